@@ -1,0 +1,18 @@
+// Entry point of every test program: a widget application on the offscreen platform, with the
+// standard folders (settings, data) redirected to a throw-away test location.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TolmTests"));
+    QApplication::setOrganizationName(QStringLiteral("TolmTests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

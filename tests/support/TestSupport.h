@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tolm::test {
+
+// The project's source folder.
+QString sourceDir();
+// The folder of the official e-invoice schemas and rule sets, beside the project.
+QString validatorsDir();
+// A folder under <build>/test-artifacts/ where tests leave the documents they produce, made on demand.
+QString artifactsDir(const QString &subfolder);
+// Runs a program with an argument list; returns its exit code (-1 when it could not start or timed out).
+int runProgram(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+               int timeoutMs = 120000, const QByteArray &input = {});
+// True when the program can be found on the PATH.
+bool haveProgram(const QString &program);
+
+} // namespace tolm::test
