@@ -18,8 +18,7 @@ QString mediumDocumentDate(const QDateTime &date, const QString &localeId)
     if (!date.isValid())
         return {};
     const icu::Locale locale(localeId.toLatin1().constData());
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
     if (!format) {
         qCWarning(lcDocumentDates) << "no medium date format for" << localeId;
         return numericDocumentDate(date);

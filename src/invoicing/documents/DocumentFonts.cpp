@@ -10,8 +10,7 @@ namespace tolm {
 
 namespace {
 
-struct FontFamily
-{
+struct FontFamily {
     const char *family;
     std::initializer_list<const char *> files; // regular and bold
 };
@@ -24,8 +23,7 @@ const FontFamily kFamilies[] = {
     {"DejaVu Sans",
      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
     {"Noto Sans CJK JP",
-     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}},
+     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}},
 };
 
 QStringList registerFamilies()

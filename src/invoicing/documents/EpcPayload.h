@@ -5,13 +5,12 @@
 namespace tolm {
 
 // What a SEPA credit-transfer QR code (EPC069-12, "BCD" version 002) asks the payer's bank for.
-struct EpcCreditTransfer
-{
+struct EpcCreditTransfer {
     QString beneficiaryName;
-    QString iban;        // as typed; blanks are removed
-    QString currency;    // only euro can be paid this way
-    double amount = 0;   // the amount due, in euro
-    QString remittance;  // unstructured remittance text (the payment reference)
+    QString iban;       // as typed; blanks are removed
+    QString currency;   // only euro can be paid this way
+    double amount = 0;  // the amount due, in euro
+    QString remittance; // unstructured remittance text (the payment reference)
 };
 
 // Longest texts the format allows, in user-perceived characters.

@@ -59,8 +59,8 @@ QPainterPath QrCodeMatrix::toPath(const QRectF &box, int quietZone) const
             const int runStart = x;
             while (x < m_size && isDark(x, y))
                 ++x;
-            path.addRect(QRectF(box.left() + (runStart + quietZone) * module,
-                                box.top() + (y + quietZone) * module, (x - runStart) * module, module));
+            path.addRect(QRectF(box.left() + (runStart + quietZone) * module, box.top() + (y + quietZone) * module,
+                                (x - runStart) * module, module));
         }
     }
     return path;

@@ -12,8 +12,7 @@
 namespace tolm {
 
 // The modules of one QR code symbol.
-class QrCodeMatrix
-{
+class QrCodeMatrix {
 public:
     // Encodes the bytes in byte mode at error correction M, in the smallest version that holds
     // them; absent for no bytes or when they do not fit any version.
