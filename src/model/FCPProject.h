@@ -2,6 +2,7 @@
 
 #include "model/Record.h"
 #include "model/StoreColumns.h"
+#include "platform/Clock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -67,8 +68,12 @@ public:
 
     static const store::TableSchema<Fields> &schema();
 
-    // A new project, not yet inserted: a fresh id, created now, with the default hourly rate when that is
-    // above 0 (no rate otherwise), and no sessions.
+    // A new project, not yet inserted: a fresh id, created now, with the default hourly rate of the
+    // shared settings when that is above 0 (no rate otherwise), and no sessions.
+    static std::shared_ptr<FCPProject> create(const QString &name, const std::optional<QString> &eventName,
+                                              const QString &color, const QString &appSource,
+                                              const Clock &clock = SystemClock::shared());
+    // The same with the default rate and the creation time given.
     static std::shared_ptr<FCPProject> create(const QString &name, const std::optional<QString> &eventName,
                                               const QString &color, const QString &appSource,
                                               double defaultHourlyRate, const QDateTime &now);

@@ -1,3 +1,4 @@
+#include "model/AppSettings.h"
 #include "model/FCPProject.h"
 #include "model/IdlePeriod.h"
 #include "model/ModelContext.h"
@@ -36,6 +37,12 @@ const store::TableSchema<FCPProject::Fields> &FCPProject::schema()
     static constexpr store::Column<Fields> columns[] = {TOLM_FCPPROJECT_COLUMNS(TOLM_COLUMN_DEF)};
     static const store::TableSchema<Fields> table{"FCPProject", columns, int(std::size(columns))};
     return table;
+}
+
+std::shared_ptr<FCPProject> FCPProject::create(const QString &name, const std::optional<QString> &eventName,
+                                               const QString &color, const QString &appSource, const Clock &clock)
+{
+    return create(name, eventName, color, appSource, AppSettings::shared().defaultHourlyRate(), clock.now());
 }
 
 std::shared_ptr<FCPProject> FCPProject::create(const QString &name, const std::optional<QString> &eventName,

@@ -1,5 +1,8 @@
 #include "StoreFixture.h"
 
+#include "model/ScopedSharedAppSettings.h"
+#include "platform/fake/FakeClock.h"
+
 namespace tolm::test {
 
 namespace {
@@ -38,10 +41,14 @@ TEST_F(RecordsTest, NewProjectGetsThePositiveDefaultRateOnly)
         double defaultRate;
         std::optional<double> rate;
     } cases[] = {{"zero", 0, std::nullopt}, {"positive", 25, 25.0}, {"negative", -5, std::nullopt}};
+    FakeClock clock(at(7, 9, 30));
+    ScopedSharedAppSettings settings;
     for (const auto &c : cases) {
+        settings.settings().defaultHourlyRate.set(c.defaultRate);
         auto p = FCPProject::create(QStringLiteral("x"), std::nullopt, QStringLiteral("#000000"),
-                                    QStringLiteral("FCP"), c.defaultRate, at(1, 1));
+                                    QStringLiteral("FCP"), clock);
         EXPECT_EQ(p->hourlyRate(), c.rate) << c.row;
+        EXPECT_EQ(p->createdAt(), clock.now()) << c.row;
     }
 }
 
