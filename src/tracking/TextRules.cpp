@@ -25,6 +25,8 @@ QString trimBlanks(const QString &text)
 
 QString lowered(const QString &text) { return text.toLower(); }
 
+QString composed(const QString &text) { return toNfc(text); }
+
 bool sameName(const QString &a, const QString &b) { return a == b || toNfc(a) == toNfc(b); }
 
 qsizetype graphemeLength(const QString &text)
