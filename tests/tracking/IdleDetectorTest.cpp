@@ -37,7 +37,7 @@ TEST_F(IdleFixture, IdlenessIsDatedAtTheLastInputAndItsEndAtTheCheck)
     platform.scheduler.advance(600); // still away: nothing more is reported
     EXPECT_EQ(starts.size(), 1);
 
-    platform.clock.set(at(10, 15, 3));
+    platform.scheduler.advance(173); // 10:15:03
     platform.idleTime.input();
     platform.scheduler.advance(10);
     ASSERT_EQ(ends.size(), 1);
