@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
 #include "tracking/ApplicationCodes.h"
-#include "tracking/CreativeOpenFiles.h"
 #include "tracking/TitleParsers.h"
 #include "tracking/WindowTitles.h"
 
@@ -17,7 +16,11 @@ QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Ch
 
 } // namespace
 
-AdobeWatcher::AdobeWatcher(const PlatformServices &platform, QObject *parent) : QObject(parent), m_platform(platform) {}
+AdobeWatcher::AdobeWatcher(const PlatformServices &platform, QStringList documentRoots, QObject *parent)
+    : QObject(parent), m_platform(platform),
+      m_scanner(*platform.openFiles, *platform.scheduler, *platform.clock, std::move(documentRoots))
+{
+}
 
 std::optional<QString> AdobeWatcher::appCode(const RunningApplication &app) const { return creativeAppCode(app); }
 
@@ -38,7 +41,7 @@ void AdobeWatcher::setDiagnosticLater(QString text, bool clearCache)
             emit lastDetectionInfoChanged(m_lastDetectionInfo);
         }
         if (clearCache)
-            m_lsofCache.reset();
+            m_scanner.clearCachedResult();
     });
 }
 
@@ -60,8 +63,9 @@ std::optional<CreativeAppInfo> AdobeWatcher::currentInfo()
         }
     }
 
-    const QString key = QString::number(pid) + QLatin1Char(':') + *code;
-    const std::optional<CreativeAppInfo> cached = m_lsofCacheKey == key ? m_lsofCache : std::nullopt;
+    const QString key = OpenDocumentScanner::cacheKey(pid, *code);
+    const std::optional<CreativeAppInfo> cached =
+        m_scanner.cachedKey() == key ? m_scanner.cachedResult() : std::nullopt;
     refreshLsofCache(pid, *code, key);
     if (cached) {
         setDiagnosticLater(*code + QStringLiteral(" ✓ lsof  ") + quoted(cached->projectName));
@@ -88,23 +92,7 @@ std::optional<CreativeAppInfo> AdobeWatcher::currentInfo()
 
 void AdobeWatcher::refreshLsofCache(qint64 pid, const QString &code, const QString &key)
 {
-    const QDateTime now = m_platform.clock->now();
-    const bool fresh = key == m_lsofCacheKey && m_lsofLastRun.isValid()
-        && m_lsofLastRun.msecsTo(now) <= qint64(kScanFreshness * 1000.0);
-    if (m_lsofRunning || fresh)
-        return;
-    m_lsofRunning = true;
-
-    const OpenFileSource *openFiles = m_platform.openFiles;
-    m_platform.scheduler->runInBackground(this, [this, openFiles, pid, code, key]() -> TaskScheduler::Task {
-        std::optional<CreativeAppInfo> result = scanOpenDocuments(*openFiles, pid, code);
-        return [this, result = std::move(result), key] {
-            m_lsofCache = result;
-            m_lsofCacheKey = key;
-            m_lsofLastRun = m_platform.clock->now();
-            m_lsofRunning = false;
-        };
-    });
+    m_scanner.refresh(pid, code, key);
 }
 
 } // namespace tolm

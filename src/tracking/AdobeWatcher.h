@@ -3,8 +3,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/Workspace.h"
 #include "tracking/CreativeAppInfo.h"
+#include "tracking/OpenDocumentScanner.h"
 
-#include <QDateTime>
 #include <QObject>
 
 #include <optional>
@@ -18,10 +18,8 @@ namespace tolm {
 class AdobeWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit AdobeWatcher(const PlatformServices &platform, QObject *parent = nullptr);
-
-    // Seconds after a finished scan during which the same process and code are not scanned again.
-    static constexpr double kScanFreshness = 4.0;
+    // `documentRoots`: where the open-file scan looks for documents (see userDocumentRoots()).
+    AdobeWatcher(const PlatformServices &platform, QStringList documentRoots, QObject *parent = nullptr);
 
     // The detection for the application in front; never waits for background work.
     std::optional<CreativeAppInfo> currentInfo();
@@ -36,9 +34,7 @@ public:
     void refreshLsofCache(qint64 pid, const QString &code, const QString &key);
 
     QString lastDetectionInfo() const { return m_lastDetectionInfo; }
-    std::optional<CreativeAppInfo> lsofCache() const { return m_lsofCache; }
-    QString lsofCacheKey() const { return m_lsofCacheKey; }
-    bool lsofRunning() const { return m_lsofRunning; }
+    const OpenDocumentScanner &openDocumentScanner() const { return m_scanner; }
 
 signals:
     void lastDetectionInfoChanged(const QString &text);
@@ -48,10 +44,7 @@ private:
 
     PlatformServices m_platform;
     QString m_lastDetectionInfo = QStringLiteral("—");
-    std::optional<CreativeAppInfo> m_lsofCache;
-    QString m_lsofCacheKey;
-    QDateTime m_lsofLastRun; // invalid: never
-    bool m_lsofRunning = false;
+    OpenDocumentScanner m_scanner;
 };
 
 } // namespace tolm

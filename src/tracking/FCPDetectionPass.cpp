@@ -4,7 +4,7 @@
 #include "tracking/FCPOpenEventFiles.h"
 #include "tracking/FCPPreferences.h"
 #include "tracking/TextRules.h"
-#include "tracking/WindowTitles.h"
+#include "tracking/FCPWindowTitles.h"
 
 namespace tolm {
 
@@ -25,15 +25,15 @@ FCPPassResult runFCPDetectionPass(const FCPPassInput &input)
     result.libraryPaths = activeLibraryPaths(input.preferencesFile);
     const QStringList &libraries = result.libraryPaths;
 
-    const FCPAccessibilityRead accessibility = fcpProjectViaAccessibility(*input.windows, input.fcpPid);
-    result.windowTitleText = accessibility.diagnostic;
+    const FCPTitleDetection accessibility = detectViaAccessibility(*input.windows, input.fcpPid);
+    result.windowTitleText = accessibility.windowTitlesText;
     if (accessibility.projectName) {
         publish(result, *accessibility.projectName, findLibraryForProject(*accessibility.projectName, libraries),
                 "Accessibility API ✓");
         return result;
     }
 
-    if (const auto name = fcpProjectViaWindowList(*input.windows)) {
+    if (const auto name = detectViaWindowList(*input.windows)) {
         publish(result, *name, findLibraryForProject(*name, libraries), "Screen Recording ✓");
         return result;
     }

@@ -6,6 +6,7 @@
 #include "tracking/FCPPreferences.h"
 #include "tracking/FCPWatcher.h"
 #include "tracking/IdleDetector.h"
+#include "tracking/OpenDocumentScan.h"
 #include "tracking/SessionManager.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ TrackingEngine::TrackingEngine(const Setup &setup, QObject *parent) : QObject(pa
     AppSettings *settings = setup.settings;
 
     m_fcpWatcher = new FCPWatcher(platform, preferences, this);
-    m_adobeWatcher = new AdobeWatcher(platform, this);
+    m_adobeWatcher = new AdobeWatcher(platform, setup.documentRoots.value_or(userDocumentRoots()), this);
     m_browserWatcher = new BrowserWatcher(platform, *setup.context, this);
     m_idleDetector = new IdleDetector(*platform.clock, *platform.scheduler, *platform.idleTime,
                                       [settings] { return int(settings->idleThresholdMinutes()); }, this);

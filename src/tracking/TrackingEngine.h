@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace tolm {
 
@@ -33,6 +35,8 @@ public:
         BackupSchedule *backups = nullptr;                  // optional
         // Final Cut Pro's preference file; empty: the one under the user's home folder.
         QString fcpPreferencesFile;
+        // Where the open-file scan looks for documents; absent: the user's home and removable volumes.
+        std::optional<QStringList> documentRoots;
     };
 
     explicit TrackingEngine(const Setup &setup, QObject *parent = nullptr);

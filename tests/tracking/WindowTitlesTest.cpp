@@ -40,37 +40,3 @@ TEST(WindowTitles, FocusedFirstThenLargestWindowsThenTheWindowListWithoutRepeats
               (QStringList{"Big", "Listed large", "Listed small", "Listed no bounds"}));
 }
 
-TEST(WindowTitles, FinalCutAccessibilityRouteReadsEachWindowOnceAndQuotesUpToThreeTitles)
-{
-    FakeWindowSystem windows;
-    const WindowInfo main = window(1, QStringLiteral("Final Cut Pro"), QSizeF(50, 50));
-    windows.setApplicationWindows(9, ApplicationWindows{main, main,
-                                                        {main,
-                                                         window(2, QStringLiteral("  "), QSizeF(40, 40)),
-                                                         window(3, QStringLiteral("Final Cut Pro — Lib — Spot 30s"), QSizeF(30, 30))}});
-    const auto read = fcpProjectViaAccessibility(windows, 9);
-    EXPECT_EQ(read.projectName, QStringLiteral("Spot 30s"));
-    EXPECT_EQ(read.diagnostic, QStringLiteral("\"Final Cut Pro\" | \"  \" | \"Final Cut Pro — Lib — Spot 30s\""));
-
-    EXPECT_FALSE(fcpProjectViaAccessibility(windows, std::nullopt).diagnostic.has_value());
-    windows.setApplicationWindows(9, ApplicationWindows{});
-    EXPECT_EQ(fcpProjectViaAccessibility(windows, 9).diagnostic, QStringLiteral("—"));
-    windows.setAccessibilityTrusted(false);
-    const auto refused = fcpProjectViaAccessibility(windows, 9);
-    EXPECT_FALSE(refused.projectName);
-    EXPECT_EQ(refused.diagnostic, QStringLiteral("⚠️ AX: nie je udelený prístup"));
-}
-
-TEST(WindowTitles, FinalCutWindowListRouteTakesTheFirstOfTheLargestWindows)
-{
-    FakeWindowSystem windows;
-    windows.setOnScreenWindows(QList<ScreenWindow>{
-        {1, "Final Cut Pro", QStringLiteral("No bounds — Final Cut Pro"), std::nullopt},
-        {1, "Final Cut Pro", QStringLiteral("First - Final Cut Pro"), QSizeF(100, 100)},
-        {1, "Final Cut Pro", QStringLiteral("Second - Final Cut Pro"), QSizeF(100, 100)},
-        {2, "Finder", QStringLiteral("Huge"), QSizeF(1000, 1000)},
-    });
-    EXPECT_EQ(fcpProjectViaWindowList(windows), QStringLiteral("First"));
-    windows.setOnScreenWindows(std::nullopt);
-    EXPECT_FALSE(fcpProjectViaWindowList(windows));
-}
