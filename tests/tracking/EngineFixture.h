@@ -7,6 +7,7 @@
 #include "model/MemoryPreferences.h"
 #include "model/ModelContext.h"
 #include "model/WorkSession.h"
+#include "FCPPreferencesFile.h"
 #include "platform/fake/FakePlatform.h"
 #include "tracking/EngineHooks.h"
 #include "tracking/SessionManager.h"

@@ -6,27 +6,11 @@
 
 #include "tracking/FCPWatcher.h"
 
-#include <QFile>
 
 using namespace tolm;
 using namespace tolm::test;
 
 namespace {
-
-// Final Cut Pro's preference file listing the open libraries (each bookmark holds the library's path).
-void writeFCPPreferences(const QString &file, const QStringList &libraries)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                     "<key>FFActiveLibraries</key><array>";
-    for (const QString &library : libraries) {
-        const QByteArray bookmark = QByteArray("book\0\0\0\0", 8) + library.toUtf8() + QByteArray("\0\0", 2);
-        xml += "<data>" + bookmark.toBase64() + "</data>";
-    }
-    xml += "</array></dict></plist>\n";
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(xml);
-}
 
 struct Span {
     QDateTime start;
