@@ -2,7 +2,6 @@
 
 #include "model/Preferences.h"
 
-#include <QTimeZone>
 
 namespace tolm {
 
@@ -18,7 +17,7 @@ std::optional<SessionHeartbeat> readSessionHeartbeat(const Preferences &preferen
     const qint64 msecs = parts.at(1).toLongLong(&ok);
     if (id.isNull() || !ok)
         return std::nullopt;
-    return SessionHeartbeat{id, QDateTime::fromMSecsSinceEpoch(msecs, QTimeZone::UTC)};
+    return SessionHeartbeat{id, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC)};
 }
 
 void writeSessionHeartbeat(Preferences &preferences, const SessionHeartbeat &heartbeat)
