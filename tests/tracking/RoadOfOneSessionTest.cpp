@@ -5,6 +5,7 @@
 #include "FCPFixtures.h"
 
 #include "tracking/FCPWatcher.h"
+#include "tracking/ProjectNameRules.h"
 
 
 using namespace tolm;

@@ -3,6 +3,7 @@
 
 #include "model/ModelContext.h"
 #include "tracking/BrowserWatcher.h"
+#include "tracking/FCPWatcher.h"
 #include "tracking/SessionHeartbeat.h"
 
 using namespace tolm;
