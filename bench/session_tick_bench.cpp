@@ -26,8 +26,12 @@ namespace {
 constexpr int kProjects = 2000;
 constexpr qint64 kPhotoshop = 400;
 
+constexpr qint64 kChrome = 600;
+constexpr int kBrowserWorld = -1;
+
 // A store with 2,000 projects and `pastSessions` finished sessions spread over the last years, and an
-// engine tracking a Photoshop document.
+// engine tracking a Photoshop document (or, for kBrowserWorld, a browser tab matching a project's URL
+// pattern, the one case in which the tick reads the store).
 struct World {
     explicit World(int pastSessions) : settings(preferences, platform.clock)
     {
@@ -38,10 +42,12 @@ struct World {
         for (int i = 0; i < kProjects; ++i) {
             ProjectPtr project = FCPProject::create(QStringLiteral("Project %1").arg(i), QStringLiteral("Group %1").arg(i % 50),
                                                     QStringLiteral("#FF6B35"), QStringLiteral("Ps"), 0.0, now.addDays(-i));
+            if (i % 10 == 0)
+                project->setUrlPattern(QStringLiteral("example.com/board/%1").arg(i));
             context->insert(project);
             projects << project;
         }
-        for (int i = 0; i < pastSessions; ++i) {
+        for (int i = 0; i < std::max(pastSessions, 0); ++i) {
             const QDateTime start = now.addSecs(-3600LL * (i + 2));
             SessionPtr session = WorkSession::create(projects.at(i % kProjects), start);
             session->setEndedAt(start.addSecs(1800));
@@ -52,8 +58,14 @@ struct World {
 
         const RunningApplication photoshop{QStringLiteral("com.adobe.Photoshop"), kPhotoshop,
                                            QStringLiteral("Adobe Photoshop 2025"), true, true};
-        platform.workspace.setRunningApplications({photoshop});
-        platform.windows.showSingleWindow(kPhotoshop, photoshop.name, QStringLiteral("Project 1234.psd @ 66.7% (RGB/8)"));
+        if (pastSessions == kBrowserWorld) {
+            platform.workspace.setRunningApplications(
+                {RunningApplication{QStringLiteral("com.google.Chrome"), kChrome, QStringLiteral("Google Chrome"), true, true}});
+            platform.browserTabs.setUrl(BrowserKind::Chrome, QStringLiteral("https://example.com/board/1990/card"));
+        } else {
+            platform.workspace.setRunningApplications({photoshop});
+            platform.windows.showSingleWindow(kPhotoshop, photoshop.name, QStringLiteral("Project 1234.psd @ 66.7% (RGB/8)"));
+        }
 
         TrackingEngine::Setup setup;
         setup.platform = platform.services();
@@ -62,9 +74,7 @@ struct World {
         setup.fcpPreferencesFile = dir.filePath(QStringLiteral("none.plist"));
         engine = std::make_unique<TrackingEngine>(setup);
         engine->sessionManager().start();
-        platform.scheduler.advance(2.0);
-        manager().tick();
-        platform.scheduler.runPending();
+        platform.scheduler.advance(4.0);
     }
     SessionManager &manager() { return engine->sessionManager(); }
 
@@ -110,7 +120,7 @@ static void BM_TickWithRunningSession(benchmark::State &state)
     for (auto _ : state)
         tick(w);
 }
-BENCHMARK(BM_TickWithRunningSession)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithRunningSession)->Arg(0)->Arg(20000)->Arg(kBrowserWorld)->Unit(benchmark::kMicrosecond);
 
 static void BM_LiveTimerUpdate(benchmark::State &state)
 {

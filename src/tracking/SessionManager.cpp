@@ -380,8 +380,11 @@ double SessionManager::computeTodayTotal() const
 {
     const QDateTime current = now();
     const QDateTime startOfToday = current.toLocalTime().date().startOfDay();
-    const auto sessions = m_s.context->fetch(
-        Query<WorkSession>().where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, startOfToday));
+    // Ordered by the start so that the store reads today's rows through its start index instead of
+    // scanning every session (the default order, by row, makes it walk the whole table).
+    const auto sessions = m_s.context->fetch(Query<WorkSession>()
+                                                 .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, startOfToday)
+                                                 .orderBy(WorkSession::Column::startedAt));
     double total = 0;
     for (const SessionPtr &session : sessions)
         total += session->endedAt() ? session->activeDuration() : runningSeconds(*session, current);
