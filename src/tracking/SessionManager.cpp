@@ -224,7 +224,7 @@ void SessionManager::syncTick()
 void SessionManager::beginSession(const QString &name, const std::optional<QString> &groupName, const QString &appCode,
                                   const std::optional<QString> &filePath)
 {
-    const ProjectPtr project = resolveProject(*m_s.context, name, groupName, appCode, filePath);
+    const ProjectPtr project = resolveProject(*m_s.context, name, groupName, appCode, filePath, *m_s.platform.clock);
     if (!project)
         return;
     openSession(project);

@@ -1,5 +1,7 @@
 #include "tracking/TextRules.h"
 
+#include "model/NormalizedText.h"
+
 #include <QTextBoundaryFinder>
 
 namespace tolm::text {
@@ -23,9 +25,7 @@ QString trimBlanks(const QString &text)
 
 QString lowered(const QString &text) { return text.toLower(); }
 
-QString composed(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
-
-bool sameName(const QString &a, const QString &b) { return a == b || composed(a) == composed(b); }
+bool sameName(const QString &a, const QString &b) { return a == b || toNfc(a) == toNfc(b); }
 
 qsizetype graphemeLength(const QString &text)
 {

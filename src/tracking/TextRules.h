@@ -12,9 +12,6 @@ QString trimBlanks(const QString &text);
 // The Unicode default lower-case mapping, whatever the user's locale.
 QString lowered(const QString &text);
 
-// Unicode Normalization Form C.
-QString composed(const QString &text);
-
 // Names are equal when their Form C is equal.
 bool sameName(const QString &a, const QString &b);
 
