@@ -1,9 +1,9 @@
 #include "tracking/FCPDetectionPass.h"
 
+#include "model/NormalizedText.h"
 #include "tracking/FCPLibraryLayout.h"
 #include "tracking/FCPOpenEventFiles.h"
 #include "tracking/FCPPreferences.h"
-#include "tracking/TextRules.h"
 #include "tracking/FCPWindowTitles.h"
 
 namespace tolm {
@@ -12,8 +12,8 @@ namespace {
 
 void publish(FCPPassResult &result, const QString &name, const std::optional<QString> &event, const char *method)
 {
-    result.projectName = text::composed(name);
-    result.eventName = event ? std::optional<QString>(text::composed(*event)) : std::nullopt;
+    result.projectName = toNfc(name);
+    result.eventName = event ? std::optional<QString>(toNfc(*event)) : std::nullopt;
     result.method = QString::fromUtf8(method);
 }
 

@@ -3,6 +3,7 @@
 #include "model/AppSettings.h"
 #include "model/FCPProject.h"
 #include "model/ModelContext.h"
+#include "model/NormalizedText.h"
 #include "model/WorkSession.h"
 #include "platform/Clock.h"
 #include "platform/PowerEvents.h"
@@ -228,7 +229,7 @@ void SessionManager::beginSession(const QString &name, const std::optional<QStri
     if (!project)
         return;
     openSession(project);
-    scheduleUntitledReminder(text::composed(name));
+    scheduleUntitledReminder(toNfc(name));
     startLiveTimer();
     updateTrackingState();
 }

@@ -2,10 +2,11 @@
 
 #include "model/FCPProject.h"
 #include "model/ModelContext.h"
+#include "model/NormalizedText.h"
 #include "model/WorkSession.h"
+#include "tracking/EngineLog.h"
 #include "tracking/FCPLibraryLayout.h"
 #include "tracking/TextRules.h"
-#include "tracking/EngineLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,13 +43,13 @@ void normalizeProjectNames(ModelContext &context)
 {
     bool changed = false;
     for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
-        const QString name = text::composed(project->name());
+        const QString name = toNfc(project->name());
         if (name != project->name()) {
             project->setName(name);
             changed = true;
         }
         if (const auto &event = project->eventName()) {
-            const QString composed = text::composed(*event);
+            const QString composed = toNfc(*event);
             if (composed != *event) {
                 project->setEventName(composed);
                 changed = true;
@@ -89,7 +90,7 @@ QHash<QString, QString> projectLibraryTable(const QStringList &libraryPaths)
             const QDir eventDir(libraryDir.filePath(event));
             for (const QString &project : eventDir.entryList(folders, QDir::Unsorted)) {
                 if (QFileInfo::exists(eventDir.filePath(project) + QLatin1Char('/') + QLatin1String(kFCPEventFileName)))
-                    table.insert(text::composed(project), library);
+                    table.insert(toNfc(project), library);
             }
         }
     }
@@ -104,7 +105,7 @@ void assignEventsFromTable(ModelContext &context, const QHash<QString, QString> 
     for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
         if (project->eventName())
             continue;
-        const auto found = table.constFind(text::composed(project->name()));
+        const auto found = table.constFind(toNfc(project->name()));
         if (found == table.cend())
             continue;
         project->setEventName(*found);
