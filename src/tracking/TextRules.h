@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BlankTrimming.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,10 +9,13 @@
 namespace tolm::text {
 
 // Removes space separators (Unicode category Zs) and tabs from both ends; line breaks stay.
-QString trimBlanks(const QString &text);
+using tolm::trimBlanks;
 
 // The Unicode default lower-case mapping, whatever the user's locale.
 QString lowered(const QString &text);
+
+// Unicode Normalization Form C.
+QString composed(const QString &text);
 
 // Names are equal when their Form C is equal.
 bool sameName(const QString &a, const QString &b);
