@@ -1,6 +1,8 @@
 #include "model/ModelContext.h"
 
+#include "model/Client.h"
 #include "model/FCPProject.h"
+#include "model/Invoice.h"
 #include "model/IdlePeriod.h"
 #include "model/StoreRepository.h"
 #include "model/StoreSchema.h"
@@ -104,7 +106,7 @@ public:
         return found;
     }
 
-    QList<Ptr> fetch(const QueryTerms &terms)
+    QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
     {
         QList<Ptr> result;
         const QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") +
@@ -115,6 +117,8 @@ public:
             result.append(materialize(select));
         if (select.failed())
             result.clear();
+        if (ok)
+            *ok = !select.failed();
         select.reset();
         return result;
     }
@@ -474,7 +478,7 @@ private:
 struct ContextData {
     explicit ContextData(ModelContext &context, QString filePath, std::unique_ptr<SqliteDatabase> database)
         : path(std::move(filePath)), db(std::move(database)), projects(context, *this), sessions(context, *this),
-          idlePeriods(context, *this)
+          idlePeriods(context, *this), clients(context, *this), invoices(context, *this)
     {
     }
 
@@ -484,12 +488,16 @@ struct ContextData {
             return projects;
         else if constexpr (std::is_same_v<R, WorkSession>)
             return sessions;
-        else
+        else if constexpr (std::is_same_v<R, IdlePeriod>)
             return idlePeriods;
+        else if constexpr (std::is_same_v<R, Client>)
+            return clients;
+        else
+            return invoices;
     }
 
     // Owners before what they own: inserts run in this order, deletions in reverse.
-    std::vector<RepositoryBase *> inOrder() { return {&projects, &sessions, &idlePeriods}; }
+    std::vector<RepositoryBase *> inOrder() { return {&projects, &sessions, &idlePeriods, &clients, &invoices}; }
 
     template <class F> void dispatch(const std::shared_ptr<Record> &record, F &&f)
     {
@@ -503,7 +511,11 @@ struct ContextData {
         case RecordKind::IdlePeriod:
             f(idlePeriods, std::static_pointer_cast<IdlePeriod>(record));
             break;
-        default:
+        case RecordKind::Client:
+            f(clients, std::static_pointer_cast<Client>(record));
+            break;
+        case RecordKind::Invoice:
+            f(invoices, std::static_pointer_cast<Invoice>(record));
             break;
         }
     }
@@ -513,6 +525,8 @@ struct ContextData {
     Repository<FCPProject> projects;
     Repository<WorkSession> sessions;
     Repository<IdlePeriod> idlePeriods;
+    Repository<Client> clients;
+    Repository<Invoice> invoices;
     // Records written by the open transaction.
     std::unordered_map<const Record *, JournalEntry> journal;
     RecordKinds changedKinds;
@@ -572,7 +586,8 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
     std::unique_ptr<ModelContext> context(new ModelContext(path, std::move(db)));
     QString checkError;
     if (!context->d->projects.check(&checkError) || !context->d->sessions.check(&checkError) ||
-        !context->d->idlePeriods.check(&checkError))
+        !context->d->idlePeriods.check(&checkError) || !context->d->clients.check(&checkError) ||
+        !context->d->invoices.check(&checkError))
         return failWith(checkError);
     return context;
 }
@@ -636,9 +651,18 @@ void ModelContext::noteChange(RecordKind kind)
 
 template <class R> QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &query)
 {
+    return tryFetch(query).value_or(QList<std::shared_ptr<R>>());
+}
+
+template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &query)
+{
     if (!flush())
-        return {};
-    return d->repository<R>().fetch(query.terms());
+        return std::nullopt;
+    bool ok = true;
+    QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return found;
 }
 
 template <class R> qint64 ModelContext::count(const Query<R> &query)
@@ -651,9 +675,16 @@ template <class R> qint64 ModelContext::count(const Query<R> &query)
 template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
 template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
 template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
+template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
+template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
+template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
 template qint64 ModelContext::count(const Query<FCPProject> &);
 template qint64 ModelContext::count(const Query<WorkSession> &);
 template qint64 ModelContext::count(const Query<IdlePeriod> &);
+template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
+template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
+template qint64 ModelContext::count(const Query<Client> &);
+template qint64 ModelContext::count(const Query<Invoice> &);
 
 void ModelContext::loadSessions(const FCPProject &project)
 {
@@ -675,6 +706,8 @@ void ModelContext::loadAll()
     d->projects.all();
     const QList<SessionPtr> sessions = d->sessions.all();
     const QList<IdlePeriodPtr> idlePeriods = d->idlePeriods.all();
+    d->clients.all();
+    d->invoices.all();
     d->projects.relinkChildren(sessions);
     d->sessions.relinkChildren(idlePeriods);
 }
