@@ -121,7 +121,7 @@ TEST(InvoiceLayoutPlan, ClosingBlocksKeepClearOfTheSignatureArea)
     // line: the whole closing part goes to the next page instead.
     content.vatRows = QList<InvoiceTotalsRow>(4, {QStringLiteral("VAT"), QStringLiteral("1.00")});
     content.amountDueRow = InvoiceTotalsRow{QStringLiteral("Amount due"), QStringLiteral("0.00")};
-    EXPECT_EQ(totalsBlockHeight(content), 16 + 4 * 16 + 6 + 22 + 42 + 20 + 40);
+    EXPECT_EQ(totalsBlockHeight(content), 16 + 4 * 16 + 6 + 22 + 42 + 20);
     const InvoiceLayoutPlan plan = planInvoiceLayout(content);
     EXPECT_EQ(plan.pageCount, 2);
     EXPECT_EQ(plan.totals.page, 2);

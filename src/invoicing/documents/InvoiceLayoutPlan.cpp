@@ -25,15 +25,12 @@ double totalsBlockHeight(const InvoicePdfContent &content)
     constexpr double ruleGap = 6;
     constexpr double depositNote = 14;
     constexpr double blockGap = 20;
-    constexpr double notes = 40;
 
     double height = regularRow + ruleGap + boldRow + blockGap;
     if (content.isVatPayer)
         height += regularRow * double(content.vatRows.size());
     if (content.amountDueRow)
         height += ruleGap + boldRow + depositNote;
-    if (!content.notes.isEmpty())
-        height += notes;
     return height;
 }
 

@@ -45,7 +45,8 @@ struct InvoiceLayoutPlan {
     int pageCount = 1;
 };
 
-// Height of the totals block and the notes under it: what must fit above the closing blocks.
+// Height of the totals block, its closing gap included. The notes under it need no room of their
+// own: they stand on the left, clear of the signature and stamp on the right.
 double totalsBlockHeight(const InvoicePdfContent &content);
 
 InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content);
