@@ -1,6 +1,6 @@
 #include "shell/GoalFigures.h"
 
-#include "shell/Translation.h"
+#include "model/KeyText.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +60,7 @@ GoalFigures goalFigures(const QList<GoalDocument> &documents, int year, bool exc
                      goalNumberText(target, locale) + unit;
     f.percentText = QString::number(truncatedPercent(f.progress)) + QLatin1Char('%');
     const QString excess = goalNumberText(std::max(f.revenue - target, 0.0), locale) + unit;
-    f.reachedText = QStringLiteral("✓ ") + keyText(QT_TRANSLATE_NOOP("Keys", "goal_reached")) + QStringLiteral("  +") +
+    f.reachedText = QStringLiteral("✓ ") + keyText(QT_TRANSLATE_NOOP("keys", "goal_reached")) + QStringLiteral("  +") +
                     excess + QStringLiteral("  ·  +") +
                     QString::number(std::max<qint64>(0, truncatedPercent(f.progress - 1))) + QLatin1Char('%');
     return f;

@@ -1,7 +1,7 @@
 #include "shell/StatusTray.h"
 
 #include "shell/StatusIconPainter.h"
-#include "shell/Translation.h"
+#include "model/KeyText.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -12,7 +12,7 @@ namespace tolm {
 StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
 {
     m_menu->addAction(tr("Nastavenia…"), this, &StatusTray::settingsRequested);
-    m_menu->addAction(keyText(QT_TRANSLATE_NOOP("Keys", "check_updates_menu")), this,
+    m_menu->addAction(keyText(QT_TRANSLATE_NOOP("keys", "check_updates_menu")), this,
                       &StatusTray::checkForUpdatesRequested);
     m_menu->addSeparator();
     m_menu->addAction(tr("Ukončiť"), this, &StatusTray::quitRequested);

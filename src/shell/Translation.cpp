@@ -10,8 +10,6 @@ Q_LOGGING_CATEGORY(lcTranslation, "tolm.translation")
 
 namespace tolm {
 
-QString keyText(const char *key) { return QCoreApplication::translate("Keys", key); }
-
 static QString languageOf(const QString &code)
 {
     QString lang = code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);

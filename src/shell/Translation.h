@@ -8,10 +8,9 @@ class QCoreApplication;
 namespace tolm {
 
 // Screen texts are Slovak sources passed through tr(); a second set of texts is looked up by
-// snake_case keys in the context "Keys" (mark them with QT_TRANSLATE_NOOP("Keys", "...") so that
-// lupdate finds them). Every subsystem keeps its own translations/<name>_<language>.ts; the build
-// turns them into :/i18n/<name>_<language>.qm.
-QString keyText(const char *key);
+// snake_case keys (keyText() of model/KeyText.h; mark them with QT_TRANSLATE_NOOP("keys", "...") so
+// that lupdate finds them). Every subsystem keeps its own translations/<name>_<language>.ts; the
+// build turns them into :/i18n/<name>_<language>.qm, and all of them are loaded.
 
 // The language the interface shows: the first of the user's preferred languages (the
 // "AppleLanguages" preference, then the system's) that has translations; Slovak, the language of
