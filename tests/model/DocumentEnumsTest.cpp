@@ -2,6 +2,8 @@
 #include "model/RecurringFrequency.h"
 
 #include <QTimeZone>
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolm;

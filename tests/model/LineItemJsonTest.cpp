@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTimeZone>
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolm;
