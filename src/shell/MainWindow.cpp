@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "model/AppSettings.h"
 #include "shell/GoalBar.h"
+#include "shell/GoalBarModel.h"
 #include "shell/PlaceholderView.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
@@ -23,7 +25,8 @@ void MainWindow::setScreenFactory(MainTab tab, ScreenFactory factory)
     screenFactories().insert(mainTabTag(tab), std::move(factory));
 }
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new QTabWidget), m_goalBar(new GoalBar)
+MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_goal(goal), m_tabs(new QTabWidget), m_goalBar(new GoalBar)
 {
     initShellResources();
     setWindowTitle(QStringLiteral("Tolm"));
@@ -60,9 +63,22 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_tabs(new QTabWi
         QWidget *screen = factory ? factory(m_tabs) : new PlaceholderView(title, m_tabs);
         m_tabs->addTab(screen, symbolIcon(QString::fromLatin1(info.icon), iconTint), title);
     }
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::selectedTabChanged);
     m_goalBar->hide();
+
+    setSelectedTab(m_settings.selectedTab());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tag) {
+        if (m_settings.selectedTab() != tag)
+            m_settings.setSelectedTab(tag);
+        emit selectedTabChanged(tag);
+    });
+    connect(&m_settings, &AppSettings::selectedTabChanged, this, &MainWindow::setSelectedTab);
+    if (m_goal) {
+        connect(m_goal, &GoalBarModel::changed, this, &MainWindow::showGoal);
+        showGoal();
+    }
 }
+
+void MainWindow::showGoal() { setGoal(m_goal->visible(), m_goal->figures()); }
 
 int MainWindow::selectedTab() const { return m_tabs->currentIndex(); }
 

@@ -11,7 +11,9 @@ class QTabWidget;
 
 namespace tolm {
 
+class AppSettings;
 class GoalBar;
+class GoalBarModel;
 
 // The main window: the five tabs of the application and, below them, the annual-goal bar.
 class MainWindow : public QMainWindow {
@@ -21,7 +23,9 @@ public:
     using ScreenFactory = std::function<QWidget *(QWidget *parent)>;
     static void setScreenFactory(MainTab tab, ScreenFactory factory);
 
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The selected tab follows AppSettings::selectedTab both ways; the goal bar follows `goal` (none:
+    // no bar).
+    explicit MainWindow(AppSettings &settings, GoalBarModel *goal = nullptr, QWidget *parent = nullptr);
 
     int selectedTab() const;
     QTabWidget *tabs() const { return m_tabs; }
@@ -36,6 +40,10 @@ signals:
     void selectedTabChanged(int tag);
 
 private:
+    void showGoal();
+
+    AppSettings &m_settings;
+    GoalBarModel *m_goal;
     QTabWidget *m_tabs;
     GoalBar *m_goalBar;
 };

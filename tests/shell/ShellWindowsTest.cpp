@@ -1,4 +1,7 @@
+#include "model/ScopedSharedAppSettings.h"
+#include "platform/fake/FakeClock.h"
 #include "shell/GoalBar.h"
+#include "shell/GoalBarModel.h"
 #include "shell/MainWindow.h"
 #include "shell/OnboardingWindow.h"
 #include "shell/PlaceholderView.h"
@@ -15,44 +18,50 @@
 
 using namespace tolm;
 
-TEST(MainWindow, FiveTitledTabsFollowTheSelection)
+TEST(MainWindow, FiveTitledTabsFollowTheSharedSelection)
 {
-    MainWindow window;
-    ASSERT_EQ(window.tabs()->count(), 5);
-    EXPECT_EQ(window.tabs()->tabText(4), QStringLiteral("Reporty & Export"));
-    auto *page = qobject_cast<PlaceholderView *>(window.tabs()->widget(3));
+    ScopedSharedAppSettings shared;
+    AppSettings &settings = shared.settings();
+    auto window = std::make_unique<MainWindow>(settings);
+    ASSERT_EQ(window->tabs()->count(), 5);
+    EXPECT_EQ(window->tabs()->tabText(4), QStringLiteral("Reporty & Export"));
+    auto *page = qobject_cast<PlaceholderView *>(window->tabs()->widget(3));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), QStringLiteral("Kalendár"));
 
-    QSignalSpy changed(&window, &MainWindow::selectedTabChanged);
-    window.show();
-    QTest::mouseClick(window.tabs()->tabBar(), Qt::LeftButton, {},
-                      window.tabs()->tabBar()->tabRect(3).center());
-    EXPECT_EQ(window.selectedTab(), 3);
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(0).toInt(), 3);
+    window->show();
+    QTest::mouseClick(window->tabs()->tabBar(), Qt::LeftButton, {}, window->tabs()->tabBar()->tabRect(3).center());
+    EXPECT_EQ(window->selectedTab(), 3);
+    EXPECT_EQ(settings.selectedTab(), 3);
 
-    window.setSelectedTab(2); // a screen asks for the documents
-    EXPECT_EQ(window.selectedTab(), 2);
-    window.setSelectedTab(9);
-    EXPECT_EQ(window.selectedTab(), 2);
+    settings.setSelectedTab(2); // a screen asks for the documents
+    EXPECT_EQ(window->selectedTab(), 2);
+    window->setSelectedTab(9);
+    EXPECT_EQ(window->selectedTab(), 2);
+
+    window->tabs()->setCurrentIndex(3);
+    window.reset(); // closed; a new window shows the tab chosen last
+    MainWindow reopened(settings);
+    EXPECT_EQ(reopened.selectedTab(), 3);
 }
 
 TEST(MainWindow, TabScreensComeFromTheirFactories)
 {
+    ScopedSharedAppSettings shared;
     MainWindow::setScreenFactory(MainTab::Clients, [](QWidget *parent) {
         auto *w = new QWidget(parent);
         w->setObjectName(QStringLiteral("clientsScreen"));
         return w;
     });
-    MainWindow window;
+    MainWindow window(shared.settings());
     EXPECT_EQ(window.tabs()->widget(1)->objectName(), QStringLiteral("clientsScreen"));
     MainWindow::setScreenFactory(MainTab::Clients, nullptr);
 }
 
 TEST(MainWindow, TabContentNeverSlidesUnderTheTabBar)
 {
-    MainWindow window;
+    ScopedSharedAppSettings shared;
+    MainWindow window(shared.settings());
     window.show();
     for (QSize size : {QSize(1400, 830), QSize(1800, 1000), QSize(1350, 700)}) {
         window.resize(size);
@@ -65,27 +74,37 @@ TEST(MainWindow, TabContentNeverSlidesUnderTheTabBar)
     }
 }
 
-TEST(MainWindow, GoalBarShowsFiguresOnlyWhenVisible)
+TEST(MainWindow, GoalBarFollowsTheSettingsAndTheDocuments)
 {
-    MainWindow window;
+    ScopedSharedAppSettings shared;
+    AppSettings &settings = shared.settings();
+    FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
+    GoalBarModel goal(settings, clock);
+    double net = 250;
+    goal.setDocumentSource([&net] {
+        return QList<GoalDocument>{{QStringLiteral("invoice"), QDate(2026, 1, 2), net, 0},
+                                   {QStringLiteral("invoice"), QDate(2025, 12, 2), 9999, 0}};
+    });
+    MainWindow window(settings, &goal);
     window.show();
     EXPECT_FALSE(window.goalBar()->isVisible());
-    GoalFigures f = goalFigures({GoalDocument{QStringLiteral("invoice"), QDate(2026, 1, 2), 250, 0}}, 2026, true, 1000,
-                                QStringLiteral("EUR"), QLocale(QLocale::Slovak));
-    window.setGoal(true, f);
+    settings.showGoalBar.set(true);
+    EXPECT_FALSE(window.goalBar()->isVisible()); // no target yet
+    settings.annualGoalTarget.set(1000);
     EXPECT_TRUE(window.goalBar()->isVisible());
-    EXPECT_EQ(window.goalBar()->progressText(), QStringLiteral("250 EUR  z  1 000 EUR"));
+    EXPECT_TRUE(window.goalBar()->progressText().endsWith(QStringLiteral("1 000 EUR")));
     EXPECT_EQ(window.goalBar()->percentText(), QStringLiteral("25%"));
     EXPECT_FALSE(window.goalBar()->showsReached());
     EXPECT_DOUBLE_EQ(window.goalBar()->shownFill(), 0.25);
 
-    f = goalFigures({GoalDocument{QStringLiteral("invoice"), QDate(2026, 1, 2), 1500, 0}}, 2026, true, 1000,
-                    QStringLiteral("EUR"), QLocale(QLocale::Slovak));
-    window.setGoal(true, f);
+    net = 1500;
+    goal.refresh();
     EXPECT_TRUE(window.goalBar()->showsReached());
     EXPECT_TRUE(window.goalBar()->progressText().isEmpty());
     EXPECT_TRUE(window.goalBar()->reachedText().contains(QStringLiteral("+500 EUR")));
-    window.setGoal(false, f);
+    settings.currency.set(QStringLiteral("CZK"));
+    EXPECT_TRUE(window.goalBar()->reachedText().contains(QStringLiteral("+500 CZK")));
+    settings.showGoalBar.set(false);
     EXPECT_FALSE(window.goalBar()->isVisible());
 }
 

@@ -1,0 +1,35 @@
+#include "shell/GoalBarModel.h"
+
+#include "model/AppSettings.h"
+#include "platform/Clock.h"
+
+namespace tolm {
+
+GoalBarModel::GoalBarModel(AppSettings &settings, const Clock &clock, QObject *parent)
+    : QObject(parent), m_settings(settings), m_clock(clock)
+{
+    connect(&settings, &AppSettings::changed, this, [this](const QString &key) {
+        if (key == m_settings.showGoalBar.key() || key == m_settings.annualGoalTarget.key() ||
+            key == m_settings.goalExcludeVAT.key() || key == m_settings.currency.key())
+            emit changed();
+    });
+}
+
+void GoalBarModel::setDocumentSource(DocumentSource source)
+{
+    m_source = std::move(source);
+    emit changed();
+}
+
+bool GoalBarModel::visible() const { return goalBarVisible(m_settings.showGoalBar(), m_settings.annualGoalTarget()); }
+
+GoalFigures GoalBarModel::figures() const
+{
+    const QList<GoalDocument> documents = m_source ? m_source() : QList<GoalDocument>();
+    return goalFigures(documents, m_clock.now().date().year(), m_settings.goalExcludeVAT(),
+                       m_settings.annualGoalTarget(), m_settings.currency());
+}
+
+void GoalBarModel::refresh() { emit changed(); }
+
+} // namespace tolm
