@@ -21,7 +21,6 @@ AppSettings &applicationSettings()
     return settings;
 }
 
-
 } // namespace
 
 AppSettings::AppSettings(Preferences &preferences, const Clock &clock, QObject *parent)
@@ -37,7 +36,10 @@ AppSettings &AppSettings::shared()
     return applicationSettings();
 }
 
-AppSettings *AppSettings::setShared(AppSettings *instance) { return installedShared().exchange(instance); }
+AppSettings *AppSettings::setShared(AppSettings *instance)
+{
+    return installedShared().exchange(instance);
+}
 
 void AppSettings::setSelectedTab(int tab)
 {
@@ -56,14 +58,20 @@ EInvoiceFormat AppSettings::eInvoiceFormat() const
     return eInvoiceFormatFromRawValue(eInvoiceFormatRaw()).value_or(EInvoiceFormat::none);
 }
 
-void AppSettings::setEInvoiceFormat(EInvoiceFormat format) const { eInvoiceFormatRaw.set(rawValue(format)); }
+void AppSettings::setEInvoiceFormat(EInvoiceFormat format) const
+{
+    eInvoiceFormatRaw.set(rawValue(format));
+}
 
 InvoiceNumberFormat AppSettings::invNumberFormat() const
 {
     return invoiceNumberFormatFromRawValue(invNumberFormatRaw()).value_or(InvoiceNumberFormat::prefixYearNum);
 }
 
-void AppSettings::setInvNumberFormat(InvoiceNumberFormat format) const { invNumberFormatRaw.set(rawValue(format)); }
+void AppSettings::setInvNumberFormat(InvoiceNumberFormat format) const
+{
+    invNumberFormatRaw.set(rawValue(format));
+}
 
 CurrencySymbolPosition AppSettings::currencySymbolPosition() const
 {
@@ -75,7 +83,10 @@ void AppSettings::setCurrencySymbolPosition(CurrencySymbolPosition position) con
     currencySymbolPositionRaw.set(rawValue(position));
 }
 
-QString AppSettings::currencySymbol() const { return currencySymbolForCode(currency()); }
+QString AppSettings::currencySymbol() const
+{
+    return currencySymbolForCode(currency());
+}
 
 std::optional<QByteArray> AppSettings::companyLogoData()
 {

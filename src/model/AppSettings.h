@@ -68,8 +68,8 @@ public:
     const StoredSetting<bool> showTimerInMenuBar{m_stored, "showTimerInMenuBar", "showTimerInMenuBar", true};
     const StoredSetting<QString> currency{m_stored, "currency", "currency", QStringLiteral("EUR")};
     const StoredSetting<bool> notificationsEnabled{m_stored, "notificationsEnabled", "notificationsEnabled", true};
-    const StoredSetting<bool> untitledReminderEnabled{m_stored, "untitledReminderEnabled",
-                                                      "reminder.untitled.enabled", true};
+    const StoredSetting<bool> untitledReminderEnabled{m_stored, "untitledReminderEnabled", "reminder.untitled.enabled",
+                                                      true};
     const StoredSetting<bool> onboardingComplete{m_stored, "onboardingComplete", "onboardingComplete", false};
     const StoredSetting<bool> showGoalBar{m_stored, "showGoalBar", "goal.showBar", false};
     const StoredSetting<double> annualGoalTarget{m_stored, "annualGoalTarget", "goal.annualTarget", 0.0};
@@ -80,8 +80,8 @@ public:
     const StoredSetting<qint64> sessionRounding{m_stored, "sessionRounding", "sessionRounding", 0};
 
     // Backups
-    const StoredSetting<bool> backupUseCustomInterval{m_stored, "backupUseCustomInterval",
-                                                      "backup.useCustomInterval", false};
+    const StoredSetting<bool> backupUseCustomInterval{m_stored, "backupUseCustomInterval", "backup.useCustomInterval",
+                                                      false};
     const StoredSetting<qint64> backupCustomIntervalHours{m_stored, "backupCustomIntervalHours",
                                                           "backup.customIntervalHours", 8};
     const StoredSetting<bool> backupUseCustomPath{m_stored, "backupUseCustomPath", "backup.useCustomPath", false};
@@ -169,8 +169,11 @@ signals:
 private:
     std::optional<QByteArray> imageData(const QString &key, const QString &formerKey);
     void setImageData(const QString &key, const QString &formerKey, const std::optional<QByteArray> &data);
-    const StoredSetting<QString> &prefixSetting(InvoiceType type) const;
-    const StoredSetting<qint64> &counterSetting(InvoiceType type) const;
+    struct Series {
+        const StoredSetting<QString> &prefix;
+        const StoredSetting<qint64> &counter;
+    };
+    Series series(InvoiceType type) const;
 
     const Clock &m_clock;
     int m_selectedTab = 0;

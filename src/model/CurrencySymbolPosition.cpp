@@ -1,6 +1,7 @@
 #include "model/CurrencySymbolPosition.h"
 
 #include "model/KeyText.h"
+#include "model/RawValueEnum.h"
 
 namespace tolm {
 
@@ -11,11 +12,7 @@ QString rawValue(CurrencySymbolPosition position)
 
 std::optional<CurrencySymbolPosition> currencySymbolPositionFromRawValue(QStringView raw)
 {
-    for (CurrencySymbolPosition position : kCurrencySymbolPositions) {
-        if (rawValue(position) == raw)
-            return position;
-    }
-    return std::nullopt;
+    return caseFromRawValue(kCurrencySymbolPositions, raw);
 }
 
 QString displayName(CurrencySymbolPosition position)

@@ -11,45 +11,31 @@ Q_LOGGING_CATEGORY(lcNumbering, "tolm.model.numbering")
 
 namespace tolm {
 
-const StoredSetting<QString> &AppSettings::prefixSetting(InvoiceType type) const
+AppSettings::Series AppSettings::series(InvoiceType type) const
 {
     switch (type) {
     case InvoiceType::proforma:
-        return invZFPrefix;
+        return {invZFPrefix, invZFCounter};
     case InvoiceType::quote:
-        return invCPPrefix;
+        return {invCPPrefix, invCPCounter};
     case InvoiceType::creditNote:
-        return invDBPrefix;
+        return {invDBPrefix, invDBCounter};
     case InvoiceType::invoice:
         break;
     }
-    return invFPrefix;
-}
-
-const StoredSetting<qint64> &AppSettings::counterSetting(InvoiceType type) const
-{
-    switch (type) {
-    case InvoiceType::proforma:
-        return invZFCounter;
-    case InvoiceType::quote:
-        return invCPCounter;
-    case InvoiceType::creditNote:
-        return invDBCounter;
-    case InvoiceType::invoice:
-        break;
-    }
-    return invFCounter;
+    return {invFPrefix, invFCounter};
 }
 
 NumberPrefixAndCounter AppSettings::numberPrefixAndCounter(InvoiceType type) const
 {
-    return {prefixSetting(type)(), counterSetting(type)()};
+    const Series numbers = series(type);
+    return {numbers.prefix(), numbers.counter()};
 }
 
 QString AppSettings::numberStem(InvoiceType type) const
 {
     const QDate today = m_clock.now().toLocalTime().date();
-    return invoiceNumberStem(prefixSetting(type)(), today.year(), today.month(), invNumberFormat());
+    return invoiceNumberStem(series(type).prefix(), today.year(), today.month(), invNumberFormat());
 }
 
 std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceType type) const
@@ -62,7 +48,7 @@ std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceT
 
 void AppSettings::incrementCounter(InvoiceType type) const
 {
-    const StoredSetting<qint64> &counter = counterSetting(type);
+    const StoredSetting<qint64> &counter = series(type).counter;
     const qint64 current = counter();
     if (current == std::numeric_limits<qint64>::max()) {
         qCWarning(lcNumbering) << "the counter" << counter.key() << "is at its largest value and stays there";

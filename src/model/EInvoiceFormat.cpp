@@ -1,6 +1,7 @@
 #include "model/EInvoiceFormat.h"
 
 #include "model/KeyText.h"
+#include "model/RawValueEnum.h"
 
 namespace tolm {
 
@@ -25,15 +26,17 @@ QString rawValue(EInvoiceFormat format)
 
 std::optional<EInvoiceFormat> eInvoiceFormatFromRawValue(QStringView raw)
 {
-    for (EInvoiceFormat format : kEInvoiceFormats) {
-        if (rawValue(format) == raw)
-            return format;
-    }
-    return std::nullopt;
+    return caseFromRawValue(kEInvoiceFormats, raw);
 }
 
-QString displayName(EInvoiceFormat format) { return keyText(QStringLiteral("einvoice_format_") + rawValue(format).toLower()); }
+QString displayName(EInvoiceFormat format)
+{
+    return keyText(QStringLiteral("einvoice_format_") + rawValue(format).toLower());
+}
 
-QString hint(EInvoiceFormat format) { return keyText(QStringLiteral("einvoice_hint_") + rawValue(format).toLower()); }
+QString hint(EInvoiceFormat format)
+{
+    return keyText(QStringLiteral("einvoice_hint_") + rawValue(format).toLower());
+}
 
 } // namespace tolm

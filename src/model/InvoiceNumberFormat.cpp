@@ -2,6 +2,7 @@
 
 #include "model/KeyText.h"
 #include "model/Numbers.h"
+#include "model/RawValueEnum.h"
 
 namespace tolm {
 
@@ -24,11 +25,7 @@ QString rawValue(InvoiceNumberFormat format)
 
 std::optional<InvoiceNumberFormat> invoiceNumberFormatFromRawValue(QStringView raw)
 {
-    for (InvoiceNumberFormat format : kInvoiceNumberFormats) {
-        if (rawValue(format) == raw)
-            return format;
-    }
-    return std::nullopt;
+    return caseFromRawValue(kInvoiceNumberFormats, raw);
 }
 
 QString displayName(InvoiceNumberFormat format)

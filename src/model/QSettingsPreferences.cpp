@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcSettingsFile, "tolm.model.settingsfile")
 
@@ -32,16 +33,17 @@ QVariant storableForm(const QVariant &value)
 
 } // namespace
 
-QSettingsPreferences::QSettingsPreferences(QObject *parent)
-    : Preferences(parent), m_settings(QSettings::IniFormat, QSettings::UserScope,
-                                      QCoreApplication::organizationName(), QCoreApplication::applicationName())
+QSettingsPreferences::QSettingsPreferences(QObject *parent) : QSettingsPreferences(defaultPath(), parent) {}
+
+QString QSettingsPreferences::defaultPath()
 {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
 QSettingsPreferences::QSettingsPreferences(const QString &iniPath, QObject *parent)
     : Preferences(parent), m_settings(iniPath, QSettings::IniFormat)
-{
-}
+{}
 
 QString QSettingsPreferences::escapedKey(const QString &key)
 {
@@ -82,7 +84,10 @@ QString QSettingsPreferences::unescapedKey(const QString &stored)
     return key;
 }
 
-QVariant QSettingsPreferences::value(const QString &key) const { return m_settings.value(escapedKey(key)); }
+QVariant QSettingsPreferences::value(const QString &key) const
+{
+    return m_settings.value(escapedKey(key));
+}
 
 QStringList QSettingsPreferences::keys() const
 {
@@ -108,7 +113,8 @@ void QSettingsPreferences::flush()
 {
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)
-        qCWarning(lcSettingsFile) << "could not write the settings file" << m_settings.fileName() << m_settings.status();
+        qCWarning(lcSettingsFile) << "could not write the settings file" << m_settings.fileName()
+                                  << m_settings.status();
 }
 
 } // namespace tolm

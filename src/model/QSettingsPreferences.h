@@ -7,7 +7,7 @@
 namespace tolm {
 
 // The preference store of the application: an INI file through QSettings (by default
-// ~/.config/<organisation>/<application>.conf). Booleans, integers and reals are written as
+// <user config folder>/<organisation>/<application>.conf, ~/.config/Tolm/Tolm.conf for the application). Booleans, integers and reals are written as
 // locale-free text and read back by the typed reads of Preferences; data is written as bytes.
 //
 // QSettings treats "/" and "\" in a key as group separators, so keys are escaped reversibly before
@@ -16,7 +16,7 @@ namespace tolm {
 class QSettingsPreferences final : public Preferences {
     Q_OBJECT
 public:
-    // The user's INI file for the application's organisation and name.
+    // The user's INI file for the application's organisation and name (defaultPath()).
     explicit QSettingsPreferences(QObject *parent = nullptr);
     // A given INI file (tests, tools).
     explicit QSettingsPreferences(const QString &iniPath, QObject *parent = nullptr);
@@ -24,6 +24,7 @@ public:
     QVariant value(const QString &key) const override;
     QStringList keys() const override;
     QString fileName() const { return m_settings.fileName(); }
+    static QString defaultPath();
 
     static QString escapedKey(const QString &key);
     static QString unescapedKey(const QString &stored);

@@ -57,8 +57,7 @@ template <typename T> class StoredSetting final : public StoredSettingBase {
 public:
     StoredSetting(StoredSettingList &list, const char *name, const char *key, T defaultValue)
         : StoredSettingBase(list, name, key), m_default(std::move(defaultValue))
-    {
-    }
+    {}
 
     const T &defaultValue() const { return m_default; }
     T get() const;
@@ -72,9 +71,21 @@ private:
     T m_default;
 };
 
-template <> inline bool StoredSetting<bool>::get() const { return m_preferences.boolValue(key(), m_default); }
-template <> inline qint64 StoredSetting<qint64>::get() const { return m_preferences.integerValue(key(), m_default); }
-template <> inline double StoredSetting<double>::get() const { return m_preferences.realValue(key(), m_default); }
-template <> inline QString StoredSetting<QString>::get() const { return m_preferences.textValue(key(), m_default); }
+template <> inline bool StoredSetting<bool>::get() const
+{
+    return m_preferences.boolValue(key(), m_default);
+}
+template <> inline qint64 StoredSetting<qint64>::get() const
+{
+    return m_preferences.integerValue(key(), m_default);
+}
+template <> inline double StoredSetting<double>::get() const
+{
+    return m_preferences.realValue(key(), m_default);
+}
+template <> inline QString StoredSetting<QString>::get() const
+{
+    return m_preferences.textValue(key(), m_default);
+}
 
 } // namespace tolm

@@ -121,8 +121,8 @@ TEST_F(AppSettingsTest, WritesGoStraightToTheStoreAndAreAnnounced)
 
     settings.invoiceVatRate.reset();
     EXPECT_EQ(settings.invoiceVatRate(), 20.0);
-    EXPECT_EQ(announced, (QStringList{"inv.vatRate", "reminder.untitled.enabled", "inv.dueDays", "inv.dueDays",
-                                      "inv.vatRate"}));
+    EXPECT_EQ(announced,
+              (QStringList{"inv.vatRate", "reminder.untitled.enabled", "inv.dueDays", "inv.dueDays", "inv.vatRate"}));
 }
 
 TEST_F(AppSettingsTest, TypedViewsFallBackOnUnknownRawTexts)
@@ -131,8 +131,10 @@ TEST_F(AppSettingsTest, TypedViewsFallBackOnUnknownRawTexts)
         const char *raw;
         EInvoiceFormat format;
     };
-    const Row formats[] = {{"ZUGFERD", EInvoiceFormat::zugferd},     {"zugferd", EInvoiceFormat::none},
-                           {"FACTURA_E", EInvoiceFormat::facturaE},  {"", EInvoiceFormat::none},
+    const Row formats[] = {{"ZUGFERD", EInvoiceFormat::zugferd},
+                           {"zugferd", EInvoiceFormat::none},
+                           {"FACTURA_E", EInvoiceFormat::facturaE},
+                           {"", EInvoiceFormat::none},
                            {"PEPPOL_UBL ", EInvoiceFormat::none}};
     for (const Row &row : formats) {
         settings.eInvoiceFormatRaw.set(QString::fromLatin1(row.raw));

@@ -1,8 +1,8 @@
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 
-#include <QLocale>
 #include "QtPrinters.h"
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,21 @@ TEST(Formatting, DurationShortText)
         const char *text;
     };
     const Row rows[] = {
-        {0, "0m"},          {59, "0m"},           {59.9, "0m"},          {60, "1m"},
-        {3599, "59m"},      {3599.99, "59m"},     {3600, "1h 0m"},       {5400, "1h 30m"},
-        {86400, "24h 0m"},  {25 * 3600 + 61, "25h 1m"}, {-90, "-1m"}, {-30, "0m"},
-        {-59.9, "0m"},      {-7200, "0m"}, {-7260, "-1m"},
+        {0, "0m"},
+        {59, "0m"},
+        {59.9, "0m"},
+        {60, "1m"},
+        {3599, "59m"},
+        {3599.99, "59m"},
+        {3600, "1h 0m"},
+        {5400, "1h 30m"},
+        {86400, "24h 0m"},
+        {25 * 3600 + 61, "25h 1m"},
+        {-90, "-1m"},
+        {-30, "0m"},
+        {-59.9, "0m"},
+        {-7200, "0m"},
+        {-7260, "-1m"},
         // Not finite or beyond the 64-bit range: NaN is nothing, the rest the nearest limit.
         {kNaN, "0m"},
         {kInf, "2562047788015215h 30m"},
@@ -44,9 +55,17 @@ TEST(Formatting, ClockText)
         const char *text;
     };
     const Row rows[] = {
-        {0, "0:00:00"},       {59, "0:00:59"},       {59.9, "0:00:59"},     {60, "0:01:00"},
-        {3661, "1:01:01"},    {36000, "10:00:00"},   {360000, "100:00:00"}, {-61, "0:-1:-1"},
-        {-3661, "-1:-1:-1"},  {kNaN, "0:00:00"},     {kInf, "2562047788015215:30:07"},
+        {0, "0:00:00"},
+        {59, "0:00:59"},
+        {59.9, "0:00:59"},
+        {60, "0:01:00"},
+        {3661, "1:01:01"},
+        {36000, "10:00:00"},
+        {360000, "100:00:00"},
+        {-61, "0:-1:-1"},
+        {-3661, "-1:-1:-1"},
+        {kNaN, "0:00:00"},
+        {kInf, "2562047788015215:30:07"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(clockText(row.seconds), QString::fromLatin1(row.text)) << row.seconds;
@@ -59,15 +78,29 @@ TEST(Formatting, ColorFromHex)
         int r, g, b;
     };
     const Row rows[] = {
-        {"#121421", 0x12, 0x14, 0x21}, {"121421", 0x12, 0x14, 0x21},   {"##121421", 0x12, 0x14, 0x21},
-        {"#121421#", 0x12, 0x14, 0x21}, {"#ABCDEF", 0xAB, 0xCD, 0xEF},  {"#abcdef", 0xAB, 0xCD, 0xEF},
-        {"#FFF", 0x00, 0x0F, 0xFF},    {"#80FF0000", 0xFF, 0x00, 0x00}, {"+12345", 0x01, 0x23, 0x45},
-        {"-000", 0, 0, 0},             {"FFFFFFFFFFFFFFFF", 0xFF, 0xFF, 0xFF},
+        {"#121421", 0x12, 0x14, 0x21},
+        {"121421", 0x12, 0x14, 0x21},
+        {"##121421", 0x12, 0x14, 0x21},
+        {"#121421#", 0x12, 0x14, 0x21},
+        {"#ABCDEF", 0xAB, 0xCD, 0xEF},
+        {"#abcdef", 0xAB, 0xCD, 0xEF},
+        {"#FFF", 0x00, 0x0F, 0xFF},
+        {"#80FF0000", 0xFF, 0x00, 0x00},
+        {"+12345", 0x01, 0x23, 0x45},
+        {"-000", 0, 0, 0},
+        {"FFFFFFFFFFFFFFFF", 0xFF, 0xFF, 0xFF},
         // grey fallback
-        {"", 0x88, 0x88, 0x88},        {"#", 0x88, 0x88, 0x88},         {"#12 14 21", 0x88, 0x88, 0x88},
-        {" #121421", 0x88, 0x88, 0x88}, {"zz", 0x88, 0x88, 0x88},       {"-1", 0x88, 0x88, 0x88},
-        {"+", 0x88, 0x88, 0x88},       {"+-1", 0x88, 0x88, 0x88},       {"10000000000000000", 0x88, 0x88, 0x88},
-        {"#12#14", 0x88, 0x88, 0x88},  {"０１２３４５", 0x88, 0x88, 0x88},
+        {"", 0x88, 0x88, 0x88},
+        {"#", 0x88, 0x88, 0x88},
+        {"#12 14 21", 0x88, 0x88, 0x88},
+        {" #121421", 0x88, 0x88, 0x88},
+        {"zz", 0x88, 0x88, 0x88},
+        {"-1", 0x88, 0x88, 0x88},
+        {"+", 0x88, 0x88, 0x88},
+        {"+-1", 0x88, 0x88, 0x88},
+        {"10000000000000000", 0x88, 0x88, 0x88},
+        {"#12#14", 0x88, 0x88, 0x88},
+        {"０１２３４５", 0x88, 0x88, 0x88},
     };
     for (const Row &row : rows) {
         const QColor color = colorFromHex(QString::fromUtf8(row.text));
@@ -88,11 +121,16 @@ TEST(Formatting, NsColorFromHexNeedsSixReadableCharacters)
         std::optional<QColor> color;
     };
     const Row rows[] = {
-        {"#121421", QColor(0x12, 0x14, 0x21)}, {"121421", QColor(0x12, 0x14, 0x21)},
-        {"##121421##", QColor(0x12, 0x14, 0x21)}, {"+12345", QColor(0x01, 0x23, 0x45)},
-        {"-00000", QColor(0, 0, 0)},           {"#FFF", std::nullopt},
-        {"#GGGGGG", std::nullopt},              {"#1214210", std::nullopt},
-        {"", std::nullopt},                     {"#12 421", std::nullopt},
+        {"#121421", QColor(0x12, 0x14, 0x21)},
+        {"121421", QColor(0x12, 0x14, 0x21)},
+        {"##121421##", QColor(0x12, 0x14, 0x21)},
+        {"+12345", QColor(0x01, 0x23, 0x45)},
+        {"-00000", QColor(0, 0, 0)},
+        {"#FFF", std::nullopt},
+        {"#GGGGGG", std::nullopt},
+        {"#1214210", std::nullopt},
+        {"", std::nullopt},
+        {"#12 421", std::nullopt},
         {"-00001", std::nullopt},
     };
     for (const Row &row : rows)
@@ -175,12 +213,20 @@ TEST(Numbers, Conversions)
         std::optional<qint64> value;
     };
     const Row rows[] = {
-        {"007", 7},          {"+12", 12},     {"-3", -3},
+        {"007", 7},
+        {"+12", 12},
+        {"-3", -3},
         {"9223372036854775807", std::numeric_limits<qint64>::max()},
         {"-9223372036854775808", std::numeric_limits<qint64>::min()},
         {"9223372036854775808", std::nullopt},
-        {"", std::nullopt},  {"+", std::nullopt}, {"-", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"1a", std::nullopt}, {"+-1", std::nullopt}, {"1.0", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1.0", std::nullopt},
         {"٣", std::nullopt},
     };
     for (const Row &row : rows)

@@ -3,8 +3,10 @@
 
 #include "QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -240,4 +242,14 @@ TEST(QSettingsPreferences, KeyEscapingIsReversible)
         EXPECT_EQ(QSettingsPreferences::unescapedKey(escaped), text) << key;
     }
     EXPECT_EQ(QSettingsPreferences::escapedKey(QStringLiteral("inv.vatRate")), QStringLiteral("inv.vatRate"));
+}
+
+TEST(QSettingsPreferences, TheApplicationFileLivesInTheUsersConfigFolder)
+{
+    const QString path = QSettingsPreferences::defaultPath();
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'))
+        << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+                              QStringLiteral(".conf")))
+        << path.toStdString();
 }
