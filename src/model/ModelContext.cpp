@@ -104,7 +104,7 @@ public:
         return found;
     }
 
-    QList<Ptr> fetch(const QueryTerms &terms)
+    QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
     {
         QList<Ptr> result;
         const QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") +
@@ -115,6 +115,8 @@ public:
             result.append(materialize(select));
         if (select.failed())
             result.clear();
+        if (ok)
+            *ok = !select.failed();
         select.reset();
         return result;
     }
@@ -636,9 +638,18 @@ void ModelContext::noteChange(RecordKind kind)
 
 template <class R> QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &query)
 {
+    return tryFetch(query).value_or(QList<std::shared_ptr<R>>());
+}
+
+template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &query)
+{
     if (!flush())
-        return {};
-    return d->repository<R>().fetch(query.terms());
+        return std::nullopt;
+    bool ok = true;
+    QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return found;
 }
 
 template <class R> qint64 ModelContext::count(const Query<R> &query)
@@ -651,6 +662,9 @@ template <class R> qint64 ModelContext::count(const Query<R> &query)
 template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
 template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
 template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
+template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
+template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
+template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
 template qint64 ModelContext::count(const Query<FCPProject> &);
 template qint64 ModelContext::count(const Query<WorkSession> &);
 template qint64 ModelContext::count(const Query<IdlePeriod> &);

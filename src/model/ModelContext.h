@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tolm {
 
@@ -45,6 +46,9 @@ public:
     void remove(const std::shared_ptr<Record> &record);
 
     template <class R> QList<std::shared_ptr<R>> fetch(const Query<R> &query);
+    // The same, telling a store that cannot answer apart from one that has no match: absent when the
+    // query (or writing the pending changes before it) failed.
+    template <class R> std::optional<QList<std::shared_ptr<R>>> tryFetch(const Query<R> &query);
     template <class R> std::shared_ptr<R> fetchFirst(Query<R> query)
     {
         const auto found = fetch(query.limit(1));

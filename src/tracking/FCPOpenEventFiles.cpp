@@ -1,6 +1,7 @@
 #include "tracking/FCPOpenEventFiles.h"
 
 #include "platform/OpenFileSource.h"
+#include "model/NormalizedText.h"
 #include "tracking/TextRules.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ FCPEventFileCandidates fcpEventFileCandidates(const QStringList &openPaths)
 
     FCPEventFileCandidates candidates;
     for (const QString &path : openPaths) {
-        const QString normalised = text::composed(path);
+        const QString normalised = toNfc(path);
         const bool writeAhead = normalised.endsWith(writeAheadEnding);
         if (!writeAhead && !normalised.endsWith(databaseEnding))
             continue;
@@ -72,10 +73,10 @@ FCPEventFileCandidates fcpEventFileCandidates(const QStringList &openPaths)
         const QString library = parentOf(parentOf(project));
         if (!isFCPLibraryName(folderName(library)))
             continue;
-        const QString name = text::composed(folderName(project));
+        const QString name = toNfc(folderName(project));
         if (name.isEmpty() || isIgnoredProjectName(name))
             continue;
-        FCPEventFileCandidate candidate{name, text::composed(fcpLibraryName(library)), modificationSeconds(path)};
+        FCPEventFileCandidate candidate{name, toNfc(fcpLibraryName(library)), modificationSeconds(path)};
         (writeAhead ? candidates.writeAhead : candidates.databases).append(candidate);
     }
     return candidates;
