@@ -5,7 +5,6 @@
 #include "shell/ShellStyle.h"
 #include "shell/SymbolWidget.h"
 #include "shell/TodaySessions.h"
-#include "tracking/TextRules.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +61,7 @@ QuickNoteSheet::QuickNoteSheet(SessionPtr session, ModelContext &context, QWidge
     column->addLayout(buttons);
     column->addStretch(1);
 
-    const auto updateSave = [this] { m_save->setEnabled(!text::trimBlanks(m_field->toPlainText()).isEmpty()); };
+    const auto updateSave = [this] { m_save->setEnabled(quickNoteToStore(m_field->toPlainText()).has_value()); };
     connect(m_field, &QPlainTextEdit::textChanged, this, updateSave);
     updateSave();
     connect(m_field, &NoteFieldWidget::submitted, this, &QuickNoteSheet::saveQuickNote);

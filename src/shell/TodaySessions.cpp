@@ -1,7 +1,7 @@
 #include "shell/TodaySessions.h"
 
 #include "model/Formatting.h"
-#include "tracking/TextRules.h"
+#include "model/BlankTrimming.h"
 
 #include <QCoreApplication>
 
@@ -53,7 +53,7 @@ std::optional<QString> editedSessionNote(const QString &text)
 
 std::optional<QString> quickNoteToStore(const QString &text)
 {
-    const QString trimmed = text::trimBlanks(text);
+    const QString trimmed = trimBlanks(text);
     if (trimmed.isEmpty())
         return std::nullopt;
     return trimmed;
