@@ -1,5 +1,5 @@
 #include "FCPFixtures.h"
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 #include "tracking/FCPLibraryLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "FCPFixtures.h"
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 #include "platform/fake/FakeOpenFileSource.h"
 #include "tracking/FCPOpenEventFiles.h"
 

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 #include "tracking/FCPPreferences.h"
 
 #include <gtest/gtest.h>

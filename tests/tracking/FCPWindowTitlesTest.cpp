@@ -1,7 +1,7 @@
 #include "platform/fake/FakeWindowSystem.h"
 #include "tracking/FCPWindowTitles.h"
 
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeOpenFileSource.h"
 #include "platform/fake/FakeTaskScheduler.h"

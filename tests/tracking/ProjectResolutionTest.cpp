@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "model/StoreFixture.h"
 #include "platform/fake/FakeClock.h"

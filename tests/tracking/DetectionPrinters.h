@@ -1,14 +1,10 @@
 #pragma once
 
-// Lets GoogleTest print Qt texts and detection results readably in failure messages.
+// Lets GoogleTest print texts and detection results readably in failure messages.
+#include "model/QtPrinters.h"
 #include "tracking/CreativeAppInfo.h"
 
-#include <QString>
-
-#include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tolm {
 
