@@ -10,6 +10,7 @@ namespace tolm {
 
 class AppSettings;
 class Clock;
+class ModelContext;
 
 // What the annual-goal bar shows, over the settings and the documents of the store. Says `changed`
 // whenever a goal setting, the working currency or the documents change.
@@ -22,6 +23,8 @@ public:
 
     // Where the documents come from; read afresh for every figure.
     void setDocumentSource(DocumentSource source);
+    // The documents of the store, followed as they change.
+    void setStore(ModelContext &context);
     bool visible() const;
     GoalFigures figures() const;
 

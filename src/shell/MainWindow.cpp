@@ -43,25 +43,36 @@ MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *paren
     stack->addWidget(m_goalBar);
     setCentralWidget(central);
 
-    m_tabs->setDocumentMode(true);
-    m_tabs->setIconSize(QSize(16, 16));
+    m_tabs->setDocumentMode(false);
+    m_tabs->setIconSize(QSize(15, 15));
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setDrawBase(false);
+    m_tabs->tabBar()->setCursor(Qt::PointingHandCursor);
+    // A segmented control centred above the page, like the toolbar of a document window.
     m_tabs->setStyleSheet(QStringLiteral(
         "QTabWidget::tab-bar { alignment: center; }"
-        "QTabWidget::pane { border: none; border-top: 1px solid %1; }"
+        "QTabWidget::pane { border: none; border-top: 1px solid %1; background: %2; }"
         "QTabBar { font-size: 13px; }"
-        "QTabBar::tab { padding: 6px 16px; margin: 10px 2px 10px 2px; border-radius: 7px; color: #3a3a3c; "
-        "background: transparent; }"
-        "QTabBar::tab:hover { background: rgba(0, 0, 0, 0.05); }"
-        "QTabBar::tab:selected { background: #ffffff; color: #1d1d1f; border: 1px solid %1; }")
-                              .arg(style::css(style::separator())));
+        "QTabBar::tab { background: #e3e3e8; color: #3a3a3c; padding: 5px 18px; margin-top: 10px; "
+        "margin-bottom: 10px; border: 1px solid #e3e3e8; }"
+        "QTabBar::tab:first { border-top-left-radius: 7px; border-bottom-left-radius: 7px; }"
+        "QTabBar::tab:last { border-top-right-radius: 7px; border-bottom-right-radius: 7px; }"
+        "QTabBar::tab:hover:!selected { background: #d9d9df; border-color: #d9d9df; }"
+        "QTabBar::tab:selected { background: #ffffff; color: #1d1d1f; border: 1px solid #cfcfd4; "
+        "border-radius: 6px; }")
+                              .arg(style::css(style::separator()), style::css(style::windowBackground())));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, style::windowBackground());
+    setPalette(pal);
     const QColor iconTint(0x3a, 0x3a, 0x3c);
     for (const MainTabInfo &info : mainTabs()) {
         const QString title = mainTabTitle(info.tab);
         const auto factory = screenFactories().value(mainTabTag(info.tab));
         QWidget *screen = factory ? factory(m_tabs) : new PlaceholderView(title, m_tabs);
-        m_tabs->addTab(screen, symbolIcon(QString::fromLatin1(info.icon), iconTint), title);
+        QString label = title;
+        label.replace(QLatin1Char('&'), QStringLiteral("&&")); // a literal ampersand, not a shortcut mark
+        m_tabs->addTab(screen, symbolIcon(QString::fromLatin1(info.icon), iconTint), label);
+        m_tabs->setTabToolTip(m_tabs->count() - 1, title);
     }
     m_goalBar->hide();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tracking/EngineHooks.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,16 +16,16 @@ namespace tolm {
 // The floating reminder to name and save an untitled project: a small dark panel near the middle of
 // the screen that stays above other windows, never takes the keyboard focus, fades in, and fades
 // out by itself a minute after it was last shown.
-class UntitledReminderPanel : public QWidget {
+class UntitledReminderPanel : public QWidget, public UntitledReminderPresenter {
     Q_OBJECT
 public:
     explicit UntitledReminderPanel(QWidget *parent = nullptr);
 
     // Shows (or shows again) the panel for a project; onDisable runs when the user switches these
     // reminders off from the panel.
-    void show(const QString &projectName, std::function<void()> onDisable);
+    void show(const QString &projectName, std::function<void()> onDisable) override;
     // Fades the panel out and hides it; harmless when it is not shown.
-    void dismiss();
+    void dismiss() override;
 
     // Timings, shortened by tests.
     void setTimings(int fadeInMs, int fadeOutMs, int autoDismissMs);

@@ -24,7 +24,8 @@ TEST(MainWindow, FiveTitledTabsFollowTheSharedSelection)
     AppSettings &settings = shared.settings();
     auto window = std::make_unique<MainWindow>(settings);
     ASSERT_EQ(window->tabs()->count(), 5);
-    EXPECT_EQ(window->tabs()->tabText(4), QStringLiteral("Reporty & Export"));
+    EXPECT_EQ(window->tabs()->tabText(4), QStringLiteral("Reporty && Export")); // shown as one "&"
+    EXPECT_EQ(window->tabs()->tabToolTip(4), QStringLiteral("Reporty & Export"));
     auto *page = qobject_cast<PlaceholderView *>(window->tabs()->widget(3));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title(), QStringLiteral("Kalendár"));
