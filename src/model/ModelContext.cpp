@@ -1,6 +1,8 @@
 #include "model/ModelContext.h"
 
+#include "model/Client.h"
 #include "model/FCPProject.h"
+#include "model/Invoice.h"
 #include "model/IdlePeriod.h"
 #include "model/StoreRepository.h"
 #include "model/StoreSchema.h"
@@ -476,7 +478,7 @@ private:
 struct ContextData {
     explicit ContextData(ModelContext &context, QString filePath, std::unique_ptr<SqliteDatabase> database)
         : path(std::move(filePath)), db(std::move(database)), projects(context, *this), sessions(context, *this),
-          idlePeriods(context, *this)
+          idlePeriods(context, *this), clients(context, *this), invoices(context, *this)
     {
     }
 
@@ -486,12 +488,16 @@ struct ContextData {
             return projects;
         else if constexpr (std::is_same_v<R, WorkSession>)
             return sessions;
-        else
+        else if constexpr (std::is_same_v<R, IdlePeriod>)
             return idlePeriods;
+        else if constexpr (std::is_same_v<R, Client>)
+            return clients;
+        else
+            return invoices;
     }
 
     // Owners before what they own: inserts run in this order, deletions in reverse.
-    std::vector<RepositoryBase *> inOrder() { return {&projects, &sessions, &idlePeriods}; }
+    std::vector<RepositoryBase *> inOrder() { return {&projects, &sessions, &idlePeriods, &clients, &invoices}; }
 
     template <class F> void dispatch(const std::shared_ptr<Record> &record, F &&f)
     {
@@ -505,7 +511,11 @@ struct ContextData {
         case RecordKind::IdlePeriod:
             f(idlePeriods, std::static_pointer_cast<IdlePeriod>(record));
             break;
-        default:
+        case RecordKind::Client:
+            f(clients, std::static_pointer_cast<Client>(record));
+            break;
+        case RecordKind::Invoice:
+            f(invoices, std::static_pointer_cast<Invoice>(record));
             break;
         }
     }
@@ -515,6 +525,8 @@ struct ContextData {
     Repository<FCPProject> projects;
     Repository<WorkSession> sessions;
     Repository<IdlePeriod> idlePeriods;
+    Repository<Client> clients;
+    Repository<Invoice> invoices;
     // Records written by the open transaction.
     std::unordered_map<const Record *, JournalEntry> journal;
     RecordKinds changedKinds;
@@ -574,7 +586,8 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
     std::unique_ptr<ModelContext> context(new ModelContext(path, std::move(db)));
     QString checkError;
     if (!context->d->projects.check(&checkError) || !context->d->sessions.check(&checkError) ||
-        !context->d->idlePeriods.check(&checkError))
+        !context->d->idlePeriods.check(&checkError) || !context->d->clients.check(&checkError) ||
+        !context->d->invoices.check(&checkError))
         return failWith(checkError);
     return context;
 }
@@ -668,6 +681,10 @@ template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<
 template qint64 ModelContext::count(const Query<FCPProject> &);
 template qint64 ModelContext::count(const Query<WorkSession> &);
 template qint64 ModelContext::count(const Query<IdlePeriod> &);
+template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
+template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
+template qint64 ModelContext::count(const Query<Client> &);
+template qint64 ModelContext::count(const Query<Invoice> &);
 
 void ModelContext::loadSessions(const FCPProject &project)
 {
@@ -689,6 +706,8 @@ void ModelContext::loadAll()
     d->projects.all();
     const QList<SessionPtr> sessions = d->sessions.all();
     const QList<IdlePeriodPtr> idlePeriods = d->idlePeriods.all();
+    d->clients.all();
+    d->invoices.all();
     d->projects.relinkChildren(sessions);
     d->sessions.relinkChildren(idlePeriods);
 }

@@ -2,6 +2,10 @@
 
 #include <QFlags>
 #include <QList>
+#include <QString>
+
+#include <cmath>
+#include <optional>
 
 #include <memory>
 #include <utility>
@@ -23,6 +27,13 @@ enum class RecordKind : unsigned {
 };
 Q_DECLARE_FLAGS(RecordKinds, RecordKind)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RecordKinds)
+
+// The outcome of writing a list into a JSON column of a record.
+enum class [[nodiscard]] ListWrite {
+    Written,
+    NotEncodable,        // an element could not be written as JSON (a number that is not finite, an invalid date)
+    StoredTextUnreadable // the column holds text that is not a readable list; it was kept
+};
 
 // Base of every stored record. Records are plain C++ objects held by std::shared_ptr; a context keeps
 // every record it has loaded or inserted, and gives the same object for every fetch of the same row,
@@ -51,9 +62,16 @@ public:
 protected:
     Record() = default;
 
-    // Stores a new value of a field and reports the change; an equal value changes nothing.
+    // Stores a new value of a field and reports the change; an equal value changes nothing. A number
+    // that is not finite is refused (and logged): the store and the JSON lists cannot keep it.
     template <class Field, class Value> void assign(Field &field, Value &&value)
     {
+        if constexpr (std::is_same_v<std::decay_t<Value>, double> || std::is_same_v<std::decay_t<Value>, std::optional<double>>) {
+            if (!isFinite(value)) {
+                refuseNonFinite();
+                return;
+            }
+        }
         if (field == value)
             return;
         field = std::forward<Value>(value);
@@ -61,9 +79,18 @@ protected:
     }
     void didChange();
 
+    // Replaces the text of a JSON list column with `text`, the encoded new list. Refused, leaving the
+    // column as it is, when the list could not be encoded or when the column holds text that does not
+    // read as a list: writing over it would lose what it holds.
+    ListWrite writeJsonList(QString &column, bool columnReadable, const std::optional<QString> &text);
+
 private:
     template <class R> friend class store::Repository;
     friend class ModelContext;
+
+    static bool isFinite(double value) { return std::isfinite(value); }
+    static bool isFinite(const std::optional<double> &value) { return !value || std::isfinite(*value); }
+    static void refuseNonFinite();
 
     enum class State : unsigned char { Detached, New, Stored, Deleted };
 

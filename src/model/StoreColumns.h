@@ -119,9 +119,9 @@ constexpr Column<typename MemberOf<decltype(Member)>::Class> column(const char *
             [](const SqliteStatement &s, int i, Fields &f) { ColumnType<Value>::read(s, i, f.*Member); }};
 }
 
-} // namespace tolm::store
-
-namespace tolm::store {
+// One entry of a record's column list (X-macro), inside a member of the record where `Fields` names its
+// field structure.
+#define TOLM_COLUMN_DEF(name, constraint, nfc) store::column<&Fields::name>(#name, constraint, nfc),
 
 // A record type's table: its name, its field columns in declaration order and, for the many side of a
 // relationship, the column that holds the owner's row (deleting the owner deletes the row).

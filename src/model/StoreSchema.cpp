@@ -1,6 +1,8 @@
 #include "model/StoreSchema.h"
 
+#include "model/Client.h"
 #include "model/FCPProject.h"
+#include "model/Invoice.h"
 #include "model/IdlePeriod.h"
 #include "model/WorkSession.h"
 
@@ -34,6 +36,13 @@ constexpr const char *kIndexes[] = {
     "CREATE INDEX IF NOT EXISTS IdlePeriod_session ON IdlePeriod(session)",
     "CREATE INDEX IF NOT EXISTS FCPProject_name ON FCPProject(name, appSource)",
     "CREATE INDEX IF NOT EXISTS FCPProject_id ON FCPProject(id)",
+    "CREATE INDEX IF NOT EXISTS Client_id ON Client(id)",
+    "CREATE INDEX IF NOT EXISTS Client_name ON Client(name)",
+    "CREATE INDEX IF NOT EXISTS Invoice_type ON Invoice(typeRaw, issueDate)",
+    "CREATE INDEX IF NOT EXISTS Invoice_issueDate ON Invoice(issueDate)",
+    "CREATE INDEX IF NOT EXISTS Invoice_number ON Invoice(number)",
+    "CREATE INDEX IF NOT EXISTS Invoice_client ON Invoice(clientIdString)",
+    "CREATE INDEX IF NOT EXISTS Invoice_id ON Invoice(id)",
 };
 
 bool fail(SqliteDatabase &db, QString *error)
@@ -65,6 +74,8 @@ bool prepareSchema(SqliteDatabase &db, QString *error)
         createTableSql(FCPProject::schema()),
         createTableSql(WorkSession::schema()),
         createTableSql(IdlePeriod::schema()),
+        createTableSql(Client::schema()),
+        createTableSql(Invoice::schema()),
     };
     bool ok = true;
     for (const QByteArray &sql : tables)

@@ -3,6 +3,7 @@
 #include "model/IdlePeriod.h"
 #include "model/ModelContext.h"
 #include "model/NormalizedText.h"
+#include "model/StoreLog.h"
 #include "model/WorkSession.h"
 
 namespace tolm {
@@ -22,12 +23,27 @@ void linkContexts(Record &child, Record *parent)
 
 } // namespace
 
-#define TOLM_COLUMN_DEF(name, constraint, nfc) store::column<&Fields::name>(#name, constraint, nfc),
 
 void Record::didChange()
 {
     if (m_context)
         m_context->recordDidChange(*this);
+}
+
+void Record::refuseNonFinite() { qCWarning(lcStore) << "refusing a number that is not finite"; }
+
+ListWrite Record::writeJsonList(QString &column, bool columnReadable, const std::optional<QString> &text)
+{
+    if (!columnReadable && !column.trimmed().isEmpty()) {
+        qCWarning(lcStore) << "a stored list is unreadable; it is kept rather than overwritten";
+        return ListWrite::StoredTextUnreadable;
+    }
+    if (!text) {
+        qCWarning(lcStore) << "a list could not be written as JSON; the stored list is kept";
+        return ListWrite::NotEncodable;
+    }
+    assign(column, *text);
+    return ListWrite::Written;
 }
 
 // ---- FCPProject
