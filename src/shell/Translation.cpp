@@ -51,7 +51,7 @@ QStringList availableTranslationLanguages(const QString &folder)
     return languages;
 }
 
-QString installTranslations(QCoreApplication *app, const QStringList &preferred, const QString &folder)
+QString installTranslations(QObject *owner, const QStringList &preferred, const QString &folder)
 {
     const QString language =
         chooseInterfaceLanguage(preferred, QLocale::system().uiLanguages(), availableTranslationLanguages(folder));
@@ -59,7 +59,7 @@ QString installTranslations(QCoreApplication *app, const QStringList &preferred,
     if (language != QLatin1String("sk"))
         files += translationFiles(folder, language);
     for (const QString &file : files) {
-        auto *translator = new QTranslator(app);
+        auto *translator = new QTranslator(owner);
         if (translator->load(file))
             QCoreApplication::installTranslator(translator);
         else {

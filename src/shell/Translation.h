@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
+class QObject;
 
 namespace tolm {
 
@@ -22,8 +22,9 @@ QString chooseInterfaceLanguage(const QStringList &preferred, const QStringList 
 QStringList availableTranslationLanguages(const QString &folder = QStringLiteral(":/i18n"));
 
 // Loads the translations of the chosen language into the application: the Slovak tables first
-// (they hold the texts of the keys), the chosen language's over them. Returns the language chosen.
-QString installTranslations(QCoreApplication *app, const QStringList &preferred,
+// (they hold the texts of the keys), the chosen language's over them. The translators belong to
+// `owner`; they leave the application with it. Returns the language chosen.
+QString installTranslations(QObject *owner, const QStringList &preferred,
                             const QString &folder = QStringLiteral(":/i18n"));
 
 } // namespace tolm
