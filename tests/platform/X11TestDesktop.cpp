@@ -1,6 +1,8 @@
 #include "X11TestDesktop.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
@@ -56,24 +58,30 @@ X11TestDesktop::~X11TestDesktop() { stopServer(); }
 bool X11TestDesktop::start(bool windowManager, QString *error)
 {
     m_withWindowManager = windowManager;
-    return startServer(true, error) && (!windowManager || startWindowManager(error));
+    // Display numbers from a range of this process's own, so that a test that restarts its server finds
+    // the number still free (Xvfb -displayfd hands out the lowest free numbers to everyone).
+    const int first = 100 + int(QCoreApplication::applicationPid() % 400) * 2;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        m_number = first + attempt;
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(m_number)))
+            continue;
+        if (startServer(error))
+            return !windowManager || startWindowManager(error);
+    }
+    return false;
 }
 
-bool X11TestDesktop::startServer(bool anyNumber, QString *error)
+bool X11TestDesktop::startServer(QString *error)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         if (error)
             *error = QStringLiteral("Xvfb is not installed");
         return false;
     }
-    QStringList arguments;
-    if (anyNumber)
-        arguments << QStringLiteral("-displayfd") << QStringLiteral("1");
-    else
-        arguments << QStringLiteral(":%1").arg(m_number);
-    arguments << QStringLiteral("-screen") << QStringLiteral("0") << QStringLiteral("1280x800x24")
-              << QStringLiteral("-nolisten") << QStringLiteral("tcp") << QStringLiteral("-noreset");
-    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    const QStringList arguments{QStringLiteral(":%1").arg(m_number), QStringLiteral("-screen"), QStringLiteral("0"),
+                                QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                QStringLiteral("-noreset")};
+    m_server.setStandardOutputFile(QProcess::nullDevice());
     m_server.setStandardErrorFile(QProcess::nullDevice());
     m_server.start(QStringLiteral("Xvfb"), arguments);
     if (!m_server.waitForStarted(5000)) {
@@ -81,35 +89,19 @@ bool X11TestDesktop::startServer(bool anyNumber, QString *error)
             *error = QStringLiteral("Xvfb did not start");
         return false;
     }
-    if (anyNumber) {
-        const QDeadlineTimer deadline(10000);
-        QByteArray output;
-        while (!output.contains('\n') && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
-            m_server.waitForReadyRead(100);
-            output += m_server.readAllStandardOutput();
-        }
-        bool ok = false;
-        m_number = output.trimmed().toInt(&ok);
-        if (!ok) {
-            if (error)
-                *error = QStringLiteral("Xvfb did not report its display number");
-            stopServer();
-            return false;
-        }
-        return true;
-    }
-    // A fixed number: wait until the server accepts connections.
+    // Wait until the server accepts connections; a server that exits (the number is taken) failed.
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && m_server.state() == QProcess::Running) {
         xcb_connection_t *probe = xcb_connect(display().constData(), nullptr);
         const bool up = !xcb_connection_has_error(probe);
         xcb_disconnect(probe);
-        if (up)
+        if (up && m_server.state() == QProcess::Running)
             return true;
-        QThread::msleep(20);
+        m_server.waitForFinished(20);
     }
+    stopServer();
     if (error)
-        *error = QStringLiteral("Xvfb did not come back on %1").arg(QString::fromLatin1(display()));
+        *error = QStringLiteral("Xvfb did not start on %1").arg(QString::fromLatin1(display()));
     return false;
 }
 
@@ -154,7 +146,7 @@ void X11TestDesktop::stopServer()
 bool X11TestDesktop::restartServer(QString *error)
 {
     stopServer();
-    return startServer(false, error) && (!m_withWindowManager || startWindowManager(error));
+    return startServer(error) && (!m_withWindowManager || startWindowManager(error));
 }
 
 void X11TestDesktop::pauseServer(bool paused)

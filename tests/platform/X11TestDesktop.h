@@ -38,7 +38,7 @@ public:
     std::unique_ptr<QProcess> startClient(const QString &program, const QStringList &arguments) const;
 
 private:
-    bool startServer(bool anyNumber, QString *error);
+    bool startServer(QString *error);
     bool startWindowManager(QString *error);
 
     QProcess m_server;

@@ -28,6 +28,8 @@ public:
 
     // A delay lock is held now.
     bool holdingLock() const { return m_lock.isValid(); }
+    // How long the lock is held at most once sleep is announced.
+    void setHoldLimit(int milliseconds) { m_limit.setInterval(milliseconds); }
 
 signals:
     // A lock request was answered (true: the lock is held). For tests and diagnostics.
