@@ -227,31 +227,29 @@ void X11TestClient::setTitle(xcb_window_t window, const QString &title)
     xcb_flush(m_connection);
 }
 
-void X11TestClient::activate(xcb_window_t window)
+void X11TestClient::sendToWindowManager(xcb_window_t window, const char *type, quint32 first, quint32 second)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom("_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 2; // from a pager: always honoured
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.type = atom(type);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
     xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(m_connection);
 }
 
+void X11TestClient::activate(xcb_window_t window)
+{
+    // Source 2, a pager: always honoured.
+    sendToWindowManager(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+}
+
 void X11TestClient::minimise(xcb_window_t window)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom("WM_CHANGE_STATE");
-    event.data.data32[0] = 3; // IconicState
-    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(m_connection);
+    sendToWindowManager(window, "WM_CHANGE_STATE", 3 /* IconicState */, 0);
 }
 
 void X11TestClient::destroy(xcb_window_t window)

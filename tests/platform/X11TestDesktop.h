@@ -74,6 +74,7 @@ public:
 
 private:
     xcb_atom_t atom(const char *name);
+    void sendToWindowManager(xcb_window_t window, const char *type, quint32 first, quint32 second);
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;

@@ -28,7 +28,10 @@ void X11EventConnection::attempt()
         return;
     QPointer<X11EventConnection> guard(this);
     const bool started = m_link.connectInBackground([guard](bool ok) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, ok] {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return; // the application is shutting down
+        QMetaObject::invokeMethod(application, [guard, ok] {
             if (guard)
                 guard->attemptFinished(ok);
         }, Qt::QueuedConnection);
