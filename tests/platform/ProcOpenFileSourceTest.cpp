@@ -2,13 +2,13 @@
 
 #include "platform/linux/ProcOpenFileSource.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using namespace tolm;
 using namespace tolm::linux_platform;
@@ -27,7 +27,7 @@ QStringList filesUnder(const QStringList &files, const QString &folder)
 
 } // namespace
 
-TEST(ProcOpenFileSource, ListsTheRegularFilesOfThisProcessByDescriptorOnceForEachOpening)
+TEST(ProcOpenFileSource, ListsFilesByDescriptorOnceForEachOpening)
 {
     QTemporaryDir folder;
     const QString first = folder.filePath(QStringLiteral("Návrh plagátu.psd"));
@@ -44,18 +44,6 @@ TEST(ProcOpenFileSource, ListsTheRegularFilesOfThisProcessByDescriptorOnceForEac
     EXPECT_EQ(filesUnder(*files, folder.path()), (QStringList{first, second, first}));
     for (const QString &file : *files)
         EXPECT_TRUE(file.startsWith(QLatin1Char('/'))) << file.toStdString();
-}
-
-TEST(ProcOpenFileSource, LeavesOutFilesDeletedWhileOpen)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("gone.blend"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(QFile::remove(path));
-    const std::optional<QStringList> files = ProcOpenFileSource().openFiles(QCoreApplication::applicationPid());
-    ASSERT_TRUE(files);
-    EXPECT_TRUE(filesUnder(*files, folder.path()).isEmpty());
 }
 
 TEST(ProcOpenFileSource, ReadsAnotherProcessAndNothingOfOneThatIsGone)
@@ -81,4 +69,39 @@ TEST(ProcOpenFileSource, ReadsAnotherProcessAndNothingOfOneThatIsGone)
     tail.waitForFinished();
     EXPECT_EQ(source.openFiles(pid), std::nullopt);
     EXPECT_EQ(source.openFiles(0), std::nullopt);
+}
+
+TEST(ProcOpenFileSource, ListsTheRegularFilesAProcessHoldsOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile document(dir.filePath(QStringLiteral("Svadba č. 2.prproj")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    QFile deleted(dir.filePath(QStringLiteral("Scratch.psd")));
+    ASSERT_TRUE(deleted.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::remove(deleted.fileName()));
+    QLocalServer socket;
+    ASSERT_TRUE(socket.listen(dir.filePath(QStringLiteral("sock"))));
+
+    const ProcOpenFileSource source;
+    const auto files = source.openFiles(QCoreApplication::applicationPid());
+    ASSERT_TRUE(files.has_value());
+    EXPECT_TRUE(files->contains(document.fileName()));
+    for (const QString &path : *files) {
+        EXPECT_TRUE(path.startsWith(u'/')) << qPrintable(path);
+        EXPECT_FALSE(path.contains(QStringLiteral("Scratch.psd"))) << "deleted while open";
+        EXPECT_FALSE(path.contains(QStringLiteral("sock"))) << "not a regular file";
+        EXPECT_NE(path, dir.path()) << "folders are not listed";
+    }
+}
+
+TEST(ProcOpenFileSource, UnknownProcessGivesNothing)
+{
+    const ProcOpenFileSource source;
+    EXPECT_FALSE(source.openFiles(0).has_value());
+    EXPECT_FALSE(source.openFiles(-5).has_value());
+
+    QTemporaryDir emptyTable;
+    ASSERT_TRUE(emptyTable.isValid());
+    EXPECT_FALSE(ProcOpenFileSource(emptyTable.path()).openFiles(4711).has_value());
 }

@@ -1,22 +1,41 @@
 #include "platform/linux/ProcOpenFileSource.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
-#include <dirent.h>
+#include <algorithm>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <vector>
-
 namespace tolm::linux_platform {
+
+Q_LOGGING_CATEGORY(lcOpenFiles, "tolm.platform.openfiles")
 
 namespace {
 
-constexpr char kDeletedSuffix[] = " (deleted)";
+// The target of a descriptor link, as bytes; empty when it cannot be read.
+QByteArray linkTarget(const QByteArray &link)
+{
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), buffer.data(), size_t(buffer.size()));
+    if (length <= 0 || length >= buffer.size())
+        return {};
+    buffer.truncate(length);
+    return buffer;
+}
+
+bool isRegularFile(const QByteArray &link)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, link.constData(), AT_STATX_DONT_SYNC, STATX_TYPE | STATX_NLINK, &info) != 0)
+        return false;
+    // A file deleted while open has no links left.
+    return S_ISREG(info.stx_mode) && info.stx_nlink > 0;
+}
 
 } // namespace
 
@@ -26,43 +45,35 @@ std::optional<QStringList> ProcOpenFileSource::openFiles(qint64 pid, double time
 {
     if (pid <= 0)
         return std::nullopt;
-    const QDeadlineTimer deadline(qint64(std::max(0.0, timeoutSeconds) * 1000.0));
-    const QByteArray folder = QFile::encodeName(m_procRoot) + "/" + QByteArray::number(pid) + "/fd";
-
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    const QDeadlineTimer deadline(qint64(timeoutSeconds * 1000));
+    const QString folder = m_procRoot + u'/' + QString::number(pid) + QStringLiteral("/fd");
+    QDir fds(folder);
+    if (!fds.exists() || !fds.isReadable())
         return std::nullopt;
-    std::vector<int> descriptors;
-    while (const dirent *entry = ::readdir(dir)) {
-        char *end = nullptr;
-        const long fd = std::strtol(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0')
-            descriptors.push_back(int(fd));
+
+    QList<int> descriptors;
+    for (const QString &entry : fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int fd = entry.toInt(&ok);
+        if (ok)
+            descriptors.append(fd);
     }
-    ::closedir(dir);
     std::sort(descriptors.begin(), descriptors.end());
 
-    QStringList files;
-    QByteArray target(4096, Qt::Uninitialized);
-    for (const int fd : descriptors) {
-        if (deadline.hasExpired())
+    QStringList paths;
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    for (int fd : descriptors) {
+        if (deadline.hasExpired()) {
+            qCWarning(lcOpenFiles) << "open files of process" << pid << "not read in time";
             return std::nullopt;
-        const QByteArray link = folder + "/" + QByteArray::number(fd);
-        const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
-        if (length <= 0 || target.at(0) != '/')
-            continue; // closed meanwhile, or a socket, pipe or anonymous file
-        const QByteArray path = target.left(length);
-        struct stat info {};
-        if (::stat(link.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        }
+        const QByteArray link = base + QByteArray::number(fd);
+        const QByteArray target = linkTarget(link);
+        if (!target.startsWith('/') || !isRegularFile(link))
             continue;
-        if (path.endsWith(kDeletedSuffix) && info.st_nlink == 0)
-            continue;
-        files.append(QFile::decodeName(path));
+        paths.append(QFile::decodeName(target));
     }
-    // A process that ended while being read has no files left to report.
-    if (::access(folder.constData(), F_OK) != 0)
-        return std::nullopt;
-    return files;
+    return paths;
 }
 
 } // namespace tolm::linux_platform
