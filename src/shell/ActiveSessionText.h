@@ -11,8 +11,8 @@ namespace tolm {
 struct ActiveStatusLine {
     enum class Kind { Grace, NoCreativeApp, RunningApps, Working };
     Kind kind = Kind::NoCreativeApp;
-    QString text;        // empty for RunningApps, where the badges speak
-    QString icon;        // icon resource; empty for RunningApps
+    QString text; // empty for RunningApps, where the badges speak
+    QString icon; // icon resource; empty for RunningApps
     QColor colour;
     bool bold = false;
     QStringList appCodes; // RunningApps: the codes in order; the line ends with "beží"

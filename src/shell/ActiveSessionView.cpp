@@ -5,6 +5,7 @@
 #include "platform/Workspace.h"
 #include "shell/ActiveSessionText.h"
 #include "shell/CodeBadge.h"
+#include "shell/LabelWidget.h"
 #include "shell/RunningCreativeApps.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolWidget.h"
@@ -15,18 +16,6 @@
 #include <QVBoxLayout>
 
 namespace tolm {
-
-namespace {
-QLabel *styledLabel(QWidget *parent, const QFont &font, const QColor &colour)
-{
-    auto *label = new QLabel(parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-} // namespace
 
 ActiveSessionView::ActiveSessionView(SessionManager &session, Workspace &workspace, QWidget *parent)
     : QWidget(parent), m_session(session), m_workspace(workspace)
@@ -47,19 +36,20 @@ ActiveSessionView::ActiveSessionView(SessionManager &session, Workspace &workspa
     projectLine->setSpacing(8);
     m_dot = new QWidget(m_projectRow);
     m_dot->setFixedSize(10, 10);
-    m_name = styledLabel(m_projectRow, style::font(style::Text::Headline), palette().color(QPalette::WindowText));
+    m_name =
+        makeLabel(QString(), style::font(style::Text::Headline), palette().color(QPalette::WindowText), m_projectRow);
     m_name->setObjectName(QStringLiteral("activeProjectName"));
     m_name->setMaximumWidth(280);
     projectLine->addWidget(m_dot);
     projectLine->addWidget(m_name);
     column->addWidget(m_projectRow, 0, Qt::AlignHCenter);
 
-    m_timer = styledLabel(this, style::monospacedDigits(style::Text::Title2, QFont::Bold), style::orange());
+    m_timer = makeLabel(QString(), style::monospacedDigits(style::Text::Title2, QFont::Bold), style::orange(), this);
     m_timer->setObjectName(QStringLiteral("activeTimer"));
     m_timer->setAlignment(Qt::AlignCenter);
     column->addWidget(m_timer);
 
-    m_noProject = styledLabel(this, style::font(style::Text::Subheadline), style::secondaryText());
+    m_noProject = makeLabel(QString(), style::font(style::Text::Subheadline), style::secondaryText(), this);
     m_noProject->setText(tr("Žiadny aktívny projekt"));
     m_noProject->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noProject);
@@ -88,8 +78,8 @@ void ActiveSessionView::refreshStatusLine()
         m_statusLayout->addWidget(new CodeBadge(badgeText(code), appBadgeColor(code), 9, 5, m_statusRow));
     if (!line.icon.isEmpty())
         m_statusLayout->addWidget(new SymbolWidget(line.icon, line.colour, 12, m_statusRow));
-    QLabel *text = styledLabel(m_statusRow, style::font(style::Text::Caption, line.bold ? QFont::Bold : QFont::Normal),
-                               line.colour);
+    QLabel *text = makeLabel(QString(), style::font(style::Text::Caption, line.bold ? QFont::Bold : QFont::Normal),
+                             line.colour, m_statusRow);
     text->setObjectName(QStringLiteral("statusText"));
     text->setText(line.text);
     m_statusLayout->addWidget(text);
@@ -103,9 +93,10 @@ void ActiveSessionView::refresh()
     m_timer->setVisible(bool(project));
     m_noProject->setVisible(!project);
     if (project) {
-        m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
-                                 .arg(style::css(colorFromHex(project->color()))));
-        m_name->setText(QFontMetrics(m_name->font()).elidedText(project->name(), Qt::ElideRight, m_name->maximumWidth()));
+        m_dot->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 5px;").arg(style::css(colorFromHex(project->color()))));
+        m_name->setText(
+            QFontMetrics(m_name->font()).elidedText(project->name(), Qt::ElideRight, m_name->maximumWidth()));
         m_name->setToolTip(project->name());
         const TrackingState state = m_session.trackingState();
         m_timer->setText(activeTimerText(state.isTracking(), state.elapsed()));
@@ -126,7 +117,13 @@ QStringList ActiveSessionView::statusBadges() const
     return texts;
 }
 
-QString ActiveSessionView::projectName() const { return m_projectRow->isVisibleTo(this) ? m_name->toolTip() : QString(); }
-QString ActiveSessionView::timerText() const { return m_timer->isVisibleTo(this) ? m_timer->text() : m_noProject->text(); }
+QString ActiveSessionView::projectName() const
+{
+    return m_projectRow->isVisibleTo(this) ? m_name->toolTip() : QString();
+}
+QString ActiveSessionView::timerText() const
+{
+    return m_timer->isVisibleTo(this) ? m_timer->text() : m_noProject->text();
+}
 
 } // namespace tolm

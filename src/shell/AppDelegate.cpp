@@ -76,10 +76,22 @@ AppDelegate::~AppDelegate()
     delete m_popover;
 }
 
-MainWindow *AppDelegate::mainWindow() const { return m_mainWindow; }
-OnboardingWindow *AppDelegate::onboardingWindow() const { return m_onboarding; }
-QWidget *AppDelegate::settingsWindow() const { return m_settingsWindow; }
-QMessageBox *AppDelegate::appLocationAlert() const { return m_locationAlert; }
+MainWindow *AppDelegate::mainWindow() const
+{
+    return m_mainWindow;
+}
+OnboardingWindow *AppDelegate::onboardingWindow() const
+{
+    return m_onboarding;
+}
+QWidget *AppDelegate::settingsWindow() const
+{
+    return m_settingsWindow;
+}
+QMessageBox *AppDelegate::appLocationAlert() const
+{
+    return m_locationAlert;
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -218,7 +230,7 @@ void AppDelegate::checkAppLocation()
     if (preferences.boolValue(key, false))
         return;
     if (!isSuspiciousAppLocation(m_s.applicationLocation, m_s.unsafeLocations))
-        return; // nothing stored: the next start looks again
+        return;                      // nothing stored: the next start looks again
     preferences.setValue(key, true); // at once, before the alert shows
     m_s.platform.scheduler->singleShot(this, kAppLocationAlertDelay, [this] { showAppLocationAlert(); });
 }
@@ -292,7 +304,10 @@ void AppDelegate::openSettings()
     m_settingsWindow->activateWindow();
 }
 
-void AppDelegate::requestQuit() { emit quitRequested(); }
+void AppDelegate::requestQuit()
+{
+    emit quitRequested();
+}
 
 void AppDelegate::prepareToQuit()
 {

@@ -1,5 +1,6 @@
 #include "shell/GoalBar.h"
 
+#include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
 
 #include <QFrame>
@@ -65,16 +66,6 @@ void GoalTrackWidget::paintEvent(QPaintEvent *)
     p.fillPath(fillPath, m_colour);
 }
 
-static QLabel *smallLabel(QWidget *parent, QFont::Weight weight, const QColor &colour)
-{
-    auto *label = new QLabel(parent);
-    label->setFont(style::font(style::Text::Caption, weight));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
 GoalBar::GoalBar(QWidget *parent) : QWidget(parent), m_track(new GoalTrackWidget(this))
 {
     auto *outer = new QVBoxLayout(this);
@@ -91,11 +82,11 @@ GoalBar::GoalBar(QWidget *parent) : QWidget(parent), m_track(new GoalTrackWidget
     row->setSpacing(12);
     outer->addLayout(row);
     row->addWidget(m_track, 1);
-    m_progress = smallLabel(this, QFont::Normal, style::secondaryText());
-    m_dot = smallLabel(this, QFont::Normal, style::tertiaryText());
+    m_progress = makeLabel(QString(), style::font(style::Text::Caption, QFont::Normal), style::secondaryText(), this);
+    m_dot = makeLabel(QString(), style::font(style::Text::Caption, QFont::Normal), style::tertiaryText(), this);
     m_dot->setText(QStringLiteral("·"));
-    m_percent = smallLabel(this, QFont::Medium, goalBarBlue());
-    m_reached = smallLabel(this, QFont::Medium, goalBarGreen());
+    m_percent = makeLabel(QString(), style::font(style::Text::Caption, QFont::Medium), goalBarBlue(), this);
+    m_reached = makeLabel(QString(), style::font(style::Text::Caption, QFont::Medium), goalBarGreen(), this);
     auto *glow = new QGraphicsDropShadowEffect(m_reached);
     QColor glowColour = goalBarGreen();
     glowColour.setAlphaF(0.5f);
@@ -121,10 +112,25 @@ void GoalBar::setFigures(const GoalFigures &figures)
     m_reached->setVisible(figures.reached);
 }
 
-QString GoalBar::progressText() const { return m_progress->isVisibleTo(this) ? m_progress->text() : QString(); }
-QString GoalBar::percentText() const { return m_percent->isVisibleTo(this) ? m_percent->text() : QString(); }
-QString GoalBar::reachedText() const { return m_reached->isVisibleTo(this) ? m_reached->text() : QString(); }
-bool GoalBar::showsReached() const { return m_reached->isVisibleTo(this); }
-double GoalBar::shownFill() const { return m_track->targetFraction(); }
+QString GoalBar::progressText() const
+{
+    return m_progress->isVisibleTo(this) ? m_progress->text() : QString();
+}
+QString GoalBar::percentText() const
+{
+    return m_percent->isVisibleTo(this) ? m_percent->text() : QString();
+}
+QString GoalBar::reachedText() const
+{
+    return m_reached->isVisibleTo(this) ? m_reached->text() : QString();
+}
+bool GoalBar::showsReached() const
+{
+    return m_reached->isVisibleTo(this);
+}
+double GoalBar::shownFill() const
+{
+    return m_track->targetFraction();
+}
 
 } // namespace tolm

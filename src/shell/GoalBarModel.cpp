@@ -29,10 +29,10 @@ void GoalBarModel::setStore(ModelContext &context)
     setDocumentSource([&context, &clock] {
         // Only this year's documents can count; the year is that of the local calendar.
         const int year = clock.now().date().year();
-        const QList<std::shared_ptr<Invoice>> invoices =
-            context.fetch(Query<Invoice>()
-                              .where(Invoice::Column::issueDate, Compare::GreaterOrEqual, QDate(year, 1, 1).startOfDay())
-                              .where(Invoice::Column::issueDate, Compare::Less, QDate(year + 1, 1, 1).startOfDay()));
+        const QList<std::shared_ptr<Invoice>> invoices = context.fetch(
+            Query<Invoice>()
+                .where(Invoice::Column::issueDate, Compare::GreaterOrEqual, QDate(year, 1, 1).startOfDay())
+                .where(Invoice::Column::issueDate, Compare::Less, QDate(year + 1, 1, 1).startOfDay()));
         QList<GoalDocument> documents;
         documents.reserve(invoices.size());
         for (const auto &invoice : invoices)
@@ -46,7 +46,10 @@ void GoalBarModel::setStore(ModelContext &context)
     });
 }
 
-bool GoalBarModel::visible() const { return goalBarVisible(m_settings.showGoalBar(), m_settings.annualGoalTarget()); }
+bool GoalBarModel::visible() const
+{
+    return goalBarVisible(m_settings.showGoalBar(), m_settings.annualGoalTarget());
+}
 
 GoalFigures GoalBarModel::figures() const
 {
@@ -55,6 +58,9 @@ GoalFigures GoalBarModel::figures() const
                        m_settings.annualGoalTarget(), m_settings.currency());
 }
 
-void GoalBarModel::refresh() { emit changed(); }
+void GoalBarModel::refresh()
+{
+    emit changed();
+}
 
 } // namespace tolm

@@ -9,10 +9,19 @@
 
 namespace tolm {
 
-QColor goalBarBlue() { return QColor::fromRgbF(0.25f, 0.55f, 1.0f); }
-QColor goalBarGreen() { return QColor::fromRgbF(0.15f, 0.8f, 0.45f); }
+QColor goalBarBlue()
+{
+    return QColor::fromRgbF(0.25f, 0.55f, 1.0f);
+}
+QColor goalBarGreen()
+{
+    return QColor::fromRgbF(0.15f, 0.8f, 0.45f);
+}
 
-bool goalBarVisible(bool showGoalBar, double annualGoalTarget) { return showGoalBar && annualGoalTarget > 0; }
+bool goalBarVisible(bool showGoalBar, double annualGoalTarget)
+{
+    return showGoalBar && annualGoalTarget > 0;
+}
 
 double goalYearRevenue(const QList<GoalDocument> &documents, int year, bool excludeVAT)
 {
@@ -56,8 +65,8 @@ GoalFigures goalFigures(const QList<GoalDocument> &documents, int year, bool exc
     f.fillFraction = std::clamp(f.progress, 0.0, 1.0); // a negative year shows an empty bar
     f.colour = f.reached ? goalBarGreen() : goalBarBlue();
     const QString unit = QLatin1Char(' ') + currency;
-    f.progressText = goalNumberText(f.revenue, locale) + unit + QStringLiteral("  z  ") +
-                     goalNumberText(target, locale) + unit;
+    f.progressText =
+        goalNumberText(f.revenue, locale) + unit + QStringLiteral("  z  ") + goalNumberText(target, locale) + unit;
     f.percentText = QString::number(truncatedPercent(f.progress)) + QLatin1Char('%');
     const QString excess = goalNumberText(std::max(f.revenue - target, 0.0), locale) + unit;
     f.reachedText = QStringLiteral("✓ ") + keyText(QT_TRANSLATE_NOOP("keys", "goal_reached")) + QStringLiteral("  +") +

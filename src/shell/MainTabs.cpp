@@ -16,7 +16,10 @@ const QList<MainTabInfo> &mainTabs()
     return tabs;
 }
 
-int mainTabTag(MainTab tab) { return int(tab); }
+int mainTabTag(MainTab tab)
+{
+    return int(tab);
+}
 
 QString mainTabTitle(MainTab tab)
 {
@@ -27,6 +30,9 @@ QString mainTabTitle(MainTab tab)
     return {};
 }
 
-bool isMainTabTag(int tag) { return tag >= 0 && tag < mainTabs().size(); }
+bool isMainTabTag(int tag)
+{
+    return tag >= 0 && tag < mainTabs().size();
+}
 
 } // namespace tolm

@@ -11,8 +11,8 @@ enum class MainTab { Projects = 0, Clients = 1, Invoices = 2, Calendar = 3, Repo
 
 struct MainTabInfo {
     MainTab tab;
-    const char *title;  // Slovak source text, translated by mainTabTitle()
-    const char *icon;   // icon resource
+    const char *title; // Slovak source text, translated by mainTabTitle()
+    const char *icon;  // icon resource
 };
 
 const QList<MainTabInfo> &mainTabs();

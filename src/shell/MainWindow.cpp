@@ -49,18 +49,18 @@ MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *paren
     m_tabs->tabBar()->setDrawBase(false);
     m_tabs->tabBar()->setCursor(Qt::PointingHandCursor);
     // A segmented control centred above the page, like the toolbar of a document window.
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QTabWidget::tab-bar { alignment: center; }"
-        "QTabWidget::pane { border: none; border-top: 1px solid %1; background: %2; }"
-        "QTabBar { font-size: 13px; }"
-        "QTabBar::tab { background: #e3e3e8; color: #3a3a3c; padding: 5px 18px; margin-top: 10px; "
-        "margin-bottom: 10px; border: 1px solid #e3e3e8; }"
-        "QTabBar::tab:first { border-top-left-radius: 7px; border-bottom-left-radius: 7px; }"
-        "QTabBar::tab:last { border-top-right-radius: 7px; border-bottom-right-radius: 7px; }"
-        "QTabBar::tab:hover:!selected { background: #d9d9df; border-color: #d9d9df; }"
-        "QTabBar::tab:selected { background: #ffffff; color: #1d1d1f; border: 1px solid #cfcfd4; "
-        "border-radius: 6px; }")
-                              .arg(style::css(style::separator()), style::css(style::windowBackground())));
+    m_tabs->setStyleSheet(
+        QStringLiteral("QTabWidget::tab-bar { alignment: center; }"
+                       "QTabWidget::pane { border: none; border-top: 1px solid %1; background: %2; }"
+                       "QTabBar { font-size: 13px; }"
+                       "QTabBar::tab { background: #e3e3e8; color: #3a3a3c; padding: 5px 18px; margin-top: 10px; "
+                       "margin-bottom: 10px; border: 1px solid #e3e3e8; }"
+                       "QTabBar::tab:first { border-top-left-radius: 7px; border-bottom-left-radius: 7px; }"
+                       "QTabBar::tab:last { border-top-right-radius: 7px; border-bottom-right-radius: 7px; }"
+                       "QTabBar::tab:hover:!selected { background: #d9d9df; border-color: #d9d9df; }"
+                       "QTabBar::tab:selected { background: #ffffff; color: #1d1d1f; border: 1px solid #cfcfd4; "
+                       "border-radius: 6px; }")
+            .arg(style::css(style::separator()), style::css(style::windowBackground())));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, style::windowBackground());
     setPalette(pal);
@@ -89,9 +89,15 @@ MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *paren
     }
 }
 
-void MainWindow::showGoal() { setGoal(m_goal->visible(), m_goal->figures()); }
+void MainWindow::showGoal()
+{
+    setGoal(m_goal->visible(), m_goal->figures());
+}
 
-int MainWindow::selectedTab() const { return m_tabs->currentIndex(); }
+int MainWindow::selectedTab() const
+{
+    return m_tabs->currentIndex();
+}
 
 void MainWindow::setSelectedTab(int tag)
 {

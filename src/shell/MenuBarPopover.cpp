@@ -5,6 +5,7 @@
 #include "platform/WindowSystem.h"
 #include "shell/ActiveSessionView.h"
 #include "shell/AppNotifications.h"
+#include "shell/LabelWidget.h"
 #include "shell/NoteFieldWidget.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/RunningCreativeApps.h"
@@ -31,14 +32,11 @@ QWidget *divider(QWidget *parent)
     return line;
 }
 
+// A label that lets clicks through to the button it lies on.
 QLabel *label(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
+    QLabel *l = makeLabel(text, font, colour, parent);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
     return l;
 }
 } // namespace
@@ -92,7 +90,8 @@ QWidget *MenuBarPopover::buildBanner()
     auto *content = new QHBoxLayout(m_bannerButton);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(8);
-    content->addWidget(new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::orange(), 16, m_bannerButton));
+    content->addWidget(
+        new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::orange(), 16, m_bannerButton));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(label(tr("Sledovanie okien nie je dostupné"), style::font(style::Text::Caption, QFont::Bold),
@@ -115,7 +114,8 @@ QWidget *MenuBarPopover::buildBanner()
     m_bannerClose->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     auto *closeLayout = new QHBoxLayout(m_bannerClose);
     closeLayout->setContentsMargins(0, 0, 8, 0);
-    auto *x = new SymbolWidget(QStringLiteral(":/shell/icons/xmark-circle.svg"), style::secondaryText(), 12, m_bannerClose);
+    auto *x =
+        new SymbolWidget(QStringLiteral(":/shell/icons/xmark-circle.svg"), style::secondaryText(), 12, m_bannerClose);
     x->setAttribute(Qt::WA_TransparentForMouseEvents);
     closeLayout->addWidget(x);
     m_bannerClose->setFixedSize(24, 20);
@@ -171,10 +171,19 @@ void MenuBarPopover::popUp(const QPoint &topLeft)
     activateWindow();
 }
 
-QuickNoteSheet *MenuBarPopover::quickNoteSheet() const { return m_sheet; }
+QuickNoteSheet *MenuBarPopover::quickNoteSheet() const
+{
+    return m_sheet;
+}
 
-bool MenuBarPopover::bannerVisible() const { return m_banner->isVisibleTo(this); }
-QString MenuBarPopover::todayTotalText() const { return m_total->text(); }
+bool MenuBarPopover::bannerVisible() const
+{
+    return m_banner->isVisibleTo(this);
+}
+QString MenuBarPopover::todayTotalText() const
+{
+    return m_total->text();
+}
 
 void MenuBarPopover::dismissPermissionBanner()
 {
@@ -184,12 +193,15 @@ void MenuBarPopover::dismissPermissionBanner()
 
 void MenuBarPopover::refreshBanner()
 {
-    m_banner->setVisible(permissionBannerVisible(
-        m_s.preferences.boolValue(QString::fromLatin1(kBannerDismissedKey), false),
-        m_s.windows.accessibilityTrusted(), m_s.windows.windowListReadable()));
+    m_banner->setVisible(
+        permissionBannerVisible(m_s.preferences.boolValue(QString::fromLatin1(kBannerDismissedKey), false),
+                                m_s.windows.accessibilityTrusted(), m_s.windows.windowListReadable()));
 }
 
-void MenuBarPopover::refreshTotal() { m_total->setText(durationShortText(m_s.session.todayTotalSeconds())); }
+void MenuBarPopover::refreshTotal()
+{
+    m_total->setText(durationShortText(m_s.session.todayTotalSeconds()));
+}
 
 void MenuBarPopover::refresh()
 {

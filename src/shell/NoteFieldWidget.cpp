@@ -31,7 +31,8 @@ void NoteFieldWidget::fitHeight()
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         lines += qMax(1, block.layout() ? block.layout()->lineCount() : 1);
     lines = qBound(kMinLines, lines, kMaxLines);
-    const int margins = int(document()->documentMargin() * 2) + contentsMargins().top() + contentsMargins().bottom() + 6;
+    const int margins =
+        int(document()->documentMargin() * 2) + contentsMargins().top() + contentsMargins().bottom() + 6;
     setFixedHeight(fontMetrics().lineSpacing() * lines + margins);
 }
 

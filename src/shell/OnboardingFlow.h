@@ -10,7 +10,7 @@ namespace tolm {
 
 // One page of the three-step onboarding.
 struct OnboardingStep {
-    QString icon;  // icon resource
+    QString icon; // icon resource
     QColor tint;
     QString title; // shown as it stands, not translated
     QString text;

@@ -1,5 +1,6 @@
 #include "shell/OnboardingWindow.h"
 
+#include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
 #include "shell/SwitchWidget.h"
 #include "shell/SymbolWidget.h"
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace tolm {
-
-static QLabel *textLabel(const QString &text, style::Text kind, const QColor &colour, QWidget *parent,
-                         QFont::Weight weight = QFont::Normal)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(style::font(kind, weight));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
 
 OnboardingWindow::OnboardingWindow(OnboardingEnvironment environment, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -61,9 +51,10 @@ OnboardingWindow::OnboardingWindow(OnboardingEnvironment environment, QWidget *p
     content->addWidget(m_icon, 0, Qt::AlignHCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(8);
-    m_title = textLabel(QString(), style::Text::Title, palette().color(QPalette::WindowText), this, QFont::Bold);
+    m_title =
+        makeLabel(QString(), style::font(style::Text::Title, QFont::Bold), palette().color(QPalette::WindowText), this);
     m_title->setAlignment(Qt::AlignCenter);
-    m_text = textLabel(QString(), style::Text::Body, style::secondaryText(), this);
+    m_text = makeLabel(QString(), style::font(style::Text::Body), style::secondaryText(), this);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);
     texts->addWidget(m_title);
@@ -108,13 +99,13 @@ QWidget *OnboardingWindow::buildAccessControl()
     row->setSpacing(6);
     row->addStretch(1);
     m_accessIcon = new SymbolWidget(QStringLiteral(":/shell/icons/circle.svg"), style::gray(), 16, box);
-    m_accessLabel = textLabel(QString(), style::Text::Body, palette().color(QPalette::WindowText), box);
+    m_accessLabel = makeLabel(QString(), style::font(style::Text::Body), palette().color(QPalette::WindowText), box);
     row->addWidget(m_accessIcon);
     row->addWidget(m_accessLabel);
     row->addStretch(1);
     column->addLayout(row);
-    m_accessHint = textLabel(tr("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."),
-                             style::Text::Caption, style::secondaryText(), box);
+    m_accessHint = makeLabel(tr("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."),
+                             style::font(style::Text::Caption), style::secondaryText(), box);
     m_accessHint->setWordWrap(true);
     m_accessHint->setAlignment(Qt::AlignCenter);
     column->addWidget(m_accessHint);
@@ -165,7 +156,8 @@ QWidget *OnboardingWindow::buildRateControl()
     });
     row->addStretch(1);
     row->addWidget(m_rate);
-    row->addWidget(textLabel(m_env.currencySymbol + tr(" / hodinu"), style::Text::Body, style::secondaryText(), box));
+    row->addWidget(
+        makeLabel(m_env.currencySymbol + tr(" / hodinu"), style::font(style::Text::Body), style::secondaryText(), box));
     row->addStretch(1);
     return box;
 }
@@ -187,7 +179,10 @@ void OnboardingWindow::goNext()
     refresh();
 }
 
-QString OnboardingWindow::accessText() const { return m_accessLabel->text(); }
+QString OnboardingWindow::accessText() const
+{
+    return m_accessLabel->text();
+}
 
 QList<bool> OnboardingWindow::capsules() const
 {

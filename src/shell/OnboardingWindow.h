@@ -19,9 +19,9 @@ class SymbolWidget;
 
 // What the onboarding needs from the rest of the application.
 struct OnboardingEnvironment {
-    std::function<bool()> windowAccessAvailable;     // can other applications' windows be read
-    std::function<void(bool)> setLaunchAtLogin;      // the user flipped the launch-at-login switch
-    QString currencySymbol = QStringLiteral("€");    // of the working currency
+    std::function<bool()> windowAccessAvailable;         // can other applications' windows be read
+    std::function<void(bool)> setLaunchAtLogin;          // the user flipped the launch-at-login switch
+    QString currencySymbol = QStringLiteral("€");        // of the working currency
     std::function<void(std::optional<double>)> finished; // the rate to store (if any); onboarding done
 };
 

@@ -10,8 +10,7 @@ namespace {
 constexpr int kGap = 4;
 }
 
-QPoint popupPositionNearTray(const QRect &iconGeometry, const QPoint &cursor, const QSize &size,
-                             const QRect &available)
+QPoint popupPositionNearTray(const QRect &iconGeometry, const QPoint &cursor, const QSize &size, const QRect &available)
 {
     const QRect anchor = iconGeometry.isValid() ? iconGeometry : QRect(cursor, QSize(1, 1));
     int x = anchor.center().x() - size.width() / 2;

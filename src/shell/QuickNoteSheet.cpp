@@ -27,8 +27,8 @@ QuickNoteSheet::QuickNoteSheet(SessionPtr session, ModelContext &context, QWidge
 
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
-    header->addWidget(new SymbolWidget(QStringLiteral(":/shell/icons/pencil-circle.svg"), style::orange(), 24, this),
-                      0, Qt::AlignTop);
+    header->addWidget(new SymbolWidget(QStringLiteral(":/shell/icons/pencil-circle.svg"), style::orange(), 24, this), 0,
+                      Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_prompt = new QLabel(quickNotePrompt(*m_session), this);
@@ -69,8 +69,14 @@ QuickNoteSheet::QuickNoteSheet(SessionPtr session, ModelContext &context, QWidge
     connect(m_skip, &QPushButton::clicked, this, &QuickNoteSheet::finish);
 }
 
-QString QuickNoteSheet::promptText() const { return m_prompt->text(); }
-QString QuickNoteSheet::trackedText() const { return m_tracked->text(); }
+QString QuickNoteSheet::promptText() const
+{
+    return m_prompt->text();
+}
+QString QuickNoteSheet::trackedText() const
+{
+    return m_tracked->text();
+}
 
 void QuickNoteSheet::saveQuickNote()
 {

@@ -93,10 +93,10 @@ QColor appBadgeColor(const QString &code)
     };
     static const Entry colours[] = {
         {"FCP", 0.0f, 0.48f, 1.0f}, // the standard blue
-        {"Pr", 0.55f, 0.25f, 0.85f},  {"Ae", 0.5f, 0.45f, 0.9f},   {"Ps", 0.1f, 0.45f, 0.85f},
-        {"Ai", 0.95f, 0.5f, 0.05f},   {"Id", 0.86f, 0.15f, 0.4f},  {"Lr", 0.0f, 0.38f, 0.72f},
+        {"Pr", 0.55f, 0.25f, 0.85f},  {"Ae", 0.5f, 0.45f, 0.9f},    {"Ps", 0.1f, 0.45f, 0.85f},
+        {"Ai", 0.95f, 0.5f, 0.05f},   {"Id", 0.86f, 0.15f, 0.4f},   {"Lr", 0.0f, 0.38f, 0.72f},
         {"Cap", 0.08f, 0.08f, 0.08f}, {"Cvn", 0.54f, 0.23f, 0.95f}, {"DVR", 0.72f, 0.44f, 0.0f},
-        {"Bnd", 0.93f, 0.38f, 0.0f},  {"Fg", 0.97f, 0.27f, 0.13f}, {"Lo", 0.8f, 0.05f, 0.13f},
+        {"Bnd", 0.93f, 0.38f, 0.0f},  {"Fg", 0.97f, 0.27f, 0.13f},  {"Lo", 0.8f, 0.05f, 0.13f},
     };
     for (const Entry &e : colours) {
         if (code == QLatin1String(e.code))

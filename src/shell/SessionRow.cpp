@@ -1,6 +1,7 @@
 #include "shell/SessionRow.h"
 
 #include "shell/CodeBadge.h"
+#include "shell/LabelWidget.h"
 #include "shell/RunningCreativeApps.h"
 #include "shell/SessionNotePopover.h"
 #include "shell/ShellStyle.h"
@@ -15,16 +16,6 @@
 namespace tolm {
 
 namespace {
-QLabel *rowLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
 // The colour of a project's source badge; "Web" marks a browser project.
 QColor sourceBadgeColour(const QString &code)
 {
@@ -51,8 +42,8 @@ SessionRow::SessionRow(SessionPtr session, ModelContext &context, QWidget *paren
     column->setSpacing(1);
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(4);
-    QLabel *name = rowLabel(text.projectName, style::font(style::Text::Caption), palette().color(QPalette::WindowText),
-                            this);
+    QLabel *name =
+        makeLabel(text.projectName, style::font(style::Text::Caption), palette().color(QPalette::WindowText), this);
     name->setObjectName(QStringLiteral("sessionProject"));
     name->setMaximumWidth(180);
     name->setText(QFontMetrics(name->font()).elidedText(text.projectName, Qt::ElideRight, 180));
@@ -61,13 +52,13 @@ SessionRow::SessionRow(SessionPtr session, ModelContext &context, QWidget *paren
         nameLine->addWidget(new CodeBadge(badgeText(code), sourceBadgeColour(code), 8, 4, this));
     nameLine->addStretch(1);
     column->addLayout(nameLine);
-    QLabel *time = rowLabel(text.timeText, style::font(style::Text::Caption2), style::secondaryText(), this);
+    QLabel *time = makeLabel(text.timeText, style::font(style::Text::Caption2), style::secondaryText(), this);
     time->setObjectName(QStringLiteral("sessionTime"));
     column->addWidget(time);
     row->addLayout(column, 1);
 
-    QLabel *duration = rowLabel(text.duration, style::monospacedDigits(style::Text::Caption),
-                                palette().color(QPalette::WindowText), this);
+    QLabel *duration = makeLabel(text.duration, style::monospacedDigits(style::Text::Caption),
+                                 palette().color(QPalette::WindowText), this);
     duration->setObjectName(QStringLiteral("sessionDuration"));
     row->addWidget(duration);
     if (m_session->notes())

@@ -7,15 +7,24 @@ namespace tolm::style {
 static int pixelSize(Text text)
 {
     switch (text) {
-    case Text::Caption2: return 10;
-    case Text::Caption: return 11;
-    case Text::Subheadline: return 12;
-    case Text::Body: return 13;
-    case Text::Headline: return 13;
-    case Text::Title3: return 15;
-    case Text::Title2: return 18;
-    case Text::Title: return 22;
-    case Text::LargeIcon: return 64;
+    case Text::Caption2:
+        return 10;
+    case Text::Caption:
+        return 11;
+    case Text::Subheadline:
+        return 12;
+    case Text::Body:
+        return 13;
+    case Text::Headline:
+        return 13;
+    case Text::Title3:
+        return 15;
+    case Text::Title2:
+        return 18;
+    case Text::Title:
+        return 22;
+    case Text::LargeIcon:
+        return 64;
     }
     return 13;
 }
@@ -37,17 +46,50 @@ QFont monospacedDigits(Text text, QFont::Weight weight)
     return f;
 }
 
-QColor orange() { return QColor(0xF0, 0x8A, 0x00); }
-QColor yellow() { return QColor(0xD9, 0xA4, 0x00); }
-QColor blue() { return QColor(0x00, 0x7A, 0xFF); }
-QColor green() { return QColor(0x2E, 0xB1, 0x4F); }
-QColor red() { return QColor(0xFF, 0x3B, 0x30); }
-QColor gray() { return QColor(0x8E, 0x8E, 0x93); }
-QColor secondaryText() { return QColor(0x6E, 0x6E, 0x73); }
-QColor tertiaryText() { return QColor(0xA1, 0xA1, 0xA6); }
-QColor separator() { return QColor(0xDE, 0xDE, 0xE3); }
-QColor windowBackground() { return QColor(0xF5, 0xF5, 0xF7); }
-QColor cardBackground() { return QColor(0xFF, 0xFF, 0xFF); }
+QColor orange()
+{
+    return QColor(0xF0, 0x8A, 0x00);
+}
+QColor yellow()
+{
+    return QColor(0xD9, 0xA4, 0x00);
+}
+QColor blue()
+{
+    return QColor(0x00, 0x7A, 0xFF);
+}
+QColor green()
+{
+    return QColor(0x2E, 0xB1, 0x4F);
+}
+QColor red()
+{
+    return QColor(0xFF, 0x3B, 0x30);
+}
+QColor gray()
+{
+    return QColor(0x8E, 0x8E, 0x93);
+}
+QColor secondaryText()
+{
+    return QColor(0x6E, 0x6E, 0x73);
+}
+QColor tertiaryText()
+{
+    return QColor(0xA1, 0xA1, 0xA6);
+}
+QColor separator()
+{
+    return QColor(0xDE, 0xDE, 0xE3);
+}
+QColor windowBackground()
+{
+    return QColor(0xF5, 0xF5, 0xF7);
+}
+QColor cardBackground()
+{
+    return QColor(0xFF, 0xFF, 0xFF);
+}
 
 QString css(const QColor &c)
 {

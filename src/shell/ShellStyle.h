@@ -33,8 +33,8 @@ QString css(const QColor &colour);
 namespace tolm::style {
 
 // Style sheets of the three kinds of buttons the shell uses.
-QString prominentButtonCss(bool large = false); // filled with the accent colour
-QString borderedButtonCss(bool large = false);  // light grey with a border
+QString prominentButtonCss(bool large = false);                                    // filled with the accent colour
+QString borderedButtonCss(bool large = false);                                     // light grey with a border
 QString plainButtonCss(const QColor &text, bool bold = false, int pixelSize = 11); // text only
 
 } // namespace tolm::style

@@ -1,7 +1,7 @@
 #include "shell/StatusTray.h"
 
-#include "shell/StatusIconPainter.h"
 #include "model/KeyText.h"
+#include "shell/StatusIconPainter.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -25,7 +25,10 @@ StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTra
     m_icon->show();
 }
 
-StatusTray::~StatusTray() { delete m_menu; }
+StatusTray::~StatusTray()
+{
+    delete m_menu;
+}
 
 void StatusTray::setLook(const StatusItemLook &look)
 {
@@ -37,6 +40,9 @@ void StatusTray::setLook(const StatusItemLook &look)
     m_icon->setToolTip(look.toolTip);
 }
 
-QRect StatusTray::iconGeometry() const { return m_icon->geometry(); }
+QRect StatusTray::iconGeometry() const
+{
+    return m_icon->geometry();
+}
 
 } // namespace tolm

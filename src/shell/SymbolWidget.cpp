@@ -2,7 +2,10 @@
 
 #include "shell/SymbolIcon.h"
 
-static void initShellQrc() { Q_INIT_RESOURCE(shell); }
+static void initShellQrc()
+{
+    Q_INIT_RESOURCE(shell);
+}
 
 namespace tolm {
 

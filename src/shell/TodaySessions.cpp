@@ -1,7 +1,7 @@
 #include "shell/TodaySessions.h"
 
-#include "model/Formatting.h"
 #include "model/BlankTrimming.h"
+#include "model/Formatting.h"
 
 #include <QCoreApplication>
 

@@ -78,6 +78,9 @@ QList<SessionRow *> TodaySessionsView::rows() const
     return rows;
 }
 
-bool TodaySessionsView::showsEmptyText() const { return m_empty->isVisibleTo(this); }
+bool TodaySessionsView::showsEmptyText() const
+{
+    return m_empty->isVisibleTo(this);
+}
 
 } // namespace tolm

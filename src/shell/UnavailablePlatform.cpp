@@ -44,7 +44,8 @@ public:
     void setCategories(const QList<NotificationCategory> &) override {}
     void requestAuthorization() override
     {
-        QMetaObject::invokeMethod(this, [this] { emit authorizationAnswered(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit authorizationAnswered(false); }, Qt::QueuedConnection);
     }
     void post(const UserNotification &notification) override
     {
@@ -87,7 +88,10 @@ struct UnavailablePlatform::Services {
 };
 
 UnavailablePlatform::UnavailablePlatform() : d(new Services) {}
-UnavailablePlatform::~UnavailablePlatform() { delete d; }
+UnavailablePlatform::~UnavailablePlatform()
+{
+    delete d;
+}
 
 void UnavailablePlatform::fillMissing(PlatformServices &services)
 {

@@ -1,5 +1,6 @@
 #include "shell/UntitledReminderPanel.h"
 
+#include "shell/LabelWidget.h"
 #include "shell/PopupPlacement.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolWidget.h"
@@ -26,16 +27,6 @@ const QColor kPanelText(0xF2, 0xF2, 0xF7);
 const QColor kPanelSecondary(0xA1, 0xA1, 0xA8);
 const QColor kPanelDivider(0xFF, 0xFF, 0xFF, 0x22);
 
-QLabel *panelLabel(const QString &text, QFont font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
 QWidget *divider(QWidget *parent)
 {
     auto *line = new QWidget(parent);
@@ -61,7 +52,7 @@ UntitledReminderPanel::UntitledReminderPanel(QWidget *parent)
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(16, 8, 16, 8);
-    header->addWidget(panelLabel(QStringLiteral("Tolm"), style::font(style::Text::Caption), kPanelSecondary, this));
+    header->addWidget(makeLabel(QStringLiteral("Tolm"), style::font(style::Text::Caption), kPanelSecondary, this));
     header->addStretch(1);
     layout->addLayout(header);
     layout->addWidget(divider(this));
@@ -74,7 +65,7 @@ UntitledReminderPanel::UntitledReminderPanel(QWidget *parent)
     warning->addStretch(1);
     warning->addWidget(new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::orange(), 12, this));
     warning->addWidget(
-        panelLabel(tr("Nepomenovaný projekt"), style::font(style::Text::Caption, QFont::Bold), style::orange(), this));
+        makeLabel(tr("Nepomenovaný projekt"), style::font(style::Text::Caption, QFont::Bold), style::orange(), this));
     warning->addStretch(1);
     body->addLayout(warning);
     auto *nameRow = new QHBoxLayout;
@@ -84,14 +75,14 @@ UntitledReminderPanel::UntitledReminderPanel(QWidget *parent)
     dot->setFixedSize(10, 10);
     dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(style::css(style::red())));
     nameRow->addWidget(dot);
-    m_name = panelLabel(QString(), style::font(style::Text::Headline), kPanelText, this);
+    m_name = makeLabel(QString(), style::font(style::Text::Headline), kPanelText, this);
     m_name->setObjectName(QStringLiteral("reminderProjectName"));
     m_name->setMaximumWidth(280);
     nameRow->addWidget(m_name);
     nameRow->addStretch(1);
     body->addLayout(nameRow);
-    auto *call = panelLabel(tr("Pomenuj a ulož projekt"), style::font(style::Text::Title2, QFont::Bold),
-                            style::orange(), this);
+    auto *call =
+        makeLabel(tr("Pomenuj a ulož projekt"), style::font(style::Text::Title2, QFont::Bold), style::orange(), this);
     call->setAlignment(Qt::AlignCenter);
     body->addWidget(call);
     layout->addLayout(body, 1);
@@ -166,9 +157,18 @@ void UntitledReminderPanel::dismiss()
     m_fade->start();
 }
 
-QString UntitledReminderPanel::projectName() const { return m_name->property("fullName").toString(); }
-bool UntitledReminderPanel::autoDismissPending() const { return m_autoDismiss->isActive(); }
-int UntitledReminderPanel::autoDismissInterval() const { return m_autoDismiss->interval(); }
+QString UntitledReminderPanel::projectName() const
+{
+    return m_name->property("fullName").toString();
+}
+bool UntitledReminderPanel::autoDismissPending() const
+{
+    return m_autoDismiss->isActive();
+}
+int UntitledReminderPanel::autoDismissInterval() const
+{
+    return m_autoDismiss->interval();
+}
 
 void UntitledReminderPanel::placeOnScreen()
 {

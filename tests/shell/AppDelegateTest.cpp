@@ -1,15 +1,14 @@
-#include "tracking/EngineFixture.h"
+#include "ShellFixture.h"
 
 #include "shell/ActiveSessionView.h"
-#include "shell/AppDelegate.h"
 #include "shell/LoginItemPolicy.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuBarPopover.h"
 #include "shell/NoteFieldWidget.h"
 #include "shell/OnboardingWindow.h"
-#include "shell/SwitchWidget.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/StatusTray.h"
+#include "shell/SwitchWidget.h"
 #include "shell/TodaySessionsView.h"
 
 #include <QMessageBox>
@@ -20,27 +19,14 @@
 
 using namespace tolm;
 
-namespace {
-QStringList recurringRuns;
-}
-
-class AppDelegateTest : public test::EngineFixture {
+class AppDelegateTest : public test::ShellFixture {
 protected:
     void launch(const QString &location = QStringLiteral("/home/eva/Applications/tolm"))
     {
-        makeEngine();
-        AppDelegate::Services services;
-        services.platform = platform.services();
-        services.settings = &settings;
-        services.context = context.get();
-        services.session = &manager();
-        services.applicationLocation = location;
-        services.unsafeLocations = UnsafeLocations{{QStringLiteral("/tmp")}, QStringLiteral("/home/eva/Downloads")};
         AppDelegate::Hooks hooks;
         hooks.processRecurringInvoices = [this] { ++recurringPasses; };
         hooks.startPeriodicUpdateChecks = [this] { ++updateStarts; };
-        delegate = std::make_unique<AppDelegate>(services, hooks);
-        delegate->applicationDidFinishLaunching();
+        ShellFixture::launch(location, hooks);
     }
     void settle()
     {
@@ -49,7 +35,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<AppDelegate> delegate;
     int recurringPasses = 0;
     int updateStarts = 0;
 };

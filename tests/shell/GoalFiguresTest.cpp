@@ -15,7 +15,7 @@ GoalDocument doc(const char *type, QDate issued, double net, double vat = 0)
 TEST(GoalFigures, CountsThisYearsDocumentsButNotQuotes)
 {
     const QList<GoalDocument> docs = {
-        doc("invoice", QDate(2026, 3, 1), 100, 20),   doc("proforma", QDate(2026, 1, 1), 50, 10),
+        doc("invoice", QDate(2026, 3, 1), 100, 20),    doc("proforma", QDate(2026, 1, 1), 50, 10),
         doc("creditNote", QDate(2026, 5, 1), -30, -6), doc("quote", QDate(2026, 2, 1), 1000, 200),
         doc("invoice", QDate(2025, 12, 31), 500, 100), doc("unknownType", QDate(2026, 6, 1), 5, 1),
     };

@@ -1,6 +1,6 @@
 // Drives the shell's screens through a working day and leaves pictures of them in
 // <build>/test-artifacts/shell/ for a look by eye.
-#include "tracking/EngineFixture.h"
+#include "ShellFixture.h"
 
 #include "model/Invoice.h"
 #include "model/InvoiceLineItem.h"
@@ -39,27 +39,14 @@ void save(QWidget *widget, const QString &name)
 {
     const QImage image = widget->grab().toImage();
     ASSERT_FALSE(image.isNull()) << name.toStdString();
-    EXPECT_TRUE(image.save(test::artifactsDir(QStringLiteral("shell")) + QLatin1Char('/') + name)) << name.toStdString();
+    EXPECT_TRUE(image.save(test::artifactsDir(QStringLiteral("shell")) + QLatin1Char('/') + name))
+        << name.toStdString();
 }
 } // namespace
 
-class ShellLookTest : public test::EngineFixture {
+class ShellLookTest : public test::ShellFixture {
 protected:
-    ShellLookTest() : EngineFixture(QDateTime(QDate(2026, 5, 12), QTime(8, 30))) {}
-
-    void launch()
-    {
-        makeEngine();
-        AppDelegate::Services services;
-        services.platform = platform.services();
-        services.settings = &settings;
-        services.context = context.get();
-        services.session = &manager();
-        services.applicationLocation = QStringLiteral("/usr/bin/tolm");
-        delegate = std::make_unique<AppDelegate>(services, AppDelegate::Hooks{});
-        delegate->applicationDidFinishLaunching();
-    }
-    std::unique_ptr<AppDelegate> delegate;
+    ShellLookTest() : ShellFixture(QDateTime(QDate(2026, 5, 12), QTime(8, 30))) {}
 };
 
 TEST_F(ShellLookTest, AWorkingDay)

@@ -122,9 +122,12 @@ TEST(RunningCreativeApps, CodesInOrderWithoutRepeatsOnlyForRegularApps)
         QStringList expected;
     };
     const Row rows[] = {
-        {"FCP first", {app("com.adobe.PremierePro.24", "Adobe Premiere Pro"), app("com.apple.FinalCut", "Final Cut Pro")},
+        {"FCP first",
+         {app("com.adobe.PremierePro.24", "Adobe Premiere Pro"), app("com.apple.FinalCut", "Final Cut Pro")},
          {"FCP", "Pr"}},
-        {"two Lightrooms", {app("com.adobe.LightroomClassicCC7", ""), app("com.adobe.lightroomCC", "Lightroom")}, {"Lr"}},
+        {"two Lightrooms",
+         {app("com.adobe.LightroomClassicCC7", ""), app("com.adobe.lightroomCC", "Lightroom")},
+         {"Lr"}},
         {"CapCut Pro is not CapCut", {app("com.example.capcut", "CapCut Pro")}, {}},
         {"Logic Pro X", {app("", "Logic Pro X")}, {"Lo"}},
         {"office and browsers", {app("org.libreoffice", "LibreOffice Writer"), app("com.google.Chrome", "Chrome")}, {}},

@@ -16,8 +16,8 @@ TEST(ElapsedText, MinutesUnderAnHourHoursAbove)
         const char *expected;
     };
     const Row rows[] = {
-        {0, "0:00"},         {59.9, "0:59"},       {65.9, "1:05"},        {3599, "59:59"},
-        {3600, "1:00:00"},   {90061, "25:01:01"}, {360000, "100:00:00"},
+        {0, "0:00"},       {59.9, "0:59"},      {65.9, "1:05"},        {3599, "59:59"},
+        {3600, "1:00:00"}, {90061, "25:01:01"}, {360000, "100:00:00"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(formatElapsed(row.seconds), QString::fromLatin1(row.expected)) << row.seconds;

@@ -1,10 +1,10 @@
+#include "shell/TodaySessions.h"
 #include "model/StoreFixture.h"
 #include "platform/fake/FakeClock.h"
 #include "shell/NoteFieldWidget.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/SessionNotePopover.h"
 #include "shell/SessionRow.h"
-#include "shell/TodaySessions.h"
 #include "shell/TodaySessionsView.h"
 
 #include <QLabel>
@@ -15,7 +15,10 @@
 using namespace tolm;
 
 namespace {
-QDateTime local(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 1, day), QTime(hour, minute)); }
+QDateTime local(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 1, day), QTime(hour, minute));
+}
 
 ProjectPtr makeProject(const QString &name, const QString &app, const std::optional<QString> &url = std::nullopt)
 {

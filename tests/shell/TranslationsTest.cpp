@@ -41,7 +41,10 @@ QMap<QPair<QString, QString>, QString> readTs(const QString &path)
     return messages;
 }
 
-QString tsFile(const char *name) { return test::sourceDir() + QStringLiteral("/translations/") + QLatin1String(name); }
+QString tsFile(const char *name)
+{
+    return test::sourceDir() + QStringLiteral("/translations/") + QLatin1String(name);
+}
 } // namespace
 
 TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
@@ -50,17 +53,18 @@ TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
         GTEST_SKIP() << "lupdate is not installed";
     QTemporaryDir dir;
     const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
-    ASSERT_EQ(test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
-                                          test::sourceDir() + "/src", test::sourceDir() + "/src/shell", "-ts", scanned}),
-              0);
+    ASSERT_EQ(
+        test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
+                                    test::sourceDir() + "/src", test::sourceDir() + "/src/shell", "-ts", scanned}),
+        0);
     const auto inSource = readTs(scanned);
     ASSERT_FALSE(inSource.isEmpty());
     const auto english = readTs(tsFile("shell_en.ts"));
     const auto slovak = readTs(tsFile("shell_sk.ts"));
     for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
         const auto &[context, source] = it.key();
-        EXPECT_FALSE(english.value(it.key()).isEmpty()) << "no English text: " << context.toStdString() << " | "
-                                                         << source.toStdString();
+        EXPECT_FALSE(english.value(it.key()).isEmpty())
+            << "no English text: " << context.toStdString() << " | " << source.toStdString();
         if (context == QLatin1String("keys")) {
             EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
         }
@@ -73,8 +77,8 @@ TEST(Translations, TheChosenLanguageIsLoadedOverTheSlovakKeys)
         GTEST_SKIP() << "lrelease is not installed";
     QTemporaryDir dir;
     for (const char *name : {"shell_sk", "shell_en"})
-        ASSERT_EQ(test::runProgram(kLrelease, {"-silent", tsFile(name) + QStringLiteral(".ts"),
-                                               "-qm", dir.filePath(QLatin1String(name) + ".qm")}),
+        ASSERT_EQ(test::runProgram(kLrelease, {"-silent", tsFile(name) + QStringLiteral(".ts"), "-qm",
+                                               dir.filePath(QLatin1String(name) + ".qm")}),
                   0);
     EXPECT_EQ(availableTranslationLanguages(dir.path()), QStringList({"en", "sk"}));
     {
