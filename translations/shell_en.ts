@@ -66,6 +66,36 @@
     </message>
 </context>
 <context>
+    <name>TrayMessage</name>
+    <message>
+        <source>%1 (klikni sem)</source>
+        <translation>%1 (click here)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessNotice</name>
+    <message>
+        <source>Sledovanie okien nie je dostupné</source>
+        <translation>Window tracking is not available</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <translation>Log in to an X11 or XWayland session</translation>
+    </message>
+    <message>
+        <source>Prístup udelený ✓</source>
+        <translation>Access granted ✓</translation>
+    </message>
+    <message>
+        <source>Prístup neudelený</source>
+        <translation>Access not granted</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <translation>Log in to an X11 session (for example “GNOME on Xorg”) and start Tolm again.</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>app_location_title</source>
@@ -109,14 +139,6 @@
 <context>
     <name>tolm::MenuBarPopover</name>
     <message>
-        <source>Sledovanie okien nie je dostupné</source>
-        <translation>Window tracking is not available</translation>
-    </message>
-    <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
-        <translation>Log in to an X11 or XWayland session</translation>
-    </message>
-    <message>
         <source>Zavrieť</source>
         <translation>Close</translation>
     </message>
@@ -144,10 +166,6 @@
         <translation>← Back</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
-        <translation>Log in to an X11 session (for example “GNOME on Xorg”) and start Tolm again.</translation>
-    </message>
-    <message>
         <source>Spustiť so systémom</source>
         <translation>Launch at login</translation>
     </message>
@@ -158,14 +176,6 @@
     <message>
         <source> / hodinu</source>
         <translation> / hour</translation>
-    </message>
-    <message>
-        <source>Prístup udelený ✓</source>
-        <translation>Access granted ✓</translation>
-    </message>
-    <message>
-        <source>Prístup neudelený</source>
-        <translation>Access not granted</translation>
     </message>
 </context>
 <context>

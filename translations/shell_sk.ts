@@ -66,6 +66,36 @@
     </message>
 </context>
 <context>
+    <name>TrayMessage</name>
+    <message>
+        <source>%1 (klikni sem)</source>
+        <translation>%1 (klikni sem)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessNotice</name>
+    <message>
+        <source>Sledovanie okien nie je dostupné</source>
+        <translation>Sledovanie okien nie je dostupné</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <translation>Prihlás sa do sedenia X11 alebo XWayland</translation>
+    </message>
+    <message>
+        <source>Prístup udelený ✓</source>
+        <translation>Prístup udelený ✓</translation>
+    </message>
+    <message>
+        <source>Prístup neudelený</source>
+        <translation>Prístup neudelený</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <translation>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>app_location_title</source>
@@ -109,14 +139,6 @@
 <context>
     <name>tolm::MenuBarPopover</name>
     <message>
-        <source>Sledovanie okien nie je dostupné</source>
-        <translation>Sledovanie okien nie je dostupné</translation>
-    </message>
-    <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
-        <translation>Prihlás sa do sedenia X11 alebo XWayland</translation>
-    </message>
-    <message>
         <source>Zavrieť</source>
         <translation>Zavrieť</translation>
     </message>
@@ -144,10 +166,6 @@
         <translation>← Späť</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
-        <translation>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</translation>
-    </message>
-    <message>
         <source>Spustiť so systémom</source>
         <translation>Spustiť so systémom</translation>
     </message>
@@ -158,14 +176,6 @@
     <message>
         <source> / hodinu</source>
         <translation> / hodinu</translation>
-    </message>
-    <message>
-        <source>Prístup udelený ✓</source>
-        <translation>Prístup udelený ✓</translation>
-    </message>
-    <message>
-        <source>Prístup neudelený</source>
-        <translation>Prístup neudelený</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/AppDelegate.h"
 #include "shell/QuitSignals.h"
+#include "shell/StatusTray.h"
 #include "shell/Translation.h"
 #include "shell/UnavailablePlatform.h"
 #include "shell/UntitledReminderPanel.h"
@@ -16,6 +17,7 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <functional>
 
 int main(int argc, char *argv[])
 {
@@ -65,5 +67,13 @@ int main(int argc, char *argv[])
     tolm::AppDelegate delegate(services, {});
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
+
+    // Where no notification service answers, the tray icon's message shows the notification, and a
+    // click on it comes back as the notification's action.
+    tolm::StatusTray *tray = delegate.statusTray();
+    tolm::linux_platform::FreedesktopNotifier &notifier = linuxPlatform->notifier;
+    notifier.setFallback(std::bind_front(&tolm::StatusTray::showNotification, tray));
+    QObject::connect(tray, &tolm::StatusTray::notificationClicked, &notifier,
+                     &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "shell/StatusItemLook.h"
 #include "shell/StatusTray.h"
 #include "shell/SymbolIcon.h"
+#include "shell/WindowAccessNotice.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingState.h"
 
@@ -112,8 +113,7 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(m_tray, &StatusTray::quitRequested, this, &AppDelegate::requestQuit);
 
     // 4: launch at login, as the user chose it.
-    if (m_s.platform.loginItem)
-        LoginItemPolicy(*m_s.platform.loginItem, m_s.settings->preferences()).applyAtStartup();
+    LoginItemPolicy(*m_s.platform.loginItem, m_s.settings->preferences()).applyAtStartup();
 
     // 5-6: update checks; where the program was started from.
     if (m_hooks.startPeriodicUpdateChecks)
@@ -131,11 +131,10 @@ void AppDelegate::applicationDidFinishLaunching()
             &AppDelegate::openManualEntryShortcut);
 
     // 9: the global shortcut Super+Shift+T (further modifiers held do not prevent it).
-    if (GlobalShortcut *shortcut = m_s.platform.shortcut) {
-        if (!shortcut->install(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_T))
-            qCWarning(lcShell) << "the global shortcut could not be installed";
-        connect(shortcut, &GlobalShortcut::activated, this, [] { AppNotifications::shared().postOpenManualEntry(); });
-    }
+    GlobalShortcut *shortcut = m_s.platform.shortcut;
+    if (!shortcut->install(Qt::MetaModifier | Qt::ShiftModifier, Qt::Key_T))
+        qCWarning(lcShell) << "the global shortcut could not be installed";
+    connect(shortcut, &GlobalShortcut::activated, this, [] { AppNotifications::shared().postOpenManualEntry(); });
 
     // 10: onboarding until it has been completed.
     if (!m_s.settings->onboardingComplete())
@@ -263,14 +262,11 @@ void AppDelegate::showOnboardingWindow()
     }
     OnboardingEnvironment env;
     WindowSystem *windows = m_s.platform.windows;
-    env.windowAccessAvailable = [windows] {
-        return windows && (windows->accessibilityTrusted() || windows->windowListReadable());
-    };
+    env.windowAccess = [windows] { return readWindowAccess(*windows); };
     LoginItem *loginItem = m_s.platform.loginItem;
     AppSettings *settings = m_s.settings;
     env.setLaunchAtLogin = [loginItem, settings](bool on) {
-        if (loginItem)
-            LoginItemPolicy(*loginItem, settings->preferences()).setEnabledByUser(on);
+        LoginItemPolicy(*loginItem, settings->preferences()).setEnabledByUser(on);
     };
     env.currencySymbol = settings->currencySymbol();
     env.finished = [settings](std::optional<double> rate) {

@@ -32,7 +32,7 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     struct Services {
-        PlatformServices platform;
+        PlatformServices platform; // every service present (app/ fills any gap with a stand-in)
         AppSettings *settings = nullptr;
         ModelContext *context = nullptr;
         SessionManager *session = nullptr;

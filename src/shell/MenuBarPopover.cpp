@@ -8,11 +8,11 @@
 #include "shell/LabelWidget.h"
 #include "shell/NoteFieldWidget.h"
 #include "shell/QuickNoteSheet.h"
-#include "shell/RunningCreativeApps.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
 #include "shell/SymbolWidget.h"
 #include "shell/TodaySessionsView.h"
+#include "shell/WindowAccessNotice.h"
 #include "tracking/SessionManager.h"
 
 #include <QHBoxLayout>
@@ -94,17 +94,21 @@ QWidget *MenuBarPopover::buildBanner()
         new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::orange(), 16, m_bannerButton));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(label(tr("Sledovanie okien nie je dostupné"), style::font(style::Text::Caption, QFont::Bold),
-                           palette().color(QPalette::WindowText), m_bannerButton));
-    texts->addWidget(label(tr("Prihlás sa do sedenia X11 alebo XWayland"), style::font(style::Text::Caption2),
-                           style::secondaryText(), m_bannerButton));
-    content->addLayout(texts);
-    content->addStretch(1);
+    m_bannerHeadline = label(QString(), style::font(style::Text::Caption, QFont::Bold),
+                             palette().color(QPalette::WindowText), m_bannerButton);
+    m_bannerHeadline->setObjectName(QStringLiteral("bannerHeadline"));
+    m_bannerDetail = label(QString(), style::font(style::Text::Caption2), style::secondaryText(), m_bannerButton);
+    m_bannerDetail->setObjectName(QStringLiteral("bannerDetail"));
+    m_bannerDetail->setWordWrap(true); // the window system's reason can be a long sentence
+    texts->addWidget(m_bannerHeadline);
+    texts->addWidget(m_bannerDetail);
+    content->addLayout(texts, 1);
     content->addWidget(
         new SymbolWidget(QStringLiteral(":/shell/icons/arrow-right-circle.svg"), style::orange(), 18, m_bannerButton));
     for (SymbolWidget *symbol : m_bannerButton->findChildren<SymbolWidget *>())
         symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_bannerButton->setMinimumHeight(34);
+    m_bannerButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred); // grows with a long reason
     row->addWidget(m_bannerButton, 1);
 
     m_bannerClose = new QPushButton(m_banner);
@@ -193,9 +197,13 @@ void MenuBarPopover::dismissPermissionBanner()
 
 void MenuBarPopover::refreshBanner()
 {
-    m_banner->setVisible(
-        permissionBannerVisible(m_s.preferences.boolValue(QString::fromLatin1(kBannerDismissedKey), false),
-                                m_s.windows.accessibilityTrusted(), m_s.windows.windowListReadable()));
+    const std::optional<PermissionBannerText> banner = permissionBanner(
+        m_s.preferences.boolValue(QString::fromLatin1(kBannerDismissedKey), false), readWindowAccess(m_s.windows));
+    if (banner) {
+        m_bannerHeadline->setText(banner->headline);
+        m_bannerDetail->setText(banner->detail);
+    }
+    m_banner->setVisible(banner.has_value());
 }
 
 void MenuBarPopover::refreshTotal()

@@ -76,6 +76,8 @@ private:
 
     Services m_s;
     QWidget *m_banner = nullptr;
+    QLabel *m_bannerHeadline = nullptr;
+    QLabel *m_bannerDetail = nullptr;
     QPushButton *m_bannerButton = nullptr;
     QPushButton *m_bannerClose = nullptr;
     ActiveSessionView *m_active;

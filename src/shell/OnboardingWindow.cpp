@@ -104,8 +104,7 @@ QWidget *OnboardingWindow::buildAccessControl()
     row->addWidget(m_accessLabel);
     row->addStretch(1);
     column->addLayout(row);
-    m_accessHint = makeLabel(tr("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."),
-                             style::font(style::Text::Caption), style::secondaryText(), box);
+    m_accessHint = makeLabel(QString(), style::font(style::Text::Caption), style::secondaryText(), box);
     m_accessHint->setWordWrap(true);
     m_accessHint->setAlignment(Qt::AlignCenter);
     column->addWidget(m_accessHint);
@@ -184,6 +183,11 @@ QString OnboardingWindow::accessText() const
     return m_accessLabel->text();
 }
 
+QString OnboardingWindow::accessHintText() const
+{
+    return m_accessHint->isVisibleTo(this) ? m_accessHint->text() : QString();
+}
+
 QList<bool> OnboardingWindow::capsules() const
 {
     QList<bool> lit;
@@ -207,12 +211,13 @@ void OnboardingWindow::refresh()
     m_controls->setCurrentIndex(m_flow.step());
     if (m_flow.step() == 0) {
         // Read when the page is shown; no polling.
-        const bool granted = m_env.windowAccessAvailable && m_env.windowAccessAvailable();
-        m_accessIcon->setSymbol(granted ? QStringLiteral(":/shell/icons/check-circle.svg")
-                                        : QStringLiteral(":/shell/icons/circle.svg"),
-                                granted ? style::green() : style::gray());
-        m_accessLabel->setText(granted ? tr("Prístup udelený ✓") : tr("Prístup neudelený"));
-        m_accessHint->setVisible(!granted);
+        const AccessStepText access = accessStepText(m_env.windowAccess ? m_env.windowAccess() : WindowAccess{});
+        m_accessIcon->setSymbol(access.granted ? QStringLiteral(":/shell/icons/check-circle.svg")
+                                               : QStringLiteral(":/shell/icons/circle.svg"),
+                                access.granted ? style::green() : style::gray());
+        m_accessLabel->setText(access.status);
+        m_accessHint->setText(access.hint);
+        m_accessHint->setVisible(!access.hint.isEmpty());
     }
     m_back->setVisible(m_flow.canGoBack());
     m_next->setText(m_flow.nextTitle());

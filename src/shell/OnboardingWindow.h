@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/OnboardingFlow.h"
+#include "shell/WindowAccessNotice.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class SymbolWidget;
 
 // What the onboarding needs from the rest of the application.
 struct OnboardingEnvironment {
-    std::function<bool()> windowAccessAvailable;         // can other applications' windows be read
+    std::function<WindowAccess()> windowAccess;          // can other applications' windows be read, and why not
     std::function<void(bool)> setLaunchAtLogin;          // the user flipped the launch-at-login switch
     QString currencySymbol = QStringLiteral("€");        // of the working currency
     std::function<void(std::optional<double>)> finished; // the rate to store (if any); onboarding done
@@ -37,6 +38,7 @@ public:
     SwitchWidget *launchSwitch() const { return m_switch; }
     QLineEdit *rateField() const { return m_rate; }
     QString accessText() const;
+    QString accessHintText() const; // empty while hidden
     QList<bool> capsules() const;
 
 private:

@@ -2,12 +2,22 @@
 
 #include "model/KeyText.h"
 #include "shell/StatusIconPainter.h"
+#include "shell/TrayMessage.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPixmap>
 
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcTray, "tolm.shell.tray")
+
 namespace tolm {
+
+namespace {
+constexpr int kMessageMs = 10000;
+} // namespace
 
 StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
 {
@@ -20,6 +30,10 @@ StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTra
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit popoverRequested();
+    });
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, [this] {
+        if (!m_messageIdentifier.isEmpty())
+            emit notificationClicked(std::exchange(m_messageIdentifier, QString()));
     });
     setLook(StatusItemLook{false, QString(), QStringLiteral("Tolm")});
     m_icon->show();
@@ -43,6 +57,15 @@ void StatusTray::setLook(const StatusItemLook &look)
 QRect StatusTray::iconGeometry() const
 {
     return m_icon->geometry();
+}
+
+void StatusTray::showNotification(const UserNotification &notification, const QString &clickActionTitle)
+{
+    const TrayMessage message = trayMessage(notification, clickActionTitle);
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        qCWarning(lcTray) << "no system tray for the message:" << message.title << message.body;
+    m_messageIdentifier = notification.identifier;
+    m_icon->showMessage(message.title, message.body, QSystemTrayIcon::Information, kMessageMs);
 }
 
 } // namespace tolm

@@ -91,17 +91,30 @@ TEST_F(FreedesktopNotifierTest, ALaterPostWithTheSameIdentifierReplacesTheNotifi
 TEST_F(FreedesktopNotifierTest, WithoutANotificationServiceTheFallbackShowsIt)
 {
     FreedesktopNotifier notifier(bus.connect(QStringLiteral("tolm")));
-    QList<UserNotification> fallback;
-    notifier.setFallback([&](const UserNotification &notification) { fallback << notification; });
+    notifier.setCategories({kUntitled});
+    QList<QPair<UserNotification, QString>> fallback;
+    notifier.setFallback([&](const UserNotification &notification, const QString &clickAction) {
+        fallback.append({notification, clickAction});
+    });
     QStringList invoked;
     QObject::connect(&notifier, &UserNotifier::actionInvoked,
                      [&](const QString &id, const QString &action) { invoked << id + QLatin1Char('/') + action; });
 
     notifier.post(reminder(QStringLiteral("n1")));
-    ASSERT_TRUE(waitUntil([&] { return fallback.size() == 1; }));
-    EXPECT_EQ(fallback[0], reminder(QStringLiteral("n1")));
+    UserNotification plain = reminder(QStringLiteral("n2"));
+    plain.categoryIdentifier.clear();
+    notifier.post(plain);
+    ASSERT_TRUE(waitUntil([&] { return fallback.size() == 2; }));
+    EXPECT_EQ(fallback[0].first, reminder(QStringLiteral("n1")));
+    EXPECT_EQ(fallback[0].second, QStringLiteral("Vypnúť upozornenia")) << "a click on the message runs the action";
+    EXPECT_EQ(fallback[1].first, plain);
+    EXPECT_TRUE(fallback[1].second.isEmpty());
+
+    // A message has no buttons: its click stands for the category's action.
     notifier.fallbackClicked(QStringLiteral("n1"));
-    EXPECT_EQ(invoked, QStringList{"n1/default"});
+    notifier.fallbackClicked(QStringLiteral("n2"));
+    notifier.fallbackClicked(QStringLiteral("n1")); // already answered: only the default action
+    EXPECT_EQ(invoked, (QStringList{"n1/DISABLE_UNTITLED", "n2/default", "n1/default"}));
 }
 
 TEST_F(FreedesktopNotifierTest, AuthorisationIsGrantedAfterTheRequestReturns)

@@ -11,6 +11,7 @@
 #include "shell/SwitchWidget.h"
 #include "shell/TodaySessionsView.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -238,6 +239,34 @@ TEST_F(AppDelegateTest, PermissionBannerUntilAccessOrClosed)
     QTest::mouseClick(popover->bannerCloseButton(), Qt::LeftButton);
     EXPECT_FALSE(popover->bannerVisible());
     EXPECT_TRUE(preferences.boolValue(QString::fromLatin1(MenuBarPopover::kBannerDismissedKey), false));
+}
+
+TEST_F(AppDelegateTest, BannerAndOnboardingSayWhyWindowsCannotBeRead)
+{
+    const QString problem = QStringLiteral("Nie je dostupný žiadny displej X11, preto okná iných aplikácií nie je "
+                                           "možné čítať.");
+    platform.windows.setAccessibilityTrusted(false);
+    platform.windows.setWindowListReadable(false);
+    platform.windows.setAccessProblem(problem);
+    launch();
+    ASSERT_TRUE(delegate->onboardingWindow());
+    EXPECT_EQ(delegate->onboardingWindow()->accessText(), QStringLiteral("Prístup neudelený"));
+    EXPECT_EQ(delegate->onboardingWindow()->accessHintText(), problem);
+
+    delegate->togglePopover();
+    MenuBarPopover *popover = delegate->popover();
+    ASSERT_TRUE(popover->bannerVisible());
+    const auto *headline = popover->findChild<QLabel *>(QStringLiteral("bannerHeadline"));
+    const auto *detail = popover->findChild<QLabel *>(QStringLiteral("bannerDetail"));
+    ASSERT_TRUE(headline && detail);
+    EXPECT_EQ(headline->text(), QStringLiteral("Sledovanie okien nie je dostupné"));
+    EXPECT_EQ(detail->text(), problem);
+
+    // The display came back with another reason: the next opening tells the new one.
+    platform.windows.setAccessProblem(QStringLiteral("X server neodpovedá. Pripojenie sa obnoví automaticky."));
+    popover->hide();
+    delegate->showPopover();
+    EXPECT_EQ(detail->text(), QStringLiteral("X server neodpovedá. Pripojenie sa obnoví automaticky."));
 }
 
 TEST_F(AppDelegateTest, QuickNoteSheetAppearsWhenAskedAndClearsTheRequest)

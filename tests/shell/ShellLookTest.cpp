@@ -121,3 +121,18 @@ TEST_F(ShellLookTest, OnboardingReminderAndIcons)
     EXPECT_TRUE(paintStatusIcon(true, QStringLiteral("12:05"), 64).save(dir + QStringLiteral("/tray-tracking.png")));
     EXPECT_TRUE(paintStatusIcon(true, QStringLiteral("1:05:33"), 64).save(dir + QStringLiteral("/tray-hours.png")));
 }
+
+TEST_F(ShellLookTest, WithoutWindowAccess)
+{
+    platform.windows.setAccessibilityTrusted(false);
+    platform.windows.setWindowListReadable(false);
+    platform.windows.setAccessProblem(
+        QStringLiteral("Relácia Wayland nedovoľuje čítať okná iných aplikácií, preto automatické sledovanie "
+                       "nefunguje. Prihlás sa do relácie X11 (Xorg)."));
+    launch();
+    ASSERT_TRUE(delegate->onboardingWindow());
+    save(delegate->onboardingWindow(), QStringLiteral("onboarding-no-access.png"));
+    delegate->togglePopover();
+    QCoreApplication::processEvents();
+    save(delegate->popover(), QStringLiteral("popover-no-access.png"));
+}

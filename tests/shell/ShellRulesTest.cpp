@@ -1,9 +1,12 @@
+#include "platform/fake/FakeWindowSystem.h"
 #include "shell/AppLocation.h"
 #include "shell/MainTabs.h"
 #include "shell/OnboardingFlow.h"
 #include "shell/PopupPlacement.h"
 #include "shell/RunningCreativeApps.h"
 #include "shell/Translation.h"
+#include "shell/TrayMessage.h"
+#include "shell/WindowAccessNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +157,57 @@ TEST(PermissionBanner, ShowsOnlyWhileNeitherRouteIsOpenAndNotClosed)
     EXPECT_FALSE(permissionBannerVisible(true, false, false));
     EXPECT_FALSE(permissionBannerVisible(false, true, false));
     EXPECT_FALSE(permissionBannerVisible(false, false, true));
+}
+
+TEST(WindowAccessNotice, BannerAndOnboardingGiveTheWindowSystemsReason)
+{
+    const QString wayland = QStringLiteral("Relácia Wayland nedovoľuje čítať okná iných aplikácií.");
+    const QString bannerHeadline = QStringLiteral("Sledovanie okien nie je dostupné");
+    const QString bannerGeneral = QStringLiteral("Prihlás sa do sedenia X11 alebo XWayland");
+    const QString stepGeneral = QStringLiteral("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.");
+    struct Row {
+        const char *name;
+        bool trusted, listReadable, dismissed;
+        QString problem;
+        std::optional<PermissionBannerText> banner;
+        AccessStepText step;
+    };
+    const Row rows[] = {
+        {"reason given", false, false, false, wayland, PermissionBannerText{bannerHeadline, wayland},
+         {false, QStringLiteral("Prístup neudelený"), wayland}},
+        {"no reason given", false, false, false, QString(), PermissionBannerText{bannerHeadline, bannerGeneral},
+         {false, QStringLiteral("Prístup neudelený"), stepGeneral}},
+        {"banner closed", false, false, true, wayland, std::nullopt,
+         {false, QStringLiteral("Prístup neudelený"), wayland}},
+        {"window list readable", false, true, false, wayland, std::nullopt,
+         {true, QStringLiteral("Prístup udelený ✓"), QString()}},
+        {"trusted", true, false, false, wayland, std::nullopt, {true, QStringLiteral("Prístup udelený ✓"), QString()}},
+    };
+    for (const Row &row : rows) {
+        FakeWindowSystem windows;
+        windows.setAccessibilityTrusted(row.trusted);
+        windows.setWindowListReadable(row.listReadable);
+        windows.setAccessProblem(row.problem);
+        const WindowAccess access = readWindowAccess(windows);
+        EXPECT_EQ(access.problem.isEmpty(), access.granted() || row.problem.isEmpty())
+            << row.name << ": the reason is read only while access is missing";
+        EXPECT_EQ(permissionBanner(row.dismissed, access), row.banner) << row.name;
+        EXPECT_EQ(accessStepText(access), row.step) << row.name;
+    }
+}
+
+TEST(TrayMessage, NamesTheActionAClickRuns)
+{
+    const UserNotification reminder{QStringLiteral("untitled-Untitled-1-1.0"), QStringLiteral("(Untitled-1)"),
+                                    QStringLiteral("Pomenuj a ulož si projekt"), QStringLiteral("MORVANE_UNTITLED"),
+                                    true};
+    EXPECT_EQ(trayMessage(reminder, QString()),
+              (TrayMessage{QStringLiteral("(Untitled-1)"), QStringLiteral("Pomenuj a ulož si projekt")}));
+    EXPECT_EQ(trayMessage(reminder, QStringLiteral("Vypnúť upozornenia")),
+              (TrayMessage{QStringLiteral("(Untitled-1)"),
+                           QStringLiteral("Pomenuj a ulož si projekt\nVypnúť upozornenia (klikni sem)")}));
+    UserNotification bare = reminder;
+    bare.body.clear();
+    EXPECT_EQ(trayMessage(bare, QStringLiteral("Vypnúť upozornenia")).body,
+              QStringLiteral("Vypnúť upozornenia (klikni sem)"));
 }

@@ -116,10 +116,10 @@ struct OnboardingRecord {
     std::optional<double> rate;
 };
 
-OnboardingWindow *makeOnboarding(OnboardingRecord &record, bool access)
+OnboardingWindow *makeOnboarding(OnboardingRecord &record, bool access, const QString &problem = QString())
 {
     OnboardingEnvironment env;
-    env.windowAccessAvailable = [access] { return access; };
+    env.windowAccess = [access, problem] { return WindowAccess{access, false, access ? QString() : problem}; };
     env.setLaunchAtLogin = [&record](bool on) { record.launchChanges << on; };
     env.finished = [&record](std::optional<double> rate) {
         ++record.finishes;
@@ -138,6 +138,8 @@ TEST(OnboardingWindow, UserWalksThroughAndFinishesWithARate)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Vitaj v Tolm"));
     EXPECT_FALSE(window->backButton()->isVisible());
     EXPECT_EQ(window->accessText(), QStringLiteral("Prístup neudelený"));
+    EXPECT_EQ(window->accessHintText(),
+              QStringLiteral("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."));
     EXPECT_EQ(window->nextButton()->text(), QStringLiteral("Ďalej →"));
 
     QTest::mouseClick(window->nextButton(), Qt::LeftButton);
@@ -162,6 +164,7 @@ TEST(OnboardingWindow, ClosingEarlyStoresNothingAndAccessShowsWhenGranted)
     OnboardingRecord record;
     QPointer<OnboardingWindow> window = makeOnboarding(record, true);
     EXPECT_EQ(window->accessText(), QStringLiteral("Prístup udelený ✓"));
+    EXPECT_TRUE(window->accessHintText().isEmpty());
     QTest::mouseClick(window->nextButton(), Qt::LeftButton);
     QTest::mouseClick(window->nextButton(), Qt::LeftButton);
     QTest::keyClicks(window->rateField(), QStringLiteral("40"));

@@ -1,11 +1,17 @@
+#include "platform/linux/FreedesktopNotifier.h"
 #include "shell/ElapsedText.h"
 #include "shell/StatusIconPainter.h"
 #include "shell/StatusItemLook.h"
 #include "shell/StatusTray.h"
+#include "tracking/UntitledNotification.h"
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QSignalSpy>
 #include <QMenu>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tolm;
 
@@ -83,4 +89,40 @@ TEST(StatusTray, LeftClickAsksForThePopoverAndLookShowsInTooltip)
 
     tray.setLook(statusItemLook(true, 65, true));
     EXPECT_EQ(tray.icon()->toolTip(), QStringLiteral("Tolm 1:05"));
+}
+
+TEST(StatusTray, AClickOnTheMessageNamesItsNotificationOnce)
+{
+    StatusTray tray;
+    QStringList clicked;
+    QObject::connect(&tray, &StatusTray::notificationClicked, [&](const QString &id) { clicked << id; });
+    emit tray.icon()->messageClicked(); // no message of ours
+    tray.showNotification({QStringLiteral("n1"), QStringLiteral("A"), QStringLiteral("a"), QString(), true}, QString());
+    tray.showNotification({QStringLiteral("n2"), QStringLiteral("B"), QStringLiteral("b"), QString(), true}, QString());
+    emit tray.icon()->messageClicked();
+    emit tray.icon()->messageClicked(); // the message closed with the first click
+    EXPECT_EQ(clicked, QStringList{"n2"});
+}
+
+// Without a notification service the untitled-project reminder shows as the tray's message, and a click
+// on it turns the reminders off, as the notification's button would.
+TEST(StatusTray, StandsInForTheNotificationServiceWithItsAction)
+{
+    StatusTray tray;
+    linux_platform::FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-session-bus")));
+    notifier.setCategories({untitledReminderCategory()});
+    notifier.setFallback(std::bind_front(&StatusTray::showNotification, &tray));
+    QObject::connect(&tray, &StatusTray::notificationClicked, &notifier,
+                     &linux_platform::FreedesktopNotifier::fallbackClicked);
+    QStringList invoked;
+    QObject::connect(&notifier, &UserNotifier::actionInvoked,
+                     [&](const QString &id, const QString &action) { invoked << id << action; });
+
+    const UserNotification reminder =
+        untitledReminderNotification(QStringLiteral("Untitled-1"), QDateTime::fromSecsSinceEpoch(1767600000));
+    notifier.post(reminder);
+    QSignalSpy answered(&notifier, &linux_platform::FreedesktopNotifier::postFinished);
+    ASSERT_TRUE(answered.wait(2000));
+    emit tray.icon()->messageClicked();
+    EXPECT_EQ(invoked, (QStringList{reminder.identifier, QString::fromLatin1(kDisableUntitledAction)}));
 }

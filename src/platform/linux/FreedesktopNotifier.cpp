@@ -39,10 +39,8 @@ void FreedesktopNotifier::requestAuthorization()
 void FreedesktopNotifier::post(const UserNotification &notification)
 {
     QStringList actions{QString::fromLatin1(kDefaultAction), QString()};
-    for (const NotificationCategory &category : std::as_const(m_categories)) {
-        if (!notification.categoryIdentifier.isEmpty() && category.identifier == notification.categoryIdentifier)
-            actions << category.actionIdentifier << category.actionTitle;
-    }
+    if (const NotificationCategory *category = categoryWithAction(notification))
+        actions << category->actionIdentifier << category->actionTitle;
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
     if (!m_desktopEntry.isEmpty())
@@ -54,8 +52,14 @@ void FreedesktopNotifier::post(const UserNotification &notification)
 
     auto showFallback = [this, notification] {
         emit postFinished(notification.identifier, false);
-        if (m_fallback)
-            m_fallback(notification);
+        if (!m_fallback)
+            return;
+        const NotificationCategory *category = categoryWithAction(notification);
+        if (category)
+            m_fallbackActions.insert(notification.identifier, category->actionIdentifier);
+        else
+            m_fallbackActions.remove(notification.identifier);
+        m_fallback(notification, category ? category->actionTitle : QString());
     };
     if (!m_bus.isConnected()) {
         QTimer::singleShot(0, this, showFallback);
@@ -83,7 +87,19 @@ void FreedesktopNotifier::post(const UserNotification &notification)
 
 void FreedesktopNotifier::fallbackClicked(const QString &notificationIdentifier)
 {
-    emit actionInvoked(notificationIdentifier, QString::fromLatin1(kDefaultAction));
+    const QString action = m_fallbackActions.take(notificationIdentifier);
+    emit actionInvoked(notificationIdentifier, action.isEmpty() ? QString::fromLatin1(kDefaultAction) : action);
+}
+
+const NotificationCategory *FreedesktopNotifier::categoryWithAction(const UserNotification &notification) const
+{
+    if (notification.categoryIdentifier.isEmpty())
+        return nullptr;
+    for (const NotificationCategory &category : m_categories) {
+        if (category.identifier == notification.categoryIdentifier && !category.actionIdentifier.isEmpty())
+            return &category;
+    }
+    return nullptr;
 }
 
 void FreedesktopNotifier::onActionInvoked(uint serverId, const QString &actionKey)
