@@ -672,19 +672,16 @@ template <class R> qint64 ModelContext::count(const Query<R> &query)
     return d->repository<R>().count(query.terms());
 }
 
-template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
-template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
-template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
-template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
-template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
-template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
-template qint64 ModelContext::count(const Query<FCPProject> &);
-template qint64 ModelContext::count(const Query<WorkSession> &);
-template qint64 ModelContext::count(const Query<IdlePeriod> &);
-template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
-template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
-template qint64 ModelContext::count(const Query<Client> &);
-template qint64 ModelContext::count(const Query<Invoice> &);
+#define TOLM_INSTANTIATE_QUERIES(R)                                                                                    \
+    template QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &);                                          \
+    template std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &);                        \
+    template qint64 ModelContext::count(const Query<R> &);
+TOLM_INSTANTIATE_QUERIES(FCPProject)
+TOLM_INSTANTIATE_QUERIES(WorkSession)
+TOLM_INSTANTIATE_QUERIES(IdlePeriod)
+TOLM_INSTANTIATE_QUERIES(Client)
+TOLM_INSTANTIATE_QUERIES(Invoice)
+#undef TOLM_INSTANTIATE_QUERIES
 
 void ModelContext::loadSessions(const FCPProject &project)
 {

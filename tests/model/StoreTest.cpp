@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include "model/StoreQueries.h"
+
 #include <QFile>
 #include <QCoreApplication>
 
@@ -327,11 +329,11 @@ TEST_F(StoreTest, QueriesFilterSortAndLimit)
                                 .where(WorkSession::Column::startedAt, Compare::Less, at(7, 0))
                                 .orderBy(WorkSession::Column::startedAt, order));
     };
-    EXPECT_EQ(day(SortOrder::Ascending), (QList<SessionPtr>{midnight, running, late}));
+    EXPECT_EQ(store->fetch(queries::sessionsStartedBetween(at(6, 0), at(7, 0))),
+              (QList<SessionPtr>{midnight, running, late}));
     EXPECT_EQ(day(SortOrder::Descending), (QList<SessionPtr>{late, running, midnight}));
-    EXPECT_EQ(store->fetch(Query<WorkSession>().whereNull(WorkSession::Column::endedAt)), QList<SessionPtr>{running});
-    EXPECT_EQ(store->fetch(Query<WorkSession>().whereParent(q).orderBy(WorkSession::Column::startedAt)),
-              (QList<SessionPtr>{midnight, nextDay}));
+    EXPECT_EQ(store->fetch(queries::runningSessions()), QList<SessionPtr>{running});
+    EXPECT_EQ(store->fetch(queries::sessionsOf(q)), (QList<SessionPtr>{midnight, nextDay}));
     EXPECT_EQ(store->fetch(Query<WorkSession>()
                                .orderBy(WorkSession::Column::activeDuration, SortOrder::Descending)
                                .limit(2)),
@@ -350,10 +352,11 @@ TEST_F(StoreTest, NameQueriesCompareInNormalFormC)
     store->insert(p);
     store->insert(project(QStringLiteral("Caf\u00e9"), QStringLiteral("Pr")));
     ASSERT_TRUE(store->save());
-    const auto found = store->fetch(Query<FCPProject>()
-                                        .where(FCPProject::Column::name, Compare::Equal, QStringLiteral("Cafe\u0301"))
-                                        .where(FCPProject::Column::appSource, Compare::Equal, QStringLiteral("FCP"))
-                                        .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    auto archived = project(QStringLiteral("Caf\u00e9"), QStringLiteral("FCP"));
+    archived->setIsArchived(true);
+    store->insert(archived);
+    const auto found = store->fetch(queries::projectsNamed(QStringLiteral("Cafe\u0301"), QStringLiteral("FCP")));
+    EXPECT_EQ(store->count(queries::projectsNamed(QStringLiteral("Caf\u00e9"), QStringLiteral("FCP"), true)), 2);
     EXPECT_EQ(found, QList<ProjectPtr>{p});
 }
 
