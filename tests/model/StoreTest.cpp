@@ -7,6 +7,10 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tolm::test {
 
 namespace {
@@ -452,6 +456,45 @@ TEST_F(StoreTest, SavedWorkSurvivesACrashThroughTheLog)
     ASSERT_EQ(projects.size(), 1);
     EXPECT_EQ(projects.first()->totalDuration(), 300);
     EXPECT_FALSE(projects.first()->notes());
+}
+
+// A writer killed right after its save: the next opening replays the log and finds everything saved.
+TEST_F(StoreTest, AWriterKilledAfterSavingLosesNothing)
+{
+    {
+        auto store = openStore();
+        store->insert(project(QStringLiteral("before")));
+        ASSERT_TRUE(store->save());
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        QString error;
+        auto store = ModelContext::open(storePath(), &error);
+        if (!store)
+            _exit(2);
+        auto p = project(QStringLiteral("killed"));
+        for (int i = 0; i < 50; ++i)
+            session(p, at(2, 8).addSecs(i * 60), 60);
+        store->insert(p);
+        if (!store->save())
+            _exit(3);
+        p->setNotes(QStringLiteral("not saved"));
+        store->count(Query<FCPProject>());
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with " << status;
+    ASSERT_GT(QFileInfo(storePath() + QStringLiteral("-wal")).size(), 0);
+
+    auto store = openStore();
+    const auto killed = store->fetchFirst(queries::projectsNamed(QStringLiteral("killed"), QStringLiteral("FCP")));
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->sessions().size(), 50);
+    EXPECT_FALSE(killed->notes());
+    EXPECT_EQ(store->count(Query<FCPProject>()), 2);
 }
 
 } // namespace
