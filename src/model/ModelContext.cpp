@@ -2,8 +2,8 @@
 
 #include "model/Client.h"
 #include "model/FCPProject.h"
-#include "model/Invoice.h"
 #include "model/IdlePeriod.h"
+#include "model/Invoice.h"
 #include "model/StoreRepository.h"
 #include "model/StoreSchema.h"
 #include "model/WorkSession.h"
@@ -164,8 +164,7 @@ public:
 
     qint64 count(const QueryTerms &terms)
     {
-        const QString sql =
-            QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
         SqliteStatement &select = db().cached(sql);
         bindTerms(select, terms);
         const qint64 n = select.next() ? select.columnInt(0) : 0;
@@ -178,8 +177,8 @@ public:
     {
         QueryTerms terms;
         QueryTerms::Condition condition{-1, QueryTerms::Test::Parent, Compare::Equal, {}, {}, true};
-        condition.parent = std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(
-            owner.shared_from_this()));
+        condition.parent =
+            std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(owner.shared_from_this()));
         terms.conditions.push_back(std::move(condition));
         return fetch(terms);
     }
@@ -270,63 +269,44 @@ public:
 
     bool flushInserts() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_fresh.size(); ++done) {
-            const Ptr &record = m_fresh[done];
+        return drain(m_fresh, [this](const Ptr &record) {
             SqliteStatement &insert = db().cached(m_insertSql);
             bindRecord(insert, *record);
-            if (!insert.exec()) {
-                ok = false;
-                break;
-            }
+            if (!insert.exec())
+                return false;
             record->m_key = db().lastInsertRowId();
             record->m_state = Record::State::Stored;
             m_byKey.emplace(record->m_key, record);
             journal(record).inserted = true;
-        }
-        m_fresh.erase(m_fresh.begin(), m_fresh.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     bool flushUpdates() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_dirty.size(); ++done) {
-            const Ptr &record = m_dirty[done];
+        return drain(m_dirty, [this](const Ptr &record) {
             if (record->m_state == Record::State::Stored && record->m_dirty) {
                 SqliteStatement &update = db().cached(m_updateSql);
-                const int next = bindRecord(update, *record);
-                update.bindInt(next, record->m_key);
-                if (!update.exec()) {
-                    ok = false;
-                    break;
-                }
+                update.bindInt(bindRecord(update, *record), record->m_key);
+                if (!update.exec())
+                    return false;
                 journal(record).updated = true;
             }
             record->m_dirty = false;
-        }
-        m_dirty.erase(m_dirty.begin(), m_dirty.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     bool flushDeletes() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_deleted.size(); ++done) {
-            const Ptr &record = m_deleted[done];
+        return drain(m_deleted, [this](const Ptr &record) {
             SqliteStatement &remove = db().cached(m_deleteSql);
             remove.bindInt(1, record->m_key);
-            if (!remove.exec()) {
-                ok = false;
-                break;
-            }
+            if (!remove.exec())
+                return false;
             journal(record);
-        }
-        m_deleted.erase(m_deleted.begin(), m_deleted.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     void requeue(const JournalEntry &entry) override
@@ -390,6 +370,18 @@ private:
 
     JournalEntry &journal(const Ptr &record);
 
+    // Writes the queued records in order, taking each off the queue once written; stops at the first
+    // failure, which stays queued with the rest.
+    template <class Write> static bool drain(std::vector<Ptr> &queue, Write &&write)
+    {
+        std::size_t done = 0;
+        while (done < queue.size() && write(queue[done]))
+            ++done;
+        const bool ok = done == queue.size();
+        queue.erase(queue.begin(), queue.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
+
     template <class List> void insertDetachedChildren(const List &children)
     {
         for (const auto &child : children.items()) {
@@ -424,8 +416,8 @@ private:
         static const char *const operators[] = {" = ?", " <> ?", " < ?", " <= ?", " > ?", " >= ?"};
         QStringList conditions;
         for (const auto &condition : terms.conditions) {
-            const QString column = condition.column < 0 ? quoted(table.parentColumn)
-                                                        : quoted(table.columns[condition.column].name);
+            const QString column =
+                condition.column < 0 ? quoted(table.parentColumn) : quoted(table.columns[condition.column].name);
             switch (condition.test) {
             case QueryTerms::Test::Compare:
                 conditions << column + QLatin1String(operators[int(condition.compare)]);
