@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tolm {
+
+// The printed lines of a party's address. The stored address is one text of comma-separated parts
+// in the order street, city, postal code (fewer parts when some were left empty). Three parts or
+// more print as the street and "postal code city"; one or two parts print as they are. The
+// country's printed name, when there is one, is the last line.
+QStringList addressLines(const QString &address, const QString &country);
+
+} // namespace tolm

@@ -1,0 +1,576 @@
+#include "invoicing/documents/InvoiceL10n.h"
+
+#include <array>
+
+namespace tolm {
+
+namespace {
+
+InvoiceL10n slovak()
+{
+    return {
+        .regNumLabel = QStringLiteral("IČO"),
+        .taxNumLabel = QStringLiteral("DIČ"),
+        .vatNumLabel = QStringLiteral("IČ DPH"),
+        .vatLabel = QStringLiteral("DPH"),
+        .taxBase = QStringLiteral("Základ DPH"),
+        .totalWithVat = QStringLiteral("Celkom s DPH"),
+        .totalDue = QStringLiteral("Celkom na úhradu"),
+        .amountDue = QStringLiteral("Na úhradu"),
+        .notVatPayer = QStringLiteral("Nie som platca DPH."),
+        .descHeader = QStringLiteral("POPIS TOVARU / SLUŽBY"),
+        .qtyHeader = QStringLiteral("MN."),
+        .unitHeader = QStringLiteral("JED."),
+        .priceHeader = QStringLiteral("CENA/JED."),
+        .totalHeader = QStringLiteral("SPOLU"),
+        .supplierLabel = QStringLiteral("DODÁVATEĽ"),
+        .customerLabel = QStringLiteral("ODBERATEĽ"),
+        .datesLabel = QStringLiteral("DÁTUMY A PLATBA"),
+        .issueDateLabel = QStringLiteral("Vystavenie"),
+        .deliveryDateLabel = QStringLiteral("Dodanie"),
+        .dueDateLabel = QStringLiteral("Splatnosť"),
+        .paymentLabel = QStringLiteral("Platba"),
+        .varSymLabel = QStringLiteral("Variabilný symbol"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("VARIABILNÝ SYMBOL"),
+        .dueDateStrip = QStringLiteral("DÁTUM SPLATNOSTI"),
+        .amountStrip = QStringLiteral("SUMA NA ÚHRADU"),
+        .creditNoteRef = QStringLiteral("Dobropis k dokladu č."),
+        .taxDocRef = QStringLiteral("Daňový doklad k zálohovej faktúre č."),
+        .paidByDeposit = QStringLiteral("Uhradené zálohou"),
+        .signatureLabel = QStringLiteral("Podpis a pečiatka"),
+        .pageLabel = QStringLiteral("Strana"),
+        .invoiceTitle = QStringLiteral("Faktúra"),
+        .proformaTitle = QStringLiteral("Zálohová faktúra"),
+        .quoteTitle = QStringLiteral("Cenová ponuka"),
+        .creditNoteTitle = QStringLiteral("Dobropis"),
+        .dateLocaleId = QStringLiteral("sk"),
+    };
+}
+
+InvoiceL10n czech()
+{
+    return {
+        .regNumLabel = QStringLiteral("IČO"),
+        .taxNumLabel = QStringLiteral("DIČ"),
+        .vatNumLabel = QStringLiteral("DIČ (VAT)"),
+        .vatLabel = QStringLiteral("DPH"),
+        .taxBase = QStringLiteral("Základ daně"),
+        .totalWithVat = QStringLiteral("Celkem s DPH"),
+        .totalDue = QStringLiteral("Celkem k úhradě"),
+        .amountDue = QStringLiteral("K úhradě"),
+        .notVatPayer = QStringLiteral("Nejsem plátce DPH."),
+        .descHeader = QStringLiteral("POPIS ZBOŽÍ / SLUŽBY"),
+        .qtyHeader = QStringLiteral("MNŽ."),
+        .unitHeader = QStringLiteral("JED."),
+        .priceHeader = QStringLiteral("CENA/JED."),
+        .totalHeader = QStringLiteral("CELKEM"),
+        .supplierLabel = QStringLiteral("DODAVATEL"),
+        .customerLabel = QStringLiteral("ODBĚRATEL"),
+        .datesLabel = QStringLiteral("DATA A PLATBA"),
+        .issueDateLabel = QStringLiteral("Vystavení"),
+        .deliveryDateLabel = QStringLiteral("Dodání"),
+        .dueDateLabel = QStringLiteral("Splatnost"),
+        .paymentLabel = QStringLiteral("Platba"),
+        .varSymLabel = QStringLiteral("Variabilní symbol"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("VARIABILNÍ SYMBOL"),
+        .dueDateStrip = QStringLiteral("DATUM SPLATNOSTI"),
+        .amountStrip = QStringLiteral("CELKEM K ÚHRADĚ"),
+        .creditNoteRef = QStringLiteral("Dobropis k dokladu č."),
+        .taxDocRef = QStringLiteral("Daňový doklad k zálohové faktuře č."),
+        .paidByDeposit = QStringLiteral("Uhrazeno zálohou"),
+        .signatureLabel = QStringLiteral("Podpis a razítko"),
+        .pageLabel = QStringLiteral("Strana"),
+        .invoiceTitle = QStringLiteral("Faktura"),
+        .proformaTitle = QStringLiteral("Zálohová faktura"),
+        .quoteTitle = QStringLiteral("Cenová nabídka"),
+        .creditNoteTitle = QStringLiteral("Dobropis"),
+        .dateLocaleId = QStringLiteral("cs"),
+    };
+}
+
+InvoiceL10n englishUK()
+{
+    return {
+        .regNumLabel = QStringLiteral("Reg. No."),
+        .taxNumLabel = QStringLiteral("Tax ID"),
+        .vatNumLabel = QStringLiteral("VAT No."),
+        .vatLabel = QStringLiteral("VAT"),
+        .taxBase = QStringLiteral("Subtotal"),
+        .totalWithVat = QStringLiteral("Total incl. VAT"),
+        .totalDue = QStringLiteral("Total due"),
+        .amountDue = QStringLiteral("Amount due"),
+        .notVatPayer = QStringLiteral("Not VAT registered."),
+        .descHeader = QStringLiteral("DESCRIPTION OF GOODS / SERVICES"),
+        .qtyHeader = QStringLiteral("QTY"),
+        .unitHeader = QStringLiteral("UNIT"),
+        .priceHeader = QStringLiteral("PRICE/UNIT"),
+        .totalHeader = QStringLiteral("TOTAL"),
+        .supplierLabel = QStringLiteral("SUPPLIER"),
+        .customerLabel = QStringLiteral("CUSTOMER"),
+        .datesLabel = QStringLiteral("DATES & PAYMENT"),
+        .issueDateLabel = QStringLiteral("Issue date"),
+        .deliveryDateLabel = QStringLiteral("Delivery date"),
+        .dueDateLabel = QStringLiteral("Due date"),
+        .paymentLabel = QStringLiteral("Payment"),
+        .varSymLabel = QStringLiteral("Variable symbol"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("REFERENCE NO."),
+        .dueDateStrip = QStringLiteral("DUE DATE"),
+        .amountStrip = QStringLiteral("AMOUNT DUE"),
+        .creditNoteRef = QStringLiteral("Credit note to invoice no."),
+        .taxDocRef = QStringLiteral("Tax receipt for proforma invoice no."),
+        .paidByDeposit = QStringLiteral("Paid by deposit"),
+        .signatureLabel = QStringLiteral("Signature and stamp"),
+        .pageLabel = QStringLiteral("Page"),
+        .invoiceTitle = QStringLiteral("Invoice"),
+        .proformaTitle = QStringLiteral("Proforma Invoice"),
+        .quoteTitle = QStringLiteral("Quote"),
+        .creditNoteTitle = QStringLiteral("Credit Note"),
+        .dateLocaleId = QStringLiteral("en_GB"),
+    };
+}
+
+InvoiceL10n englishUS()
+{
+    return {
+        .regNumLabel = QStringLiteral("EIN"),
+        .taxNumLabel = QStringLiteral("EIN"),
+        .vatNumLabel = QStringLiteral("Sales Tax No."),
+        .vatLabel = QStringLiteral("Sales Tax"),
+        .taxBase = QStringLiteral("Subtotal"),
+        .totalWithVat = QStringLiteral("Total incl. Tax"),
+        .totalDue = QStringLiteral("Total Due"),
+        .amountDue = QStringLiteral("Amount Due"),
+        .notVatPayer = QStringLiteral("Sales tax exempt."),
+        .descHeader = QStringLiteral("DESCRIPTION OF GOODS / SERVICES"),
+        .qtyHeader = QStringLiteral("QTY"),
+        .unitHeader = QStringLiteral("UNIT"),
+        .priceHeader = QStringLiteral("PRICE/UNIT"),
+        .totalHeader = QStringLiteral("TOTAL"),
+        .supplierLabel = QStringLiteral("FROM"),
+        .customerLabel = QStringLiteral("BILL TO"),
+        .datesLabel = QStringLiteral("DATES & PAYMENT"),
+        .issueDateLabel = QStringLiteral("Invoice Date"),
+        .deliveryDateLabel = QStringLiteral("Delivery Date"),
+        .dueDateLabel = QStringLiteral("Due Date"),
+        .paymentLabel = QStringLiteral("Payment"),
+        .varSymLabel = QStringLiteral("Invoice No."),
+        .bankAccountLabel = QStringLiteral("Account No."),
+        .varSymStrip = QStringLiteral("INVOICE NO."),
+        .dueDateStrip = QStringLiteral("DUE DATE"),
+        .amountStrip = QStringLiteral("AMOUNT DUE"),
+        .creditNoteRef = QStringLiteral("Credit Memo for Invoice No."),
+        .taxDocRef = QStringLiteral("Tax Receipt for Proforma Invoice No."),
+        .paidByDeposit = QStringLiteral("Paid by deposit"),
+        .signatureLabel = QStringLiteral("Authorized Signature"),
+        .pageLabel = QStringLiteral("Page"),
+        .invoiceTitle = QStringLiteral("Invoice"),
+        .proformaTitle = QStringLiteral("Proforma Invoice"),
+        .quoteTitle = QStringLiteral("Quote"),
+        .creditNoteTitle = QStringLiteral("Credit Memo"),
+        .dateLocaleId = QStringLiteral("en_US"),
+    };
+}
+
+InvoiceL10n german()
+{
+    return {
+        .regNumLabel = QStringLiteral("Reg.-Nr."),
+        .taxNumLabel = QStringLiteral("Steuer-Nr."),
+        .vatNumLabel = QStringLiteral("USt-IdNr."),
+        .vatLabel = QStringLiteral("MwSt."),
+        .taxBase = QStringLiteral("Nettobetrag"),
+        .totalWithVat = QStringLiteral("Gesamt inkl. MwSt."),
+        .totalDue = QStringLiteral("Gesamtbetrag"),
+        .amountDue = QStringLiteral("Zu zahlen"),
+        .notVatPayer = QStringLiteral("Nicht umsatzsteuerpflichtig."),
+        .descHeader = QStringLiteral("BESCHREIBUNG DER LEISTUNG"),
+        .qtyHeader = QStringLiteral("MG."),
+        .unitHeader = QStringLiteral("EINH."),
+        .priceHeader = QStringLiteral("PREIS/EINH."),
+        .totalHeader = QStringLiteral("GESAMT"),
+        .supplierLabel = QStringLiteral("LIEFERANT"),
+        .customerLabel = QStringLiteral("KUNDE"),
+        .datesLabel = QStringLiteral("DATEN & ZAHLUNG"),
+        .issueDateLabel = QStringLiteral("Ausstellungsdatum"),
+        .deliveryDateLabel = QStringLiteral("Lieferdatum"),
+        .dueDateLabel = QStringLiteral("Fälligkeitsdatum"),
+        .paymentLabel = QStringLiteral("Zahlung"),
+        .varSymLabel = QStringLiteral("Verwendungszweck"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("VERWENDUNGSZWECK"),
+        .dueDateStrip = QStringLiteral("FÄLLIGKEITSDATUM"),
+        .amountStrip = QStringLiteral("ZU ZAHLEN"),
+        .creditNoteRef = QStringLiteral("Gutschrift zu Rechnung Nr."),
+        .taxDocRef = QStringLiteral("Steuerrechnung zur Proforma-Rechnung Nr."),
+        .paidByDeposit = QStringLiteral("Bezahlt durch Anzahlung"),
+        .signatureLabel = QStringLiteral("Unterschrift und Stempel"),
+        .pageLabel = QStringLiteral("Seite"),
+        .invoiceTitle = QStringLiteral("Rechnung"),
+        .proformaTitle = QStringLiteral("Proforma-Rechnung"),
+        .quoteTitle = QStringLiteral("Angebot"),
+        .creditNoteTitle = QStringLiteral("Gutschrift"),
+        .dateLocaleId = QStringLiteral("de"),
+    };
+}
+
+InvoiceL10n french()
+{
+    return {
+        .regNumLabel = QStringLiteral("SIREN"),
+        .taxNumLabel = QStringLiteral("SIRET"),
+        .vatNumLabel = QStringLiteral("N° TVA"),
+        .vatLabel = QStringLiteral("TVA"),
+        .taxBase = QStringLiteral("Montant HT"),
+        .totalWithVat = QStringLiteral("Total TTC"),
+        .totalDue = QStringLiteral("Total à payer"),
+        .amountDue = QStringLiteral("Montant dû"),
+        .notVatPayer = QStringLiteral("Non assujetti à la TVA."),
+        .descHeader = QStringLiteral("DESCRIPTION DES BIENS / SERVICES"),
+        .qtyHeader = QStringLiteral("QTÉ"),
+        .unitHeader = QStringLiteral("UNITÉ"),
+        .priceHeader = QStringLiteral("PRIX/UNITÉ"),
+        .totalHeader = QStringLiteral("TOTAL"),
+        .supplierLabel = QStringLiteral("FOURNISSEUR"),
+        .customerLabel = QStringLiteral("CLIENT"),
+        .datesLabel = QStringLiteral("DATES & PAIEMENT"),
+        .issueDateLabel = QStringLiteral("Date d'émission"),
+        .deliveryDateLabel = QStringLiteral("Date de livraison"),
+        .dueDateLabel = QStringLiteral("Date d'échéance"),
+        .paymentLabel = QStringLiteral("Paiement"),
+        .varSymLabel = QStringLiteral("Référence"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("RÉFÉRENCE"),
+        .dueDateStrip = QStringLiteral("DATE D'ÉCHÉANCE"),
+        .amountStrip = QStringLiteral("MONTANT DÛ"),
+        .creditNoteRef = QStringLiteral("Avoir à la facture n°"),
+        .taxDocRef = QStringLiteral("Facture fiscale relative à la facture proforma n°"),
+        .paidByDeposit = QStringLiteral("Payé par acompte"),
+        .signatureLabel = QStringLiteral("Signature et cachet"),
+        .pageLabel = QStringLiteral("Page"),
+        .invoiceTitle = QStringLiteral("Facture"),
+        .proformaTitle = QStringLiteral("Facture proforma"),
+        .quoteTitle = QStringLiteral("Devis"),
+        .creditNoteTitle = QStringLiteral("Avoir"),
+        .dateLocaleId = QStringLiteral("fr_FR"),
+    };
+}
+
+InvoiceL10n spanish()
+{
+    return {
+        .regNumLabel = QStringLiteral("NIF/CIF"),
+        .taxNumLabel = QStringLiteral("NIF"),
+        .vatNumLabel = QStringLiteral("N° IVA"),
+        .vatLabel = QStringLiteral("IVA"),
+        .taxBase = QStringLiteral("Base imponible"),
+        .totalWithVat = QStringLiteral("Total con IVA"),
+        .totalDue = QStringLiteral("Total a pagar"),
+        .amountDue = QStringLiteral("Importe"),
+        .notVatPayer = QStringLiteral("No sujeto a IVA."),
+        .descHeader = QStringLiteral("DESCRIPCIÓN DE BIENES / SERVICIOS"),
+        .qtyHeader = QStringLiteral("CANT."),
+        .unitHeader = QStringLiteral("UNIDAD"),
+        .priceHeader = QStringLiteral("PRECIO/UN."),
+        .totalHeader = QStringLiteral("TOTAL"),
+        .supplierLabel = QStringLiteral("PROVEEDOR"),
+        .customerLabel = QStringLiteral("CLIENTE"),
+        .datesLabel = QStringLiteral("FECHAS Y PAGO"),
+        .issueDateLabel = QStringLiteral("Fecha de emisión"),
+        .deliveryDateLabel = QStringLiteral("Fecha de entrega"),
+        .dueDateLabel = QStringLiteral("Fecha de vencimiento"),
+        .paymentLabel = QStringLiteral("Pago"),
+        .varSymLabel = QStringLiteral("Referencia"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("REFERENCIA"),
+        .dueDateStrip = QStringLiteral("FECHA DE VENCIMIENTO"),
+        .amountStrip = QStringLiteral("IMPORTE"),
+        .creditNoteRef = QStringLiteral("Nota de crédito a la factura n.°"),
+        .taxDocRef = QStringLiteral("Factura fiscal para factura proforma n.°"),
+        .paidByDeposit = QStringLiteral("Pagado mediante anticipo"),
+        .signatureLabel = QStringLiteral("Firma y sello"),
+        .pageLabel = QStringLiteral("Página"),
+        .invoiceTitle = QStringLiteral("Factura"),
+        .proformaTitle = QStringLiteral("Factura proforma"),
+        .quoteTitle = QStringLiteral("Presupuesto"),
+        .creditNoteTitle = QStringLiteral("Nota de crédito"),
+        .dateLocaleId = QStringLiteral("es_ES"),
+    };
+}
+
+InvoiceL10n italian()
+{
+    return {
+        .regNumLabel = QStringLiteral("P. IVA"),
+        .taxNumLabel = QStringLiteral("Cod. Fiscale"),
+        .vatNumLabel = QStringLiteral("N° IVA"),
+        .vatLabel = QStringLiteral("IVA"),
+        .taxBase = QStringLiteral("Imponibile"),
+        .totalWithVat = QStringLiteral("Totale con IVA"),
+        .totalDue = QStringLiteral("Totale da pagare"),
+        .amountDue = QStringLiteral("Importo"),
+        .notVatPayer = QStringLiteral("Non soggetto a IVA."),
+        .descHeader = QStringLiteral("DESCRIZIONE BENI / SERVIZI"),
+        .qtyHeader = QStringLiteral("Q.TÀ"),
+        .unitHeader = QStringLiteral("UNITÀ"),
+        .priceHeader = QStringLiteral("PREZZO/UN."),
+        .totalHeader = QStringLiteral("TOTALE"),
+        .supplierLabel = QStringLiteral("FORNITORE"),
+        .customerLabel = QStringLiteral("CLIENTE"),
+        .datesLabel = QStringLiteral("DATE E PAGAMENTO"),
+        .issueDateLabel = QStringLiteral("Data di emissione"),
+        .deliveryDateLabel = QStringLiteral("Data di consegna"),
+        .dueDateLabel = QStringLiteral("Data di scadenza"),
+        .paymentLabel = QStringLiteral("Pagamento"),
+        .varSymLabel = QStringLiteral("Riferimento"),
+        .bankAccountLabel = QStringLiteral("IBAN"),
+        .varSymStrip = QStringLiteral("RIFERIMENTO"),
+        .dueDateStrip = QStringLiteral("DATA DI SCADENZA"),
+        .amountStrip = QStringLiteral("IMPORTO"),
+        .creditNoteRef = QStringLiteral("Nota di credito alla fattura n."),
+        .taxDocRef = QStringLiteral("Documento fiscale per fattura proforma n."),
+        .paidByDeposit = QStringLiteral("Pagato con acconto"),
+        .signatureLabel = QStringLiteral("Firma e timbro"),
+        .pageLabel = QStringLiteral("Pagina"),
+        .invoiceTitle = QStringLiteral("Fattura"),
+        .proformaTitle = QStringLiteral("Fattura proforma"),
+        .quoteTitle = QStringLiteral("Preventivo"),
+        .creditNoteTitle = QStringLiteral("Nota di credito"),
+        .dateLocaleId = QStringLiteral("it_IT"),
+    };
+}
+
+InvoiceL10n japanese()
+{
+    return {
+        .regNumLabel = QStringLiteral("法人番号"),
+        .taxNumLabel = QStringLiteral("登録番号"),
+        .vatNumLabel = QStringLiteral("適格請求書番号"),
+        .vatLabel = QStringLiteral("消費税"),
+        .taxBase = QStringLiteral("税抜金額"),
+        .totalWithVat = QStringLiteral("税込合計"),
+        .totalDue = QStringLiteral("合計"),
+        .amountDue = QStringLiteral("請求金額"),
+        .notVatPayer = QStringLiteral("免税事業者"),
+        .descHeader = QStringLiteral("品目・サービス"),
+        .qtyHeader = QStringLiteral("数量"),
+        .unitHeader = QStringLiteral("単位"),
+        .priceHeader = QStringLiteral("単価"),
+        .totalHeader = QStringLiteral("金額"),
+        .supplierLabel = QStringLiteral("供給者"),
+        .customerLabel = QStringLiteral("顧客"),
+        .datesLabel = QStringLiteral("日付と支払い"),
+        .issueDateLabel = QStringLiteral("発行日"),
+        .deliveryDateLabel = QStringLiteral("納品日"),
+        .dueDateLabel = QStringLiteral("支払期限"),
+        .paymentLabel = QStringLiteral("支払方法"),
+        .varSymLabel = QStringLiteral("請求番号"),
+        .bankAccountLabel = QStringLiteral("口座番号"),
+        .varSymStrip = QStringLiteral("請求番号"),
+        .dueDateStrip = QStringLiteral("支払期限"),
+        .amountStrip = QStringLiteral("請求金額"),
+        .creditNoteRef = QStringLiteral("クレジットノート（請求書番号"),
+        .taxDocRef = QStringLiteral("仮請求書に対する税務領収書（番号"),
+        .paidByDeposit = QStringLiteral("前払い済み"),
+        .signatureLabel = QStringLiteral("署名・捺印"),
+        .pageLabel = QStringLiteral("ページ"),
+        .invoiceTitle = QStringLiteral("請求書"),
+        .proformaTitle = QStringLiteral("仮請求書"),
+        .quoteTitle = QStringLiteral("見積書"),
+        .creditNoteTitle = QStringLiteral("クレジットノート"),
+        .dateLocaleId = QStringLiteral("ja_JP"),
+    };
+}
+
+InvoiceL10n portugueseBrazil()
+{
+    return {
+        .regNumLabel = QStringLiteral("CNPJ/CPF"),
+        .taxNumLabel = QStringLiteral("Insc. Est."),
+        .vatNumLabel = QStringLiteral("Insc. Mun."),
+        .vatLabel = QStringLiteral("ICMS"),
+        .taxBase = QStringLiteral("Subtotal"),
+        .totalWithVat = QStringLiteral("Total com imposto"),
+        .totalDue = QStringLiteral("Total a pagar"),
+        .amountDue = QStringLiteral("Valor a pagar"),
+        .notVatPayer = QStringLiteral("Não contribuinte de ICMS."),
+        .descHeader = QStringLiteral("DESCRIÇÃO DE BENS / SERVIÇOS"),
+        .qtyHeader = QStringLiteral("QTDE."),
+        .unitHeader = QStringLiteral("UNID."),
+        .priceHeader = QStringLiteral("PREÇO/UN."),
+        .totalHeader = QStringLiteral("TOTAL"),
+        .supplierLabel = QStringLiteral("FORNECEDOR"),
+        .customerLabel = QStringLiteral("CLIENTE"),
+        .datesLabel = QStringLiteral("DATAS E PAGAMENTO"),
+        .issueDateLabel = QStringLiteral("Data de emissão"),
+        .deliveryDateLabel = QStringLiteral("Data de entrega"),
+        .dueDateLabel = QStringLiteral("Data de vencimento"),
+        .paymentLabel = QStringLiteral("Pagamento"),
+        .varSymLabel = QStringLiteral("Referência"),
+        .bankAccountLabel = QStringLiteral("Ag./Conta"),
+        .varSymStrip = QStringLiteral("NÚMERO VARIÁVEL"),
+        .dueDateStrip = QStringLiteral("DATA DE VENCIMENTO"),
+        .amountStrip = QStringLiteral("VALOR A PAGAR"),
+        .creditNoteRef = QStringLiteral("Nota de crédito à fatura n.º"),
+        .taxDocRef = QStringLiteral("Recibo fiscal para fatura proforma n.º"),
+        .paidByDeposit = QStringLiteral("Pago por adiantamento"),
+        .signatureLabel = QStringLiteral("Assinatura e carimbo"),
+        .pageLabel = QStringLiteral("Página"),
+        .invoiceTitle = QStringLiteral("Fatura"),
+        .proformaTitle = QStringLiteral("Fatura proforma"),
+        .quoteTitle = QStringLiteral("Orçamento"),
+        .creditNoteTitle = QStringLiteral("Nota de crédito"),
+        .dateLocaleId = QStringLiteral("pt_BR"),
+    };
+}
+
+InvoiceL10n russian()
+{
+    return {
+        .regNumLabel = QStringLiteral("ИНН"),
+        .taxNumLabel = QStringLiteral("КПП"),
+        .vatNumLabel = QStringLiteral("№ НДС"),
+        .vatLabel = QStringLiteral("НДС"),
+        .taxBase = QStringLiteral("Сумма без НДС"),
+        .totalWithVat = QStringLiteral("Итого с НДС"),
+        .totalDue = QStringLiteral("Итого к оплате"),
+        .amountDue = QStringLiteral("К оплате"),
+        .notVatPayer = QStringLiteral("Без НДС (УСН)."),
+        .descHeader = QStringLiteral("НАИМЕНОВАНИЕ ТОВАРОВ / УСЛУГ"),
+        .qtyHeader = QStringLiteral("КОЛ."),
+        .unitHeader = QStringLiteral("ЕД."),
+        .priceHeader = QStringLiteral("ЦЕНА/ЕД."),
+        .totalHeader = QStringLiteral("СУММА"),
+        .supplierLabel = QStringLiteral("ПОСТАВЩИК"),
+        .customerLabel = QStringLiteral("ПОКУПАТЕЛЬ"),
+        .datesLabel = QStringLiteral("ДАТЫ И ОПЛАТА"),
+        .issueDateLabel = QStringLiteral("Дата выставления"),
+        .deliveryDateLabel = QStringLiteral("Дата поставки"),
+        .dueDateLabel = QStringLiteral("Срок оплаты"),
+        .paymentLabel = QStringLiteral("Оплата"),
+        .varSymLabel = QStringLiteral("№ счёта"),
+        .bankAccountLabel = QStringLiteral("Р/с"),
+        .varSymStrip = QStringLiteral("НОМЕР СЧЁТА"),
+        .dueDateStrip = QStringLiteral("СРОК ОПЛАТЫ"),
+        .amountStrip = QStringLiteral("СУММА К ОПЛАТЕ"),
+        .creditNoteRef = QStringLiteral("Кредит-нота к счёту №"),
+        .taxDocRef = QStringLiteral("Счёт-фактура к авансовому счёту №"),
+        .paidByDeposit = QStringLiteral("Оплачено авансом"),
+        .signatureLabel = QStringLiteral("Подпись и печать"),
+        .pageLabel = QStringLiteral("Страница"),
+        .invoiceTitle = QStringLiteral("Счёт-фактура"),
+        .proformaTitle = QStringLiteral("Счёт на предоплату"),
+        .quoteTitle = QStringLiteral("Коммерческое предложение"),
+        .creditNoteTitle = QStringLiteral("Кредит-нота"),
+        .dateLocaleId = QStringLiteral("ru_RU"),
+    };
+}
+
+struct LanguageSet {
+    const char *code;
+    const char *displayName;
+    InvoiceL10n (*labels)();
+};
+
+// In the order the pickers list them. English (UK) is also the set of every unknown code.
+const std::array<LanguageSet, 11> &languageSets()
+{
+    static const std::array<LanguageSet, 11> sets{{
+        {"sk", "Slovenčina", slovak},
+        {"cs", "Čeština", czech},
+        {"en", "English (UK)", englishUK},
+        {"en_US", "English (US/CA)", englishUS},
+        {"de", "Deutsch", german},
+        {"fr", "Français", french},
+        {"es", "Español", spanish},
+        {"it", "Italiano", italian},
+        {"ja", "日本語", japanese},
+        {"pt-BR", "Português (BR)", portugueseBrazil},
+        {"ru", "Русский", russian},
+    }};
+    return sets;
+}
+
+struct DerivedLabels {
+    const char *dateLocaleId;
+    const char *priceExclVat;
+    const char *totalInclVat;
+    const char *deliveryMethod;
+};
+
+// Chosen by the set's date locale; any locale not listed (en_GB, en_US) takes the English texts.
+DerivedLabels derivedLabels(const QString &dateLocaleId)
+{
+    static const DerivedLabels table[] = {
+        {"sk", "CENA BEZ DPH", "SPOLU S DPH", "Spôsob dodania"},
+        {"cs", "CENA BEZ DPH", "CELKEM S DPH", "Způsob dodání"},
+        {"de", "PREIS NETTO", "GESAMT BRUTTO", "Lieferart"},
+        {"fr_FR", "PRIX HT", "TOTAL TTC", "Mode de livraison"},
+        {"es_ES", "PRECIO NETO", "TOTAL CON IVA", "Modalidad de entrega"},
+        {"it_IT", "PREZZO IVA ES.", "TOTALE IVA INC.", "Modalità di consegna"},
+        {"ja_JP", "税抜単価", "合計（税込）", "配送方法"},
+        {"pt_BR", "PREÇO S/ IMP.", "TOTAL C/ IMPOSTO", "Forma de entrega"},
+        {"ru_RU", "ЦЕНА БЕЗ НДС", "ИТОГО С НДС", "Способ доставки"},
+    };
+    for (const DerivedLabels &row : table) {
+        if (dateLocaleId == QLatin1String(row.dateLocaleId))
+            return row;
+    }
+    return {"", "PRICE EXCL. VAT", "TOTAL INCL. VAT", "Delivery method"};
+}
+
+} // namespace
+
+QString InvoiceL10n::priceExclVatHeader() const
+{
+    return QString::fromUtf8(derivedLabels(dateLocaleId).priceExclVat);
+}
+
+QString InvoiceL10n::totalInclVatHeader() const
+{
+    return QString::fromUtf8(derivedLabels(dateLocaleId).totalInclVat);
+}
+
+QString InvoiceL10n::deliveryMethodLabel() const
+{
+    return QString::fromUtf8(derivedLabels(dateLocaleId).deliveryMethod);
+}
+
+QString InvoiceL10n::constantSymbolLabel() const
+{
+    if (dateLocaleId == QLatin1String("sk") || dateLocaleId == QLatin1String("cs"))
+        return QStringLiteral("KS");
+    if (dateLocaleId == QLatin1String("ru_RU"))
+        return QStringLiteral("КС");
+    return QStringLiteral("Ref.");
+}
+
+InvoiceL10n makeInvoiceL10n(const QString &languageCode)
+{
+    for (const LanguageSet &set : languageSets()) {
+        if (languageCode == QString::fromUtf8(set.code))
+            return set.labels();
+    }
+    return englishUK();
+}
+
+QStringList invoiceLanguageCodes()
+{
+    QStringList codes;
+    for (const LanguageSet &set : languageSets())
+        codes.append(QString::fromUtf8(set.code));
+    return codes;
+}
+
+QString invoiceLanguageDisplayName(const QString &languageCode)
+{
+    for (const LanguageSet &set : languageSets()) {
+        if (languageCode == QString::fromUtf8(set.code))
+            return QString::fromUtf8(set.displayName);
+    }
+    return languageCode;
+}
+
+} // namespace tolm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tolm {
+
+// The fixed texts an invoice document prints in its own language. They do not follow the
+// interface language: a document keeps the language it was written in.
+struct InvoiceL10n {
+    QString regNumLabel;  // company registration number
+    QString taxNumLabel;  // tax identification number
+    QString vatNumLabel;  // VAT identification number
+    QString vatLabel;     // the word for VAT
+    QString taxBase;      // caption of the net total
+    QString totalWithVat; // caption of the total including VAT
+    QString totalDue;     // caption of the total to pay (seller without VAT)
+    QString amountDue;    // caption of what is still to pay
+    QString notVatPayer;  // sentence printed for a seller who charges no VAT
+    QString descHeader;   // item table column headers, in capitals
+    QString qtyHeader;
+    QString unitHeader;
+    QString priceHeader;
+    QString totalHeader;
+    QString supplierLabel; // block headings, in capitals
+    QString customerLabel;
+    QString datesLabel;
+    QString issueDateLabel; // rows of the dates and payment block
+    QString deliveryDateLabel;
+    QString dueDateLabel;
+    QString paymentLabel;
+    QString varSymLabel;
+    QString bankAccountLabel; // also the first caption of the payment strip
+    QString varSymStrip;      // payment strip captions, in capitals
+    QString dueDateStrip;
+    QString amountStrip;
+    QString creditNoteRef; // printed before the number of the document a credit note corrects
+    QString taxDocRef;     // printed before the number of the proforma a tax document settles
+    QString paidByDeposit;
+    QString signatureLabel;
+    QString pageLabel;
+    QString invoiceTitle; // titles as written; the renderer puts them in capitals
+    QString proformaTitle;
+    QString quoteTitle;
+    QString creditNoteTitle;
+    QString dateLocaleId; // locale of the document's dates, e.g. "en_GB"
+
+    // Labels chosen by the date locale rather than stored per language.
+    QString priceExclVatHeader() const;
+    QString totalInclVatHeader() const;
+    QString deliveryMethodLabel() const;
+    // Label of the constant-symbol row: a Czech-Slovak notion that other languages call a reference.
+    QString constantSymbolLabel() const;
+
+    bool operator==(const InvoiceL10n &) const = default;
+};
+
+// The label set of a document-language code ("sk", "cs", "en", "en_US", "de", "fr", "es", "it",
+// "ja", "pt-BR", "ru"). The comparison is exact and case-sensitive; any other code gets the
+// English (UK) set.
+InvoiceL10n makeInvoiceL10n(const QString &languageCode);
+
+// The document-language codes in the order the language pickers list them.
+QStringList invoiceLanguageCodes();
+
+// The name a document-language code is offered under ("Slovenčina", "English (US/CA)"…);
+// an unknown code is returned unchanged.
+QString invoiceLanguageDisplayName(const QString &languageCode);
+
+} // namespace tolm

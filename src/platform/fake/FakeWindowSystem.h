@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace tolm {
+
+// Window titles and permissions set by the test; safe to read from any thread.
+class FakeWindowSystem final : public WindowSystem {
+public:
+    bool accessibilityTrusted() const override;
+    bool windowListReadable() const override;
+    void requestAccessibilityAccess() override;
+    std::optional<ApplicationWindows> applicationWindows(qint64 pid) const override;
+    std::optional<QList<ScreenWindow>> onScreenWindows() const override;
+
+    void setAccessibilityTrusted(bool trusted);
+    void setWindowListReadable(bool readable);
+    void setApplicationWindows(qint64 pid, const ApplicationWindows &windows);
+    void removeApplicationWindows(qint64 pid);
+    // Absent: the list cannot be read.
+    void setOnScreenWindows(const std::optional<QList<ScreenWindow>> &windows);
+    int accessRequests() const;
+
+    // Convenience: one focused window with `title` for `pid`, shown in both routes.
+    void showSingleWindow(qint64 pid, const QString &ownerName, const QString &title, QSizeF size = {1280, 800});
+
+private:
+    mutable QMutex m_mutex;
+    bool m_trusted = true;
+    bool m_listReadable = true;
+    int m_requests = 0;
+    QHash<qint64, ApplicationWindows> m_windows;
+    std::optional<QList<ScreenWindow>> m_screen = QList<ScreenWindow>{};
+};
+
+} // namespace tolm
