@@ -1,6 +1,8 @@
 #include "invoicing/documents/CountryTable.h"
 #include "invoicing/documents/AddressLines.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tolm;

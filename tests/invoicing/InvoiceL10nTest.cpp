@@ -1,6 +1,8 @@
 // The label sets of the eleven document languages, compared text for text.
 #include "invoicing/documents/InvoiceL10n.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <array>

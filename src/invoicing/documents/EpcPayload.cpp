@@ -1,0 +1,40 @@
+#include "invoicing/documents/EpcPayload.h"
+
+#include "invoicing/documents/GraphemeText.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace tolm {
+
+QString epcPayload(const EpcCreditTransfer &transfer)
+{
+    QString iban = transfer.iban;
+    iban.remove(u' ');
+    if (iban.isEmpty())
+        return {};
+    const QString currency = transfer.currency.toUpper();
+    if (currency != QLatin1String("EUR"))
+        return {};
+    // The code pre-fills a transfer: it never asks for money that is not owed.
+    if (!std::isfinite(transfer.amount) || transfer.amount < 0.005 || transfer.amount > kEpcMaximumAmount)
+        return {};
+
+    const QStringList lines = {
+        QStringLiteral("BCD"),
+        QStringLiteral("002"),
+        QStringLiteral("1"),
+        QStringLiteral("SCT"),
+        QString(),
+        leftGraphemes(transfer.beneficiaryName, kEpcNameLength),
+        iban,
+        currency + QString::number(transfer.amount, 'f', 2),
+        QString(),
+        QString(),
+        leftGraphemes(transfer.remittance, kEpcRemittanceLength),
+    };
+    return lines.join(u'\n');
+}
+
+} // namespace tolm

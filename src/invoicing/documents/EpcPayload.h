@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tolm {
+
+// What a SEPA credit-transfer QR code (EPC069-12, "BCD" version 002) asks the payer's bank for.
+struct EpcCreditTransfer {
+    QString beneficiaryName;
+    QString iban;       // as typed; blanks are removed
+    QString currency;   // only euro can be paid this way
+    double amount = 0;  // the amount due, in euro
+    QString remittance; // unstructured remittance text (the payment reference)
+};
+
+// Longest texts the format allows, in user-perceived characters.
+inline constexpr int kEpcNameLength = 70;
+inline constexpr int kEpcRemittanceLength = 140;
+// Largest amount the format can carry.
+inline constexpr double kEpcMaximumAmount = 999999999.99;
+
+// The eleven lines of the code, joined by line feeds, or the empty text when the transfer cannot
+// be asked for: no account, a currency other than euro, or no amount to pay (zero, negative,
+// not a number, or beyond what the format carries). Name and remittance are cut to their limits.
+QString epcPayload(const EpcCreditTransfer &transfer);
+
+} // namespace tolm

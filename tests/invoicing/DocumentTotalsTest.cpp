@@ -1,0 +1,141 @@
+#include "invoicing/documents/DocumentTotals.h"
+
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolm;
+
+namespace {
+
+InvoiceLineItem item(double quantity, double unitPrice, std::optional<double> vatRate = std::nullopt)
+{
+    InvoiceLineItem line;
+    line.quantity = quantity;
+    line.unitPrice = unitPrice;
+    line.vatRate = vatRate;
+    return line;
+}
+
+InvoiceLineItem heading()
+{
+    InvoiceLineItem line;
+    line.description = QStringLiteral("Section");
+    line.isHeader = true;
+    line.quantity = 100;
+    line.unitPrice = 100;
+    return line;
+}
+
+qint64 sumOfLines(const DocumentTotals &totals)
+{
+    qint64 sum = 0;
+    for (const LineAmounts &line : totals.lines)
+        sum += line.grossCents();
+    return sum;
+}
+
+} // namespace
+
+TEST(DocumentTotals, RoundedPartsAddUpToTheTotal)
+{
+    // Three lines of 0.333 h at 10 €/h: each prints 3.33, the net total prints 9.99 (not 9.99 from
+    // 9.990000…1 by chance, but as the sum of the printed lines).
+    const struct {
+        const char *name;
+        QList<InvoiceLineItem> items;
+        double rate;
+    } cases[] = {
+        {"thirds", {item(0.333, 10), item(0.333, 10), item(0.333, 10)}, 20},
+        {"odd cents at 21 %", {item(1, 0.05), item(1, 0.05), item(1, 0.05), item(3, 1.17)}, 21},
+        {"mixed rates", {item(1, 10.01, 10), item(2, 3.335), heading(), item(1, 7.77, 10.5), item(1.5, 9.99)}, 20},
+        {"deposit deduction", {item(10, 45.5), item(1, -123.45)}, 23},
+        {"credit note", {item(-2, 49.99), item(-1, 0.01)}, 20},
+    };
+    for (const auto &c : cases) {
+        const DocumentTotals totals = computeDocumentTotals(c.items, true, c.rate);
+        qint64 bases = 0;
+        qint64 taxes = 0;
+        for (const VatRateTotal &rate : totals.vatRates) {
+            bases += rate.baseCents;
+            taxes += rate.vatCents;
+            EXPECT_EQ(rate.vatCents, roundToCents(DocumentTotals::amount(rate.baseCents) * rate.rate / 100)) << c.name;
+        }
+        qint64 nets = 0;
+        for (const LineAmounts &line : totals.lines)
+            nets += line.netCents;
+        EXPECT_EQ(nets, totals.netCents) << c.name;
+        EXPECT_EQ(bases, totals.netCents) << c.name;
+        EXPECT_EQ(taxes, totals.vatCents) << c.name;
+        EXPECT_EQ(totals.grossCents, totals.netCents + totals.vatCents) << c.name;
+        EXPECT_EQ(sumOfLines(totals), totals.grossCents) << c.name;
+        EXPECT_EQ(totals.amountDueCents, totals.grossCents) << c.name;
+    }
+}
+
+TEST(DocumentTotals, TaxIsRoundedPerRateNotPerLine)
+{
+    // Ten lines of 0.05 at 20 %: a cent of tax per rate (1.00 tax base... 0.50 × 20 % = 0.10), where
+    // rounding each line's 0.01 tax would also give 0.10 — so use 21 %: 0.50 × 21 % = 0.105 → 0.11,
+    // while ten per-line roundings of 0.0105 would give 0.10.
+    QList<InvoiceLineItem> items(10, item(1, 0.05));
+    const DocumentTotals totals = computeDocumentTotals(items, true, 21);
+    ASSERT_EQ(totals.vatRates.size(), 1);
+    EXPECT_EQ(totals.vatRates[0].baseCents, 50);
+    EXPECT_EQ(totals.vatRates[0].vatCents, 11);
+    EXPECT_EQ(totals.grossCents, 61);
+    EXPECT_EQ(sumOfLines(totals), 61);
+}
+
+TEST(DocumentTotals, RatesAscendingAndHeadingsIgnored)
+{
+    const QList<InvoiceLineItem> items = {item(1, 100, 20), heading(), item(1, 100, 10), item(1, 50),
+                                          item(2, 10, 10.5)};
+    const DocumentTotals totals = computeDocumentTotals(items, true, 20);
+    ASSERT_EQ(totals.vatRates.size(), 3);
+    EXPECT_EQ(totals.vatRates[0].rate, 10);
+    EXPECT_EQ(totals.vatRates[0].vatCents, 1000);
+    EXPECT_EQ(totals.vatRates[1].rate, 10.5);
+    EXPECT_EQ(totals.vatRates[1].vatCents, 210);
+    EXPECT_EQ(totals.vatRates[2].rate, 20);
+    EXPECT_EQ(totals.vatRates[2].baseCents, 15000);
+    EXPECT_EQ(totals.vatRates[2].vatCents, 3000);
+    ASSERT_EQ(totals.lines.size(), 4);
+    EXPECT_EQ(totals.lines[1].itemIndex, 2);
+    EXPECT_EQ(totals.netCents, 27000);
+}
+
+TEST(DocumentTotals, SellerWithoutVat)
+{
+    const DocumentTotals totals = computeDocumentTotals({item(2.5, 40.004, 20)}, false, 20);
+    EXPECT_TRUE(totals.vatRates.isEmpty());
+    EXPECT_EQ(totals.netCents, 10001);
+    EXPECT_EQ(totals.vatCents, 0);
+    EXPECT_EQ(totals.grossCents, 10001);
+    EXPECT_EQ(totals.lines[0].vatRate, 0);
+}
+
+TEST(DocumentTotals, DepositSettlementLeavesNothingDue)
+{
+    const DocumentTotals totals = computeDocumentTotals({item(1, 500)}, true, 20, true);
+    EXPECT_EQ(totals.grossCents, 60000);
+    EXPECT_EQ(totals.amountDueCents, 0);
+    EXPECT_TRUE(computeDocumentTotals({}, true, 20).lines.isEmpty());
+}
+
+TEST(DocumentTotals, RoundingAndRateText)
+{
+    const struct {
+        double amount;
+        qint64 cents;
+    } roundings[] = {{1.005, 101},    {2.675, 268}, {-1.005, -101}, {0.125, 13},
+                     {0.1 + 0.2, 30}, {-0.004, 0},  {1e300, 0},     {std::nan(""), 0}};
+    for (const auto &r : roundings)
+        EXPECT_EQ(roundToCents(r.amount), r.cents) << r.amount;
+    const struct {
+        double rate;
+        const char *text;
+    } rates[] = {{20, "20"}, {10.5, "10.5"}, {7.25, "7.25"}, {0, "0"}, {-0.0, "0"}, {8.125, "8.125"}};
+    for (const auto &r : rates)
+        EXPECT_EQ(vatRateText(r.rate), QString::fromLatin1(r.text)) << r.rate;
+}

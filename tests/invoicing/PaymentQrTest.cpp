@@ -1,0 +1,119 @@
+#include "invoicing/documents/EpcPayload.h"
+#include "invoicing/documents/GraphemeText.h"
+#include "invoicing/documents/QrCode.h"
+
+#include "support/TestSupport.h"
+
+#include "QStringPrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace tolm;
+
+namespace {
+
+EpcCreditTransfer transfer()
+{
+    EpcCreditTransfer t;
+    t.beneficiaryName = QStringLiteral("Ateliér Ďurčo");
+    t.iban = QStringLiteral("SK31 1200 0000 1987 4263 7541");
+    t.currency = QStringLiteral("EUR");
+    t.amount = 1234.5;
+    t.remittance = QStringLiteral("20240017");
+    return t;
+}
+
+} // namespace
+
+TEST(EpcPayload, ElevenLinesOfTheCreditTransfer)
+{
+    const QString payload = epcPayload(transfer());
+    EXPECT_EQ(payload,
+              QStringLiteral("BCD\n002\n1\nSCT\n\nAteliér Ďurčo\nSK3112000000198742637541\nEUR1234.50\n\n\n20240017"));
+    EXPECT_EQ(payload.count(u'\n'), 10);
+}
+
+TEST(EpcPayload, NoCodeWithoutSomethingToPay)
+{
+    const struct {
+        const char *name;
+        void (*change)(EpcCreditTransfer &);
+    } cases[] = {
+        {"other currency", [](EpcCreditTransfer &t) { t.currency = QStringLiteral("CZK"); }},
+        {"no currency", [](EpcCreditTransfer &t) { t.currency.clear(); }},
+        {"no account", [](EpcCreditTransfer &t) { t.iban.clear(); }},
+        {"account of blanks", [](EpcCreditTransfer &t) { t.iban = QStringLiteral("   "); }},
+        {"nothing due", [](EpcCreditTransfer &t) { t.amount = 0; }},
+        {"less than a cent", [](EpcCreditTransfer &t) { t.amount = 0.004; }},
+        {"credit", [](EpcCreditTransfer &t) { t.amount = -12.5; }},
+        {"not a number", [](EpcCreditTransfer &t) { t.amount = std::nan(""); }},
+        {"beyond the format", [](EpcCreditTransfer &t) { t.amount = 1e9; }},
+    };
+    for (const auto &c : cases) {
+        EpcCreditTransfer t = transfer();
+        c.change(t);
+        EXPECT_TRUE(epcPayload(t).isEmpty()) << c.name;
+    }
+    EpcCreditTransfer lower = transfer();
+    lower.currency = QStringLiteral("eur");
+    EXPECT_TRUE(epcPayload(lower).contains(QStringLiteral("\nEUR1234.50\n")));
+}
+
+TEST(EpcPayload, LongTextsAreCutByCharacters)
+{
+    EpcCreditTransfer t = transfer();
+    // 80 characters, each an "e" with a combining acute accent (two code units, three UTF-8 bytes).
+    t.beneficiaryName = QString(QStringLiteral("e\u0301")).repeated(80);
+    t.remittance = QString(150, u'7');
+    const QStringList lines = epcPayload(t).split(u'\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[5], QString(QStringLiteral("e\u0301")).repeated(70));
+    EXPECT_EQ(lines[10], QString(140, u'7'));
+    // Tabs and lower-case letters in the account stay; only spaces go.
+    t.iban = QStringLiteral("sk31 1200\t0000");
+    EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("sk311200\t0000"));
+}
+
+TEST(GraphemeText, CutsWholeCharacters)
+{
+    const QString family = QStringLiteral("👨‍👩‍👧");
+    EXPECT_EQ(leftGraphemes(family + QStringLiteral("ab"), 1), family);
+    EXPECT_EQ(leftGraphemes(QStringLiteral("Šte\u0301fan"), 4), QStringLiteral("Šte\u0301f"));
+    EXPECT_EQ(leftGraphemes(QStringLiteral("abc"), 10), QStringLiteral("abc"));
+    EXPECT_EQ(leftGraphemes(QStringLiteral("abc"), 0), QString());
+    EXPECT_EQ(leftGraphemes(QString(), 3), QString());
+}
+
+TEST(QrCode, SymbolDecodesToTheSameBytes)
+{
+    if (!test::haveProgram(QStringLiteral("zbarimg")))
+        GTEST_SKIP() << "zbarimg is not installed";
+    const QString payload = epcPayload(transfer());
+    const std::optional<QrCodeMatrix> matrix = QrCodeMatrix::encode(payload.toUtf8());
+    ASSERT_TRUE(matrix.has_value());
+    // Byte mode at level M: the 78 bytes need version 5 (up to 84 bytes), no larger.
+    EXPECT_EQ(matrix->version(), 5);
+    EXPECT_EQ(matrix->size(), 37);
+
+    const QImage image = makeQRCodeImage(payload).scaled(45 * 8, 45 * 8);
+    const QString file = QDir(test::artifactsDir(QStringLiteral("invoices"))).filePath(QStringLiteral("qr-code.png"));
+    ASSERT_TRUE(image.save(file));
+    QByteArray decoded;
+    ASSERT_EQ(test::runProgram(QStringLiteral("zbarimg"),
+                               {QStringLiteral("--nodbus"), QStringLiteral("--raw"), QStringLiteral("-q"),
+                                QStringLiteral("-Sbinary"), file},
+                               &decoded),
+              0);
+    if (decoded.endsWith('\n'))
+        decoded.chop(1);
+    EXPECT_EQ(decoded, payload.toUtf8());
+}
+
+TEST(QrCode, NothingToEncode)
+{
+    EXPECT_TRUE(makeQRCodeImage(QString()).isNull());
+    EXPECT_FALSE(QrCodeMatrix::encode(QByteArray()).has_value());
+    EXPECT_FALSE(QrCodeMatrix::encode(QByteArray(4000, 'x')).has_value());
+}

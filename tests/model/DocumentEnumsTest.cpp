@@ -1,0 +1,88 @@
+#include "model/InvoiceType.h"
+#include "model/RecurringFrequency.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace tolm;
+
+TEST(InvoiceType, RawValuesMatchExactly)
+{
+    struct Row {
+        const char *raw;
+        std::optional<InvoiceType> type;
+    };
+    const Row rows[] = {
+        {"invoice", InvoiceType::invoice},       {"proforma", InvoiceType::proforma},
+        {"quote", InvoiceType::quote},           {"creditNote", InvoiceType::creditNote},
+        {"Invoice", std::nullopt},               {"creditnote", std::nullopt},
+        {"", std::nullopt},                      {" invoice", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        const QString raw = QString::fromLatin1(row.raw);
+        EXPECT_EQ(invoiceTypeFromRawValue(raw), row.type) << row.raw;
+        if (row.type) {
+            EXPECT_EQ(rawValue(*row.type), raw) << row.raw;
+        }
+    }
+}
+
+TEST(InvoiceType, UntranslatedNamesAreTheSlovakKeys)
+{
+    const QStringList names{"Faktúra", "Zálohová faktúra", "Cenová ponuka", "Dobropis"};
+    ASSERT_EQ(kInvoiceTypes.size(), 4u);
+    for (size_t i = 0; i < kInvoiceTypes.size(); ++i)
+        EXPECT_EQ(displayName(kInvoiceTypes[i]), names[qsizetype(i)]);
+}
+
+TEST(RecurringFrequency, RawValuesAndNames)
+{
+    const char *raws[] = {"", "weekly", "monthly", "quarterly", "yearly"};
+    const char *keys[] = {"recurring_none", "recurring_weekly", "recurring_monthly", "recurring_quarterly",
+                          "recurring_yearly"};
+    for (size_t i = 0; i < kRecurringFrequencies.size(); ++i) {
+        const RecurringFrequency frequency = kRecurringFrequencies[i];
+        EXPECT_EQ(rawValue(frequency), QString::fromLatin1(raws[i]));
+        EXPECT_FALSE(rawValue(frequency).isNull()) << raws[i];
+        EXPECT_EQ(recurringFrequencyFromRawValue(QString::fromLatin1(raws[i])), frequency);
+        EXPECT_EQ(displayName(frequency), QString::fromLatin1(keys[i]));
+    }
+    EXPECT_EQ(recurringFrequencyFromRawValue(u"Weekly"), std::nullopt);
+    EXPECT_EQ(recurringFrequencyFromRawValue(u"none"), std::nullopt);
+}
+
+TEST(RecurringFrequency, NextDateKeepsTheTimeAndClampsToTheMonthEnd)
+{
+    const auto at = [](int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); };
+    struct Row {
+        const char *name;
+        RecurringFrequency frequency;
+        QDateTime from;
+        std::optional<QDateTime> expected;
+    };
+    const Row rows[] = {
+        {"monthly from 31 January", RecurringFrequency::monthly, at(2025, 1, 31), at(2025, 2, 28)},
+        {"monthly from 31 January, leap year", RecurringFrequency::monthly, at(2024, 1, 31), at(2024, 2, 29)},
+        {"monthly across the year", RecurringFrequency::monthly, at(2025, 12, 15, 23, 59), at(2026, 1, 15, 23, 59)},
+        {"quarterly from 30 November", RecurringFrequency::quarterly, at(2025, 11, 30), at(2026, 2, 28)},
+        {"quarterly from 31 March", RecurringFrequency::quarterly, at(2025, 3, 31), at(2025, 6, 30)},
+        {"yearly from a leap day", RecurringFrequency::yearly, at(2024, 2, 29), at(2025, 2, 28)},
+        {"yearly", RecurringFrequency::yearly, at(2025, 6, 1, 8, 30), at(2026, 6, 1, 8, 30)},
+        {"weekly across the month", RecurringFrequency::weekly, at(2025, 1, 28), at(2025, 2, 4)},
+        {"weekly across the year", RecurringFrequency::weekly, at(2025, 12, 29, 7), at(2026, 1, 5, 7)},
+        {"none", RecurringFrequency::none, at(2025, 1, 1), std::nullopt},
+        {"invalid date", RecurringFrequency::monthly, QDateTime(), std::nullopt},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(nextDate(row.frequency, row.from), row.expected) << row.name;
+}
+
+TEST(RecurringFrequency, WeeklyIsSevenCalendarDaysInTheLocalZone)
+{
+    // A UTC input is taken in the user's zone: same local time of day, seven local days later.
+    const QDateTime utc(QDate(2025, 3, 27), QTime(12, 0), QTimeZone::utc());
+    const auto next = nextDate(RecurringFrequency::weekly, utc);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->toLocalTime().time(), utc.toLocalTime().time());
+    EXPECT_EQ(utc.toLocalTime().date().daysTo(next->toLocalTime().date()), 7);
+}
