@@ -36,7 +36,10 @@ std::optional<EmailLogEntry> EmailLogEntry::fromJson(const QJsonValue &value)
     return EmailLogEntry{*uuid, email.toString(), *when, isReminder.toBool()};
 }
 
-std::optional<QString> emailLogToJson(const QList<EmailLogEntry> &entries) { return encodeJsonArray(entries); }
+std::optional<QString> emailLogToJson(const QList<EmailLogEntry> &entries)
+{
+    return encodeJsonArray(entries);
+}
 
 std::optional<QList<EmailLogEntry>> emailLogFromJson(const QString &json)
 {

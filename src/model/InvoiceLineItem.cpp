@@ -12,12 +12,9 @@ std::optional<QJsonObject> InvoiceLineItem::toJson() const
     if (!std::isfinite(quantity) || !std::isfinite(unitPrice) || (vatRate && !std::isfinite(*vatRate)))
         return std::nullopt;
     QJsonObject object{
-        {QStringLiteral("id"), uuidText(id)},
-        {QStringLiteral("description"), description},
-        {QStringLiteral("quantity"), quantity},
-        {QStringLiteral("unit"), unit},
-        {QStringLiteral("unitPrice"), unitPrice},
-        {QStringLiteral("isHeader"), isHeader},
+        {QStringLiteral("id"), uuidText(id)},     {QStringLiteral("description"), description},
+        {QStringLiteral("quantity"), quantity},   {QStringLiteral("unit"), unit},
+        {QStringLiteral("unitPrice"), unitPrice}, {QStringLiteral("isHeader"), isHeader},
     };
     if (vatRate)
         object.insert(QStringLiteral("vatRate"), *vatRate);
@@ -34,8 +31,7 @@ std::optional<InvoiceLineItem> InvoiceLineItem::fromJson(const QJsonValue &value
     const QJsonValue quantity = object.value(QStringLiteral("quantity"));
     const QJsonValue unit = object.value(QStringLiteral("unit"));
     const QJsonValue unitPrice = object.value(QStringLiteral("unitPrice"));
-    if (!id.isString() || !description.isString() || !quantity.isDouble() || !unit.isString() ||
-        !unitPrice.isDouble())
+    if (!id.isString() || !description.isString() || !quantity.isDouble() || !unit.isString() || !unitPrice.isDouble())
         return std::nullopt;
     const std::optional<QUuid> uuid = uuidFromText(id.toString());
     if (!uuid)
@@ -55,7 +51,10 @@ std::optional<InvoiceLineItem> InvoiceLineItem::fromJson(const QJsonValue &value
     return item;
 }
 
-std::optional<QString> lineItemsToJson(const QList<InvoiceLineItem> &items) { return encodeJsonArray(items); }
+std::optional<QString> lineItemsToJson(const QList<InvoiceLineItem> &items)
+{
+    return encodeJsonArray(items);
+}
 
 std::optional<QList<InvoiceLineItem>> lineItemsFromJson(const QString &json)
 {

@@ -1,5 +1,7 @@
 #include "model/InvoiceType.h"
 
+#include "model/RawValueEnum.h"
+
 #include <QCoreApplication>
 
 namespace tolm {
@@ -21,11 +23,7 @@ QString rawValue(InvoiceType type)
 
 std::optional<InvoiceType> invoiceTypeFromRawValue(QStringView raw)
 {
-    for (InvoiceType type : kInvoiceTypes) {
-        if (rawValue(type) == raw)
-            return type;
-    }
-    return std::nullopt;
+    return caseFromRawValue(kInvoiceTypes, raw);
 }
 
 QString displayName(InvoiceType type)

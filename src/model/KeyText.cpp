@@ -4,8 +4,14 @@
 
 namespace tolm {
 
-QString keyText(const char *key) { return QCoreApplication::translate(kKeyTextContext, key); }
+QString keyText(const char *key)
+{
+    return QCoreApplication::translate(kKeyTextContext, key);
+}
 
-QString keyText(const QString &key) { return keyText(key.toUtf8().constData()); }
+QString keyText(const QString &key)
+{
+    return keyText(key.toUtf8().constData());
+}
 
 } // namespace tolm

@@ -1,6 +1,7 @@
 #include "model/RecurringFrequency.h"
 
 #include "model/KeyText.h"
+#include "model/RawValueEnum.h"
 
 namespace tolm {
 
@@ -23,11 +24,7 @@ QString rawValue(RecurringFrequency frequency)
 
 std::optional<RecurringFrequency> recurringFrequencyFromRawValue(QStringView raw)
 {
-    for (RecurringFrequency frequency : kRecurringFrequencies) {
-        if (rawValue(frequency) == raw)
-            return frequency;
-    }
-    return std::nullopt;
+    return caseFromRawValue(kRecurringFrequencies, raw);
 }
 
 QString displayName(RecurringFrequency frequency)

@@ -13,8 +13,8 @@ enum class RecurringFrequency { none, weekly, monthly, quarterly, yearly };
 
 // Every frequency, in the order pickers list them.
 inline constexpr std::array<RecurringFrequency, 5> kRecurringFrequencies{
-    RecurringFrequency::none, RecurringFrequency::weekly, RecurringFrequency::monthly,
-    RecurringFrequency::quarterly, RecurringFrequency::yearly};
+    RecurringFrequency::none, RecurringFrequency::weekly, RecurringFrequency::monthly, RecurringFrequency::quarterly,
+    RecurringFrequency::yearly};
 
 // "", "weekly", "monthly", "quarterly", "yearly".
 QString rawValue(RecurringFrequency frequency);

@@ -1,5 +1,6 @@
 #include "tracking/ProjectNameRules.h"
 
+#include "model/NormalizedText.h"
 #include "tracking/TextRules.h"
 
 #include <QRandomGenerator>
@@ -103,7 +104,7 @@ bool isRejectedProjectName(const QString &name)
         u"^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"_s);
     static const QRegularExpression uuidStart(u"^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}"_s);
 
-    const QString t = text::trimBlanks(text::lowered(text::composed(name)));
+    const QString t = text::trimBlanks(text::lowered(toNfc(name)));
     if (t.isEmpty())
         return true;
     if (wholeUuid.match(t).hasMatch() || uuidStart.match(t).hasMatch())
@@ -126,7 +127,7 @@ QString baseProjectName(const QString &name)
 
 bool isUntitledName(const QString &name)
 {
-    const QString l = text::lowered(text::composed(name));
+    const QString l = text::lowered(toNfc(name));
     return untitledNames().contains(l) || text::startsWithAny(l, untitledPrefixes());
 }
 

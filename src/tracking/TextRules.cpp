@@ -1,31 +1,16 @@
 #include "tracking/TextRules.h"
 
+#include "model/NormalizedText.h"
+
 #include <QTextBoundaryFinder>
 
 namespace tolm::text {
 
-namespace {
-
-bool isBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
-
-} // namespace
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString lowered(const QString &text) { return text.toLower(); }
 
-QString composed(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
+QString composed(const QString &text) { return toNfc(text); }
 
-bool sameName(const QString &a, const QString &b) { return a == b || composed(a) == composed(b); }
+bool sameName(const QString &a, const QString &b) { return a == b || toNfc(a) == toNfc(b); }
 
 qsizetype graphemeLength(const QString &text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/BlankTrimming.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,7 @@
 namespace tolm::text {
 
 // Removes space separators (Unicode category Zs) and tabs from both ends; line breaks stay.
-QString trimBlanks(const QString &text);
+using tolm::trimBlanks;
 
 // The Unicode default lower-case mapping, whatever the user's locale.
 QString lowered(const QString &text);

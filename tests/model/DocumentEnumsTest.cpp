@@ -2,6 +2,10 @@
 #include "model/RecurringFrequency.h"
 
 #include <QTimeZone>
+
+#include "QtPrinters.h"
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 using namespace tolm;
@@ -13,10 +17,14 @@ TEST(InvoiceType, RawValuesMatchExactly)
         std::optional<InvoiceType> type;
     };
     const Row rows[] = {
-        {"invoice", InvoiceType::invoice},       {"proforma", InvoiceType::proforma},
-        {"quote", InvoiceType::quote},           {"creditNote", InvoiceType::creditNote},
-        {"Invoice", std::nullopt},               {"creditnote", std::nullopt},
-        {"", std::nullopt},                      {" invoice", std::nullopt},
+        {"invoice", InvoiceType::invoice},
+        {"proforma", InvoiceType::proforma},
+        {"quote", InvoiceType::quote},
+        {"creditNote", InvoiceType::creditNote},
+        {"Invoice", std::nullopt},
+        {"creditnote", std::nullopt},
+        {"", std::nullopt},
+        {" invoice", std::nullopt},
     };
     for (const Row &row : rows) {
         const QString raw = QString::fromLatin1(row.raw);
@@ -53,7 +61,9 @@ TEST(RecurringFrequency, RawValuesAndNames)
 
 TEST(RecurringFrequency, NextDateKeepsTheTimeAndClampsToTheMonthEnd)
 {
-    const auto at = [](int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); };
+    const auto at = [](int y, int m, int d, int h = 10, int min = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, min));
+    };
     struct Row {
         const char *name;
         RecurringFrequency frequency;
@@ -85,4 +95,21 @@ TEST(RecurringFrequency, WeeklyIsSevenCalendarDaysInTheLocalZone)
     ASSERT_TRUE(next);
     EXPECT_EQ(next->toLocalTime().time(), utc.toLocalTime().time());
     EXPECT_EQ(utc.toLocalTime().date().daysTo(next->toLocalTime().date()), 7);
+}
+
+TEST(RecurringFrequency, ADayWhoseTimeFallsIntoTheSpringGapStillHasANextDate)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Bratislava");
+    tzset();
+    // 02:30 does not exist on 30 March 2025 in Central Europe: the date moves on by the gap.
+    const auto next = nextDate(RecurringFrequency::weekly, QDateTime(QDate(2025, 3, 23), QTime(2, 30)));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->date(), QDate(2025, 3, 30));
+    EXPECT_EQ(next->time(), QTime(3, 30));
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
+    tzset();
 }

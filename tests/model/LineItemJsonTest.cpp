@@ -1,10 +1,12 @@
 #include "model/EmailLogEntry.h"
 #include "model/InvoiceLineItem.h"
 
+#include "QtPrinters.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 using namespace tolm;
@@ -75,9 +77,10 @@ TEST(InvoiceLineItemJson, OptionalKeysOfTheWrongKindFallBack)
         {"id in lower case", "", false, std::nullopt},
     };
     for (const Row &row : rows) {
-        const QString json = QStringLiteral(R"([{"id":"%1","description":"x","quantity":1,"unit":"ks","unitPrice":1%2}])")
-                                 .arg(QString::fromLatin1(row.name) == "id in lower case" ? kId.toLower() : kId,
-                                      QString::fromUtf8(row.extra));
+        const QString json =
+            QStringLiteral(R"([{"id":"%1","description":"x","quantity":1,"unit":"ks","unitPrice":1%2}])")
+                .arg(QString::fromLatin1(row.name) == "id in lower case" ? kId.toLower() : kId,
+                     QString::fromUtf8(row.extra));
         const auto items = lineItemsFromJson(json);
         ASSERT_TRUE(items) << row.name;
         ASSERT_EQ(items->size(), 1) << row.name;
@@ -88,17 +91,23 @@ TEST(InvoiceLineItemJson, OptionalKeysOfTheWrongKindFallBack)
 
 TEST(InvoiceLineItemJson, BrokenArraysAreUnreadableAsAWhole)
 {
-    const QString good = QStringLiteral(R"({"id":"%1","description":"a","quantity":1,"unit":"h","unitPrice":5})").arg(kId);
+    const QString good =
+        QStringLiteral(R"({"id":"%1","description":"a","quantity":1,"unit":"h","unitPrice":5})").arg(kId);
     struct Row {
         const char *name;
         QString json;
     };
     const Row rows[] = {
-        {"missing unit", QStringLiteral(R"([%1,{"id":"%2","description":"b","quantity":1,"unitPrice":5}])").arg(good, kId)},
-        {"null description", QStringLiteral(R"([{"id":"%1","description":null,"quantity":1,"unit":"h","unitPrice":5}])").arg(kId)},
-        {"quantity as text", QStringLiteral(R"([{"id":"%1","description":"a","quantity":"1","unit":"h","unitPrice":5}])").arg(kId)},
-        {"id with braces", QStringLiteral(R"([{"id":"{%1}","description":"a","quantity":1,"unit":"h","unitPrice":5}])").arg(kId)},
-        {"id not a uuid", QStringLiteral(R"([{"id":"line-1","description":"a","quantity":1,"unit":"h","unitPrice":5}])")},
+        {"missing unit",
+         QStringLiteral(R"([%1,{"id":"%2","description":"b","quantity":1,"unitPrice":5}])").arg(good, kId)},
+        {"null description",
+         QStringLiteral(R"([{"id":"%1","description":null,"quantity":1,"unit":"h","unitPrice":5}])").arg(kId)},
+        {"quantity as text",
+         QStringLiteral(R"([{"id":"%1","description":"a","quantity":"1","unit":"h","unitPrice":5}])").arg(kId)},
+        {"id with braces",
+         QStringLiteral(R"([{"id":"{%1}","description":"a","quantity":1,"unit":"h","unitPrice":5}])").arg(kId)},
+        {"id not a uuid",
+         QStringLiteral(R"([{"id":"line-1","description":"a","quantity":1,"unit":"h","unitPrice":5}])")},
         {"element not an object", QStringLiteral("[%1, 3]").arg(good)},
         {"object instead of array", good},
         {"not JSON", QStringLiteral("[{")},
@@ -112,7 +121,8 @@ TEST(InvoiceLineItemJson, BrokenArraysAreUnreadableAsAWhole)
 TEST(InvoiceLineItemJson, RoundTripKeepsEveryField)
 {
     const QList<InvoiceLineItem> items{
-        {QUuid::createUuid(), QStringLiteral("Postprodukcia – „finál“"), 1.0 / 3.0, QStringLiteral("hod"), 1234.5, false, 23.0},
+        {QUuid::createUuid(), QStringLiteral("Postprodukcia – „finál“"), 1.0 / 3.0, QStringLiteral("hod"), 1234.5,
+         false, 23.0},
         {QUuid::createUuid(), QStringLiteral("Sekcia"), 0, QString(), 0, true, std::nullopt},
         {QUuid::createUuid(), QStringLiteral("Zľava"), -1, QStringLiteral("ks"), 1e-9, false, 0.0},
     };
@@ -125,7 +135,8 @@ TEST(InvoiceLineItemJson, NumbersAreWrittenWithoutTheUsersLocale)
 {
     LocaleGuard guard;
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    const QList<InvoiceLineItem> items{{QUuid::createUuid(), QStringLiteral("a"), 1234.5, QStringLiteral("h"), 0.25, false, 20.5}};
+    const QList<InvoiceLineItem> items{
+        {QUuid::createUuid(), QStringLiteral("a"), 1234.5, QStringLiteral("h"), 0.25, false, 20.5}};
     const auto json = lineItemsToJson(items);
     ASSERT_TRUE(json);
     EXPECT_TRUE(json->contains(QStringLiteral("\"quantity\":1234.5"))) << json->toStdString();
@@ -200,7 +211,8 @@ TEST(EmailLogEntryJson, EveryKeyIsRequired)
 TEST(EmailLogEntryJson, RoundTripAndInvalidDate)
 {
     const QList<EmailLogEntry> log{
-        {QUuid::createUuid(), QStringLiteral("klient@firma.sk"), QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc()), false},
+        {QUuid::createUuid(), QStringLiteral("klient@firma.sk"),
+         QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc()), false},
         {QUuid::createUuid(), QStringLiteral("klient@firma.sk"), QDateTime(QDate(1999, 7, 1), QTime(23, 0)), true},
     };
     const auto json = emailLogToJson(log);

@@ -1,6 +1,6 @@
 #include "tracking/ProjectNameRules.h"
 
-#include "QtPrinters.h"
+#include "DetectionPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,9 @@
 #include "invoicing/documents/AddressLines.h"
 
 #include "invoicing/documents/CountryTable.h"
+#include "model/BlankTrimming.h"
 
 namespace tolm {
-
-namespace {
-
-// Blanks of every kind and tabs, but not line breaks.
-bool isBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 QStringList addressLines(const QString &address, const QString &country)
 {

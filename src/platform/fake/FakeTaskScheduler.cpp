@@ -72,7 +72,12 @@ bool FakeTaskScheduler::runOneDue(const QDateTime &limit)
     if (entry.due > m_clock.now())
         m_clock.set(entry.due);
     if (entry.intervalMs > 0) {
-        m_timers[best].due = entry.due.addMSecs(entry.intervalMs);
+        // Like QTimer, a repeating timer that fell behind (the clock was set forward) fires once and
+        // then keeps its rhythm; missed intervals are not made up.
+        QDateTime next = entry.due.addMSecs(entry.intervalMs);
+        while (next <= m_clock.now())
+            next = next.addMSecs(entry.intervalMs);
+        m_timers[best].due = next;
         m_timers[best].sequence = m_sequence++;
     } else {
         m_timers.removeAt(best);

@@ -13,8 +13,10 @@ class FakeClock;
 //
 // advance() moves the clock forward and runs every timer that falls due on the way, each at its own
 // due moment (the clock reads that moment while the task runs), in due order; tasks due at the same
-// moment run in the order they were scheduled. Background work runs on the calling thread when the
-// scheduler drains (unless held), and its continuation is posted like any other task.
+// moment run in the order they were scheduled. When a test sets the clock forward directly (the
+// computer slept), overdue timers run once at the new time, as a real timer would. Background work
+// runs on the calling thread when the scheduler drains (unless held), and its continuation is posted
+// like any other task.
 class FakeTaskScheduler final : public TaskScheduler {
 public:
     explicit FakeTaskScheduler(FakeClock &clock);

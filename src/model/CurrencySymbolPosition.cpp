@@ -1,0 +1,23 @@
+#include "model/CurrencySymbolPosition.h"
+
+#include "model/KeyText.h"
+#include "model/RawValueEnum.h"
+
+namespace tolm {
+
+QString rawValue(CurrencySymbolPosition position)
+{
+    return position == CurrencySymbolPosition::after ? QStringLiteral("AFTER") : QStringLiteral("BEFORE");
+}
+
+std::optional<CurrencySymbolPosition> currencySymbolPositionFromRawValue(QStringView raw)
+{
+    return caseFromRawValue(kCurrencySymbolPositions, raw);
+}
+
+QString displayName(CurrencySymbolPosition position)
+{
+    return keyText(position == CurrencySymbolPosition::after ? "currency_position_after" : "currency_position_before");
+}
+
+} // namespace tolm

@@ -1,0 +1,60 @@
+// The numbering members of AppSettings: series prefix and counter per document type, the stem of
+// today's numbers and the sequence read back out of an existing number.
+#include "model/AppSettings.h"
+#include "model/Numbers.h"
+
+#include <QLoggingCategory>
+
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcNumbering, "tolm.model.numbering")
+
+namespace tolm {
+
+AppSettings::Series AppSettings::series(InvoiceType type) const
+{
+    switch (type) {
+    case InvoiceType::proforma:
+        return {invZFPrefix, invZFCounter};
+    case InvoiceType::quote:
+        return {invCPPrefix, invCPCounter};
+    case InvoiceType::creditNote:
+        return {invDBPrefix, invDBCounter};
+    case InvoiceType::invoice:
+        break;
+    }
+    return {invFPrefix, invFCounter};
+}
+
+NumberPrefixAndCounter AppSettings::numberPrefixAndCounter(InvoiceType type) const
+{
+    const Series numbers = series(type);
+    return {numbers.prefix(), numbers.counter()};
+}
+
+QString AppSettings::numberStem(InvoiceType type) const
+{
+    const QDate today = m_clock.now().toLocalTime().date();
+    return invoiceNumberStem(series(type).prefix(), today.year(), today.month(), invNumberFormat());
+}
+
+std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceType type) const
+{
+    const QString stem = numberStem(type);
+    if (!number.startsWith(stem))
+        return std::nullopt;
+    return parseStrictInt64(QStringView(number).mid(stem.size()));
+}
+
+void AppSettings::incrementCounter(InvoiceType type) const
+{
+    const StoredSetting<qint64> &counter = series(type).counter;
+    const qint64 current = counter();
+    if (current == std::numeric_limits<qint64>::max()) {
+        qCWarning(lcNumbering) << "the counter" << counter.key() << "is at its largest value and stays there";
+        return;
+    }
+    counter.set(current + 1);
+}
+
+} // namespace tolm

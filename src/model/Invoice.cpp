@@ -1,0 +1,94 @@
+#include "model/Invoice.h"
+
+#include "model/CurrencyInfo.h"
+#include "model/JsonStringList.h"
+
+namespace tolm {
+
+const store::TableSchema<Invoice::Fields> &Invoice::schema()
+{
+    static constexpr store::Column<Fields> columns[] = {TOLM_INVOICE_COLUMNS(TOLM_COLUMN_DEF)};
+    static const store::TableSchema<Fields> table{"Invoice", columns, int(std::size(columns))};
+    return table;
+}
+
+InvoicePtr Invoice::create(Fields given, const Clock &clock)
+{
+    auto invoice = std::make_shared<Invoice>(Key());
+    invoice->m = std::move(given);
+    invoice->m.id = QUuid::createUuid();
+    invoice->m.lineItemsJSON = QStringLiteral("[]");
+    invoice->m.linkedProjectIdsJSON = QStringLiteral("[]");
+    invoice->m.isPaid = false;
+    invoice->m.createdAt = clock.now();
+    return invoice;
+}
+
+InvoiceType Invoice::type() const { return invoiceTypeFromRawValue(m.typeRaw).value_or(InvoiceType::invoice); }
+
+void Invoice::setType(InvoiceType type) { setTypeRaw(rawValue(type)); }
+
+RecurringFrequency Invoice::recurringFrequency() const
+{
+    return recurringFrequencyFromRawValue(m.recurringFrequencyRaw).value_or(RecurringFrequency::none);
+}
+
+void Invoice::setRecurringFrequency(RecurringFrequency frequency) { setRecurringFrequencyRaw(rawValue(frequency)); }
+
+QList<InvoiceLineItem> Invoice::lineItems() const { return lineItemsFromJson(m.lineItemsJSON).value_or(QList<InvoiceLineItem>()); }
+
+ListWrite Invoice::setLineItems(const QList<InvoiceLineItem> &items)
+{
+    return writeJsonList(m.lineItemsJSON, lineItemsFromJson(m.lineItemsJSON).has_value(), lineItemsToJson(items));
+}
+
+QStringList Invoice::linkedProjectIds() const
+{
+    return stringListFromJson(m.linkedProjectIdsJSON).value_or(QStringList());
+}
+
+ListWrite Invoice::setLinkedProjectIds(const QStringList &ids)
+{
+    return writeJsonList(m.linkedProjectIdsJSON, stringListFromJson(m.linkedProjectIdsJSON).has_value(),
+                         stringListToJson(ids));
+}
+
+QList<EmailLogEntry> Invoice::emailLog() const { return emailLogFromJson(m.emailLogJSON).value_or(QList<EmailLogEntry>()); }
+
+ListWrite Invoice::setEmailLog(const QList<EmailLogEntry> &entries)
+{
+    return writeJsonList(m.emailLogJSON, emailLogFromJson(m.emailLogJSON).has_value(), emailLogToJson(entries));
+}
+
+ListWrite Invoice::appendToEmailLog(const EmailLogEntry &entry)
+{
+    QList<EmailLogEntry> entries = emailLog();
+    entries.append(entry);
+    return setEmailLog(entries);
+}
+
+double Invoice::subtotal() const
+{
+    double sum = 0;
+    for (const InvoiceLineItem &line : lineItems()) {
+        if (!line.isHeader)
+            sum += line.amount();
+    }
+    return sum;
+}
+
+double Invoice::vatAmount() const
+{
+    if (!m.isVatPayer)
+        return 0;
+    double sum = 0;
+    for (const InvoiceLineItem &line : lineItems()) {
+        const double amount = line.isHeader ? 0 : line.amount();
+        sum += amount * line.vatRate.value_or(m.vatRate) / 100;
+    }
+    return sum;
+}
+
+QString Invoice::currencySymbol() const { return currencySymbolForCode(m.currency); }
+
+} // namespace tolm

@@ -1,0 +1,774 @@
+#include "model/ModelContext.h"
+
+#include "model/Client.h"
+#include "model/FCPProject.h"
+#include "model/Invoice.h"
+#include "model/IdlePeriod.h"
+#include "model/StoreRepository.h"
+#include "model/StoreSchema.h"
+#include "model/WorkSession.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace tolm {
+
+namespace store {
+
+struct ContextData;
+
+template <class R> class Repository final : public RepositoryBase {
+public:
+    using Ptr = std::shared_ptr<R>;
+    using Fields = typename R::Fields;
+    static constexpr bool kHasParent = HasParent<R>::value;
+
+    Repository(ModelContext &context, ContextData &data) : m_context(context), m_data(data)
+    {
+        const auto &table = R::schema();
+        QStringList names;
+        for (int i = 0; i < table.columnCount; ++i)
+            names << quoted(table.columns[i].name);
+        QStringList writeNames = names;
+        if constexpr (kHasParent)
+            writeNames.prepend(quoted(table.parentColumn));
+        m_selectList = QStringLiteral("pk, ") + writeNames.join(QStringLiteral(", "));
+        m_insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(quoted(table.name), writeNames.join(QStringLiteral(", ")),
+                               QStringList(writeNames.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        QStringList assignments;
+        for (const QString &name : writeNames)
+            assignments << name + QStringLiteral(" = ?");
+        m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE pk = ?")
+                          .arg(quoted(table.name), assignments.join(QStringLiteral(", ")));
+        m_deleteSql = QStringLiteral("DELETE FROM %1 WHERE pk = ?").arg(quoted(table.name));
+        m_selectByKeySql = QStringLiteral("SELECT %1 FROM %2 WHERE pk = ?").arg(m_selectList, quoted(table.name));
+    }
+
+    static QString quoted(const char *name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
+
+    SqliteDatabase &db();
+
+    // Prepares every statement once, which also checks that the table has the columns this program needs.
+    bool check(QString *error)
+    {
+        for (const QString &sql : {m_insertSql, m_updateSql, m_deleteSql, m_selectByKeySql}) {
+            if (!db().cached(sql).isValid()) {
+                if (error)
+                    *error = db().lastError();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // ---- identity map and loading
+
+    Ptr materialize(SqliteStatement &row)
+    {
+        const qint64 key = row.columnInt(0);
+        if (auto it = m_byKey.find(key); it != m_byKey.end())
+            return it->second;
+        auto record = std::make_shared<R>(typename R::Key());
+        int column = 1;
+        qint64 parentKey = 0;
+        if constexpr (kHasParent) {
+            parentKey = row.isNull(1) ? 0 : row.columnInt(1);
+            column = 2;
+        }
+        const auto &table = R::schema();
+        for (int i = 0; i < table.columnCount; ++i)
+            table.columns[i].read(row, column + i, record->m);
+        record->m_context = &m_context;
+        record->m_key = key;
+        record->m_state = Record::State::Stored;
+        if constexpr (std::is_same_v<R, FCPProject>)
+            record->m_sessions.unload();
+        if constexpr (std::is_same_v<R, WorkSession>)
+            record->m_idlePeriods.unload();
+        m_byKey.emplace(key, record);
+        if constexpr (kHasParent) {
+            if (parentKey)
+                parentLink(*record) = parentRepository().byKey(parentKey);
+        }
+        return record;
+    }
+
+    Ptr byKey(qint64 key)
+    {
+        if (auto it = m_byKey.find(key); it != m_byKey.end())
+            return it->second;
+        SqliteStatement &select = db().cached(m_selectByKeySql);
+        select.bindInt(1, key);
+        Ptr found = select.next() ? materialize(select) : nullptr;
+        select.reset();
+        return found;
+    }
+
+    QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
+    {
+        QList<Ptr> result;
+        const QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") +
+                            quoted(R::schema().name) + clauses(terms, true);
+        SqliteStatement &select = db().cached(sql);
+        bindTerms(select, terms);
+        while (select.next())
+            result.append(materialize(select));
+        if (select.failed())
+            result.clear();
+        if (ok)
+            *ok = !select.failed();
+        select.reset();
+        return result;
+    }
+
+    qint64 count(const QueryTerms &terms)
+    {
+        const QString sql =
+            QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
+        SqliteStatement &select = db().cached(sql);
+        bindTerms(select, terms);
+        const qint64 n = select.next() ? select.columnInt(0) : 0;
+        select.reset();
+        return n;
+    }
+
+    // All children of one owner, in the order they were stored.
+    template <class Owner> QList<Ptr> childrenOf(const Owner &owner)
+    {
+        QueryTerms terms;
+        QueryTerms::Condition condition{-1, QueryTerms::Test::Parent, Compare::Equal, {}, {}, true};
+        condition.parent = std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(
+            owner.shared_from_this()));
+        terms.conditions.push_back(std::move(condition));
+        return fetch(terms);
+    }
+
+    // Every record of the type, stored ones in store order followed by new ones.
+    QList<Ptr> all()
+    {
+        QList<Ptr> result = fetch(QueryTerms());
+        for (const Ptr &record : m_fresh)
+            result.append(record);
+        return result;
+    }
+
+    template <class F> void forEachAttached(F &&f)
+    {
+        for (const auto &[key, record] : m_byKey)
+            f(record);
+        for (const Ptr &record : m_fresh)
+            f(record);
+    }
+
+    // ---- changes in memory
+
+    void insert(const Ptr &record)
+    {
+        if (record->m_context == &m_context)
+            return;
+        if (record->m_context || record->m_state == Record::State::Deleted) {
+            qCWarning(lcStore) << "refusing to insert a record that belongs to another context or was deleted";
+            return;
+        }
+        record->m_context = &m_context;
+        record->m_state = Record::State::New;
+        record->m_key = 0;
+        record->m_dirty = false;
+        m_fresh.push_back(record);
+        if constexpr (kHasParent) {
+            const auto parent = parentLink(*record).lock();
+            if (parent && !parent->context() && !parent->isDeleted())
+                m_context.insert(parent);
+        }
+        if constexpr (std::is_same_v<R, FCPProject>)
+            insertDetachedChildren(record->m_sessions);
+        if constexpr (std::is_same_v<R, WorkSession>)
+            insertDetachedChildren(record->m_idlePeriods);
+    }
+
+    void markChanged(R &record)
+    {
+        if (record.m_state != Record::State::Stored || record.m_dirty)
+            return;
+        record.m_dirty = true;
+        m_dirty.push_back(std::static_pointer_cast<R>(record.shared_from_this()));
+    }
+
+    void remove(const Ptr &record)
+    {
+        if (record->m_context != &m_context)
+            return;
+        // What the record owns goes with it.
+        if constexpr (std::is_same_v<R, FCPProject>)
+            removeChildren<WorkSession>(record.get());
+        if constexpr (std::is_same_v<R, WorkSession>)
+            removeChildren<IdlePeriod>(record.get());
+        if constexpr (kHasParent) {
+            if (const auto parent = parentLink(*record).lock()) {
+                if constexpr (std::is_same_v<R, WorkSession>)
+                    parent->m_sessions.remove(record.get());
+                else
+                    parent->m_idlePeriods.remove(record.get());
+            }
+        }
+        if (record->m_state == Record::State::New) {
+            if (const auto it = std::find(m_fresh.begin(), m_fresh.end(), record); it != m_fresh.end())
+                m_fresh.erase(it);
+        } else {
+            m_byKey.erase(record->m_key);
+            m_deleted.push_back(record);
+        }
+        record->m_state = Record::State::Deleted;
+        record->m_dirty = false;
+        record->m_context = nullptr;
+    }
+
+    // ---- writing
+
+    bool hasPending() const override { return !m_fresh.empty() || !m_dirty.empty() || !m_deleted.empty(); }
+
+    bool flushInserts() override
+    {
+        std::size_t done = 0;
+        bool ok = true;
+        for (; done < m_fresh.size(); ++done) {
+            const Ptr &record = m_fresh[done];
+            SqliteStatement &insert = db().cached(m_insertSql);
+            bindRecord(insert, *record);
+            if (!insert.exec()) {
+                ok = false;
+                break;
+            }
+            record->m_key = db().lastInsertRowId();
+            record->m_state = Record::State::Stored;
+            m_byKey.emplace(record->m_key, record);
+            journal(record).inserted = true;
+        }
+        m_fresh.erase(m_fresh.begin(), m_fresh.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
+
+    bool flushUpdates() override
+    {
+        std::size_t done = 0;
+        bool ok = true;
+        for (; done < m_dirty.size(); ++done) {
+            const Ptr &record = m_dirty[done];
+            if (record->m_state == Record::State::Stored && record->m_dirty) {
+                SqliteStatement &update = db().cached(m_updateSql);
+                const int next = bindRecord(update, *record);
+                update.bindInt(next, record->m_key);
+                if (!update.exec()) {
+                    ok = false;
+                    break;
+                }
+                journal(record).updated = true;
+            }
+            record->m_dirty = false;
+        }
+        m_dirty.erase(m_dirty.begin(), m_dirty.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
+
+    bool flushDeletes() override
+    {
+        std::size_t done = 0;
+        bool ok = true;
+        for (; done < m_deleted.size(); ++done) {
+            const Ptr &record = m_deleted[done];
+            SqliteStatement &remove = db().cached(m_deleteSql);
+            remove.bindInt(1, record->m_key);
+            if (!remove.exec()) {
+                ok = false;
+                break;
+            }
+            journal(record);
+        }
+        m_deleted.erase(m_deleted.begin(), m_deleted.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
+
+    void requeue(const JournalEntry &entry) override
+    {
+        const auto record = std::static_pointer_cast<R>(entry.record);
+        if (record->m_state == Record::State::Deleted) {
+            // A row that the rolled-back transaction had also created never existed; any other
+            // deletion has to be written again.
+            if (!entry.inserted)
+                m_deleted.push_back(record);
+        } else if (entry.inserted) {
+            m_byKey.erase(record->m_key);
+            record->m_key = 0;
+            record->m_state = Record::State::New;
+            record->m_dirty = false;
+            m_fresh.push_back(record);
+        } else if (entry.updated && !record->m_dirty) {
+            record->m_dirty = true;
+            m_dirty.push_back(record);
+        }
+    }
+
+    void detachAll() override
+    {
+        forEachAttached([](const Ptr &record) { record->m_context = nullptr; });
+        m_byKey.clear();
+        m_fresh.clear();
+        m_dirty.clear();
+        m_deleted.clear();
+    }
+
+    // Links the children read by a full load to their owners, replacing the lists loaded so far.
+    template <class Child> void relinkChildren(const QList<std::shared_ptr<Child>> &children)
+    {
+        forEachAttached([](const Ptr &record) { childList(*record).assign({}); });
+        for (const auto &child : children) {
+            if (const auto parent = Repository<Child>::parentLink(*child).lock())
+                childList(*parent).add(child);
+        }
+    }
+
+    static auto &parentLink(R &record)
+    {
+        if constexpr (std::is_same_v<R, WorkSession>)
+            return record.m_project;
+        else
+            return record.m_session;
+    }
+
+    static auto &childList(R &record)
+    {
+        if constexpr (std::is_same_v<R, FCPProject>)
+            return record.m_sessions;
+        else
+            return record.m_idlePeriods;
+    }
+
+private:
+    auto &parentRepository();
+
+    JournalEntry &journal(const Ptr &record);
+
+    template <class List> void insertDetachedChildren(const List &children)
+    {
+        for (const auto &child : children.items()) {
+            if (!child->context() && !child->isDeleted())
+                m_context.insert(child);
+        }
+    }
+
+    template <class Child> void removeChildren(const R *owner);
+
+    // Binds the parent column and the fields; returns the next parameter number.
+    int bindRecord(SqliteStatement &statement, const R &record)
+    {
+        int index = 1;
+        if constexpr (kHasParent) {
+            const auto parent = parentLink(const_cast<R &>(record)).lock();
+            if (parent && parent->m_key && parent->m_state == Record::State::Stored)
+                statement.bindInt(index, parent->m_key);
+            else
+                statement.bindNull(index);
+            ++index;
+        }
+        const auto &table = R::schema();
+        for (int i = 0; i < table.columnCount; ++i)
+            table.columns[i].bind(statement, index++, record.m);
+        return index;
+    }
+
+    QString clauses(const QueryTerms &terms, bool withOrder) const
+    {
+        const auto &table = R::schema();
+        static const char *const operators[] = {" = ?", " <> ?", " < ?", " <= ?", " > ?", " >= ?"};
+        QStringList conditions;
+        for (const auto &condition : terms.conditions) {
+            const QString column = condition.column < 0 ? quoted(table.parentColumn)
+                                                        : quoted(table.columns[condition.column].name);
+            switch (condition.test) {
+            case QueryTerms::Test::Compare:
+                conditions << column + QLatin1String(operators[int(condition.compare)]);
+                break;
+            case QueryTerms::Test::IsNull:
+                conditions << column + QStringLiteral(" IS NULL");
+                break;
+            case QueryTerms::Test::IsNotNull:
+                conditions << column + QStringLiteral(" IS NOT NULL");
+                break;
+            case QueryTerms::Test::In:
+                conditions << (condition.values.empty()
+                                   ? QStringLiteral("0")
+                                   : column + QStringLiteral(" IN (") +
+                                         QStringList(qsizetype(condition.values.size()), QStringLiteral("?"))
+                                             .join(QLatin1Char(',')) +
+                                         QLatin1Char(')'));
+                break;
+            case QueryTerms::Test::Parent:
+                conditions << column + (condition.parentGiven ? QStringLiteral(" = ?") : QStringLiteral(" IS NULL"));
+                break;
+            }
+        }
+        QString sql;
+        if (!conditions.isEmpty())
+            sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        if (withOrder) {
+            QStringList order;
+            for (const auto &sort : terms.sorts) {
+                order << quoted(table.columns[sort.column].name) +
+                             (sort.order == SortOrder::Ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+            }
+            order << QStringLiteral("pk");
+            sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+            if (terms.limit >= 0)
+                sql += QStringLiteral(" LIMIT ?");
+        }
+        return sql;
+    }
+
+    static void bindValue(SqliteStatement &statement, int index, const QueryValue &value, bool normalizedText)
+    {
+        std::visit(
+            [&](const auto &v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, bool>)
+                    statement.bindInt(index, v ? 1 : 0);
+                else if constexpr (std::is_same_v<V, qint64>)
+                    statement.bindInt(index, v);
+                else if constexpr (std::is_same_v<V, double>)
+                    statement.bindDouble(index, v);
+                else if constexpr (std::is_same_v<V, QString>)
+                    statement.bindText(index, normalizedText ? toNfc(v) : v);
+                else
+                    ColumnType<V>::bind(statement, index, v);
+            },
+            value.value());
+    }
+
+    void bindTerms(SqliteStatement &statement, const QueryTerms &terms) const
+    {
+        const auto &table = R::schema();
+        int index = 1;
+        for (const auto &condition : terms.conditions) {
+            if (condition.test == QueryTerms::Test::Parent) {
+                if (condition.parentGiven) {
+                    const auto parent = condition.parent.lock();
+                    const bool stored = parent && parent->context() == &m_context && parent->storeKey();
+                    statement.bindInt(index++, stored ? parent->storeKey() : 0);
+                }
+                continue;
+            }
+            const bool nfc = table.columns[condition.column].normalizedText;
+            for (const QueryValue &value : condition.values)
+                bindValue(statement, index++, value, nfc);
+        }
+        if (terms.limit >= 0)
+            statement.bindInt(index, terms.limit);
+    }
+
+    ModelContext &m_context;
+    ContextData &m_data;
+    QString m_selectList, m_insertSql, m_updateSql, m_deleteSql, m_selectByKeySql;
+    std::unordered_map<qint64, Ptr> m_byKey;
+    std::vector<Ptr> m_fresh;
+    std::vector<Ptr> m_dirty;
+    std::vector<Ptr> m_deleted;
+};
+
+struct ContextData {
+    explicit ContextData(ModelContext &context, QString filePath, std::unique_ptr<SqliteDatabase> database)
+        : path(std::move(filePath)), db(std::move(database)), projects(context, *this), sessions(context, *this),
+          idlePeriods(context, *this), clients(context, *this), invoices(context, *this)
+    {
+    }
+
+    template <class R> Repository<R> &repository()
+    {
+        if constexpr (std::is_same_v<R, FCPProject>)
+            return projects;
+        else if constexpr (std::is_same_v<R, WorkSession>)
+            return sessions;
+        else if constexpr (std::is_same_v<R, IdlePeriod>)
+            return idlePeriods;
+        else if constexpr (std::is_same_v<R, Client>)
+            return clients;
+        else
+            return invoices;
+    }
+
+    // Owners before what they own: inserts run in this order, deletions in reverse.
+    std::vector<RepositoryBase *> inOrder() { return {&projects, &sessions, &idlePeriods, &clients, &invoices}; }
+
+    template <class F> void dispatch(const std::shared_ptr<Record> &record, F &&f)
+    {
+        switch (record->kind()) {
+        case RecordKind::Project:
+            f(projects, std::static_pointer_cast<FCPProject>(record));
+            break;
+        case RecordKind::Session:
+            f(sessions, std::static_pointer_cast<WorkSession>(record));
+            break;
+        case RecordKind::IdlePeriod:
+            f(idlePeriods, std::static_pointer_cast<IdlePeriod>(record));
+            break;
+        case RecordKind::Client:
+            f(clients, std::static_pointer_cast<Client>(record));
+            break;
+        case RecordKind::Invoice:
+            f(invoices, std::static_pointer_cast<Invoice>(record));
+            break;
+        }
+    }
+
+    QString path;
+    std::unique_ptr<SqliteDatabase> db;
+    Repository<FCPProject> projects;
+    Repository<WorkSession> sessions;
+    Repository<IdlePeriod> idlePeriods;
+    Repository<Client> clients;
+    Repository<Invoice> invoices;
+    // Records written by the open transaction.
+    std::unordered_map<const Record *, JournalEntry> journal;
+    RecordKinds changedKinds;
+    bool changePosted = false;
+};
+
+template <class R> SqliteDatabase &Repository<R>::db() { return *m_data.db; }
+
+template <class R> auto &Repository<R>::parentRepository() { return m_data.template repository<typename R::Parent>(); }
+
+template <class R> JournalEntry &Repository<R>::journal(const Ptr &record)
+{
+    JournalEntry &entry = m_data.journal[record.get()];
+    entry.record = record;
+    return entry;
+}
+
+template <class R> template <class Child> void Repository<R>::removeChildren(const R *owner)
+{
+    std::vector<std::shared_ptr<Child>> owned;
+    m_data.template repository<Child>().forEachAttached([&](const std::shared_ptr<Child> &child) {
+        if (Repository<Child>::parentLink(*child).lock().get() == owner)
+            owned.push_back(child);
+    });
+    for (const auto &child : owned)
+        m_data.template repository<Child>().remove(child);
+}
+
+} // namespace store
+
+using store::ContextData;
+
+std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *error)
+{
+    auto db = SqliteDatabase::open(path, error);
+    if (!db)
+        return nullptr;
+    const auto failWith = [&](const QString &message) -> std::unique_ptr<ModelContext> {
+        if (error)
+            *error = message;
+        return nullptr;
+    };
+    {
+        SqliteStatement wal = db->prepare(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!wal.next())
+            return failWith(db->lastError());
+        if (wal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            return failWith(QStringLiteral("the store cannot use a write-ahead log"));
+    }
+    if (!db->execute("PRAGMA foreign_keys = ON") || !db->execute("PRAGMA synchronous = NORMAL") ||
+        !db->execute("PRAGMA busy_timeout = 5000"))
+        return failWith(db->lastError());
+    QString schemaError;
+    if (!store::prepareSchema(*db, &schemaError))
+        return failWith(schemaError);
+
+    std::unique_ptr<ModelContext> context(new ModelContext(path, std::move(db)));
+    QString checkError;
+    if (!context->d->projects.check(&checkError) || !context->d->sessions.check(&checkError) ||
+        !context->d->idlePeriods.check(&checkError) || !context->d->clients.check(&checkError) ||
+        !context->d->invoices.check(&checkError))
+        return failWith(checkError);
+    return context;
+}
+
+ModelContext::ModelContext(const QString &path, std::unique_ptr<SqliteDatabase> db)
+    : d(std::make_unique<ContextData>(*this, path, std::move(db)))
+{
+}
+
+ModelContext::~ModelContext()
+{
+    if (hasChanges())
+        qCWarning(lcStore) << "closing the store with unsaved changes; they are dropped";
+    for (auto *repository : d->inOrder())
+        repository->detachAll();
+}
+
+QString ModelContext::filePath() const { return d->path; }
+
+void ModelContext::insert(const std::shared_ptr<Record> &record)
+{
+    if (!record || record->context() == this)
+        return;
+    d->dispatch(record, [](auto &repository, const auto &typed) { repository.insert(typed); });
+    if (record->context() == this)
+        noteChange(record->kind());
+}
+
+void ModelContext::remove(const std::shared_ptr<Record> &record)
+{
+    if (!record || record->context() != this)
+        return;
+    const RecordKind kind = record->kind();
+    d->dispatch(record, [](auto &repository, const auto &typed) { repository.remove(typed); });
+    noteChange(kind);
+    if (kind == RecordKind::Project)
+        noteChange(RecordKind::Session);
+}
+
+void ModelContext::recordDidChange(Record &record)
+{
+    d->dispatch(record.shared_from_this(), [](auto &repository, const auto &typed) { repository.markChanged(*typed); });
+    noteChange(record.kind());
+}
+
+void ModelContext::noteChange(RecordKind kind)
+{
+    d->changedKinds |= kind;
+    if (d->changePosted)
+        return;
+    d->changePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            d->changePosted = false;
+            const RecordKinds kinds = std::exchange(d->changedKinds, RecordKinds());
+            emit changed(kinds);
+        },
+        Qt::QueuedConnection);
+}
+
+template <class R> QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &query)
+{
+    return tryFetch(query).value_or(QList<std::shared_ptr<R>>());
+}
+
+template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &query)
+{
+    if (!flush())
+        return std::nullopt;
+    bool ok = true;
+    QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return found;
+}
+
+template <class R> qint64 ModelContext::count(const Query<R> &query)
+{
+    if (!flush())
+        return 0;
+    return d->repository<R>().count(query.terms());
+}
+
+template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
+template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
+template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
+template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
+template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
+template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
+template qint64 ModelContext::count(const Query<FCPProject> &);
+template qint64 ModelContext::count(const Query<WorkSession> &);
+template qint64 ModelContext::count(const Query<IdlePeriod> &);
+template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
+template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
+template qint64 ModelContext::count(const Query<Client> &);
+template qint64 ModelContext::count(const Query<Invoice> &);
+
+void ModelContext::loadSessions(const FCPProject &project)
+{
+    if (project.m_state != Record::State::Stored || !flush())
+        return;
+    project.m_sessions.assign(d->sessions.childrenOf(project));
+}
+
+void ModelContext::loadIdlePeriods(const WorkSession &session)
+{
+    if (session.m_state != Record::State::Stored || !flush())
+        return;
+    session.m_idlePeriods.assign(d->idlePeriods.childrenOf(session));
+}
+
+void ModelContext::loadAll()
+{
+    flush();
+    d->projects.all();
+    const QList<SessionPtr> sessions = d->sessions.all();
+    const QList<IdlePeriodPtr> idlePeriods = d->idlePeriods.all();
+    d->clients.all();
+    d->invoices.all();
+    d->projects.relinkChildren(sessions);
+    d->sessions.relinkChildren(idlePeriods);
+}
+
+bool ModelContext::hasChanges() const
+{
+    if (!d->journal.empty())
+        return true;
+    for (auto *repository : d->inOrder()) {
+        if (repository->hasPending())
+            return true;
+    }
+    return false;
+}
+
+// Writes the pending changes into the open transaction (starting one when needed). On failure the
+// transaction is rolled back and every change it held is queued again.
+bool ModelContext::flush()
+{
+    const auto repositories = d->inOrder();
+    if (std::none_of(repositories.begin(), repositories.end(), [](auto *r) { return r->hasPending(); }))
+        return true;
+    if (!d->db->inTransaction() && !d->db->execute("BEGIN IMMEDIATE"))
+        return false;
+    bool ok = true;
+    for (auto *repository : repositories)
+        ok = ok && repository->flushInserts();
+    for (auto *repository : repositories)
+        ok = ok && repository->flushUpdates();
+    for (auto it = repositories.rbegin(); it != repositories.rend(); ++it)
+        ok = ok && (*it)->flushDeletes();
+    if (!ok)
+        rollBack();
+    return ok;
+}
+
+void ModelContext::rollBack()
+{
+    qCWarning(lcStore) << "store transaction failed:" << d->db->lastError();
+    d->db->execute("ROLLBACK");
+    const auto journal = std::exchange(d->journal, {});
+    for (const auto &[record, entry] : journal)
+        d->dispatch(entry.record, [&entry](auto &repository, const auto &) { repository.requeue(entry); });
+}
+
+bool ModelContext::save()
+{
+    if (!flush())
+        return false;
+    if (!d->db->inTransaction())
+        return true;
+    if (!d->db->execute("COMMIT")) {
+        rollBack();
+        return false;
+    }
+    RecordKinds kinds;
+    for (const auto &[record, entry] : d->journal)
+        kinds |= entry.record->kind();
+    d->journal.clear();
+    emit saved(kinds);
+    return true;
+}
+
+} // namespace tolm

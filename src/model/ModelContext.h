@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/Record.h"
+#include "model/StoreQuery.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tolm {
+
+class FCPProject;
+class WorkSession;
+class IdlePeriod;
+class SqliteDatabase;
+namespace store {
+struct ContextData;
+}
+
+// The one way to read and write the store, on the main thread.
+//
+// - fetch() runs a query and gives the records of the matching rows; a row already loaded gives the
+//   object loaded before, so every fetch of one row yields the same object.
+// - insert() and remove() take effect in memory at once; remove() also removes what the record owns
+//   (a project's sessions, a session's idle periods).
+// - save() writes every change since the last save in one transaction: new rows, the rows of changed
+//   records (and only those) and deletions.
+// Unsaved changes are visible to fetches: before a query runs, they are written into the open
+// transaction that the next save commits.
+class ModelContext : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens or creates the store file (SQLite in write-ahead-log mode) and its tables; null and a
+    // description of the failure when the file cannot be used as a store.
+    static std::unique_ptr<ModelContext> open(const QString &path, QString *error);
+    ~ModelContext() override;
+
+    QString filePath() const;
+
+    // Inserts a new record (and the new records it is linked to). A record of another context is refused.
+    void insert(const std::shared_ptr<Record> &record);
+    // Deletes a record and what it owns.
+    void remove(const std::shared_ptr<Record> &record);
+
+    template <class R> QList<std::shared_ptr<R>> fetch(const Query<R> &query);
+    // The same, telling a store that cannot answer apart from one that has no match: absent when the
+    // query (or writing the pending changes before it) failed.
+    template <class R> std::optional<QList<std::shared_ptr<R>>> tryFetch(const Query<R> &query);
+    template <class R> std::shared_ptr<R> fetchFirst(Query<R> query)
+    {
+        const auto found = fetch(query.limit(1));
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    template <class R> qint64 count(const Query<R> &query);
+
+    // Reads every row of every table and links every relationship, so that totals over all projects
+    // need no further reads.
+    void loadAll();
+
+    // True when there are changes that the next save writes.
+    bool hasChanges() const;
+    // Writes all changes in one transaction. On failure nothing is written and the changes stay pending.
+    bool save();
+
+signals:
+    // Records of these kinds were inserted, deleted or changed in memory. Sent once per turn of the
+    // event loop, however many changes there were.
+    void changed(tolm::RecordKinds kinds);
+    // A save wrote changes to records of these kinds.
+    void saved(tolm::RecordKinds kinds);
+
+private:
+    friend class Record;
+    friend class FCPProject;
+    friend class WorkSession;
+    template <class R> friend class store::Repository;
+
+    ModelContext(const QString &path, std::unique_ptr<SqliteDatabase> db);
+
+    void recordDidChange(Record &record);
+    void noteChange(RecordKind kind);
+    void loadSessions(const FCPProject &project);
+    void loadIdlePeriods(const WorkSession &session);
+    bool flush();
+    void rollBack();
+
+    std::unique_ptr<store::ContextData> d;
+};
+
+} // namespace tolm

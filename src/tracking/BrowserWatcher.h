@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tolm {
+
+class FCPProject;
+class ModelContext;
+
+// Lets work in a web browser count for a project: when a supported browser is in front it asks, on a
+// worker thread, for the address of its active tab, and selects the project whose URL pattern occurs in
+// that address. A tab never creates a project.
+class BrowserWatcher : public QObject {
+    Q_OBJECT
+public:
+    BrowserWatcher(const PlatformServices &platform, ModelContext &context, QObject *parent = nullptr);
+
+    // Minimum seconds between the end of one read and the next.
+    static constexpr double kMinimumInterval = 1.5;
+
+    // Starts one read of the active tab unless one runs or the last ended 1.5 seconds ago or less.
+    // Returns at once; the result is seen by the readers below once it has arrived.
+    void refresh();
+    // The project whose URL pattern occurs in the active tab's address (case-insensitively); archived
+    // and hidden projects never match; the first in store order wins.
+    std::shared_ptr<FCPProject> matchingProject() const;
+
+    bool isBrowserActive() const { return m_isBrowserActive; }
+    std::optional<QString> activeBrowserURL() const { return m_activeBrowserURL; }
+    bool isRefreshing() const { return m_isRefreshing; }
+
+private:
+    void setInactive();
+
+    PlatformServices m_platform;
+    ModelContext &m_context;
+    bool m_isBrowserActive = false;
+    std::optional<QString> m_activeBrowserURL;
+    bool m_isRefreshing = false;
+    QDateTime m_lastRefresh; // invalid: never
+};
+
+} // namespace tolm

@@ -1,0 +1,5 @@
+#include "tracking/EngineLog.h"
+
+namespace tolm {
+Q_LOGGING_CATEGORY(lcEngine, "tolm.tracking.engine")
+}

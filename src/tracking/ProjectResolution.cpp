@@ -1,0 +1,80 @@
+#include "tracking/ProjectResolution.h"
+
+#include "model/ModelContext.h"
+#include "tracking/ProjectNameRules.h"
+#include "model/NormalizedText.h"
+#include "tracking/TextRules.h"
+
+#include <QLoggingCategory>
+
+namespace tolm {
+
+Q_LOGGING_CATEGORY(lcProjectResolution, "tolm.tracking.projects")
+
+namespace {
+
+constexpr qsizetype kMinimumBaseLength = 4;
+
+} // namespace
+
+ProjectPtr resolveProject(ModelContext &context, const QString &name, const std::optional<QString> &groupName,
+                          const QString &appSource, const std::optional<QString> &filePath, const Clock &clock)
+{
+    const QString n = toNfc(name);
+    const std::optional<QString> g = toNfc(groupName);
+    if (isRejectedProjectName(n))
+        return nullptr;
+
+    const auto found = context.tryFetch(Query<FCPProject>()
+                                            .where(FCPProject::Column::name, Compare::Equal, n)
+                                            .where(FCPProject::Column::appSource, Compare::Equal, appSource)
+                                            .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    if (!found) {
+        qCWarning(lcProjectResolution) << "store did not answer; no project for" << n << "this time";
+        return nullptr;
+    }
+    if (!found->isEmpty()) {
+        const ProjectPtr project = found->first();
+        if (project->isIgnored())
+            return nullptr;
+        if (!project->eventName() && g)
+            project->setEventName(g);
+        if (!project->originalFilePath() && filePath)
+            project->setOriginalFilePath(filePath);
+        return project;
+    }
+
+    const ProjectPtr project = FCPProject::create(n, g, randomProjectColor(), appSource, clock);
+    project->setOriginalFilePath(filePath);
+    project->setAutoDetectedName(n);
+    context.insert(project);
+    autoAssignGroup(*project, context);
+    return project;
+}
+
+void autoAssignGroup(FCPProject &project, ModelContext &context)
+{
+    if (project.eventName())
+        return;
+    const QString base = baseProjectName(project.name());
+    if (text::graphemeLength(base) < kMinimumBaseLength)
+        return;
+    const auto grouped = context.tryFetch(Query<FCPProject>()
+                                              .whereNotNull(FCPProject::Column::eventName)
+                                              .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    if (!grouped) {
+        qCWarning(lcProjectResolution) << "store did not answer; no group looked up for" << project.name();
+        return;
+    }
+    for (const ProjectPtr &candidate : *grouped) {
+        if (!text::sameName(candidate->appSource(), project.appSource()))
+            continue;
+        const QString candidateBase = baseProjectName(candidate->name());
+        if (text::graphemeLength(candidateBase) >= kMinimumBaseLength && text::sameName(candidateBase, base)) {
+            project.setEventName(candidate->eventName());
+            return;
+        }
+    }
+}
+
+} // namespace tolm

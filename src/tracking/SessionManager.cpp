@@ -1,0 +1,477 @@
+#include "tracking/SessionManager.h"
+
+#include "model/AppSettings.h"
+#include "model/FCPProject.h"
+#include "model/ModelContext.h"
+#include "model/NormalizedText.h"
+#include "model/WorkSession.h"
+#include "platform/Clock.h"
+#include "platform/PowerEvents.h"
+#include "platform/UserNotifier.h"
+#include "platform/Workspace.h"
+#include "tracking/AdobeWatcher.h"
+#include "tracking/ApplicationCodes.h"
+#include "tracking/BrowserWatcher.h"
+#include "tracking/EngineHooks.h"
+#include "tracking/EngineLog.h"
+#include "tracking/FCPWatcher.h"
+#include "tracking/IdleDetector.h"
+#include "tracking/ProjectNameRules.h"
+#include "tracking/ProjectResolution.h"
+#include "tracking/SessionHeartbeat.h"
+#include "tracking/StartupMaintenance.h"
+#include "tracking/TextRules.h"
+#include "tracking/UntitledNotification.h"
+
+#include <cmath>
+
+namespace tolm {
+
+namespace {
+
+double secondsBetween(const QDateTime &from, const QDateTime &to) { return double(from.msecsTo(to)) / 1000.0; }
+
+// Active seconds of a running session at `now`: its span less its idle total, never below 0.
+double runningSeconds(const WorkSession &session, const QDateTime &now)
+{
+    const double active = secondsBetween(session.startedAt(), now) - session.totalIdle();
+    return active > 0 ? active : 0.0;
+}
+
+} // namespace
+
+SessionManager::SessionManager(const Services &services, QObject *parent) : QObject(parent), m_s(services) {}
+
+SessionManager::~SessionManager()
+{
+    TaskScheduler &scheduler = *m_s.platform.scheduler;
+    for (TaskScheduler::TimerId id : {m_liveTimer, m_syncTimer, m_gracePeriodTimer, m_untitledReminderTask})
+        if (id)
+            scheduler.cancel(id);
+}
+
+QDateTime SessionManager::now() const { return m_s.platform.clock->now(); }
+
+void SessionManager::save(const char *what)
+{
+    if (!m_s.context->save())
+        qCWarning(lcEngine) << "could not save the store after" << what;
+}
+
+// ---- start and quit ----
+
+void SessionManager::start()
+{
+    TaskScheduler &scheduler = *m_s.platform.scheduler;
+
+    m_s.fcpWatcher->start();
+    if (m_s.backups)
+        m_s.backups->start();
+
+    m_s.idle->onIdleStarted = [this, &scheduler](const QDateTime &lastInput) {
+        scheduler.post(this, [this, lastInput] { idleStarted(lastInput); });
+    };
+    m_s.idle->onIdleEnded = [this, &scheduler](const QDateTime &at) {
+        scheduler.post(this, [this, at] { idleEnded(at); });
+    };
+
+    if (PowerEvents *power = m_s.platform.power) {
+        connect(power, &PowerEvents::aboutToSleep, this, &SessionManager::systemWillSleep);
+        connect(power, &PowerEvents::woke, this, &SessionManager::systemDidWake);
+    }
+
+    Preferences &preferences = m_s.settings->preferences();
+    closeOpenSessions(*m_s.context, readSessionHeartbeat(preferences));
+    clearSessionHeartbeat(preferences);
+    normalizeProjectNames(*m_s.context);
+    cleanBlenderProjectNames(*m_s.context);
+
+    scheduler.singleShot(this, kLibraryGroupsDelay, [this] { assignEventsFromLibraries(); });
+
+    m_s.idle->start();
+
+    m_syncTimer = scheduler.repeating(this, kTickInterval, [this] { tick(); });
+
+    if (UserNotifier *notifier = m_s.platform.notifier) {
+        connect(notifier, &UserNotifier::actionInvoked, this, &SessionManager::notificationActionInvoked);
+        notifier->setCategories({untitledReminderCategory()});
+        scheduler.post(this, [notifier] { notifier->requestAuthorization(); });
+    }
+}
+
+void SessionManager::shutdown()
+{
+    TaskScheduler &scheduler = *m_s.platform.scheduler;
+    cancelGracePeriod();
+    endSession();
+    if (m_syncTimer)
+        scheduler.cancel(m_syncTimer);
+    m_syncTimer = 0;
+    m_s.idle->stop();
+    if (m_trackingState != TrackingState::idle())
+        setTrackingState(TrackingState::idle());
+}
+
+void SessionManager::assignEventsFromLibraries()
+{
+    const QStringList libraries = m_s.fcpWatcher->openLibraryPaths();
+    if (libraries.isEmpty())
+        return;
+    m_s.platform.scheduler->runInBackground(this, [this, libraries]() -> TaskScheduler::Task {
+        QHash<QString, QString> table = projectLibraryTable(libraries);
+        return [this, table = std::move(table)] { assignEventsFromTable(*m_s.context, table); };
+    });
+}
+
+// ---- the tick ----
+
+void SessionManager::tick()
+{
+    m_s.browserWatcher->refresh();
+    syncTick();
+    if (!m_currentSession)
+        setTodayTotal(computeTodayTotal());
+}
+
+void SessionManager::syncTick()
+{
+    if (m_userIsIdle)
+        return;
+
+    // 1. A document in a creative or office application.
+    if (const std::optional<CreativeAppInfo> info = m_s.adobeWatcher->currentInfo()) {
+        cancelGracePeriod();
+        if (isRejectedProjectName(info->projectName))
+            return;
+        if (m_currentProject && text::sameName(m_currentProject->name(), info->projectName)
+            && text::sameName(m_currentProject->appSource(), info->source)) {
+            if (!m_currentSession)
+                beginSession(info->projectName, info->eventName, info->source, info->filePath);
+            return;
+        }
+        if (m_currentSession)
+            endSession();
+        beginSession(info->projectName, info->eventName, info->source, info->filePath);
+        return;
+    }
+
+    // 2. A project in Final Cut Pro.
+    const FCPWatcher &fcp = *m_s.fcpWatcher;
+    const bool fcpRunning = fcp.isFCPRunning();
+    const std::optional<QString> fcpName = fcp.currentProjectName();
+    if (fcpRunning && fcp.fcpIsActive() && fcpName) {
+        cancelGracePeriod();
+        const std::optional<QString> event = fcp.currentEventName();
+        if (isRejectedProjectName(*fcpName))
+            return;
+        const QString code = QStringLiteral("FCP");
+        if (m_currentProject && text::sameName(m_currentProject->name(), *fcpName)
+            && text::sameName(m_currentProject->appSource(), code)) {
+            if (!m_currentSession) {
+                beginSession(*fcpName, event, code, std::nullopt);
+                return;
+            }
+            if (!m_currentProject->eventName() && event) {
+                m_currentProject->setEventName(*event);
+                save("filling in a group");
+            }
+            return;
+        }
+        if (m_currentSession)
+            endSession();
+        beginSession(*fcpName, event, code, std::nullopt);
+        return;
+    }
+
+    // 3. A browser tab that matches a project's URL pattern.
+    if (m_s.browserWatcher->isBrowserActive()) {
+        if (const ProjectPtr project = m_s.browserWatcher->matchingProject()) {
+            cancelGracePeriod();
+            if (m_currentProject && m_currentProject->id() == project->id()) {
+                if (!m_currentSession)
+                    beginSession(project);
+                return;
+            }
+            if (m_currentSession)
+                endSession();
+            beginSession(project);
+            return;
+        }
+    }
+
+    // 4. Nothing trackable in front.
+    if (m_currentSession && m_currentProject && m_currentProject->urlPattern()) {
+        if (!m_isInGracePeriod)
+            startGracePeriod();
+        return;
+    }
+    const std::optional<RunningApplication> front = m_s.platform.workspace->frontmostApplication();
+    const bool frontIsWatched = front && m_s.adobeWatcher->appCode(*front).has_value();
+    if (!fcpRunning && !frontIsWatched && !m_s.adobeWatcher->isAnyCreativeAppRunning()) {
+        cancelGracePeriod();
+        if (m_currentSession)
+            endSession();
+        setTrackingState(TrackingState::idle());
+        return;
+    }
+    if (m_currentSession && !m_isInGracePeriod)
+        startGracePeriod();
+    else if (!m_currentSession && !m_isInGracePeriod)
+        setTrackingState(TrackingState::idle());
+}
+
+// ---- sessions ----
+
+void SessionManager::beginSession(const QString &name, const std::optional<QString> &groupName, const QString &appCode,
+                                  const std::optional<QString> &filePath)
+{
+    const ProjectPtr project = resolveProject(*m_s.context, name, groupName, appCode, filePath, *m_s.platform.clock);
+    if (!project)
+        return;
+    openSession(project);
+    scheduleUntitledReminder(toNfc(name));
+    startLiveTimer();
+    updateTrackingState();
+}
+
+void SessionManager::beginSession(const ProjectPtr &project)
+{
+    if (!project || project->isIgnored())
+        return;
+    openSession(project);
+    startLiveTimer();
+    updateTrackingState();
+}
+
+void SessionManager::openSession(const ProjectPtr &project)
+{
+    const SessionPtr session = WorkSession::create(project, now());
+    m_s.context->insert(session);
+    save("beginning a session");
+    setCurrent(project, session);
+    writeHeartbeatIfDue(true);
+}
+
+void SessionManager::endSession()
+{
+    if (!m_currentSession)
+        return;
+    const SessionPtr session = m_currentSession;
+    session->setEndedAt(now());
+    const double active = secondsBetween(session->startedAt(), now()) - session->totalIdle();
+    session->setActiveDuration(active >= 0 && !std::isnan(active) ? active : 0.0);
+
+    if (session->activeDuration() < kMinimumSessionSeconds) {
+        m_s.context->remove(session);
+        save("deleting a short session");
+    } else {
+        save("ending a session");
+        const ProjectPtr &project = session->project();
+        if (project && text::sameName(project->name(), project->appSource()) && m_s.settings->quickNoteEnabled())
+            setPendingQuickNoteSession(session);
+    }
+
+    setCurrent(nullptr, nullptr);
+    if (m_untitledReminderTask)
+        m_s.platform.scheduler->cancel(m_untitledReminderTask);
+    m_untitledReminderTask = 0;
+    if (m_s.reminderPanel)
+        m_s.reminderPanel->dismiss();
+    stopLiveTimer();
+    clearSessionHeartbeat(m_s.settings->preferences());
+    m_lastHeartbeat = QDateTime();
+}
+
+void SessionManager::setCurrent(const ProjectPtr &project, const SessionPtr &session)
+{
+    if (m_currentProject == project && m_currentSession == session)
+        return;
+    m_currentProject = project;
+    m_currentSession = session;
+    emit currentSessionChanged();
+}
+
+void SessionManager::setPendingQuickNoteSession(const SessionPtr &session)
+{
+    if (m_pendingQuickNoteSession == session)
+        return;
+    m_pendingQuickNoteSession = session;
+    emit pendingQuickNoteSessionChanged();
+}
+
+// ---- grace period ----
+
+void SessionManager::startGracePeriod()
+{
+    const double grace = double(m_s.settings->fcpGracePeriodMinutes()) * 60.0;
+    if (grace <= 0) {
+        endSession();
+        setTrackingState(TrackingState::idle());
+        return;
+    }
+    setGrace(true);
+    if (m_gracePeriodTimer)
+        m_s.platform.scheduler->cancel(m_gracePeriodTimer);
+    m_gracePeriodTimer = m_s.platform.scheduler->singleShot(this, grace, [this] {
+        m_gracePeriodTimer = 0;
+        setGrace(false);
+        endSession();
+        setTrackingState(TrackingState::idle());
+    });
+}
+
+void SessionManager::cancelGracePeriod()
+{
+    if (m_gracePeriodTimer)
+        m_s.platform.scheduler->cancel(m_gracePeriodTimer);
+    m_gracePeriodTimer = 0;
+    setGrace(false);
+}
+
+void SessionManager::setGrace(bool inGrace)
+{
+    if (m_isInGracePeriod == inGrace)
+        return;
+    m_isInGracePeriod = inGrace;
+    emit gracePeriodChanged(inGrace);
+}
+
+// ---- live state ----
+
+void SessionManager::startLiveTimer()
+{
+    stopLiveTimer();
+    m_liveTimer = m_s.platform.scheduler->repeating(this, kLiveInterval, [this] { updateTrackingState(); });
+}
+
+void SessionManager::stopLiveTimer()
+{
+    if (m_liveTimer)
+        m_s.platform.scheduler->cancel(m_liveTimer);
+    m_liveTimer = 0;
+}
+
+void SessionManager::updateTrackingState()
+{
+    setTodayTotal(computeTodayTotal());
+    if (m_currentSession) {
+        m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, now()));
+        writeHeartbeatIfDue(false);
+    } else {
+        m_trackingState = TrackingState::idle();
+    }
+    emit sessionStateChanged(m_trackingState);
+}
+
+void SessionManager::setTrackingState(const TrackingState &state)
+{
+    m_trackingState = state;
+    emit sessionStateChanged(m_trackingState);
+}
+
+void SessionManager::setTodayTotal(double seconds)
+{
+    if (m_todayTotalSeconds == seconds)
+        return;
+    m_todayTotalSeconds = seconds;
+    emit todayTotalSecondsChanged(seconds);
+}
+
+double SessionManager::computeTodayTotal() const
+{
+    const QDateTime current = now();
+    const QDateTime startOfToday = current.toLocalTime().date().startOfDay();
+    // Ordered by the start so that the store reads today's rows through its start index instead of
+    // scanning every session (the default order, by row, makes it walk the whole table).
+    const auto sessions = m_s.context->fetch(Query<WorkSession>()
+                                                 .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, startOfToday)
+                                                 .orderBy(WorkSession::Column::startedAt));
+    double total = 0;
+    for (const SessionPtr &session : sessions)
+        total += session->endedAt() ? session->activeDuration() : runningSeconds(*session, current);
+    return total;
+}
+
+void SessionManager::writeHeartbeatIfDue(bool force)
+{
+    if (!m_currentSession)
+        return;
+    const QDateTime current = now();
+    if (!force && m_lastHeartbeat.isValid() && m_lastHeartbeat.secsTo(current) < kHeartbeatIntervalSeconds)
+        return;
+    m_lastHeartbeat = current;
+    writeSessionHeartbeat(m_s.settings->preferences(), SessionHeartbeat{m_currentSession->id(), current});
+}
+
+// ---- idle, sleep, wake ----
+
+void SessionManager::idleStarted(const QDateTime &lastInput)
+{
+    if (m_userIsIdle)
+        return;
+    m_userIsIdle = true;
+    m_currentIdleStart = lastInput;
+    cancelGracePeriod();
+    endSession();
+}
+
+void SessionManager::idleEnded(const QDateTime &)
+{
+    m_userIsIdle = false;
+    m_currentIdleStart.reset();
+}
+
+void SessionManager::systemWillSleep()
+{
+    m_s.platform.scheduler->post(this, [this] {
+        cancelGracePeriod();
+        endSession();
+        m_s.idle->stop();
+        if (PowerEvents *power = m_s.platform.power)
+            power->sleepWorkFinished();
+    });
+}
+
+void SessionManager::systemDidWake()
+{
+    m_s.idle->start();
+    m_userIsIdle = false;
+}
+
+// ---- untitled-project reminder ----
+
+void SessionManager::scheduleUntitledReminder(const QString &name)
+{
+    if (m_untitledReminderTask)
+        m_s.platform.scheduler->cancel(m_untitledReminderTask);
+    m_untitledReminderTask = 0;
+    if (m_s.reminderPanel)
+        m_s.reminderPanel->dismiss();
+    if (!m_s.settings->notificationsEnabled() || !m_s.settings->untitledReminderEnabled() || !isUntitledName(name))
+        return;
+    m_untitledReminderTask = m_s.platform.scheduler->singleShot(this, kUntitledReminderDelay, [this] {
+        m_untitledReminderTask = 0;
+        if (m_currentProject && isUntitledName(m_currentProject->name()))
+            showUntitledReminder(m_currentProject->name());
+    });
+}
+
+void SessionManager::showUntitledReminder(const QString &name)
+{
+    if (m_s.reminderPanel) {
+        AppSettings *settings = m_s.settings;
+        m_s.reminderPanel->show(name, [settings] { settings->untitledReminderEnabled.set(false); });
+    }
+    if (UserNotifier *notifier = m_s.platform.notifier)
+        notifier->post(untitledReminderNotification(name, now()));
+}
+
+void SessionManager::notificationActionInvoked(const QString &, const QString &actionId)
+{
+    if (actionId != QLatin1String(kDisableUntitledAction))
+        return;
+    AppSettings *settings = m_s.settings;
+    m_s.platform.scheduler->post(this, [settings] { settings->untitledReminderEnabled.set(false); });
+}
+
+} // namespace tolm

@@ -1,0 +1,118 @@
+#include "tracking/StartupMaintenance.h"
+
+#include "model/FCPProject.h"
+#include "model/ModelContext.h"
+#include "model/NormalizedText.h"
+#include "model/WorkSession.h"
+#include "tracking/EngineLog.h"
+#include "tracking/FCPLibraryLayout.h"
+#include "tracking/TextRules.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tolm {
+
+namespace {
+
+void saveOrLog(ModelContext &context, const char *what)
+{
+    if (!context.save())
+        qCWarning(lcEngine) << "could not save after" << what;
+}
+
+} // namespace
+
+void closeOpenSessions(ModelContext &context, const std::optional<SessionHeartbeat> &heartbeat)
+{
+    const auto open = context.fetch(Query<WorkSession>().whereNull(WorkSession::Column::endedAt));
+    if (open.isEmpty())
+        return;
+    for (const SessionPtr &session : open) {
+        QDateTime end = session->startedAt();
+        if (heartbeat && heartbeat->sessionId == session->id() && heartbeat->at > session->startedAt())
+            end = heartbeat->at;
+        session->setEndedAt(end);
+        const double active = double(session->startedAt().msecsTo(end)) / 1000.0 - session->totalIdle();
+        session->setActiveDuration(active >= 0 ? active : 0.0);
+    }
+    saveOrLog(context, "closing open sessions");
+}
+
+void normalizeProjectNames(ModelContext &context)
+{
+    bool changed = false;
+    for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
+        const QString name = toNfc(project->name());
+        if (name != project->name()) {
+            project->setName(name);
+            changed = true;
+        }
+        if (const auto &event = project->eventName()) {
+            const QString composed = toNfc(*event);
+            if (composed != *event) {
+                project->setEventName(composed);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        saveOrLog(context, "normalising names");
+}
+
+void cleanBlenderProjectNames(ModelContext &context)
+{
+    bool changed = false;
+    const auto projects = context.fetch(Query<FCPProject>().where(FCPProject::Column::appSource, Compare::Equal,
+                                                                  QStringLiteral("Bnd")));
+    for (const ProjectPtr &project : projects) {
+        if (!project->name().startsWith(QLatin1Char('*')))
+            continue;
+        project->setName(text::trimBlanks(project->name().mid(1)));
+        changed = true;
+    }
+    if (changed)
+        saveOrLog(context, "cleaning Blender names");
+}
+
+QHash<QString, QString> projectLibraryTable(const QStringList &libraryPaths)
+{
+    QHash<QString, QString> table;
+    const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot; // hidden entries are not listed
+    for (const QString &libraryPath : libraryPaths) {
+        const QString library = fcpLibraryName(libraryPath);
+        if (library.isEmpty())
+            continue;
+        const QDir libraryDir(libraryPath);
+        for (const QString &event : libraryDir.entryList(folders, QDir::Unsorted)) {
+            if (!isFCPEventFolderName(event))
+                continue;
+            const QDir eventDir(libraryDir.filePath(event));
+            for (const QString &project : eventDir.entryList(folders, QDir::Unsorted)) {
+                if (QFileInfo::exists(eventDir.filePath(project) + QLatin1Char('/') + QLatin1String(kFCPEventFileName)))
+                    table.insert(toNfc(project), library);
+            }
+        }
+    }
+    return table;
+}
+
+void assignEventsFromTable(ModelContext &context, const QHash<QString, QString> &table)
+{
+    if (table.isEmpty())
+        return;
+    bool changed = false;
+    for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
+        if (project->eventName())
+            continue;
+        const auto found = table.constFind(toNfc(project->name()));
+        if (found == table.cend())
+            continue;
+        project->setEventName(*found);
+        changed = true;
+    }
+    if (changed)
+        saveOrLog(context, "filling in groups from libraries");
+}
+
+} // namespace tolm

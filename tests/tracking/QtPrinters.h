@@ -1,9 +1,0 @@
-#pragma once
-
-// Lets GoogleTest print Qt texts readably in failure messages.
-#include <QString>
-
-#include <optional>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }

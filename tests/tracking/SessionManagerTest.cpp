@@ -1,0 +1,325 @@
+#include "EngineFixture.h"
+#include "FCPFixtures.h"
+
+#include "model/ModelContext.h"
+#include "tracking/BrowserWatcher.h"
+#include "tracking/FCPWatcher.h"
+#include "tracking/SessionHeartbeat.h"
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+QString psTitle(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".psd @ 100% (RGB/8)"); }
+
+class SessionManagerTest : public EngineFixture {
+protected:
+    ProjectPtr addProject(const QString &name, const QString &code, std::optional<QString> group = std::nullopt)
+    {
+        ProjectPtr project = FCPProject::create(name, group, QStringLiteral("#FF6B35"), code, 0.0, platform.clock.now());
+        context->insert(project);
+        EXPECT_TRUE(context->save());
+        return project;
+    }
+};
+
+} // namespace
+
+TEST_F(SessionManagerTest, SessionsUnderThreeSecondsAreDeletedAndThreeSecondsAreKept)
+{
+    makeEngine();
+    struct Row {
+        const char *name;
+        double seconds;
+        bool kept;
+    };
+    const Row rows[] = {{"Short", 2.9, false}, {"Exact", 3.0, true}};
+    for (const Row &row : rows) {
+        manager().beginSession(QString::fromUtf8(row.name), std::nullopt, QStringLiteral("Ps"), std::nullopt);
+        ASSERT_TRUE(manager().currentSession()) << row.name;
+        platform.scheduler.advance(row.seconds);
+        manager().endSession();
+        const auto stored = context->fetch(Query<WorkSession>().where(WorkSession::Column::startedAt, Compare::Equal,
+                                                                      platform.clock.now().addMSecs(qint64(-row.seconds * 1000))));
+        EXPECT_EQ(stored.size(), row.kept ? 1 : 0) << row.name;
+        EXPECT_FALSE(manager().currentSession());
+    }
+}
+
+TEST_F(SessionManagerTest, QuickNoteIsAskedForProjectsNamedLikeTheirApplication)
+{
+    makeEngine();
+    struct Row {
+        const char *name;
+        const char *code;
+        bool enabled;
+        bool asked;
+    };
+    const Row rows[] = {{"Doc", "Doc", true, true}, {"Canva", "Cvn", true, false}, {"Doc", "Doc", false, false}};
+    for (const Row &row : rows) {
+        manager().setPendingQuickNoteSession(nullptr);
+        settings.quickNoteEnabled.set(row.enabled);
+        manager().beginSession(QString::fromUtf8(row.name), std::nullopt, QString::fromUtf8(row.code), std::nullopt);
+        platform.scheduler.advance(10);
+        const SessionPtr session = manager().currentSession();
+        manager().endSession();
+        EXPECT_EQ(manager().pendingQuickNoteSession() == session, row.asked) << row.name << " " << row.code;
+    }
+}
+
+TEST_F(SessionManagerTest, LeavingARunningApplicationStartsTheGracePeriodAndComingBackKeepsTheSession)
+{
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(2);
+    const SessionPtr session = manager().currentSession();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(manager().currentProject()->name(), QStringLiteral("Wedding"));
+
+    frontFinder();
+    work(2);
+    EXPECT_TRUE(manager().isInGracePeriod());
+    work(120);
+    frontPhotoshop(psTitle("Wedding"));
+    work(2);
+    EXPECT_FALSE(manager().isInGracePeriod());
+    EXPECT_EQ(manager().currentSession(), session);
+}
+
+TEST_F(SessionManagerTest, WithoutGraceMinutesLeavingEndsTheSessionAtOnce)
+{
+    settings.fcpGracePeriodMinutes.set(0);
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(2);
+    frontFinder();
+    work(2);
+    EXPECT_FALSE(manager().currentSession());
+    EXPECT_FALSE(manager().isInGracePeriod());
+    EXPECT_EQ(manager().trackingState(), TrackingState::idle());
+    EXPECT_EQ(states.last(), TrackingState::idle());
+}
+
+TEST_F(SessionManagerTest, QuittingTheOnlyCreativeApplicationEndsTheSessionWithoutGrace)
+{
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(10);
+    platform.workspace.terminate(kPhotoshop);
+    platform.workspace.activate(kFinder);
+    work(2);
+    EXPECT_FALSE(manager().currentSession());
+    EXPECT_FALSE(manager().isInGracePeriod());
+    ASSERT_EQ(sessions().size(), 1);
+    EXPECT_EQ(sessions().first()->endedAt(), at(9, 0, 12));
+}
+
+TEST_F(SessionManagerTest, ARejectedTitleKeepsTheSessionAndCancelsTheGracePeriod)
+{
+    const QString library = dir.filePath(QStringLiteral("Lib.fcpbundle"));
+    QDir().mkpath(library);
+    writeFCPPreferences(fcpPreferencesFile(), {library});
+    platform.windows.showSingleWindow(kFinalCut, QStringLiteral("Final Cut Pro"), QStringLiteral("Spot — Final Cut Pro"));
+    front(kFinalCut, "com.apple.FinalCut", "Final Cut Pro");
+    startEngine();
+    work(2);
+    const SessionPtr session = manager().currentSession();
+    ASSERT_TRUE(session);
+
+    frontFinder();
+    work(2);
+    ASSERT_TRUE(manager().isInGracePeriod());
+    platform.windows.showSingleWindow(kFinalCut, QStringLiteral("Final Cut Pro"), QStringLiteral("Export"));
+    front(kFinalCut, "com.apple.FinalCut", "Final Cut Pro");
+    work(4);
+    EXPECT_EQ(engine->fcpWatcher().currentProjectName(), QStringLiteral("Export"));
+    EXPECT_FALSE(manager().isInGracePeriod());
+    EXPECT_EQ(manager().currentSession(), session);
+}
+
+TEST_F(SessionManagerTest, TheLibraryFoundLaterBecomesTheGroupOfTheRunningProject)
+{
+    platform.windows.showSingleWindow(kFinalCut, QStringLiteral("Final Cut Pro"), QStringLiteral("Smith — Final Cut Pro"));
+    front(kFinalCut, "com.apple.FinalCut", "Final Cut Pro");
+    startEngine();
+    work(2);
+    ASSERT_TRUE(manager().currentProject());
+    EXPECT_FALSE(manager().currentProject()->eventName());
+
+    makeFCPProject(dir.path(), QStringLiteral("Wedding.fcpbundle"), QStringLiteral("June"), QStringLiteral("Smith"), fixtureNow());
+    writeFCPPreferences(fcpPreferencesFile(), {dir.filePath(QStringLiteral("Wedding.fcpbundle"))});
+    work(4);
+    EXPECT_EQ(manager().currentProject()->eventName(), QStringLiteral("Wedding"));
+    EXPECT_EQ(sessions().size(), 1);
+}
+
+TEST_F(SessionManagerTest, ABrowserProjectGetsTheGracePeriodEvenWithoutCreativeApplications)
+{
+    const ProjectPtr client = addProject(QStringLiteral("Client A site"), QString());
+    client->setUrlPattern(QStringLiteral("client-a"));
+    const ProjectPtr hidden = addProject(QStringLiteral("Hidden"), QString());
+    hidden->setUrlPattern(QStringLiteral("x.com"));
+    hidden->setIsHidden(true);
+    context->save();
+
+    platform.browserTabs.setUrl(BrowserKind::Chrome, QStringLiteral("https://x.com/Client-A/board"));
+    front(kChrome, "com.google.Chrome", "Google Chrome");
+    startEngine();
+    work(4); // the first tick starts the read, the next one sees its answer
+    ASSERT_TRUE(manager().currentProject());
+    EXPECT_EQ(manager().currentProject(), client);
+
+    platform.browserTabs.setUrl(BrowserKind::Chrome, QStringLiteral("https://news.example/"));
+    work(4);
+    EXPECT_TRUE(manager().isInGracePeriod());
+    EXPECT_TRUE(manager().currentSession());
+}
+
+TEST_F(SessionManagerTest, IgnoredProjectsGetNoSession)
+{
+    const ProjectPtr ignored = addProject(QStringLiteral("Wedding"), QStringLiteral("Ps"));
+    ignored->setIsIgnored(true);
+    context->save();
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(6);
+    EXPECT_FALSE(manager().currentSession());
+    EXPECT_TRUE(sessions().isEmpty());
+
+    manager().beginSession(ignored);
+    EXPECT_FALSE(manager().currentSession());
+}
+
+TEST_F(SessionManagerTest, UntitledDocumentsAreRemindedAfterTwentySeconds)
+{
+    frontPhotoshop(psTitle("Untitled-1"));
+    startEngine();
+    work(2); // 09:00:02 the session begins
+    ASSERT_TRUE(manager().currentProject());
+    work(19);
+    EXPECT_TRUE(panel.shown.isEmpty());
+    work(1);
+    ASSERT_EQ(panel.shown, QStringList{QStringLiteral("Untitled-1")});
+    const auto posted = platform.notifier.posted();
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first().title, QStringLiteral("(Untitled-1)"));
+    EXPECT_EQ(posted.first().identifier,
+              QStringLiteral("untitled-Untitled-1-") + QString::number(at(9, 0, 22).toSecsSinceEpoch()) + QStringLiteral(".0"));
+    EXPECT_EQ(platform.notifier.categories().size(), 1);
+    EXPECT_EQ(platform.notifier.authorizationRequests(), 1);
+
+    // The notification's action switches further reminders off.
+    platform.notifier.invoke(posted.first().identifier, QStringLiteral("DISABLE_UNTITLED"));
+    platform.scheduler.runPending();
+    EXPECT_FALSE(settings.untitledReminderEnabled());
+}
+
+TEST_F(SessionManagerTest, SavingUnderARealNameWithinTwentySecondsCancelsTheReminder)
+{
+    frontPhotoshop(psTitle("Untitled-1"));
+    startEngine();
+    work(2);
+    EXPECT_TRUE(manager().untitledReminderPending());
+    work(10);
+    frontPhotoshop(psTitle("Wedding"));
+    work(30);
+    EXPECT_FALSE(manager().untitledReminderPending());
+    EXPECT_TRUE(panel.shown.isEmpty());
+    EXPECT_TRUE(platform.notifier.posted().isEmpty());
+    EXPECT_EQ(manager().currentProject()->name(), QStringLiteral("Wedding"));
+}
+
+TEST_F(SessionManagerTest, NoReminderWhileNotificationsAreOff)
+{
+    settings.notificationsEnabled.set(false);
+    frontPhotoshop(psTitle("Untitled-1"));
+    startEngine();
+    work(40);
+    EXPECT_TRUE(panel.shown.isEmpty());
+    EXPECT_TRUE(platform.notifier.posted().isEmpty());
+}
+
+TEST_F(SessionManagerTest, QuittingEndsTheRunningSessionAtTheQuit)
+{
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(2 + 3600);
+    manager().shutdown();
+    ASSERT_EQ(sessions().size(), 1);
+    EXPECT_EQ(sessions().first()->endedAt(), at(10, 0, 2));
+    EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 3600.0);
+    EXPECT_FALSE(readSessionHeartbeat(preferences));
+    EXPECT_EQ(manager().trackingState(), TrackingState::idle());
+}
+
+TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
+{
+    frontPhotoshop(psTitle("Wedding"));
+    startEngine();
+    work(2 + 630); // 09:10:32; heartbeats at 09:00:02 and then once a minute, the last at 09:10:02
+    const auto heartbeat = readSessionHeartbeat(preferences);
+    ASSERT_TRUE(heartbeat);
+    EXPECT_EQ(heartbeat->at, at(9, 10, 2));
+
+    // The process dies: no shutdown. The next start is the following morning.
+    engine.reset();
+    context.reset();
+    platform.clock.set(at(9, 0, 0, 6));
+    openStore();
+    frontFinder();
+    startEngine();
+    ASSERT_EQ(sessions().size(), 1);
+    EXPECT_EQ(sessions().first()->endedAt(), at(9, 10, 2));
+    EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 600.0);
+    EXPECT_FALSE(readSessionHeartbeat(preferences));
+}
+
+TEST_F(SessionManagerTest, AnOpenSessionWithoutHeartbeatIsClosedAtItsStart)
+{
+    const ProjectPtr project = addProject(QStringLiteral("Old"), QStringLiteral("Ps"));
+    const SessionPtr session = WorkSession::create(project, at(17, 0, 0, 4));
+    context->insert(session);
+    context->save();
+    startEngine();
+    EXPECT_EQ(session->endedAt(), at(17, 0, 0, 4));
+    EXPECT_DOUBLE_EQ(session->activeDuration(), 0.0);
+}
+
+TEST_F(SessionManagerTest, StartUpCleansBlenderNamesAndFillsGroupsFromLibraries)
+{
+    const ProjectPtr scene = addProject(QStringLiteral("*  Scene"), QStringLiteral("Bnd"));
+    const ProjectPtr twice = addProject(QStringLiteral("**Rig"), QStringLiteral("Bnd"));
+    const ProjectPtr other = addProject(QStringLiteral("*Note"), QStringLiteral("Doc"));
+    const ProjectPtr smith = addProject(QStringLiteral("Smith"), QStringLiteral("Pr"));
+    const ProjectPtr grouped = addProject(QStringLiteral("Smith"), QStringLiteral("Ps"), QString());
+    makeFCPProject(dir.path(), QStringLiteral("Weddings.fcpbundle"), QStringLiteral("Summer"), QStringLiteral("Smith"), fixtureNow());
+    makeFCPProject(dir.path(), QStringLiteral("Weddings.fcpbundle"), QStringLiteral("__Temp"), QStringLiteral("Temp"), fixtureNow());
+    writeFCPPreferences(fcpPreferencesFile(), {dir.filePath(QStringLiteral("Weddings.fcpbundle"))});
+    platform.workspace.launch(app(kFinalCut, "com.apple.FinalCut", "Final Cut Pro"));
+
+    startEngine();
+    EXPECT_EQ(scene->name(), QStringLiteral("Scene"));
+    EXPECT_EQ(twice->name(), QStringLiteral("*Rig"));
+    EXPECT_EQ(other->name(), QStringLiteral("*Note"));
+    EXPECT_FALSE(smith->eventName());
+
+    platform.scheduler.advance(3.0);
+    EXPECT_EQ(smith->eventName(), QStringLiteral("Weddings"));
+    EXPECT_EQ(grouped->eventName(), QString());
+}
+
+class MidnightTest : public EngineFixture {
+protected:
+    MidnightTest() : EngineFixture(QDateTime(QDate(2026, 1, 5), QTime(23, 50))) {}
+};
+
+TEST_F(MidnightTest, ASessionBegunBeforeMidnightAddsNothingToTheNewDay)
+{
+    frontPhotoshop(psTitle("Night"));
+    startEngine();
+    work(2 + 600); // 00:00:02
+    EXPECT_DOUBLE_EQ(manager().todayTotalSeconds(), 0.0);
+    EXPECT_TRUE(manager().trackingState().isTracking());
+    EXPECT_DOUBLE_EQ(manager().trackingState().elapsed(), 600.0);
+}
