@@ -1,5 +1,9 @@
 #include "invoicing/documents/FacturXPdf.h"
 
+#include "invoicing/documents/CiiInvoiceWriter.h"
+
+#include "ExternalChecks.h"
+#include "SampleInvoices.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +44,15 @@ QByteArray samplePdf()
     return bytes;
 }
 
-const QString kXml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<invoice>Ján &amp; Žofia</invoice>");
+// The CII text of a realistic invoice.
+QString ciiText()
+{
+    for (const SampleInvoice &sample : sampleInvoices()) {
+        if (sample.name == QLatin1String("vat-payer-mixed-rates"))
+            return makeCIIInvoiceXML(*sample.invoice);
+    }
+    return {};
+}
 
 QDateTime stamp() { return QDateTime(QDate(2025, 3, 14), QTime(9, 30), QTimeZone(3600)); }
 
@@ -76,9 +88,10 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
         if (!haveProgram(QLatin1String(tool)))
             GTEST_SKIP() << tool << " is not installed";
     }
-    const FacturXPdf result = embedFacturXInPDF(kXml, samplePdf(), stamp());
+    const QString xml = ciiText();
+    const FacturXPdf result = embedFacturXInPDF(xml, samplePdf(), stamp());
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
-    const QString path = writeArtifact(QStringLiteral("attachment-sample.pdf"), result.pdf);
+    const QString path = writeArtifact(QStringLiteral("factur-x-sample.pdf"), result.pdf);
 
     int code = 0;
     const QByteArray list = run(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), path}, &code);
@@ -92,7 +105,13 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
     EXPECT_EQ(code, 0);
     QFile file(extracted);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), kXml.toUtf8());
+    EXPECT_EQ(file.readAll(), xml.toUtf8());
+    if (haveProgram(QStringLiteral("xmllint"))) {
+        for (const CheckRun &run : runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
+                                                       {QStringLiteral("validate-xsd"), QStringLiteral("facturx")}},
+                                                      {extracted}))
+            EXPECT_EQ(run.exitCode, 0) << run.describe().toStdString();
+    }
 
     const QByteArray check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &code);
     EXPECT_EQ(code, 0) << check.toStdString();
@@ -138,7 +157,7 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
     EXPECT_EQ(embedded.value(QStringLiteral("/Subtype")).toString(), QStringLiteral("/text/xml"));
     const QJsonObject params = embedded.value(QStringLiteral("/Params")).toObject();
     EXPECT_EQ(params.value(QStringLiteral("/ModDate")).toString(), QStringLiteral("u:D:20250314093000+01'00'"));
-    EXPECT_EQ(params.value(QStringLiteral("/Size")).toInt(), kXml.toUtf8().size());
+    EXPECT_EQ(params.value(QStringLiteral("/Size")).toInt(), xml.toUtf8().size());
     const QJsonObject metadata = qpdfObject(objects, catalog.value(QStringLiteral("/Metadata")))
                                      .value(QStringLiteral("stream")).toObject().value(QStringLiteral("dict")).toObject();
     EXPECT_FALSE(metadata.contains(QStringLiteral("/Filter"))) << "PDF/A keeps the XMP packet unfiltered";
@@ -151,14 +170,14 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
 
 TEST(FacturXPdf, AttachingAgainReplacesTheEarlierInvoice)
 {
-    const FacturXPdf first = embedFacturXInPDF(kXml, samplePdf(), stamp());
+    const FacturXPdf first = embedFacturXInPDF(ciiText(), samplePdf(), stamp());
     ASSERT_TRUE(first.ok());
     const QString second = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<invoice>2</invoice>");
     const FacturXPdf result = embedFacturXInPDF(second, first.pdf, stamp());
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     if (!haveProgram(QStringLiteral("pdfdetach")))
         GTEST_SKIP() << "pdfdetach is not installed";
-    const QString path = writeArtifact(QStringLiteral("attachment-twice.pdf"), result.pdf);
+    const QString path = writeArtifact(QStringLiteral("factur-x-attached-twice.pdf"), result.pdf);
     const QByteArray list = run(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), path});
     EXPECT_TRUE(list.contains("1 embedded files")) << list.toStdString();
 }
@@ -171,9 +190,9 @@ TEST(FacturXPdf, FailuresAreReportedNotHidden)
         QByteArray pdf;
     };
     const Case cases[] = {
-        {"not a PDF", kXml, QByteArray("this is no PDF")},
-        {"empty PDF", kXml, QByteArray()},
-        {"truncated PDF", kXml, samplePdf().left(40)},
+        {"not a PDF", ciiText(), QByteArray("this is no PDF")},
+        {"empty PDF", ciiText(), QByteArray()},
+        {"truncated PDF", ciiText(), samplePdf().left(40)},
         {"empty XML", QString(), samplePdf()},
     };
     for (const Case &c : cases) {
@@ -200,7 +219,7 @@ TEST(FacturXPdf, AnEncryptedPdfIsRefused)
               0);
     QFile in(locked);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    const FacturXPdf result = embedFacturXInPDF(kXml, in.readAll(), stamp());
+    const FacturXPdf result = embedFacturXInPDF(ciiText(), in.readAll(), stamp());
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.pdf.isEmpty());
 }

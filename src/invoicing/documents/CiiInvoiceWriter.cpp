@@ -121,7 +121,7 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
     xml.end();
 
     xml.start(QStringLiteral("ram:ApplicableHeaderTradeSettlement"));
-    xml.optionalText(QStringLiteral("ram:PaymentReference"), document.paymentReference);
+    xml.text(QStringLiteral("ram:PaymentReference"), document.paymentReference);
     xml.text(QStringLiteral("ram:InvoiceCurrencyCode"), document.currency);
     if (!document.iban.isEmpty()) {
         xml.start(QStringLiteral("ram:SpecifiedTradeSettlementPaymentMeans"));
@@ -162,5 +162,7 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
     xml.end(); // transaction
     return xml.finish();
 }
+
+QString makeCIIInvoiceXML(const Invoice &invoice) { return ciiInvoiceXml(eInvoiceDocument(invoice)); }
 
 } // namespace tolm

@@ -1,6 +1,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 
 #include "invoicing/documents/CountryTable.h"
+#include "invoicing/documents/GraphemeText.h"
 #include "model/InvoiceType.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ QString countryCodeForXML(const QString &country)
         return *code;
     if (isIsoCountryCode(country.toUpper()))
         return country.toUpper();
-    return country.left(2) /*TODO graphemes*/.toUpper();
+    return leftGraphemes(country, 2).toUpper();
 }
 
 QString eInvoiceAmount(qint64 cents)

@@ -3,6 +3,7 @@
 #include "invoicing/documents/EInvoiceDocument.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
+#include "invoicing/documents/GraphemeText.h"
 
 #include <QRegularExpression>
 
@@ -15,7 +16,7 @@ namespace {
 QString dateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The schema's texts have fixed maximum lengths.
-QString cut(const QString &text, qsizetype maxLength) { return text.left(maxLength) /*TODO graphemes*/; }
+QString cut(const QString &text, qsizetype maxLength) { return leftGraphemes(text, maxLength); }
 
 // Residence for tax purposes: in Spain, elsewhere in the European Union, or outside it.
 QString residenceTypeCode(const QString &countryCode)
@@ -209,5 +210,7 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.end(); // Invoices
     return xml.finish();
 }
+
+QString makeFacturaeXML(const Invoice &invoice) { return facturaeXml(eInvoiceDocument(invoice)); }
 
 } // namespace tolm

@@ -132,4 +132,6 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
+QString makeFatturaPAXML(const Invoice &invoice) { return fatturaPAXml(eInvoiceDocument(invoice)); }
+
 } // namespace tolm

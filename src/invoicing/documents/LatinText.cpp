@@ -1,5 +1,7 @@
 #include "invoicing/documents/LatinText.h"
 
+#include "invoicing/documents/XmlText.h"
+
 #include <QList>
 
 #include <unicode/translit.h>
@@ -34,7 +36,7 @@ QString spelledInLatin(const QString &text)
 QString latinText(const QString &text, qsizetype maxLength, bool asciiOnly, const QString &placeholder)
 {
     QString result;
-    const QList<uint> characters = text.normalized(QString::NormalizationForm_C).toUcs4();
+    const QList<uint> characters = xmlSafeText(text).normalized(QString::NormalizationForm_C).toUcs4();
     for (uint c : characters) {
         if (c == '\n' || c == '\r' || c == '\t') {
             result.append(QLatin1Char(' '));

@@ -153,4 +153,6 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
+QString makeUBLInvoiceXML(const Invoice &invoice) { return ublInvoiceXml(eInvoiceDocument(invoice)); }
+
 } // namespace tolm
