@@ -43,12 +43,12 @@ void expectAllPass(const QList<CheckRun> &runs)
         EXPECT_EQ(run.exitCode, 0) << run.describe().toStdString();
 }
 
-// The rule identifiers of the errors in a validate-rules report.
-QSet<QString> errorRules(const QByteArray &output)
+// The rule identifiers of the errors one rule set reports in a validate-rules run.
+QSet<QString> errorRules(const QByteArray &output, const char *ruleSet)
 {
     QSet<QString> rules;
-    static const QRegularExpression error(QStringLiteral("^[^:]+: ERROR +\\[([^\\]]+)\\]"),
-                                          QRegularExpression::MultilineOption);
+    const QRegularExpression error(QStringLiteral("^%1: ERROR +\\[([^\\]]+)\\]").arg(QLatin1String(ruleSet)),
+                                   QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch &match : error.globalMatch(QString::fromUtf8(output)))
         rules.insert(match.captured(1));
     return rules;
@@ -71,16 +71,16 @@ TEST(EInvoiceValidation, CiiPassesTheCiiAndFacturXSchemasAndRules)
                                      files));
 }
 
-// UBL passes its schema and the European rules. PEPPOL asks for data the documents do not hold: the
-// electronic (PEPPOL participant) addresses of seller and buyer, and a buyer or order reference where
-// the variable symbol is empty; and it takes no proforma invoice (type 325) among its billing
-// documents. Every other PEPPOL rule passes.
+// UBL passes its schema, the European rules and the PEPPOL rules, except those that ask for what
+// the documents do not hold: the electronic (PEPPOL participant) addresses of seller and buyer, a
+// buyer or order reference where the variable symbol is empty, and a type PEPPOL bills (it takes no
+// proforma, type 325). The PEPPOL run applies the European UBL rule set first, the one that
+// "validate-rules ubl" runs, so its findings are read from the same report.
 TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndEveryPeppolRuleTheDataCanSatisfy)
 {
     REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML);
     const QList<CheckRun> runs = runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("ubl")},
-                                                     {QStringLiteral("validate-rules"), QStringLiteral("ubl")},
                                                      {QStringLiteral("validate-rules"), QStringLiteral("peppol")}},
                                                     files);
     const QSet<QString> needData{QStringLiteral("PEPPOL-EN16931-R010"), QStringLiteral("PEPPOL-EN16931-R020"),
@@ -91,10 +91,11 @@ TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndEveryPeppolRuleThe
             continue;
         }
         ASSERT_NE(run.exitCode, 2) << run.describe().toStdString();
+        EXPECT_TRUE(errorRules(run.output, "EN16931-UBL-validation").isEmpty()) << run.describe().toStdString();
         QSet<QString> allowed = needData;
         if (run.file.contains(QLatin1String("proforma")))
             allowed.insert(QStringLiteral("PEPPOL-EN16931-P0100"));
-        const QSet<QString> errors = errorRules(run.output);
+        const QSet<QString> errors = errorRules(run.output, "PEPPOL-EN16931-UBL");
         EXPECT_TRUE(allowed.contains(errors)) << run.describe().toStdString();
         EXPECT_TRUE(errors.contains(QStringLiteral("PEPPOL-EN16931-R010"))) << run.describe().toStdString();
     }
