@@ -9,12 +9,6 @@ namespace tolm {
 
 namespace {
 
-// A credit note states the credited amounts as positive values; the document stores them negative.
-struct Signs {
-    qint64 factor;
-    qint64 cents(qint64 value) const { return factor * value; }
-};
-
 QString dateText(const QDate &date) { return date.toString(QStringLiteral("yyyyMMdd")); }
 
 void writeDate(EInvoiceXmlWriter &xml, const QString &element, const QDate &date)
@@ -32,12 +26,9 @@ void writeTax(EInvoiceXmlWriter &xml, VatCategory category, double percent)
         xml.text(QStringLiteral("ram:RateApplicablePercent"), eInvoiceDecimal(percent));
 }
 
-void writeLine(EInvoiceXmlWriter &xml, const EInvoiceLine &line, const Signs &signs)
+void writeLine(EInvoiceXmlWriter &xml, const EInvoiceLine &line, qint64 sign)
 {
-    // The net price is never negative: a negative amount goes into the quantity.
-    const bool negativePrice = line.unitPrice < 0;
-    const double price = negativePrice ? -line.unitPrice : line.unitPrice;
-    const double quantity = double(signs.factor) * (negativePrice ? -line.quantity : line.quantity);
+    const double quantity = double(sign) * line.quantityForNonNegativePrice();
     xml.start(QStringLiteral("ram:IncludedSupplyChainTradeLineItem"));
     xml.start(QStringLiteral("ram:AssociatedDocumentLineDocument"));
     xml.text(QStringLiteral("ram:LineID"), QString::number(line.number));
@@ -47,7 +38,7 @@ void writeLine(EInvoiceXmlWriter &xml, const EInvoiceLine &line, const Signs &si
     xml.end();
     xml.start(QStringLiteral("ram:SpecifiedLineTradeAgreement"));
     xml.start(QStringLiteral("ram:NetPriceProductTradePrice"));
-    xml.text(QStringLiteral("ram:ChargeAmount"), eInvoiceDecimal(price));
+    xml.text(QStringLiteral("ram:ChargeAmount"), eInvoiceDecimal(line.nonNegativePrice()));
     xml.end();
     xml.end();
     xml.start(QStringLiteral("ram:SpecifiedLineTradeDelivery"));
@@ -58,7 +49,7 @@ void writeLine(EInvoiceXmlWriter &xml, const EInvoiceLine &line, const Signs &si
     writeTax(xml, line.category, line.vatPercent);
     xml.end();
     xml.start(QStringLiteral("ram:SpecifiedTradeSettlementLineMonetarySummation"));
-    xml.text(QStringLiteral("ram:LineTotalAmount"), eInvoiceAmount(signs.cents(line.netCents)));
+    xml.text(QStringLiteral("ram:LineTotalAmount"), eInvoiceAmount(sign * line.netCents));
     xml.end();
     xml.end();
     xml.end();
@@ -89,7 +80,9 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
 
 QString ciiInvoiceXml(const EInvoiceDocument &document)
 {
-    const Signs signs{document.isCreditNote ? -1 : 1};
+    // A credit note states the credited amounts as positive values; the document stores them negative.
+    const qint64 sign = document.isCreditNote ? -1 : 1;
+    const auto amount = [&](qint64 cents) { return eInvoiceAmount(sign * cents); };
     const bool taxed = document.sellerIsVatPayer;
     EInvoiceXmlWriter xml;
     xml.startRoot(QStringLiteral("rsm:CrossIndustryInvoice"),
@@ -110,7 +103,7 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
 
     xml.start(QStringLiteral("rsm:SupplyChainTradeTransaction"));
     for (const EInvoiceLine &line : document.lines)
-        writeLine(xml, line, signs);
+        writeLine(xml, line, sign);
 
     xml.start(QStringLiteral("ram:ApplicableHeaderTradeAgreement"));
     writeParty(xml, QStringLiteral("ram:SellerTradeParty"), document.seller, true, taxed);
@@ -133,11 +126,11 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
     }
     for (const EInvoiceVatBreakdown &vat : document.vatBreakdown) {
         xml.start(QStringLiteral("ram:ApplicableTradeTax"));
-        xml.text(QStringLiteral("ram:CalculatedAmount"), eInvoiceAmount(signs.cents(vat.taxCents)));
+        xml.text(QStringLiteral("ram:CalculatedAmount"), amount(vat.taxCents));
         xml.text(QStringLiteral("ram:TypeCode"), QStringLiteral("VAT"));
         if (vat.category == VatCategory::notSubjectToVat)
             xml.text(QStringLiteral("ram:ExemptionReason"), QStringLiteral("Not subject to VAT"));
-        xml.text(QStringLiteral("ram:BasisAmount"), eInvoiceAmount(signs.cents(vat.baseCents)));
+        xml.text(QStringLiteral("ram:BasisAmount"), amount(vat.baseCents));
         xml.text(QStringLiteral("ram:CategoryCode"), vatCategoryCode(vat.category));
         if (vat.category == VatCategory::notSubjectToVat)
             xml.text(QStringLiteral("ram:ExemptionReasonCode"), QStringLiteral("VATEX-EU-O"));
@@ -149,14 +142,14 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
     writeDate(xml, QStringLiteral("ram:DueDateDateTime"), document.dueDate);
     xml.end();
     xml.start(QStringLiteral("ram:SpecifiedTradeSettlementHeaderMonetarySummation"));
-    xml.text(QStringLiteral("ram:LineTotalAmount"), eInvoiceAmount(signs.cents(document.netCents)));
-    xml.text(QStringLiteral("ram:TaxBasisTotalAmount"), eInvoiceAmount(signs.cents(document.netCents)));
-    xml.text(QStringLiteral("ram:TaxTotalAmount"), eInvoiceAmount(signs.cents(document.vatCents)),
+    xml.text(QStringLiteral("ram:LineTotalAmount"), amount(document.netCents));
+    xml.text(QStringLiteral("ram:TaxBasisTotalAmount"), amount(document.netCents));
+    xml.text(QStringLiteral("ram:TaxTotalAmount"), amount(document.vatCents),
              {{"currencyID", document.currency}});
-    xml.text(QStringLiteral("ram:GrandTotalAmount"), eInvoiceAmount(signs.cents(document.grossCents)));
+    xml.text(QStringLiteral("ram:GrandTotalAmount"), amount(document.grossCents));
     if (document.prepaidCents != 0)
-        xml.text(QStringLiteral("ram:TotalPrepaidAmount"), eInvoiceAmount(signs.cents(document.prepaidCents)));
-    xml.text(QStringLiteral("ram:DuePayableAmount"), eInvoiceAmount(signs.cents(document.amountDueCents)));
+        xml.text(QStringLiteral("ram:TotalPrepaidAmount"), amount(document.prepaidCents));
+    xml.text(QStringLiteral("ram:DuePayableAmount"), amount(document.amountDueCents));
     xml.end();
     xml.end(); // settlement
     xml.end(); // transaction

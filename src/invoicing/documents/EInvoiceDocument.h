@@ -40,6 +40,13 @@ struct EInvoiceLine {
     VatCategory category = VatCategory::standard;
     qint64 netCents = 0;         // quantity × unit price, rounded to cents as the PDF rounds it
     qint64 vatCents = 0;         // the line's share of its rate's VAT
+
+    // The line with a price that is never negative, the sign carried by the quantity (EN 16931).
+    double nonNegativePrice() const { return unitPrice < 0 ? -unitPrice : unitPrice; }
+    double quantityForNonNegativePrice() const { return unitPrice < 0 ? -quantity : quantity; }
+    // The line with a quantity that is never negative, the sign carried by the price (FatturaPA).
+    double nonNegativeQuantity() const { return quantity < 0 ? -quantity : quantity; }
+    double priceForNonNegativeQuantity() const { return quantity < 0 ? -unitPrice : unitPrice; }
 };
 
 // One VAT breakdown: the lines of one rate (one category for a seller who is not a VAT payer).

@@ -53,6 +53,8 @@ QString eInvoiceDecimal(double value)
     return text;
 }
 
+QString isoDateText(const QDate &date) { return date.toString(Qt::ISODate); }
+
 QString compactIban(const QString &iban)
 {
     QString compact;

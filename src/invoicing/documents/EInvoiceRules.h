@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +21,9 @@ QString eInvoiceAmount(qint64 cents);
 // A quantity, price or percent with at least two decimals and as many more as it needs, up to six
 // ("2.00", "1.50", "0.333333", "-100.00"). Locale-free; a value that is not finite gives "0.00".
 QString eInvoiceDecimal(double value);
+
+// A calendar date as "2025-03-14", fixed Gregorian digits whatever the locale.
+QString isoDateText(const QDate &date);
 
 // The IBAN in its electronic form, without the spaces of its printed form.
 QString compactIban(const QString &iban);

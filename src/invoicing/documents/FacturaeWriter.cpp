@@ -13,8 +13,6 @@ namespace tolm {
 
 namespace {
 
-QString dateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
 // The schema's texts have fixed maximum lengths.
 QString cut(const QString &text, qsizetype maxLength) { return leftGraphemes(text, maxLength); }
 
@@ -150,7 +148,7 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.text(QStringLiteral("InvoiceClass"), QStringLiteral("OO"));
     xml.end();
     xml.start(QStringLiteral("InvoiceIssueData"));
-    xml.text(QStringLiteral("IssueDate"), dateText(document.issueDate));
+    xml.text(QStringLiteral("IssueDate"), isoDateText(document.issueDate));
     xml.text(QStringLiteral("InvoiceCurrencyCode"), document.currency);
     xml.text(QStringLiteral("TaxCurrencyCode"), document.currency);
     xml.text(QStringLiteral("LanguageName"), QStringLiteral("es"));
@@ -170,7 +168,7 @@ QString facturaeXml(const EInvoiceDocument &document)
     if (document.prepaidCents != 0) {
         xml.start(QStringLiteral("PaymentsOnAccount"));
         xml.start(QStringLiteral("PaymentOnAccount"));
-        xml.text(QStringLiteral("PaymentOnAccountDate"), dateText(document.issueDate));
+        xml.text(QStringLiteral("PaymentOnAccountDate"), isoDateText(document.issueDate));
         xml.text(QStringLiteral("PaymentOnAccountAmount"), eInvoiceAmount(document.prepaidCents));
         xml.end();
         xml.end();
@@ -199,7 +197,7 @@ QString facturaeXml(const EInvoiceDocument &document)
 
     xml.start(QStringLiteral("PaymentDetails"));
     xml.start(QStringLiteral("Installment"));
-    xml.text(QStringLiteral("InstallmentDueDate"), dateText(document.dueDate));
+    xml.text(QStringLiteral("InstallmentDueDate"), isoDateText(document.dueDate));
     xml.text(QStringLiteral("InstallmentAmount"), eInvoiceAmount(document.amountDueCents));
     xml.text(QStringLiteral("PaymentMeans"), QStringLiteral("04"));
     if (!document.iban.isEmpty())

@@ -87,7 +87,7 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("DatiGeneraliDocumento"));
     xml.text(QStringLiteral("TipoDocumento"), QStringLiteral("TD01"));
     xml.text(QStringLiteral("Divisa"), document.currency);
-    xml.text(QStringLiteral("Data"), document.issueDate.toString(QStringLiteral("yyyy-MM-dd")));
+    xml.text(QStringLiteral("Data"), isoDateText(document.issueDate));
     xml.text(QStringLiteral("Numero"), latinText(document.number, 20, true));
     xml.text(QStringLiteral("ImportoTotaleDocumento"), eInvoiceAmount(document.grossCents));
     xml.end();
@@ -95,13 +95,11 @@ QString fatturaPAXml(const EInvoiceDocument &document)
 
     xml.start(QStringLiteral("DatiBeniServizi"));
     for (const EInvoiceLine &line : document.lines) {
-        // The quantity is never negative: a negative amount goes into the price.
-        const bool negativeQuantity = line.quantity < 0;
         xml.start(QStringLiteral("DettaglioLinee"));
         xml.text(QStringLiteral("NumeroLinea"), QString::number(line.number));
         xml.text(QStringLiteral("Descrizione"), latin(line.description, 1000));
-        xml.text(QStringLiteral("Quantita"), eInvoiceDecimal(negativeQuantity ? -line.quantity : line.quantity));
-        xml.text(QStringLiteral("PrezzoUnitario"), eInvoiceDecimal(negativeQuantity ? -line.unitPrice : line.unitPrice));
+        xml.text(QStringLiteral("Quantita"), eInvoiceDecimal(line.nonNegativeQuantity()));
+        xml.text(QStringLiteral("PrezzoUnitario"), eInvoiceDecimal(line.priceForNonNegativeQuantity()));
         xml.text(QStringLiteral("PrezzoTotale"), eInvoiceAmount(line.netCents));
         xml.text(QStringLiteral("AliquotaIVA"), rateText(line.vatPercent));
         writeNature(xml, line.category);

@@ -28,8 +28,6 @@ UblKind ublKind(bool creditNote)
             QStringLiteral("cbc:InvoiceTypeCode"), QStringLiteral("cac:InvoiceLine"), QStringLiteral("cbc:InvoicedQuantity")};
 }
 
-QString dateText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
 void writeTaxCategory(EInvoiceXmlWriter &xml, const QString &element, VatCategory category, double percent,
                       bool withReason)
 {
@@ -89,10 +87,10 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
              QStringLiteral("urn:cen.eu:en16931:2017#compliant#urn:fdc:peppol.eu:2017:poacc:billing:3.0"));
     xml.text(QStringLiteral("cbc:ProfileID"), QStringLiteral("urn:fdc:peppol.eu:2017:poacc:billing:01:1.0"));
     xml.text(QStringLiteral("cbc:ID"), document.number);
-    xml.text(QStringLiteral("cbc:IssueDate"), dateText(document.issueDate));
+    xml.text(QStringLiteral("cbc:IssueDate"), isoDateText(document.issueDate));
     // A credit note carries its due date with the payment means.
     if (!document.isCreditNote)
-        xml.text(QStringLiteral("cbc:DueDate"), dateText(document.dueDate));
+        xml.text(QStringLiteral("cbc:DueDate"), isoDateText(document.dueDate));
     xml.text(kind.typeCode, document.typeCode);
     xml.text(QStringLiteral("cbc:DocumentCurrencyCode"), document.currency);
     xml.optionalText(QStringLiteral("cbc:BuyerReference"), document.paymentReference);
@@ -104,7 +102,7 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
         xml.start(QStringLiteral("cac:PaymentMeans"));
         xml.text(QStringLiteral("cbc:PaymentMeansCode"), QStringLiteral("30"));
         if (document.isCreditNote)
-            xml.text(QStringLiteral("cbc:PaymentDueDate"), dateText(document.dueDate));
+            xml.text(QStringLiteral("cbc:PaymentDueDate"), isoDateText(document.dueDate));
         xml.start(QStringLiteral("cac:PayeeFinancialAccount"));
         xml.text(QStringLiteral("cbc:ID"), document.iban);
         xml.end();
@@ -132,10 +130,7 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
     xml.end();
 
     for (const EInvoiceLine &line : document.lines) {
-        // The net price is never negative: a negative amount goes into the quantity.
-        const bool negativePrice = line.unitPrice < 0;
-        const double price = negativePrice ? -line.unitPrice : line.unitPrice;
-        const double quantity = double(sign) * (negativePrice ? -line.quantity : line.quantity);
+        const double quantity = double(sign) * line.quantityForNonNegativePrice();
         xml.start(kind.line);
         xml.text(QStringLiteral("cbc:ID"), QString::number(line.number));
         xml.text(kind.quantity, eInvoiceDecimal(quantity), {{"unitCode", unitCodeForText(line.unit)}});
@@ -146,7 +141,7 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
         writeTaxCategory(xml, QStringLiteral("cac:ClassifiedTaxCategory"), line.category, line.vatPercent, false);
         xml.end();
         xml.start(QStringLiteral("cac:Price"));
-        xml.text(QStringLiteral("cbc:PriceAmount"), eInvoiceDecimal(price), currency);
+        xml.text(QStringLiteral("cbc:PriceAmount"), eInvoiceDecimal(line.nonNegativePrice()), currency);
         xml.end();
         xml.end();
     }
