@@ -1,11 +1,23 @@
 #include "BuildInfo.h"
+#include "model/AppSettings.h"
 #include "model/PersistenceController.h"
-#include "shell/StatusTray.h"
+#include "model/StoreBackupSteps.h"
+#include "platform/Clock.h"
+#include "platform/PlatformServices.h"
+#include "platform/TaskScheduler.h"
+#include "platform/linux/ProcOpenFileSource.h"
+#include "shell/AppDelegate.h"
+#include "shell/QuitSignals.h"
+#include "shell/Translation.h"
+#include "shell/UnavailablePlatform.h"
+#include "shell/UntitledReminderPanel.h"
+#include "tracking/SessionManager.h"
+#include "tracking/TrackingEngine.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -13,16 +25,49 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tolm"));
     QApplication::setOrganizationName(QStringLiteral("Tolm"));
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
-    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The store opens before anything else starts; without it the program cannot run.
+    // Logout, shutdown and Ctrl+C quit like "Ukončiť" does.
+    tolm::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &tolm::QuitSignals::quitRequested, &app, &QCoreApplication::quit);
+
+    tolm::AppSettings &settings = tolm::AppSettings::shared();
+    tolm::installTranslations(&app, settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList());
+
+    // The store opens before anything uses it; a store that cannot be opened ends the program.
     tolm::NoStoreBackupSteps backups;
-    if (const QString failure = tolm::PersistenceController::openShared(backups); !failure.isEmpty()) {
-        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
-        return EXIT_FAILURE;
+    const QString failure = tolm::PersistenceController::openShared(backups);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return 1;
     }
+    tolm::ModelContext &context = tolm::PersistenceController::shared().mainContext();
 
-    tolm::StatusTray tray;
-    QObject::connect(&tray, &tolm::StatusTray::quitRequested, &app, &QCoreApplication::quit);
+    // The desktop services; those without a Linux backend yet are inert stand-ins.
+    tolm::linux_platform::ProcOpenFileSource openFiles;
+    tolm::PlatformServices platform;
+    platform.clock = &tolm::SystemClock::shared();
+    platform.scheduler = &tolm::QtTaskScheduler::shared();
+    platform.openFiles = &openFiles;
+    tolm::UnavailablePlatform unavailable;
+    unavailable.fillMissing(platform);
+
+    tolm::UntitledReminderPanel reminderPanel;
+    tolm::TrackingEngine::Setup setup;
+    setup.platform = platform;
+    setup.context = &context;
+    setup.settings = &settings;
+    setup.reminderPanel = &reminderPanel;
+    tolm::TrackingEngine engine(setup);
+
+    tolm::AppDelegate::Services services;
+    services.platform = platform;
+    services.settings = &settings;
+    services.context = &context;
+    services.session = &engine.sessionManager();
+    tolm::AppDelegate delegate(services, {});
+    QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

@@ -12,15 +12,17 @@ namespace tolm {
 struct QtTaskScheduler::Timers {
     QHash<TimerId, QPointer<QTimer>> live;
     TimerId next = 1;
+    QObject receiver; // ends the bookkeeping connections when the scheduler goes
 };
 
 QtTaskScheduler::QtTaskScheduler() : m_timers(new Timers) {}
 
 QtTaskScheduler::~QtTaskScheduler()
 {
-    for (const QPointer<QTimer> &timer : std::as_const(m_timers->live))
-        delete timer.data();
+    const auto live = std::exchange(m_timers->live, {});
     delete m_timers;
+    for (const QPointer<QTimer> &timer : live)
+        delete timer.data();
 }
 
 QtTaskScheduler::TimerId QtTaskScheduler::start(QObject *context, double seconds, bool repeat, Task task)
@@ -38,6 +40,8 @@ QtTaskScheduler::TimerId QtTaskScheduler::start(QObject *context, double seconds
         }
         task();
     });
+    // A timer goes with its context; forget it then too.
+    QObject::connect(timer, &QObject::destroyed, &timers->receiver, [timers, id] { timers->live.remove(id); });
     m_timers->live.insert(id, timer);
     timer->start();
     return id;

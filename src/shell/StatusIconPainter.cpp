@@ -1,10 +1,75 @@
 #include "shell/StatusIconPainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QStringList>
 
 namespace tolm {
+
+namespace {
+
+const QColor kTrackingColour(0xF0, 0x8A, 0x00);
+const QColor kIdleColour(0x8E, 0x8E, 0x93);
+
+void paintStopwatch(QPainter &p, int size, bool tracking)
+{
+    const qreal s = size;
+    const qreal stroke = qMax<qreal>(1.5, s / 11.0);
+    const QRectF face(s * 0.14, s * 0.22, s * 0.72, s * 0.72);
+    const QColor ink = tracking ? kTrackingColour : kIdleColour;
+    // Crown and its button.
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(s * 0.38, s * 0.04, s * 0.24, s * 0.11), s * 0.03, s * 0.03);
+    p.drawRect(QRectF(s * 0.46, s * 0.12, s * 0.08, s * 0.12));
+    // Face.
+    p.setPen(QPen(ink, stroke));
+    p.setBrush(tracking ? ink : Qt::transparent);
+    p.drawEllipse(face.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    // Hand.
+    const QPointF centre = face.center();
+    p.setPen(QPen(tracking ? Qt::white : ink, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, centre + QPointF(0, -face.height() * 0.28));
+    p.drawLine(centre, centre + QPointF(face.width() * 0.20, face.height() * 0.12));
+}
+
+void paintCaptionTile(QPainter &p, int size, const QString &caption)
+{
+    const qreal s = size;
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(0, 0, s, s), s * 0.2, s * 0.2);
+    p.fillPath(tile, kTrackingColour);
+
+    QStringList lines{caption};
+    if (caption.count(QLatin1Char(':')) == 2) { // h:mm:ss on two lines
+        const int cut = caption.lastIndexOf(QLatin1Char(':'));
+        lines = {caption.left(cut), caption.mid(cut)};
+    }
+    QFont font;
+    font.setBold(true);
+    const qreal margin = s * 0.08;
+    const qreal lineHeight = (s - 2 * margin) / lines.size();
+    qreal pixel = lineHeight * 0.95;
+    for (;;) { // shrink until every line fits the width
+        font.setPixelSize(qMax(1, int(pixel)));
+        const QFontMetricsF fm(font);
+        qreal widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, fm.horizontalAdvance(line));
+        if (widest <= s - 2 * margin || pixel <= 4)
+            break;
+        pixel -= 0.5;
+    }
+    p.setFont(font);
+    p.setPen(Qt::white);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRectF(0, margin + i * lineHeight, s, lineHeight), Qt::AlignCenter, lines.at(i));
+}
+
+} // namespace
 
 QImage paintStatusIcon(bool tracking, const QString &caption, int size)
 {
@@ -12,28 +77,11 @@ QImage paintStatusIcon(bool tracking, const QString &caption, int size)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-
-    const bool withCaption = !caption.isEmpty();
-    const qreal faceSize = withCaption ? size * 0.62 : size * 0.86;
-    const QRectF face((size - faceSize) / 2.0, withCaption ? size * 0.03 : (size - faceSize) / 2.0, faceSize, faceSize);
-    const QColor ink = tracking ? QColor(0x2e, 0xa0, 0x43) : QColor(0x9a, 0x9a, 0x9a);
-
-    p.setPen(QPen(ink, size / 14.0));
-    p.setBrush(tracking ? ink.lighter(170) : Qt::transparent);
-    p.drawEllipse(face.adjusted(size / 28.0, size / 28.0, -size / 28.0, -size / 28.0));
-    const QPointF centre = face.center();
-    p.setPen(QPen(tracking ? ink.darker(140) : ink, size / 14.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre, centre + QPointF(0, -faceSize * 0.30));
-    p.drawLine(centre, centre + QPointF(faceSize * 0.22, 0));
-
-    if (withCaption) {
-        QFont font;
-        font.setPixelSize(int(size * 0.30));
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(tracking ? ink.darker(130) : ink);
-        p.drawText(QRectF(0, size * 0.64, size, size * 0.36), Qt::AlignCenter, caption);
-    }
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (tracking && !caption.isEmpty())
+        paintCaptionTile(p, size, caption);
+    else
+        paintStopwatch(p, size, tracking);
     return image;
 }
 

@@ -44,6 +44,8 @@ SessionManager::SessionManager(const Services &services, QObject *parent) : QObj
 
 SessionManager::~SessionManager()
 {
+    m_s.idle->onIdleStarted = nullptr;
+    m_s.idle->onIdleEnded = nullptr;
     TaskScheduler &scheduler = *m_s.platform.scheduler;
     for (TaskScheduler::TimerId id : {m_liveTimer, m_syncTimer, m_gracePeriodTimer, m_untitledReminderTask})
         if (id)

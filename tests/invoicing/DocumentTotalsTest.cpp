@@ -27,20 +27,12 @@ InvoiceLineItem heading()
     return line;
 }
 
-qint64 sumOfLines(const DocumentTotals &totals)
-{
-    qint64 sum = 0;
-    for (const LineAmounts &line : totals.lines)
-        sum += line.grossCents();
-    return sum;
-}
-
 } // namespace
 
 TEST(DocumentTotals, RoundedPartsAddUpToTheTotal)
 {
-    // Three lines of 0.333 h at 10 €/h: each prints 3.33, the net total prints 9.99 (not 9.99 from
-    // 9.990000…1 by chance, but as the sum of the printed lines).
+    // The net total is the sum of the printed line amounts, the VAT total the sum of the printed
+    // rates' taxes, and the gross total the sum of the two.
     const struct {
         const char *name;
         QList<InvoiceLineItem> items;
@@ -68,23 +60,24 @@ TEST(DocumentTotals, RoundedPartsAddUpToTheTotal)
         EXPECT_EQ(bases, totals.netCents) << c.name;
         EXPECT_EQ(taxes, totals.vatCents) << c.name;
         EXPECT_EQ(totals.grossCents, totals.netCents + totals.vatCents) << c.name;
-        EXPECT_EQ(sumOfLines(totals), totals.grossCents) << c.name;
         EXPECT_EQ(totals.amountDueCents, totals.grossCents) << c.name;
     }
 }
 
 TEST(DocumentTotals, TaxIsRoundedPerRateNotPerLine)
 {
-    // Ten lines of 0.05 at 20 %: a cent of tax per rate (1.00 tax base... 0.50 × 20 % = 0.10), where
-    // rounding each line's 0.01 tax would also give 0.10 — so use 21 %: 0.50 × 21 % = 0.105 → 0.11,
-    // while ten per-line roundings of 0.0105 would give 0.10.
+    // Ten lines of 0.05 at 21 %: the rate's base 0.50 gives 0.105 → 0.11 of tax, where ten rounded
+    // line taxes of 0.0105 would give 0.10. Each line shows its own rounded amount, all equal.
     QList<InvoiceLineItem> items(10, item(1, 0.05));
     const DocumentTotals totals = computeDocumentTotals(items, true, 21);
     ASSERT_EQ(totals.vatRates.size(), 1);
     EXPECT_EQ(totals.vatRates[0].baseCents, 50);
     EXPECT_EQ(totals.vatRates[0].vatCents, 11);
     EXPECT_EQ(totals.grossCents, 61);
-    EXPECT_EQ(sumOfLines(totals), 61);
+    for (const LineAmounts &line : totals.lines) {
+        EXPECT_EQ(line.netCents, 5);
+        EXPECT_EQ(line.grossCents(), 6);
+    }
 }
 
 TEST(DocumentTotals, RatesAscendingAndHeadingsIgnored)

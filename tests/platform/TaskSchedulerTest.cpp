@@ -77,3 +77,22 @@ TEST(QtTaskScheduler, BackgroundContinuationRunsOnTheMainThread)
     EXPECT_TRUE(done);
     EXPECT_TRUE(onMain);
 }
+
+TEST(QtTaskScheduler, PostedTasksRunLaterUnlessTheirContextOrTheirTimerIsGone)
+{
+    QtTaskScheduler scheduler;
+    auto context = std::make_unique<QObject>();
+    QStringList log;
+    scheduler.post(context.get(), [&] { log << "dead"; });
+    const auto cancelled = scheduler.singleShot(nullptr, 0.0, [&] { log << "cancelled"; });
+    scheduler.post(nullptr, [&] { log << "runs"; });
+    scheduler.cancel(cancelled);
+    EXPECT_TRUE(log.isEmpty());
+    context.reset();
+    QElapsedTimer guard;
+    guard.start();
+    while (log.isEmpty() && guard.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, QStringList{"runs"});
+}

@@ -1,27 +1,86 @@
+#include "shell/ElapsedText.h"
 #include "shell/StatusIconPainter.h"
+#include "shell/StatusItemLook.h"
 #include "shell/StatusTray.h"
 
+#include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
 
 using namespace tolm;
 
-TEST(StatusIcon, TrackingIconDiffersFromIdle)
+TEST(ElapsedText, MinutesUnderAnHourHoursAbove)
 {
-    const QImage idle = paintStatusIcon(false, QString());
-    const QImage tracking = paintStatusIcon(true, QStringLiteral("1:05"));
-    EXPECT_EQ(idle.size(), QSize(64, 64));
-    EXPECT_NE(idle, tracking);
+    struct Row {
+        double seconds;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {0, "0:00"},       {59.9, "0:59"},      {65.9, "1:05"},        {3599, "59:59"},
+        {3600, "1:00:00"}, {90061, "25:01:01"}, {360000, "100:00:00"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(formatElapsed(row.seconds), QString::fromLatin1(row.expected)) << row.seconds;
 }
 
-TEST(StatusTray, MenuOffersQuit)
+TEST(StatusItemLook, TimerOnlyWhileTrackingAndWanted)
+{
+    const StatusItemLook tracking = statusItemLook(true, 3600, true);
+    EXPECT_TRUE(tracking.tracking);
+    EXPECT_EQ(tracking.caption, QStringLiteral("1:00:00"));
+    EXPECT_EQ(tracking.toolTip, QStringLiteral("Tolm 1:00:00"));
+
+    const StatusItemLook hidden = statusItemLook(true, 3600, false);
+    EXPECT_TRUE(hidden.tracking);
+    EXPECT_TRUE(hidden.caption.isEmpty());
+    EXPECT_EQ(hidden.toolTip, QStringLiteral("Tolm"));
+
+    const StatusItemLook idle = statusItemLook(false, 0, true);
+    EXPECT_FALSE(idle.tracking);
+    EXPECT_TRUE(idle.caption.isEmpty());
+}
+
+TEST(StatusIcon, EachStateLooksDifferent)
+{
+    const QImage idle = paintStatusIcon(false, QString());
+    const QImage tracking = paintStatusIcon(true, QString());
+    const QImage timed = paintStatusIcon(true, QStringLiteral("1:05"));
+    const QImage longer = paintStatusIcon(true, QStringLiteral("1:05:33"));
+    EXPECT_EQ(idle.size(), QSize(64, 64));
+    EXPECT_NE(idle, tracking);
+    EXPECT_NE(tracking, timed);
+    EXPECT_NE(timed, longer);
+}
+
+TEST(StatusTray, MenuOffersSettingsUpdatesAndQuit)
 {
     StatusTray tray;
-    bool quit = false;
-    QObject::connect(&tray, &StatusTray::quitRequested, [&] { quit = true; });
-    const auto actions = tray.menu()->actions();
-    ASSERT_FALSE(actions.isEmpty());
+    QStringList fired;
+    QObject::connect(&tray, &StatusTray::settingsRequested, [&] { fired << "settings"; });
+    QObject::connect(&tray, &StatusTray::checkForUpdatesRequested, [&] { fired << "updates"; });
+    QObject::connect(&tray, &StatusTray::quitRequested, [&] { fired << "quit"; });
+    QList<QAction *> actions;
+    for (QAction *action : tray.menu()->actions()) {
+        if (!action->isSeparator())
+            actions << action;
+    }
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("Nastavenia…"));
     EXPECT_EQ(actions.last()->text(), QStringLiteral("Ukončiť"));
-    actions.last()->trigger();
-    EXPECT_TRUE(quit);
+    for (QAction *action : actions)
+        action->trigger();
+    EXPECT_EQ(fired, QStringList({"settings", "updates", "quit"}));
+}
+
+TEST(StatusTray, LeftClickAsksForThePopoverAndLookShowsInTooltip)
+{
+    StatusTray tray;
+    int popovers = 0;
+    QObject::connect(&tray, &StatusTray::popoverRequested, [&] { ++popovers; });
+    emit tray.icon()->activated(QSystemTrayIcon::Trigger);
+    emit tray.icon()->activated(QSystemTrayIcon::Context);
+    EXPECT_EQ(popovers, 1);
+
+    tray.setLook(statusItemLook(true, 65, true));
+    EXPECT_EQ(tray.icon()->toolTip(), QStringLiteral("Tolm 1:05"));
 }

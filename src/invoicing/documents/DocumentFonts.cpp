@@ -56,6 +56,18 @@ QStringList documentFontFamilies()
     return families;
 }
 
+QStringList documentFontFiles()
+{
+    QStringList files;
+    for (const FontFamily &family : kFamilies) {
+        for (const char *file : family.files) {
+            if (QFile::exists(QString::fromUtf8(file)))
+                files.append(QString::fromUtf8(file));
+        }
+    }
+    return files;
+}
+
 QFont documentFont(qreal pointSize, bool bold)
 {
     QFont font;

@@ -11,6 +11,9 @@ namespace tolm {
 // Japanese. Registered on first use; needs a QGuiApplication.
 QStringList documentFontFamilies();
 
+// The font files the document faces come from (those that exist).
+QStringList documentFontFiles();
+
 // The document face at a size in points, regular or bold.
 QFont documentFont(qreal pointSize, bool bold = false);
 

@@ -2,9 +2,7 @@
 
 #include <QMap>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tolm {
 
@@ -19,33 +17,6 @@ double finiteOrZero(double value)
 qint64 rateKey(double rate)
 {
     return std::llround(rate * 1e6);
-}
-
-// Shares the rate's tax out over its lines: each line gets its exact share rounded down, and the
-// cents left go to the lines with the largest remainders.
-void shareOutTax(QList<LineAmounts> &lines, const QList<qsizetype> &members, double rate, qint64 taxCents)
-{
-    struct Share {
-        qsizetype line;
-        double remainder;
-    };
-    QList<Share> shares;
-    qint64 given = 0;
-    for (qsizetype index : members) {
-        const double exact = double(lines[index].netCents) * rate / 100.0;
-        const double floored = std::floor(exact + 1e-7);
-        lines[index].vatCents = qint64(floored);
-        given += qint64(floored);
-        shares.append({index, exact - floored});
-    }
-    std::stable_sort(shares.begin(), shares.end(),
-                     [](const Share &a, const Share &b) { return a.remainder > b.remainder; });
-    qint64 left = taxCents - given;
-    for (qsizetype i = 0; left != 0 && !shares.isEmpty(); i = (i + 1) % shares.size()) {
-        const qint64 step = left > 0 ? 1 : -1;
-        lines[shares[i].line].vatCents += step;
-        left -= step;
-    }
 }
 
 } // namespace
@@ -91,6 +62,7 @@ DocumentTotals computeDocumentTotals(const QList<InvoiceLineItem> &items, bool i
         line.itemIndex = i;
         line.vatRate = isVatPayer ? finiteOrZero(item.vatRate.value_or(documentVatRate)) : 0.0;
         line.netCents = roundToCents(finiteOrZero(item.quantity) * finiteOrZero(item.unitPrice));
+        line.vatCents = roundToCents(double(line.netCents) * line.vatRate / 10000.0);
         totals.netCents += line.netCents;
         if (isVatPayer)
             linesByRate[rateKey(line.vatRate)].append(totals.lines.size());
@@ -103,7 +75,6 @@ DocumentTotals computeDocumentTotals(const QList<InvoiceLineItem> &items, bool i
         for (qsizetype index : it.value())
             rate.baseCents += totals.lines[index].netCents;
         rate.vatCents = roundToCents(double(rate.baseCents) * rate.rate / 10000.0);
-        shareOutTax(totals.lines, it.value(), rate.rate, rate.vatCents);
         totals.vatCents += rate.vatCents;
         totals.vatRates.append(rate);
     }

@@ -15,9 +15,11 @@ namespace tolm {
 // Rules: a line's net amount is quantity × unit price rounded to cents; a VAT rate's base is the
 // sum of the net amounts of its lines and its tax is that base × rate rounded to cents (never a
 // sum of per-line roundings); the net total is the sum of the bases, the VAT total the sum of the
-// taxes and the gross total their sum. A line's gross amount is its net amount plus its share of
-// its rate's tax (shared out by the largest remainders), so the lines of a rate add up to that
-// rate's base plus tax. Rounding is half away from zero.
+// taxes and the gross total their sum. Rounding is half away from zero.
+//
+// A line's own VAT and gross amount (what a VAT payer's item table shows) are its net amount × rate
+// rounded to cents, so equal lines show equal amounts; they inform, the totals are computed per
+// rate as above.
 
 // One line that is not a section heading, in document order.
 struct LineAmounts {

@@ -1,6 +1,8 @@
 #include "invoicing/documents/EpcPayload.h"
 
 #include "invoicing/documents/GraphemeText.h"
+#include "invoicing/documents/InvoiceTotals.h"
+#include "model/Invoice.h"
 
 #include <QStringList>
 
@@ -35,6 +37,17 @@ QString epcPayload(const EpcCreditTransfer &transfer)
         leftGraphemes(transfer.remittance, kEpcRemittanceLength),
     };
     return lines.join(u'\n');
+}
+
+QString epcQRPayload(const Invoice &invoice)
+{
+    EpcCreditTransfer transfer;
+    transfer.beneficiaryName = invoice.sellerName();
+    transfer.iban = invoice.sellerIBAN();
+    transfer.currency = invoice.currency();
+    transfer.amount = DocumentTotals::amount(documentTotals(invoice).amountDueCents);
+    transfer.remittance = !invoice.variableSymbol().isEmpty() ? invoice.variableSymbol() : invoice.number();
+    return epcPayload(transfer);
 }
 
 } // namespace tolm

@@ -24,4 +24,11 @@ inline constexpr double kEpcMaximumAmount = 999999999.99;
 // not a number, or beyond what the format carries). Name and remittance are cut to their limits.
 QString epcPayload(const EpcCreditTransfer &transfer);
 
+class Invoice;
+
+// The payment QR text of a stored document: the seller's name and account, the amount still due
+// and the variable symbol (the document number when there is none). Empty when the document
+// cannot or need not be paid this way.
+QString epcQRPayload(const Invoice &invoice);
+
 } // namespace tolm

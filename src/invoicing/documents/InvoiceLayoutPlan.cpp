@@ -1,0 +1,81 @@
+#include "invoicing/documents/InvoiceLayoutPlan.h"
+
+#include <algorithm>
+
+namespace tolm {
+
+using namespace invoicePage;
+
+namespace {
+
+constexpr double kColumnsGap = 10;
+constexpr double kRegisterHeight = 24;
+constexpr double kRuleGap = 16;
+constexpr double kRelatedHeight = 20;
+
+// Where the content of a continued page starts, below its header.
+constexpr double kContinuedPageTop = kTop - kContinuationHeaderHeight;
+
+} // namespace
+
+double totalsBlockHeight(const InvoicePdfContent &content)
+{
+    constexpr double regularRow = 16;
+    constexpr double boldRow = 22;
+    constexpr double ruleGap = 6;
+    constexpr double depositNote = 14;
+    constexpr double blockGap = 20;
+
+    double height = regularRow + ruleGap + boldRow + blockGap;
+    if (content.isVatPayer)
+        height += regularRow * double(content.vatRows.size());
+    if (content.amountDueRow)
+        height += ruleGap + boldRow + depositNote;
+    return height;
+}
+
+InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content)
+{
+    InvoiceLayoutPlan plan;
+    const double columns = std::max({infoColumnHeight(content.sellerRows), infoColumnHeight(content.buyerRows),
+                                     infoColumnHeight(content.datesRows)});
+    double y = kColumnsTop - columns - kColumnsGap;
+    plan.columnsBottom = y;
+    if (!content.registerLine.isEmpty()) {
+        plan.registerTop = y;
+        y -= kRegisterHeight;
+    }
+    plan.headerRuleY = y;
+    y -= kRuleGap;
+    if (!content.relatedDocumentLine.isEmpty()) {
+        plan.relatedTop = y;
+        y -= kRelatedHeight;
+    }
+
+    int page = 1;
+    plan.tableHeaders.append({page, y});
+    y -= kTableHeaderHeight;
+    for (qsizetype i = 0; i < content.rows.size(); ++i) {
+        if (y - kTableRowHeight < kLowestTableRow) {
+            ++page;
+            plan.tableHeaders.append({page, kContinuedPageTop});
+            y = kContinuedPageTop - kTableHeaderHeight;
+        }
+        plan.rows.append({page, y});
+        y -= kTableRowHeight;
+    }
+    plan.closingRule = {page, y};
+    y -= kGapAfterTable;
+
+    // The totals and everything after them stay together on the last page.
+    const double needed = std::max(kLowestTotalsStart, kLowestTotalsEnd + totalsBlockHeight(content));
+    if (y < needed) {
+        ++page;
+        y = kContinuedPageTop;
+    }
+    plan.totals = {page, y};
+    plan.pageCount = page;
+    return plan;
+}
+
+} // namespace tolm

@@ -1,0 +1,175 @@
+#include "invoicing/documents/InvoicePdf.h"
+
+#include "invoicing/documents/DocumentDates.h"
+#include "invoicing/documents/EpcPayload.h"
+#include "invoicing/documents/InvoiceLayoutPlan.h"
+#include "invoicing/documents/InvoicePdfRenderer.h"
+#include "invoicing/documents/InvoiceTotals.h"
+#include "invoicing/documents/PartyInfoRows.h"
+#include "model/AppSettings.h"
+#include "model/Formatting.h"
+#include "model/Invoice.h"
+#include "model/KeyText.h"
+
+#include <cmath>
+
+namespace tolm {
+
+namespace {
+
+QString documentTitle(InvoiceType type, const InvoiceL10n &labels)
+{
+    switch (type) {
+    case InvoiceType::proforma:
+        return labels.proformaTitle;
+    case InvoiceType::quote:
+        return labels.quoteTitle;
+    case InvoiceType::creditNote:
+        return labels.creditNoteTitle;
+    case InvoiceType::invoice:
+        break;
+    }
+    return labels.invoiceTitle;
+}
+
+QString valueOrDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("—") : text;
+}
+
+QString contactLine(const Invoice &invoice)
+{
+    QStringList parts;
+    for (const QString &part :
+         {invoice.sellerName(), invoice.sellerPhone(), invoice.sellerEmail(), invoice.sellerWeb()}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.join(QStringLiteral("   ·   "));
+}
+
+} // namespace
+
+QString quantityText(double quantity)
+{
+    if (!std::isfinite(quantity))
+        return {};
+    if (std::trunc(quantity) == quantity && std::fabs(quantity) < 1e15)
+        return QString::number(qint64(quantity));
+    return QString::number(quantity, 'f', 2);
+}
+
+QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels)
+{
+    const QString locale = labels.dateLocaleId;
+    QList<InfoRow> rows = {
+        {labels.issueDateLabel, mediumDocumentDate(invoice.issueDate(), locale), false},
+        {labels.deliveryDateLabel, mediumDocumentDate(invoice.deliveryDate(), locale), false},
+        {labels.dueDateLabel, mediumDocumentDate(invoice.dueDate(), locale), true},
+        {labels.paymentLabel, invoice.paymentMethod(), false},
+    };
+    if (!invoice.deliveryMethod().isEmpty())
+        rows.append({labels.deliveryMethodLabel(), invoice.deliveryMethod(), false});
+    if (!invoice.variableSymbol().isEmpty())
+        rows.append({labels.varSymLabel, invoice.variableSymbol(), true});
+    if (!invoice.constantSymbol().isEmpty())
+        rows.append({labels.constantSymbolLabel(), invoice.constantSymbol(), false});
+    if (!invoice.sellerIBAN().isEmpty())
+        rows.append({labels.bankAccountLabel, invoice.sellerIBAN(), true});
+    if (!invoice.sellerSWIFT().isEmpty())
+        rows.append({QStringLiteral("SWIFT/BIC"), invoice.sellerSWIFT(), false});
+    if (!invoice.paymentLink().isEmpty())
+        rows.append({keyText("payment_link_label"), invoice.paymentLink(), false});
+    return rows;
+}
+
+InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &labels, bool showPaymentQR)
+{
+    const InvoiceType type = invoice.type();
+    const DocumentTotals totals = documentTotals(invoice);
+    const QString symbol = invoice.currencySymbol();
+    auto money = [&symbol](qint64 cents) { return formatMoney(symbol, 2, DocumentTotals::amount(cents)); };
+
+    InvoicePdfContent content;
+    content.labels = labels;
+    content.title = documentTitle(type, labels).toUpper();
+    content.number = invoice.number();
+    content.sellerRows = sellerInfoRows(invoice, labels);
+    content.buyerRows = buyerInfoRows(invoice, labels);
+    content.datesRows = invoiceDatesPaymentRows(invoice, labels);
+    content.registerLine = invoice.sellerRegister();
+    if (!invoice.relatedInvoiceNumber().isEmpty()) {
+        content.relatedDocumentLine = (type == InvoiceType::creditNote ? labels.creditNoteRef : labels.taxDocRef) +
+                                      u' ' + invoice.relatedInvoiceNumber();
+    }
+
+    content.isVatPayer = invoice.isVatPayer();
+    const QList<InvoiceLineItem> items = invoice.lineItems();
+    qsizetype nextAmounts = 0;
+    for (const InvoiceLineItem &item : items) {
+        if (item.isHeader) {
+            content.rows.append({true, item.description, {}, {}, {}, {}, {}});
+            continue;
+        }
+        const LineAmounts &amounts = totals.lines[nextAmounts++];
+        InvoiceTableRow row;
+        row.description = item.description;
+        row.quantity = quantityText(item.quantity);
+        row.unit = item.unit;
+        row.unitPrice = money(roundToCents(item.unitPrice));
+        if (content.isVatPayer)
+            row.vatRate = vatRateText(amounts.vatRate) + u'%';
+        row.total = money(amounts.grossCents());
+        content.rows.append(row);
+    }
+
+    content.netRow = {labels.taxBase, money(totals.netCents)};
+    if (content.isVatPayer) {
+        for (const VatRateTotal &rate : totals.vatRates)
+            content.vatRows.append(
+                {labels.vatLabel + u' ' + vatRateText(rate.rate) + QStringLiteral(" %"), money(rate.vatCents)});
+    } else {
+        content.notVatPayerNote = labels.notVatPayer;
+    }
+    content.grandTotalRow = {content.isVatPayer ? labels.totalWithVat : labels.totalDue, money(totals.grossCents)};
+    if (totals.settledByDeposit) {
+        content.amountDueRow = InvoiceTotalsRow{labels.amountDue, money(totals.amountDueCents)};
+        content.depositNote = labels.paidByDeposit + u' ' + invoice.relatedInvoiceNumber();
+    }
+
+    content.notes = invoice.notes();
+    content.signatureLabel = labels.signatureLabel;
+    if (showPaymentQR)
+        content.paymentQrPayload = epcQRPayload(invoice);
+    content.strip = {{
+        {labels.bankAccountLabel, valueOrDash(invoice.sellerIBAN())},
+        {labels.varSymStrip, valueOrDash(invoice.variableSymbol())},
+        {labels.dueDateStrip, numericDocumentDate(invoice.dueDate())},
+        {labels.amountStrip, money(totals.amountDueCents)},
+    }};
+    content.contactLine = contactLine(invoice);
+    return content;
+}
+
+int countInvoicePages(const Invoice &invoice, const InvoiceL10n &labels)
+{
+    return planInvoiceLayout(invoicePdfContent(invoice, labels, false)).pageCount;
+}
+
+InvoicePdfResult renderInvoicePDF(const Invoice &invoice, const InvoicePdfOptions &options)
+{
+    const InvoiceL10n labels = makeInvoiceL10n(invoice.invoiceLanguage());
+    return renderInvoicePdfContent(invoicePdfContent(invoice, labels, options.showPaymentQR), options);
+}
+
+InvoicePdfOptions invoicePdfOptions(AppSettings &settings)
+{
+    InvoicePdfOptions options;
+    options.logo = settings.companyLogoData().value_or(QByteArray());
+    options.stamp = settings.invoiceStampData().value_or(QByteArray());
+    options.showPaymentQR = settings.showPaymentQR.get();
+    options.accentColorHex = settings.invoiceAccentColorHex.get();
+    return options;
+}
+
+} // namespace tolm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "invoicing/documents/InfoRows.h"
+#include "invoicing/documents/InvoiceL10n.h"
+#include "invoicing/documents/InvoicePdfContent.h"
+#include "invoicing/documents/InvoicePdfOptions.h"
+#include "invoicing/documents/InvoicePdfResult.h"
+
+namespace tolm {
+
+class AppSettings;
+class Invoice;
+
+// Renders a stored document (invoice, proforma, quote or credit note) as an A4 PDF in the
+// document's own language, with the logo, stamp, payment QR switch and accent colour the caller
+// passes. Runs on the calling thread (the store's, the main thread); keeps no state.
+InvoicePdfResult renderInvoicePDF(const Invoice &invoice, const InvoicePdfOptions &options);
+
+// The options of the current settings: logo, stamp, QR switch and accent colour.
+InvoicePdfOptions invoicePdfOptions(AppSettings &settings);
+
+// The number of pages renderInvoicePDF gives the document (at least 1).
+int countInvoicePages(const Invoice &invoice, const InvoiceL10n &labels);
+
+// The rows of the dates-and-payment column: issue, delivery and due dates (medium dates of the
+// document's locale), payment method, and the delivery method, variable symbol, constant symbol,
+// IBAN, SWIFT code and payment link that are filled in.
+QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels);
+
+// What the document prints, as texts (the drawing and the page count both start from it).
+InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &labels, bool showPaymentQR);
+
+// A quantity as printed: whole numbers without decimals ("3", "-2"), others with two ("2.50").
+QString quantityText(double quantity);
+
+} // namespace tolm

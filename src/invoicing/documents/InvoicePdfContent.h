@@ -1,0 +1,65 @@
+#pragma once
+
+#include "invoicing/documents/InfoRows.h"
+#include "invoicing/documents/InvoiceL10n.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tolm {
+
+// One row of the item table, its texts ready to print.
+struct InvoiceTableRow {
+    bool isHeading = false; // a section heading: only the description is shown
+    QString description;
+    QString quantity;
+    QString unit;
+    QString unitPrice;
+    QString vatRate; // empty when the seller charges no VAT
+    QString total;
+};
+
+// One row of the totals block.
+struct InvoiceTotalsRow {
+    QString label;
+    QString value;
+};
+
+// A caption and its value in the payment strip.
+struct InvoiceStripCell {
+    QString label;
+    QString value;
+};
+
+// Everything the invoice PDF prints, as texts: what the layout measures and the drawing draws.
+struct InvoicePdfContent {
+    InvoiceL10n labels;
+    QString title; // in capitals
+    QString number;
+    QList<InfoRow> sellerRows;
+    QList<InfoRow> buyerRows;
+    QList<InfoRow> datesRows;
+    QString registerLine;
+    QString relatedDocumentLine; // empty when the document refers to no other
+    bool isVatPayer = false;
+    QList<InvoiceTableRow> rows;
+
+    InvoiceTotalsRow netRow;
+    QList<InvoiceTotalsRow> vatRows; // a VAT payer's rates, ascending
+    QString notVatPayerNote;         // empty for a VAT payer
+    InvoiceTotalsRow grandTotalRow;
+    // A tax document settled by a paid deposit: nothing is left to pay.
+    std::optional<InvoiceTotalsRow> amountDueRow;
+    QString depositNote;
+
+    QString notes;
+    QString signatureLabel;
+    QString paymentQrPayload; // empty: no payment QR code
+    std::array<InvoiceStripCell, 4> strip;
+    QString contactLine;
+};
+
+} // namespace tolm

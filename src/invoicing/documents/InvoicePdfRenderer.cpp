@@ -1,0 +1,426 @@
+#include "invoicing/documents/InvoicePdfRenderer.h"
+
+#include "invoicing/documents/DocumentColors.h"
+#include "invoicing/documents/DocumentFonts.h"
+#include "invoicing/documents/InvoiceLayoutPlan.h"
+#include "invoicing/documents/PdfCanvas.h"
+#include "invoicing/documents/PdfTextMapping.h"
+#include "invoicing/documents/QrCode.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <span>
+
+Q_LOGGING_CATEGORY(lcInvoicePdf, "tolm.documents.pdf")
+
+namespace tolm {
+
+using namespace invoicePage;
+
+namespace {
+
+// Images are kept at no more than this many pixels per point of their box (about 300 dpi), so a
+// photograph of a stamp does not swell the file.
+constexpr double kImagePixelsPerPoint = 300.0 / 72.0;
+
+struct TableColumn {
+    double x; // offset from the left margin
+    double width;
+    Qt::Alignment alignment;
+    double textInset = 6; // how much narrower the text box is than the column
+};
+
+enum Column { Description, Quantity, Unit, UnitPrice, VatRate, LineTotal };
+
+// Columns of a VAT payer's table, in the order of the Column enum.
+const TableColumn kVatColumns[] = {
+    {0, 192.66, Qt::AlignLeft},   {192.66, 36, Qt::AlignRight},   {228.66, 36, Qt::AlignHCenter},
+    {264.66, 68, Qt::AlignRight}, {332.66, 34, Qt::AlignHCenter}, {366.66, 140.34, Qt::AlignRight, 12},
+};
+// Columns of a table without VAT (no VAT rate column).
+const TableColumn kPlainColumns[] = {
+    {0, 212.94, Qt::AlignLeft},   {212.94, 46, Qt::AlignRight}, {258.94, 42, Qt::AlignHCenter},
+    {300.94, 74, Qt::AlignRight}, {0, 0, Qt::AlignHCenter},     {374.94, 132.06, Qt::AlignRight, 12},
+};
+
+PageBox cellTextBox(const TableColumn &column, double rowTop)
+{
+    return {kLeft + column.x + 4, rowTop - kTableRowHeight + 3, column.width - column.textInset, 11};
+}
+
+// A decoded image fit for drawing, or a null image.
+QImage decodeImage(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QImage image = QImage::fromData(bytes);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        qCWarning(lcInvoicePdf) << "an image passed for the document could not be decoded";
+        return {};
+    }
+    return image;
+}
+
+// The image scaled to fit `maxWidth` × `maxHeight` points, proportions kept (small images grow).
+struct FittedImage {
+    QImage image;
+    double width = 0;
+    double height = 0;
+};
+
+FittedImage fitImage(const QImage &image, double maxWidth, double maxHeight)
+{
+    if (image.isNull())
+        return {};
+    const double scale = std::min(maxWidth / image.width(), maxHeight / image.height());
+    FittedImage fitted{image, image.width() * scale, image.height() * scale};
+    const QSize largest(qCeil(fitted.width * kImagePixelsPerPoint), qCeil(fitted.height * kImagePixelsPerPoint));
+    if (image.width() > largest.width() || image.height() > largest.height())
+        fitted.image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return fitted;
+}
+
+QString pageText(const InvoiceL10n &labels, int page, int total)
+{
+    QString text = labels.pageLabel + u' ' + QString::number(page);
+    if (total >= 2)
+        text += u'/' + QString::number(total);
+    return text;
+}
+
+class InvoicePainter {
+public:
+    InvoicePainter(QPdfWriter &writer, QPainter &painter, const InvoicePdfContent &content,
+                   const InvoicePdfOptions &options, const InvoiceLayoutPlan &plan)
+        : m_writer(writer), m_canvas(painter, kHeight), m_content(content), m_plan(plan),
+          m_accent(documentColorFromHex(options.accentColorHex)), m_logo(decodeImage(options.logo)),
+          m_stamp(decodeImage(options.stamp)),
+          m_columns(content.isVatPayer ? std::span<const TableColumn>(kVatColumns)
+                                       : std::span<const TableColumn>(kPlainColumns))
+    {
+        if (options.showPaymentQR && !content.paymentQrPayload.isEmpty())
+            m_qrCode = QrCodeMatrix::encode(content.paymentQrPayload.toUtf8());
+    }
+
+    bool drewCjkText() const { return m_canvas.drewCjkText(); }
+
+    void draw()
+    {
+        drawFirstPageHeader();
+        drawItemTable();
+        moveToPage(m_plan.totals.page);
+        double y = drawTotals(m_plan.totals.top);
+        y = drawNotes(y);
+        drawSignature(y);
+        drawPaymentQrCode();
+        drawPaymentStrip();
+        drawLastPageFooter();
+    }
+
+private:
+    void drawFirstPageHeader()
+    {
+        const FittedImage logo = fitImage(m_logo, 202.8, 60);
+        if (!logo.image.isNull())
+            m_canvas.drawImage(logo.image, {kLeft, kTop - logo.height, logo.width, logo.height});
+
+        m_canvas.drawText(m_content.title, documentFont(17, true), grey(0.12), Qt::AlignRight,
+                          {272.15, 778, 278.85, 20});
+        m_canvas.drawText(m_content.number, documentFont(13), grey(0.4), Qt::AlignRight, {272.15, 756, 278.85, 20});
+        m_canvas.drawLine(kLeft, 724, kRight, 724, grey(0.72), 0.5);
+
+        const InvoiceL10n &labels = m_content.labels;
+        drawInfoColumn(labels.supplierLabel, m_content.sellerRows, kLeft, 159);
+        drawInfoColumn(labels.customerLabel, m_content.buyerRows, 213, 159);
+        drawInfoColumn(labels.datesLabel, m_content.datesRows, 382, 169);
+
+        if (m_plan.registerTop) {
+            m_canvas.drawText(m_content.registerLine, documentFont(7), grey(0.5), Qt::AlignLeft,
+                              {kLeft, *m_plan.registerTop - 20, 328, 20});
+        }
+        m_canvas.drawLine(kLeft, m_plan.headerRuleY, kRight, m_plan.headerRuleY, grey(0.72), 0.5);
+        if (m_plan.relatedTop) {
+            m_canvas.drawText(m_content.relatedDocumentLine, documentFont(8.5), grey(0.35), Qt::AlignLeft,
+                              {kLeft, *m_plan.relatedTop - 14, kContentWidth, 14});
+        }
+    }
+
+    void drawInfoColumn(const QString &title, const QList<InfoRow> &rows, double x, double width)
+    {
+        double y = kColumnsTop;
+        m_canvas.drawText(title, documentFont(6.5, true), grey(0.46), Qt::AlignLeft, {x, y - 11, width, 11});
+        y -= kInfoColumnTitleHeight;
+        for (const InfoRow &row : rows) {
+            if (!row.label.isEmpty()) {
+                const QFont font = documentFont(7.5, row.bold);
+                const QString label = row.label + u':';
+                m_canvas.drawText(label, font, row.bold ? grey(0.25) : grey(0.5), Qt::AlignLeft, {x, y - 10, 80, 10});
+                // The row holds one line: a value too long for its place (an IBAN beside a short
+                // label) takes the room the label leaves rather than lose its end.
+                double valueX = x + 82;
+                if (m_canvas.textWidth(row.value, font) > width - 82)
+                    valueX = std::min(valueX, x + std::min(m_canvas.textWidth(label, font), 80.0) + 4);
+                m_canvas.drawText(row.value, font, Qt::black, Qt::AlignRight, {valueX, y - 10, x + width - valueX, 10});
+            } else if (row.bold) {
+                m_canvas.drawText(row.value, documentFont(9, true), Qt::black, Qt::AlignLeft, {x, y - 12, width, 12});
+            } else {
+                m_canvas.drawText(row.value, documentFont(7.5), Qt::black, Qt::AlignLeft, {x, y - 10, width, 10});
+            }
+            y -= infoRowHeight(row);
+        }
+    }
+
+    void drawItemTable()
+    {
+        const InvoiceL10n &labels = m_content.labels;
+        const QString headers[] = {
+            labels.descHeader,
+            labels.qtyHeader,
+            labels.unitHeader,
+            m_content.isVatPayer ? labels.priceExclVatHeader() : labels.priceHeader,
+            m_content.isVatPayer ? labels.vatLabel : QString(),
+            m_content.isVatPayer ? labels.totalInclVatHeader() : labels.totalHeader,
+        };
+
+        qsizetype nextHeader = 0;
+        int zebra = 0;
+        const QColor headingBackground = QColor::fromRgbF(
+            m_accent.redF() * 0.08f + 0.92f, m_accent.greenF() * 0.08f + 0.92f, m_accent.blueF() * 0.08f + 0.92f);
+        const QColor headingText = QColor::fromRgbF(m_accent.redF() * 0.8f, m_accent.greenF() * 0.8f,
+                                                    m_accent.blueF() * 0.8f, m_accent.alphaF());
+        const QFont cellFont = documentFont(8.5);
+        const QFont boldCellFont = documentFont(8.5, true);
+
+        auto drawHeadersUpTo = [&](int page) {
+            while (nextHeader < m_plan.tableHeaders.size() && m_plan.tableHeaders[nextHeader].page <= page) {
+                const InvoiceLayoutPlan::Placement band = m_plan.tableHeaders[nextHeader++];
+                moveToPage(band.page);
+                m_canvas.fillRoundedRect({kLeft, band.top - 17, kContentWidth, 17}, 2, darkenColor(m_accent, 0.2));
+                for (int c = Description; c <= LineTotal; ++c) {
+                    if (m_columns[c].width <= 0)
+                        continue;
+                    PageBox box = cellTextBox(m_columns[c], band.top);
+                    box.y = band.top - 14;
+                    m_canvas.drawText(headers[c], documentFont(7, true), Qt::white, m_columns[c].alignment, box);
+                }
+            }
+        };
+
+        drawHeadersUpTo(1);
+        for (qsizetype i = 0; i < m_content.rows.size(); ++i) {
+            const InvoiceTableRow &row = m_content.rows[i];
+            const InvoiceLayoutPlan::Placement place = m_plan.rows[i];
+            drawHeadersUpTo(place.page);
+            const double top = place.top;
+            if (row.isHeading) {
+                m_canvas.fillRoundedRect({kLeft, top - 17, kContentWidth, 17}, 2, headingBackground);
+                m_canvas.drawText(row.description, boldCellFont, headingText, Qt::AlignLeft, {50, top - 14, 497, 11});
+                continue;
+            }
+            const QColor background = zebra % 2 == 0 ? QColor::fromRgbF(0.96f, 0.96f, 0.97f) : QColor(Qt::white);
+            m_canvas.fillRoundedRect({kLeft, top - 17, kContentWidth, 17}, 2, background);
+            m_canvas.drawText(row.description, cellFont, Qt::black, Qt::AlignLeft,
+                              cellTextBox(m_columns[Description], top));
+            drawCell(row.quantity, cellFont, Quantity, top);
+            drawCell(row.unit, cellFont, Unit, top);
+            drawCell(row.unitPrice, cellFont, UnitPrice, top);
+            if (m_content.isVatPayer)
+                drawCell(row.vatRate, cellFont, VatRate, top);
+            drawCell(row.total, boldCellFont, LineTotal, top);
+            ++zebra;
+        }
+        drawHeadersUpTo(m_plan.closingRule.page);
+        moveToPage(m_plan.closingRule.page);
+        m_canvas.drawLine(kLeft, m_plan.closingRule.top, kRight, m_plan.closingRule.top, grey(0.65), 0.5);
+    }
+
+    void drawCell(const QString &text, const QFont &font, Column column, double rowTop)
+    {
+        m_canvas.drawText(text, font, Qt::black, m_columns[column].alignment, cellTextBox(m_columns[column], rowTop));
+    }
+
+    double drawTotalsRow(const InvoiceTotalsRow &row, bool bold, double y)
+    {
+        constexpr double x = 341;
+        const double height = bold ? 18 : 14;
+        const QFont font = bold ? documentFont(11, true) : documentFont(9);
+        m_canvas.drawText(row.label, font, Qt::black, Qt::AlignLeft, {x, y - height, 120, height});
+        m_canvas.drawText(row.value, font, Qt::black, Qt::AlignRight, {x + 110, y - height, 92, height});
+        return y - (bold ? 22 : 16);
+    }
+
+    double drawTotals(double y)
+    {
+        y = drawTotalsRow(m_content.netRow, false, y);
+        if (m_content.isVatPayer) {
+            for (const InvoiceTotalsRow &row : m_content.vatRows)
+                y = drawTotalsRow(row, false, y);
+        } else {
+            m_canvas.drawText(m_content.notVatPayerNote, documentFont(8), grey(0.5), Qt::AlignLeft,
+                              {kLeft, y - 12, 304.2, 12});
+        }
+        m_canvas.drawLine(341, y, kRight, y, grey(0.4), 0.5);
+        y -= 6;
+        y = drawTotalsRow(m_content.grandTotalRow, true, y);
+        if (m_content.amountDueRow) {
+            m_canvas.drawLine(341, y, kRight, y, grey(0.55), 0.4);
+            y -= 6;
+            y = drawTotalsRow(*m_content.amountDueRow, true, y);
+            m_canvas.drawText(m_content.depositNote, documentFont(7.5), grey(0.45), Qt::AlignRight,
+                              {341, y - 12, 210, 12});
+            y -= 14;
+        }
+        return y - 20;
+    }
+
+    double drawNotes(double y)
+    {
+        if (m_content.notes.isEmpty())
+            return y;
+        m_canvas.drawText(m_content.notes, documentFont(8), grey(0.45), Qt::AlignLeft, {kLeft, y - 36, 304.2, 36});
+        return y - 40;
+    }
+
+    void drawSignature(double y)
+    {
+        constexpr double lineX = 322.85;
+        constexpr double lineWidth = 223.08;
+        const double line = std::max(y - 96, 174.0);
+        m_canvas.drawLine(lineX, line, 545.93, line, grey(0.5), 0.5);
+        m_canvas.drawText(m_content.signatureLabel, documentFont(7), grey(0.5), Qt::AlignHCenter,
+                          {lineX, line - 14, lineWidth, 12});
+        const FittedImage stamp = fitImage(m_stamp, 130, 60);
+        if (!stamp.image.isNull()) {
+            m_canvas.drawImage(stamp.image,
+                               {lineX + (lineWidth - stamp.width) / 2, line + 8, stamp.width, stamp.height});
+        }
+    }
+
+    void drawPaymentQrCode()
+    {
+        if (!m_qrCode)
+            return;
+        m_canvas.fillRoundedRect({44, 96, 76, 76}, 2, Qt::white);
+        m_canvas.strokeRoundedRect({44, 96, 76, 76}, 2, grey(0.78), 0.75);
+        // Drawn as vector modules: sharp at every zoom and in every printer.
+        m_canvas.fillPath(m_qrCode->toPath(m_canvas.toDevice({48, 100, 68, 68}), kQrQuietZone), Qt::black);
+    }
+
+    void drawPaymentStrip()
+    {
+        m_canvas.fillRoundedRect({kLeft, 30, kContentWidth, 56}, 2, m_accent);
+        static constexpr double cellX[] = {0, 192.66, 294.06, 400.53};
+        static constexpr double cellWidth[] = {192.66, 101.4, 106.47, 106.47};
+        for (int i = 0; i < 4; ++i) {
+            const InvoiceStripCell &cell = m_content.strip[size_t(i)];
+            const double x = kLeft + cellX[i] + 10;
+            m_canvas.drawText(cell.label, documentFont(7), QColor::fromRgbF(1, 1, 1, 0.6f), Qt::AlignLeft,
+                              {x, 68, cellWidth[i] - 20, 13});
+            m_canvas.drawText(cell.value, documentFont(10.5, true), Qt::white, Qt::AlignLeft,
+                              {x, 36, cellWidth[i] - 20, 20});
+        }
+        for (double x : {236.66, 338.06, 444.53})
+            m_canvas.drawLine(x, 38, x, 78, QColor::fromRgbF(1, 1, 1, 0.2f), 0.5);
+    }
+
+    void drawLastPageFooter()
+    {
+        m_canvas.drawLine(kLeft, 26, kRight, 26, grey(0.72), 0.5);
+        m_canvas.drawText(m_content.contactLine, documentFont(8), grey(0.5), Qt::AlignLeft, {kLeft, 8, 457, 16});
+        drawPageText();
+    }
+
+    void drawPageText()
+    {
+        m_canvas.drawText(pageText(m_content.labels, m_page, m_plan.pageCount), documentFont(7.5), grey(0.5),
+                          Qt::AlignRight, {kLeft, 8, kContentWidth, 16});
+    }
+
+    // Ends pages, each with its footer, and begins the next with its header, until `page` is current.
+    void moveToPage(int page)
+    {
+        while (m_page < page) {
+            m_canvas.drawLine(kLeft, 42, kRight, 42, grey(0.72), 0.5);
+            drawPageText();
+            m_writer.newPage();
+            ++m_page;
+            drawContinuationHeader();
+        }
+    }
+
+    void drawContinuationHeader()
+    {
+        double y = kTop;
+        const FittedImage logo = fitImage(m_logo, 111.54, 24);
+        if (!logo.image.isNull())
+            m_canvas.drawImage(logo.image, {kLeft, y - logo.height, logo.width, logo.height});
+        m_canvas.drawText(m_content.title + QStringLiteral("  ") + m_content.number, documentFont(9, true), grey(0.25),
+                          Qt::AlignRight, {kLeft, y - 16, kContentWidth, 16});
+        y -= 28;
+        m_canvas.drawLine(kLeft, y, kRight, y, grey(0.78), 0.5);
+    }
+
+    QPdfWriter &m_writer;
+    PdfCanvas m_canvas;
+    const InvoicePdfContent &m_content;
+    const InvoiceLayoutPlan &m_plan;
+    const QColor m_accent;
+    const QImage m_logo;
+    const QImage m_stamp;
+    const std::span<const TableColumn> m_columns;
+    std::optional<QrCodeMatrix> m_qrCode;
+    int m_page = 1;
+};
+
+QString failureText(const char *text)
+{
+    return QCoreApplication::translate("InvoicePdfRenderer", text);
+}
+
+} // namespace
+
+InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const InvoicePdfOptions &options)
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return InvoicePdfResult::failure(failureText("Dokument sa nedá nakresliť bez grafického prostredia."));
+
+    const InvoiceLayoutPlan plan = planInvoiceLayout(content);
+
+    QByteArray bytes;
+    bool drewCjkText = false;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return InvoicePdfResult::failure(failureText("Pre PDF dokument nie je dosť pamäte."));
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        writer.setCreator(QString());
+
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return InvoicePdfResult::failure(failureText("PDF dokument sa nepodarilo začať."));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        InvoicePainter invoicePainter(writer, painter, content, options, plan);
+        invoicePainter.draw();
+        drewCjkText = invoicePainter.drewCjkText();
+        if (!painter.end())
+            return InvoicePdfResult::failure(failureText("PDF dokument sa nepodarilo dokončiť."));
+    }
+    buffer.close();
+    if (bytes.isEmpty())
+        return InvoicePdfResult::failure(failureText("PDF dokument vyšiel prázdny."));
+    if (drewCjkText)
+        bytes = repairTextMapping(bytes, documentFontFiles());
+    return InvoicePdfResult::success(std::move(bytes), plan.pageCount);
+}
+
+} // namespace tolm

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace tolm {
+
+// A box on a document page in points, measured the way PDF does: from the bottom-left corner of the
+// page, y growing upwards; (x, y) is the box's bottom-left corner.
+struct PageBox {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// Draws on one page of a paged paint device whose unit is the point, in page coordinates with the
+// origin at the bottom left (the document layouts are written that way).
+class PdfCanvas {
+public:
+    PdfCanvas(QPainter &painter, double pageHeight);
+
+    // The text laid out from the top of the box with word wrapping (a word longer than the box
+    // breaks anywhere), aligned as asked. Lines below the box's bottom are left out, but the first
+    // line is always drawn. An empty text draws nothing.
+    void drawText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
+                  const PageBox &box);
+
+    // The width of the text on one line, in points.
+    double textWidth(const QString &text, const QFont &font) const;
+
+    // A straight line from (x1, y1) to (x2, y2).
+    void drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width);
+
+    void fillRoundedRect(const PageBox &box, double radius, const QColor &color);
+    void strokeRoundedRect(const PageBox &box, double radius, const QColor &color, double width);
+
+    // An image stretched into the box, smoothly scaled.
+    void drawImage(const QImage &image, const PageBox &box);
+    // A filled outline given in the device's top-left coordinates (see toDevice).
+    void fillPath(const QPainterPath &path, const QColor &color);
+
+    // True once a text with CJK characters was drawn (their fonts need repairTextMapping).
+    bool drewCjkText() const { return m_drewCjkText; }
+
+    // The box in the painter's own coordinates (origin at the top left, y growing downwards).
+    QRectF toDevice(const PageBox &box) const;
+
+private:
+    QPainter &m_painter;
+    double m_pageHeight;
+    bool m_drewCjkText = false;
+};
+
+} // namespace tolm

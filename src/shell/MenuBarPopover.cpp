@@ -1,0 +1,264 @@
+#include "shell/MenuBarPopover.h"
+
+#include "model/Formatting.h"
+#include "model/Preferences.h"
+#include "platform/WindowSystem.h"
+#include "shell/ActiveSessionView.h"
+#include "shell/AppNotifications.h"
+#include "shell/LabelWidget.h"
+#include "shell/NoteFieldWidget.h"
+#include "shell/QuickNoteSheet.h"
+#include "shell/RunningCreativeApps.h"
+#include "shell/ShellStyle.h"
+#include "shell/SymbolIcon.h"
+#include "shell/SymbolWidget.h"
+#include "shell/TodaySessionsView.h"
+#include "tracking/SessionManager.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tolm {
+
+namespace {
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(style::css(style::separator())));
+    return line;
+}
+
+// A label that lets clicks through to the button it lies on.
+QLabel *label(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
+{
+    QLabel *l = makeLabel(text, font, colour, parent);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+} // namespace
+
+MenuBarPopover::MenuBarPopover(const Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_s(services)
+{
+    initShellResources();
+    setObjectName(QStringLiteral("menuBarPopover"));
+    setFixedSize(kWidth, kHeight);
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(1, 1, 1, 1); // inside the border
+    stack->setSpacing(0);
+    stack->addWidget(buildBanner());
+    m_active = new ActiveSessionView(m_s.session, m_s.workspace, this);
+    stack->addWidget(m_active);
+    stack->addWidget(divider(this));
+    m_today = new TodaySessionsView(m_s.context, m_s.clock, this);
+    stack->addWidget(m_today, 1);
+    stack->addWidget(divider(this));
+    stack->addWidget(buildTotal());
+    stack->addWidget(divider(this));
+    stack->addWidget(buildFooter());
+
+    connect(&m_s.session, &SessionManager::todayTotalSecondsChanged, this, &MenuBarPopover::refreshTotal);
+    connect(&m_s.session, &SessionManager::pendingQuickNoteSessionChanged, this, &MenuBarPopover::syncQuickNote);
+    connect(&m_s.preferences, &Preferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(kBannerDismissedKey))
+            refreshBanner();
+    });
+    refresh();
+}
+
+QWidget *MenuBarPopover::buildBanner()
+{
+    QColor tint = style::orange();
+    tint.setAlphaF(0.12f);
+    m_banner = new QWidget(this);
+    m_banner->setObjectName(QStringLiteral("permissionBanner"));
+    m_banner->setAttribute(Qt::WA_StyledBackground);
+    m_banner->setStyleSheet(QStringLiteral("#permissionBanner { background: %1; }").arg(style::css(tint)));
+    auto *row = new QHBoxLayout(m_banner);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->setSpacing(8);
+
+    m_bannerButton = new QPushButton(m_banner);
+    m_bannerButton->setObjectName(QStringLiteral("bannerButton"));
+    m_bannerButton->setCursor(Qt::PointingHandCursor);
+    m_bannerButton->setFlat(true);
+    m_bannerButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    auto *content = new QHBoxLayout(m_bannerButton);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(8);
+    content->addWidget(
+        new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::orange(), 16, m_bannerButton));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(label(tr("Sledovanie okien nie je dostupné"), style::font(style::Text::Caption, QFont::Bold),
+                           palette().color(QPalette::WindowText), m_bannerButton));
+    texts->addWidget(label(tr("Prihlás sa do sedenia X11 alebo XWayland"), style::font(style::Text::Caption2),
+                           style::secondaryText(), m_bannerButton));
+    content->addLayout(texts);
+    content->addStretch(1);
+    content->addWidget(
+        new SymbolWidget(QStringLiteral(":/shell/icons/arrow-right-circle.svg"), style::orange(), 18, m_bannerButton));
+    for (SymbolWidget *symbol : m_bannerButton->findChildren<SymbolWidget *>())
+        symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_bannerButton->setMinimumHeight(34);
+    row->addWidget(m_bannerButton, 1);
+
+    m_bannerClose = new QPushButton(m_banner);
+    m_bannerClose->setObjectName(QStringLiteral("bannerClose"));
+    m_bannerClose->setFlat(true);
+    m_bannerClose->setCursor(Qt::PointingHandCursor);
+    m_bannerClose->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    auto *closeLayout = new QHBoxLayout(m_bannerClose);
+    closeLayout->setContentsMargins(0, 0, 8, 0);
+    auto *x =
+        new SymbolWidget(QStringLiteral(":/shell/icons/xmark-circle.svg"), style::secondaryText(), 12, m_bannerClose);
+    x->setAttribute(Qt::WA_TransparentForMouseEvents);
+    closeLayout->addWidget(x);
+    m_bannerClose->setFixedSize(24, 20);
+    m_bannerClose->setToolTip(tr("Zavrieť"));
+    row->addWidget(m_bannerClose);
+
+    connect(m_bannerButton, &QPushButton::clicked, this, [this] {
+        m_s.windows.requestAccessibilityAccess();
+        refreshBanner();
+    });
+    connect(m_bannerClose, &QPushButton::clicked, this, &MenuBarPopover::dismissPermissionBanner);
+    return m_banner;
+}
+
+QWidget *MenuBarPopover::buildTotal()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 8, 16, 8);
+    column->setSpacing(2);
+    column->addWidget(label(tr("Dnes"), style::font(style::Text::Caption), style::secondaryText(), box));
+    m_total = label(QString(), style::monospacedDigits(style::Text::Body, QFont::Bold),
+                    palette().color(QPalette::WindowText), box);
+    m_total->setObjectName(QStringLiteral("todayTotal"));
+    column->addWidget(m_total);
+    return box;
+}
+
+QWidget *MenuBarPopover::buildFooter()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(16, 8, 16, 8);
+    m_openWindow = new QPushButton(tr("Otvoriť okno →"), box);
+    m_openWindow->setStyleSheet(style::plainButtonCss(style::blue()));
+    m_quit = new QPushButton(tr("Ukončiť"), box);
+    m_quit->setStyleSheet(style::plainButtonCss(style::secondaryText()));
+    for (QPushButton *button : {m_openWindow, m_quit})
+        button->setCursor(Qt::PointingHandCursor);
+    row->addWidget(m_openWindow);
+    row->addStretch(1);
+    row->addWidget(m_quit);
+    connect(m_openWindow, &QPushButton::clicked, this, [] { AppNotifications::shared().postOpenMainWindow(); });
+    connect(m_quit, &QPushButton::clicked, this, &MenuBarPopover::quitRequested);
+    return box;
+}
+
+void MenuBarPopover::popUp(const QPoint &topLeft)
+{
+    move(topLeft);
+    show();
+    raise();
+    activateWindow();
+}
+
+QuickNoteSheet *MenuBarPopover::quickNoteSheet() const
+{
+    return m_sheet;
+}
+
+bool MenuBarPopover::bannerVisible() const
+{
+    return m_banner->isVisibleTo(this);
+}
+QString MenuBarPopover::todayTotalText() const
+{
+    return m_total->text();
+}
+
+void MenuBarPopover::dismissPermissionBanner()
+{
+    m_s.preferences.setValue(QString::fromLatin1(kBannerDismissedKey), true);
+    refreshBanner();
+}
+
+void MenuBarPopover::refreshBanner()
+{
+    m_banner->setVisible(
+        permissionBannerVisible(m_s.preferences.boolValue(QString::fromLatin1(kBannerDismissedKey), false),
+                                m_s.windows.accessibilityTrusted(), m_s.windows.windowListReadable()));
+}
+
+void MenuBarPopover::refreshTotal()
+{
+    m_total->setText(durationShortText(m_s.session.todayTotalSeconds()));
+}
+
+void MenuBarPopover::refresh()
+{
+    refreshBanner();
+    m_active->refresh();
+    m_today->refresh();
+    refreshTotal();
+}
+
+void MenuBarPopover::syncQuickNote()
+{
+    const SessionPtr pending = m_s.session.pendingQuickNoteSession();
+    if (m_sheet && m_sheet->session() != pending) {
+        m_sheet->deleteLater(); // the request was withdrawn or replaced
+        m_sheet = nullptr;
+    }
+    if (!pending || m_sheet || !isVisible())
+        return;
+    m_sheet = new QuickNoteSheet(pending, m_s.context, this);
+    m_sheet->setGeometry(rect().adjusted(1, 1, -1, -1));
+    connect(m_sheet, &QuickNoteSheet::closed, this, [this, sheet = m_sheet] {
+        if (sheet)
+            sheet->deleteLater();
+        m_sheet = nullptr;
+        m_s.session.setPendingQuickNoteSession(nullptr);
+    });
+    m_sheet->show();
+    m_sheet->raise();
+    m_sheet->field()->setFocus();
+}
+
+void MenuBarPopover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh(); // the day may have changed, permissions may have been granted
+    syncQuickNote();
+}
+
+void MenuBarPopover::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
+void MenuBarPopover::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_sheet)
+        m_sheet->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void MenuBarPopover::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), style::cardBackground());
+    p.setPen(QColor(0xC7, 0xC7, 0xCC));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace tolm

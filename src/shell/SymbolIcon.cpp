@@ -1,0 +1,29 @@
+#include "shell/SymbolIcon.h"
+
+#include <QPainter>
+
+namespace tolm {
+
+QPixmap symbolPixmap(const QString &resource, const QColor &tint, int size, qreal devicePixelRatio)
+{
+    const int px = qMax(1, qRound(size * devicePixelRatio));
+    QPixmap pixmap = QIcon(resource).pixmap(QSize(px, px));
+    if (pixmap.isNull())
+        return pixmap;
+    QPainter p(&pixmap);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(pixmap.rect(), tint);
+    p.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon symbolIcon(const QString &resource, const QColor &tint)
+{
+    QIcon icon;
+    for (int size : {16, 20, 24, 32, 48})
+        icon.addPixmap(symbolPixmap(resource, tint, size));
+    return icon;
+}
+
+} // namespace tolm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/Invoice.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+namespace tolm::test {
+
+// A one-page invoice of a small design studio, as a Slovak VAT payer issues it.
+std::shared_ptr<Invoice> studioInvoice(const QString &language = QStringLiteral("sk"));
+
+// A line item (quantity × unit price, optionally with its own VAT rate) and a section heading.
+InvoiceLineItem lineItem(const QString &description, double quantity, const QString &unit, double unitPrice,
+                         std::optional<double> vatRate = std::nullopt);
+InvoiceLineItem sectionHeading(const QString &description);
+// Stores the lines in the document (a failed write fails the test).
+void setItems(Invoice &invoice, const QList<InvoiceLineItem> &items);
+
+// Writes a rendered document under the invoices artifacts folder; returns its path.
+QString keepSample(const QString &fileName, const QByteArray &pdf);
+
+// The text of a PDF (pdftotext), of one page when `page` is given.
+QString pdfText(const QString &file, int page = 0);
+// One word of a page with its box in points, origin at the top left (pdftotext -bbox-layout).
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+QList<PdfWord> pdfWords(const QString &file, int page);
+// pdfinfo's "Pages:" and "Page size:" lines.
+int pdfPageCount(const QString &file);
+QString pdfPageSize(const QString &file);
+// Font names of the PDF that are not embedded (pdffonts); the list of all fonts in `all`.
+QStringList fontsNotEmbedded(const QString &file, QStringList *all = nullptr);
+// The raw bytes of the QR codes found on a page rendered at 300 dpi (zbarimg).
+QList<QByteArray> decodeQrCodes(const QString &file, int page);
+
+// True when the tools above are installed.
+bool havePdfTools();
+
+} // namespace tolm::test

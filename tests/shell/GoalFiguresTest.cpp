@@ -1,0 +1,74 @@
+#include "shell/GoalFigures.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolm;
+
+namespace {
+const QLocale kLocale(QLocale::Slovak, QLocale::Slovakia);
+GoalDocument doc(const char *type, QDate issued, double net, double vat = 0)
+{
+    return GoalDocument{QString::fromLatin1(type), issued, net, vat};
+}
+} // namespace
+
+TEST(GoalFigures, CountsThisYearsDocumentsButNotQuotes)
+{
+    const QList<GoalDocument> docs = {
+        doc("invoice", QDate(2026, 3, 1), 100, 20),    doc("proforma", QDate(2026, 1, 1), 50, 10),
+        doc("creditNote", QDate(2026, 5, 1), -30, -6), doc("quote", QDate(2026, 2, 1), 1000, 200),
+        doc("invoice", QDate(2025, 12, 31), 500, 100), doc("unknownType", QDate(2026, 6, 1), 5, 1),
+    };
+    EXPECT_DOUBLE_EQ(goalYearRevenue(docs, 2026, true), 125);
+    EXPECT_DOUBLE_EQ(goalYearRevenue(docs, 2026, false), 150);
+}
+
+TEST(GoalFigures, TextsAndColoursAcrossTheGoal)
+{
+    struct Row {
+        const char *name;
+        double net;
+        double target;
+        const char *progress;
+        const char *percent;
+        bool reached;
+        double fill;
+        const char *reachedText;
+    };
+    const Row rows[] = {
+        {"nothing yet", 0, 50000, "0 EUR  z  50 000 EUR", "0%", false, 0, nullptr},
+        {"a quarter", 250, 1000, "250 EUR  z  1 000 EUR", "25%", false, 0.25, nullptr},
+        {"exactly", 1000, 1000, nullptr, nullptr, true, 1, "✓ goal_reached  +0 EUR  ·  +0%"},
+        {"beyond", 1234.56, 1000, nullptr, nullptr, true, 1, "✓ goal_reached  +235 EUR  ·  +23%"},
+        {"negative year", -200, 1000, "-200 EUR  z  1 000 EUR", "-20%", false, 0, nullptr},
+    };
+    for (const Row &row : rows) {
+        const GoalFigures f = goalFigures({doc("invoice", QDate(2026, 4, 1), row.net)}, 2026, true, row.target,
+                                          QStringLiteral("EUR"), kLocale);
+        EXPECT_EQ(f.reached, row.reached) << row.name;
+        EXPECT_DOUBLE_EQ(f.fillFraction, row.fill) << row.name;
+        EXPECT_EQ(f.colour, row.reached ? goalBarGreen() : goalBarBlue()) << row.name;
+        if (row.progress) {
+            EXPECT_EQ(f.progressText, QString::fromUtf8(row.progress)) << row.name;
+            EXPECT_EQ(f.percentText, QString::fromUtf8(row.percent)) << row.name;
+        }
+        if (row.reachedText) {
+            EXPECT_EQ(f.reachedText, QString::fromUtf8(row.reachedText)) << row.name;
+        }
+    }
+}
+
+TEST(GoalFigures, NumberTextRoundsHalfToEvenAndGroupsWithASpace)
+{
+    EXPECT_EQ(goalNumberText(12345.4, kLocale), QStringLiteral("12 345"));
+    EXPECT_EQ(goalNumberText(2.5, kLocale), QStringLiteral("2"));
+    EXPECT_EQ(goalNumberText(3.5, kLocale), QStringLiteral("4"));
+    EXPECT_EQ(goalNumberText(1234567, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("1 234 567"));
+}
+
+TEST(GoalFigures, BarOnlyWithATargetAndWhenAskedFor)
+{
+    EXPECT_FALSE(goalBarVisible(true, 0));
+    EXPECT_FALSE(goalBarVisible(false, 1000));
+    EXPECT_TRUE(goalBarVisible(true, 1000));
+}

@@ -1,0 +1,175 @@
+#include "shell/TodaySessions.h"
+#include "model/StoreFixture.h"
+#include "platform/fake/FakeClock.h"
+#include "shell/NoteFieldWidget.h"
+#include "shell/QuickNoteSheet.h"
+#include "shell/SessionNotePopover.h"
+#include "shell/SessionRow.h"
+#include "shell/TodaySessionsView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tolm;
+
+namespace {
+QDateTime local(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 1, day), QTime(hour, minute));
+}
+
+ProjectPtr makeProject(const QString &name, const QString &app, const std::optional<QString> &url = std::nullopt)
+{
+    auto p = FCPProject::create(name, std::nullopt, QStringLiteral("#336699"), app, 0, local(1, 8));
+    p->setUrlPattern(url);
+    return p;
+}
+
+SessionPtr makeSession(const ProjectPtr &project, const QDateTime &start, std::optional<double> seconds)
+{
+    auto s = WorkSession::create(project, start);
+    if (seconds) {
+        s->setEndedAt(start.addSecs(qint64(*seconds)));
+        s->setActiveDuration(*seconds);
+    }
+    return s;
+}
+} // namespace
+
+class TodaySessionsTest : public test::StoreFixture {};
+
+TEST_F(TodaySessionsTest, OnlySessionsBegunTodayInTheGivenOrder)
+{
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    const auto lateYesterday = makeSession(p, local(4, 23, 50), std::nullopt); // still running
+    const auto midnight = makeSession(p, local(5, 0, 0), 60);
+    const auto morning = makeSession(p, local(5, 9, 0), 60);
+    const auto today = todaySessions({morning, midnight, lateYesterday}, local(5, 0, 10));
+    EXPECT_EQ(today, QList<SessionPtr>({morning, midnight}));
+}
+
+TEST_F(TodaySessionsTest, RowTextsWithBadgesAndRunningEnd)
+{
+    struct Row {
+        const char *name;
+        QString app;
+        std::optional<QString> url;
+        QStringList badges;
+    };
+    const Row rows[] = {
+        {"web only", QString(), QStringLiteral("figma.com/file"), {"Web"}},
+        {"app only", QStringLiteral("Pr"), std::nullopt, {"Pr"}},
+        {"both", QStringLiteral("Pr"), QStringLiteral("youtube.com"), {"Pr", "Web"}},
+        {"empty pattern", QStringLiteral("Pr"), QString(), {"Pr"}},
+    };
+    for (const Row &row : rows) {
+        const auto project = makeProject(QStringLiteral("Video"), row.app, row.url);
+        const auto s = makeSession(project, local(5, 9), 5400);
+        EXPECT_EQ(sessionRowText(*s).badges, row.badges) << row.name;
+    }
+    const QLocale locale(QLocale::Slovak, QLocale::Slovakia);
+    const auto video = makeProject(QStringLiteral("Video"), QStringLiteral("Pr"));
+    const auto running = makeSession(video, local(5, 9, 5), std::nullopt);
+    EXPECT_TRUE(sessionRowText(*running, locale).timeText.endsWith(QStringLiteral(" – now")));
+    const auto ended = makeSession(video, local(5, 9), 5400);
+    EXPECT_EQ(sessionRowText(*ended, locale).duration, QStringLiteral("1h 30m"));
+
+    const auto orphan = makeSession(nullptr, local(5, 9), 60);
+    const SessionRowText text = sessionRowText(*orphan);
+    EXPECT_EQ(text.projectName, QStringLiteral("Unknown"));
+    EXPECT_EQ(text.dot, QColor(0x88, 0x88, 0x88));
+    EXPECT_TRUE(text.badges.isEmpty());
+    EXPECT_EQ(quickNotePrompt(*orphan), QStringLiteral("Čo si robil v session?"));
+    EXPECT_EQ(quickNoteTrackedText(*orphan), QStringLiteral("1m odsledovaného času"));
+}
+
+TEST_F(TodaySessionsTest, NoteRules)
+{
+    EXPECT_FALSE(editedSessionNote(QString()).has_value());
+    EXPECT_EQ(editedSessionNote(QStringLiteral("   ")), QStringLiteral("   ")); // stored as typed
+    EXPECT_FALSE(quickNoteToStore(QStringLiteral(" \t  ")).has_value());
+    EXPECT_EQ(quickNoteToStore(QStringLiteral("  logo\n")), QStringLiteral("logo\n")); // line break stays
+}
+
+TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
+{
+    auto store = openStore();
+    FakeClock clock(local(5, 12));
+    TodaySessionsView view(*store, clock);
+    view.resize(340, 200);
+    view.show();
+    EXPECT_TRUE(view.showsEmptyText());
+
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    store->insert(p);
+    const auto first = makeSession(p, local(5, 8), 600);
+    const auto second = makeSession(p, local(5, 10), 600);
+    const auto old = makeSession(p, local(4, 10), 600);
+    for (const auto &s : {first, second, old})
+        store->insert(s);
+    ASSERT_TRUE(store->save());
+    QTRY_COMPARE(view.rows().size(), 2);
+    EXPECT_EQ(view.rows().at(0)->session(), second);
+    EXPECT_EQ(view.rows().at(1)->session(), first);
+    EXPECT_FALSE(view.showsEmptyText());
+
+    QTest::mouseClick(view.rows().at(1), Qt::LeftButton);
+    auto *editor = view.rows().at(1)->findChild<SessionNotePopover *>();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor->field(), QStringLiteral("Skice"));
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
+    EXPECT_FALSE(store->hasChanges());
+
+    // Saving an empty field removes the note.
+    QTRY_COMPARE(view.rows().size(), 2);
+    auto *again = view.rows().at(1)->openNoteEditor();
+    EXPECT_EQ(again->field()->toPlainText(), QStringLiteral("Skice"));
+    again->field()->clear();
+    QTest::mouseClick(again->saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(first->notes().has_value());
+}
+
+TEST_F(TodaySessionsTest, QuickNoteSheetSavesTrimmedSkipsAndRefusesBlanks)
+{
+    auto store = openStore();
+    const auto p = makeProject(QStringLiteral("Doc"), QStringLiteral("Doc"));
+    store->insert(p);
+    const auto s = makeSession(p, local(5, 8), 1500);
+    s->setNotes(QStringLiteral("old"));
+    store->insert(s);
+    ASSERT_TRUE(store->save());
+
+    {
+        QuickNoteSheet sheet(s, *store);
+        sheet.show();
+        EXPECT_EQ(sheet.promptText(), QStringLiteral("Čo si robil v Doc?"));
+        EXPECT_EQ(sheet.trackedText(), QStringLiteral("25m odsledovaného času"));
+        QSignalSpy closed(&sheet, &QuickNoteSheet::closed);
+        QTest::keyClicks(sheet.field(), QStringLiteral("  \t "));
+        EXPECT_FALSE(sheet.saveButton()->isEnabled());
+        QTest::keyClick(sheet.field(), Qt::Key_Return); // submit: closes, writes nothing
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(s->notes(), QStringLiteral("old"));
+    }
+    {
+        QuickNoteSheet sheet(s, *store);
+        sheet.show();
+        QSignalSpy closed(&sheet, &QuickNoteSheet::closed);
+        QTest::keyClicks(sheet.field(), QStringLiteral("novy text"));
+        QTest::mouseClick(sheet.skipButton(), Qt::LeftButton);
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(s->notes(), QStringLiteral("old"));
+    }
+    {
+        QuickNoteSheet sheet(s, *store);
+        sheet.show();
+        QTest::keyClicks(sheet.field(), QStringLiteral("  tvorba loga  "));
+        EXPECT_TRUE(sheet.saveButton()->isEnabled());
+        QTest::mouseClick(sheet.saveButton(), Qt::LeftButton);
+        EXPECT_EQ(s->notes(), QStringLiteral("tvorba loga"));
+        EXPECT_FALSE(store->hasChanges());
+    }
+}

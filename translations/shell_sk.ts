@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="sk">
+<context>
+    <name>ActiveSession</name>
+    <message>
+        <source>Prepnuté – časovač beží</source>
+        <translation>Prepnuté – časovač beží</translation>
+    </message>
+    <message>
+        <source>Pracujem</source>
+        <translation>Pracujem</translation>
+    </message>
+    <message>
+        <source>Žiadna kreatívna app</source>
+        <translation>Žiadna kreatívna app</translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <translation>beží</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabs</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Projekty</translation>
+    </message>
+    <message>
+        <source>Klienti</source>
+        <translation>Klienti</translation>
+    </message>
+    <message>
+        <source>Faktúry</source>
+        <translation>Faktúry</translation>
+    </message>
+    <message>
+        <source>Kalendár</source>
+        <translation>Kalendár</translation>
+    </message>
+    <message>
+        <source>Reporty &amp; Export</source>
+        <translation>Reporty &amp; Export</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
+    <message>
+        <source>Spustiť</source>
+        <translation>Spustiť</translation>
+    </message>
+    <message>
+        <source>Ďalej →</source>
+        <translation>Ďalej →</translation>
+    </message>
+</context>
+<context>
+    <name>QuickNote</name>
+    <message>
+        <source>Čo si robil v %1?</source>
+        <translation>Čo si robil v %1?</translation>
+    </message>
+    <message>
+        <source>%1 odsledovaného času</source>
+        <translation>%1 odsledovaného času</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>app_location_title</source>
+        <translation>Tolm beží z dočasného umiestnenia</translation>
+    </message>
+    <message>
+        <source>app_location_body</source>
+        <translation>Tolm bol spustený z priečinka so stiahnutými súbormi, z dočasného priečinka alebo z rozbaleného obrazu. Presuň ho do priečinka s aplikáciami (napríklad ~/Applications), aby sa spúšťal spoľahlivo, aj pri prihlásení.</translation>
+    </message>
+    <message>
+        <source>app_location_open_apps</source>
+        <translation>Otvoriť priečinok aplikácií</translation>
+    </message>
+    <message>
+        <source>app_location_later</source>
+        <translation>Neskôr</translation>
+    </message>
+    <message>
+        <source>goal_reached</source>
+        <translation>Cieľ splnený</translation>
+    </message>
+    <message>
+        <source>check_updates_menu</source>
+        <translation>Skontrolovať aktualizácie…</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ActiveSessionView</name>
+    <message>
+        <source>Žiadny aktívny projekt</source>
+        <translation>Žiadny aktívny projekt</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Nastavenia</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::MenuBarPopover</name>
+    <message>
+        <source>Sledovanie okien nie je dostupné</source>
+        <translation>Sledovanie okien nie je dostupné</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <translation>Prihlás sa do sedenia X11 alebo XWayland</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno →</source>
+        <translation>Otvoriť okno →</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::OnboardingWindow</name>
+    <message>
+        <source>Vitaj v Tolm</source>
+        <translation>Vitaj v Tolm</translation>
+    </message>
+    <message>
+        <source>← Späť</source>
+        <translation>← Späť</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <translation>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</translation>
+    </message>
+    <message>
+        <source>Spustiť so systémom</source>
+        <translation>Spustiť so systémom</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source> / hodinu</source>
+        <translation> / hodinu</translation>
+    </message>
+    <message>
+        <source>Prístup udelený ✓</source>
+        <translation>Prístup udelený ✓</translation>
+    </message>
+    <message>
+        <source>Prístup neudelený</source>
+        <translation>Prístup neudelený</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::QuickNoteSheet</name>
+    <message>
+        <source>Napr. tvorba loga, úprava textu, revízia…</source>
+        <translation>Napr. tvorba loga, úprava textu, revízia…</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Preskočiť</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionNotePopover</name>
+    <message>
+        <source>Poznámka</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Napíš poznámku...</source>
+        <translation>Napíš poznámku...</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StatusTray</name>
+    <message>
+        <source>Nastavenia…</source>
+        <translation>Nastavenia…</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::TodaySessionsView</name>
+    <message>
+        <source>Žiadne sessions dnes</source>
+        <translation>Žiadne sessions dnes</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::UntitledReminderPanel</name>
+    <message>
+        <source>Nepomenovaný projekt</source>
+        <translation>Nepomenovaný projekt</translation>
+    </message>
+    <message>
+        <source>Pomenuj a ulož projekt</source>
+        <translation>Pomenuj a ulož projekt</translation>
+    </message>
+    <message>
+        <source>Vypnúť oznámenia</source>
+        <translation>Vypnúť oznámenia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
