@@ -1,21 +1,21 @@
 #include "invoicing/documents/FacturXPdf.h"
 
 #include "invoicing/documents/CiiInvoiceWriter.h"
+#include "invoicing/documents/FacturXMetadata.h"
+#include "invoicing/documents/InvoicePdf.h"
 
 #include "ExternalChecks.h"
 #include "SampleInvoices.h"
+#include "XmlTree.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -25,34 +25,24 @@ using namespace tolm::test;
 
 namespace {
 
-// A small two-page invoice-like PDF drawn by Qt, with its fonts embedded.
-QByteArray samplePdf()
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QStringLiteral("Faktúra F2025001 – Ján Novák & syn"));
-    writer.setCreator(QStringLiteral("Tolm"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&writer);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-    painter.drawText(QPointF(200, 400), QStringLiteral("Faktúra F2025001 – ďakujeme"));
-    writer.newPage();
-    painter.drawText(QPointF(200, 400), QStringLiteral("Strana 2"));
-    painter.end();
-    return bytes;
-}
-
-// The CII text of a realistic invoice.
-QString ciiText()
+// The realistic invoice the tests attach, and its PDF as the renderer draws it.
+InvoicePtr sampleInvoice()
 {
     for (const SampleInvoice &sample : sampleInvoices()) {
         if (sample.name == QLatin1String("vat-payer-mixed-rates"))
-            return makeCIIInvoiceXML(*sample.invoice);
+            return sample.invoice;
     }
     return {};
 }
+
+QByteArray samplePdf()
+{
+    const InvoicePdfResult rendered = renderInvoicePDF(*sampleInvoice(), {});
+    EXPECT_TRUE(rendered.isOk()) << rendered.error().toStdString();
+    return rendered.bytes();
+}
+
+QString ciiText() { return makeCIIInvoiceXML(*sampleInvoice()); }
 
 QDateTime stamp() { return QDateTime(QDate(2025, 3, 14), QTime(9, 30), QTimeZone(3600)); }
 
@@ -72,6 +62,16 @@ QByteArray run(const QString &program, const QStringList &arguments, int *exitCo
     if (exitCode)
         *exitCode = code;
     return output;
+}
+
+// The page count pdfinfo reads.
+int pageCount(const QString &path)
+{
+    QByteArray output;
+    runProgram(QStringLiteral("pdfinfo"), {path}, &output);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(QString::fromUtf8(output));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The object of the JSON dump of qpdf that an indirect reference ("12 0 R") points to.
@@ -124,13 +124,15 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
                                  "<fx:ConformanceLevel>EN 16931</fx:ConformanceLevel>",
                                  "urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#",
                                  "<xmp:ModifyDate>2025-03-14T09:30:00+01:00</xmp:ModifyDate>",
-                                 "Faktúra F2025001 – Ján Novák &amp; syn"})
+                                 "<pdf:Producer>Qt "})
         EXPECT_TRUE(meta.contains(expected)) << expected << "\n" << meta.toStdString();
 
     const QByteArray info = run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("PDF version:\\s+1\\.7\\n"))))
         << info.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString original = writeArtifact(QStringLiteral("factur-x-sample-without-xml.pdf"), samplePdf());
+    EXPECT_EQ(pageCount(path), pageCount(original));
+    EXPECT_GE(pageCount(path), 1);
 
     // Every font is embedded.
     const QByteArray fonts = run(QStringLiteral("pdffonts"), {path});
@@ -139,6 +141,28 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
         if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(" yes yes ") || line.contains(" yes no ")) << line.toStdString();
         }
+    }
+
+    // The PDF/A rules that PDF/A-3 keeps: PDFBox checks PDF/A-1b, whose bans on embedded files and
+    // transparency and whose part number PDF/A-3 lifts; every other finding counts.
+    const QStringList preflightJars{QStringLiteral("preflight"), QStringLiteral("pdfbox2"), QStringLiteral("fontbox2"),
+                                    QStringLiteral("xmpbox"), QStringLiteral("commons-logging"),
+                                    QStringLiteral("javax.activation"), QStringLiteral("jaxb-api")};
+    QStringList classPath;
+    for (const QString &jar : preflightJars)
+        classPath.append(QStringLiteral("/usr/share/java/%1.jar").arg(jar));
+    if (QFile::exists(classPath.first()) && haveProgram(QStringLiteral("java"))) {
+        const QByteArray report = run(QStringLiteral("java"), {QStringLiteral("-cp"), classPath.join(QLatin1Char(':')),
+                                                               QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b"), path});
+        static const QRegularExpression finding(QStringLiteral("^([0-9.]+) : (.*)$"), QRegularExpression::MultilineOption);
+        const QStringList liftedByPdfA3{QStringLiteral("1.4.7"), QStringLiteral("1.2.9"), QStringLiteral("4.1.2"),
+                                        QStringLiteral("7.11.2")};
+        int findings = 0;
+        for (const QRegularExpressionMatch &match : finding.globalMatch(QString::fromUtf8(report))) {
+            ++findings;
+            EXPECT_TRUE(liftedByPdfA3.contains(match.captured(1))) << match.captured(0).toStdString();
+        }
+        EXPECT_GT(findings, 0) << "the preflight ran and reported the embedded file: " << report.toStdString();
     }
 
     // The associated-file structure that Factur-X readers look for.
@@ -222,4 +246,25 @@ TEST(FacturXPdf, AnEncryptedPdfIsRefused)
     const FacturXPdf result = embedFacturXInPDF(ciiText(), in.readAll(), stamp());
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.pdf.isEmpty());
+}
+
+TEST(FacturXMetadata, RepeatsTheDocumentInformationEscaped)
+{
+    PdfDocumentInfo info;
+    info.title = QStringLiteral("Faktúra F<1> & \"syn\"");
+    info.author = QStringLiteral("Ján Šťastný");
+    info.producer = QStringLiteral("Tolm");
+    info.createDate = QStringLiteral("2025-03-14T09:30:00+01:00");
+    const QString xmp = QString::fromUtf8(facturXMetadata(info));
+    const std::shared_ptr<XmlNode> root = parseXml(xmp);
+    ASSERT_TRUE(root);
+    QStringList titles;
+    for (const XmlNode *description : root->all(QStringLiteral("rdf:RDF/rdf:Description")))
+        titles += description->values(QStringLiteral("dc:title/rdf:Alt/rdf:li"));
+    EXPECT_EQ(titles, QStringList{info.title});
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<dc:creator>"))) << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<xmp:CreateDate>2025-03-14T09:30:00+01:00</xmp:CreateDate>")));
+    EXPECT_FALSE(xmp.contains(QStringLiteral("<dc:description>"))) << "empty fields are left out";
+    EXPECT_TRUE(xmp.startsWith(QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>")));
+    EXPECT_TRUE(xmp.endsWith(QStringLiteral("<?xpacket end=\"w\"?>")));
 }

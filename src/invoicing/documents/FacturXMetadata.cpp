@@ -150,7 +150,8 @@ QByteArray facturXMetadata(const PdfDocumentInfo &info)
     xml.writeEndElement(); // xmpmeta
     xml.writeCharacters(QStringLiteral("\n"));
     xml.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
-    return out;
+    // The packet starts with its header: no line break of the writer's formatting before it.
+    return out.trimmed();
 }
 
 } // namespace tolm

@@ -49,10 +49,15 @@ QString isoDate(const std::string &pdfDateText)
     return QString::fromStdString(QUtil::qpdf_time_to_iso8601(time));
 }
 
+// A text of the document information. An empty entry is removed: PDF/A wants every entry repeated
+// in the XMP metadata, and an empty one says nothing.
 QString infoText(QPDFObjectHandle info, const char *key)
 {
     QPDFObjectHandle value = info.getKey(key);
-    return value.isString() ? QString::fromStdString(value.getUTF8Value()) : QString();
+    const QString text = value.isString() ? QString::fromStdString(value.getUTF8Value()) : QString();
+    if (text.isEmpty() && info.hasKey(key))
+        info.removeKey(key);
+    return text;
 }
 
 // The sRGB output intent that PDF/A asks for when the document has no output intent of its own.
