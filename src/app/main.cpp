@@ -2,10 +2,8 @@
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "model/StoreBackupSteps.h"
-#include "platform/Clock.h"
 #include "platform/PlatformServices.h"
-#include "platform/TaskScheduler.h"
-#include "platform/linux/ProcOpenFileSource.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "shell/AppDelegate.h"
 #include "shell/QuitSignals.h"
 #include "shell/Translation.h"
@@ -44,12 +42,10 @@ int main(int argc, char *argv[])
     }
     tolm::ModelContext &context = tolm::PersistenceController::shared().mainContext();
 
-    // The desktop services; those without a Linux backend yet are inert stand-ins.
-    tolm::linux_platform::ProcOpenFileSource openFiles;
-    tolm::PlatformServices platform;
-    platform.clock = &tolm::SystemClock::shared();
-    platform.scheduler = &tolm::QtTaskScheduler::shared();
-    platform.openFiles = &openFiles;
+    // The desktop services: the Linux backends; any gap would be filled with inert stand-ins.
+    const std::unique_ptr<tolm::linux_platform::LinuxPlatform> linuxPlatform =
+        tolm::linux_platform::makeLinuxPlatformServices();
+    tolm::PlatformServices platform = linuxPlatform->services();
     tolm::UnavailablePlatform unavailable;
     unavailable.fillMissing(platform);
 

@@ -22,6 +22,9 @@ public:
     // The URL of the active tab of `browser`'s front window, as the browser spells it. Absent when the
     // browser cannot be asked or gives no text; an empty text is returned as it stands.
     virtual std::optional<QString> activeTabUrl(BrowserKind kind, const RunningApplication &browser) = 0;
+    // Why no browser can be asked on this desktop, in words for the diagnostics; empty when browsers
+    // can be asked.
+    virtual QString unavailableReason() const { return {}; }
 };
 
 } // namespace tolm

@@ -53,6 +53,9 @@ public:
     // Asks the desktop for the per-process window permission, showing its prompt where one exists.
     // Reports nothing back; callers look at accessibilityTrusted() again later.
     virtual void requestAccessibilityAccess() = 0;
+    // Why other applications' windows cannot be read, in words for the user (for example a desktop
+    // session that does not allow it); empty while they can be read.
+    virtual QString accessProblem() const { return {}; }
 
     // The windows of the process `pid`. Absent when the route is not trusted or the process has no
     // readable windows entry in the window system.

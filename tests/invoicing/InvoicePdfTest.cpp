@@ -5,6 +5,7 @@
 #include "invoicing/documents/DocumentDates.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoicePdf.h"
+#include "invoicing/documents/InvoicePdfRenderer.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace tolm;
 using namespace tolm::test;
@@ -109,15 +111,32 @@ TEST_F(InvoicePdfTest, EveryLanguagePrintsItsLabels)
         EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << code << fonts.join(u',');
 
         const QString text = pdfText(file);
-        for (const QString &expected :
-             {labels.invoiceTitle.toUpper(), labels.supplierLabel, labels.customerLabel, labels.datesLabel,
-              labels.issueDateLabel + u':', labels.descHeader, labels.priceExclVatHeader(), labels.totalInclVatHeader(),
-              labels.taxBase, labels.vatLabel + QStringLiteral(" 10.5 %"), labels.totalWithVat, labels.signatureLabel,
-              labels.varSymStrip, labels.amountStrip, labels.pageLabel + QStringLiteral(" 1"),
-              plainSpaces(mediumDocumentDate(invoice->issueDate(), labels.dateLocaleId)),
-              labels.deliveryMethodLabel() + u':', labels.regNumLabel + u':', QStringLiteral("Slovensko")})
+        for (const QString &expected : {labels.invoiceTitle.toUpper(),
+                                        labels.supplierLabel,
+                                        labels.customerLabel,
+                                        labels.datesLabel,
+                                        labels.issueDateLabel + u':',
+                                        labels.descHeader,
+                                        labels.priceExclVatHeader(),
+                                        labels.totalInclVatHeader(),
+                                        labels.taxBase,
+                                        labels.vatLabel + QStringLiteral(" 10.5 %"),
+                                        labels.totalWithVat,
+                                        labels.signatureLabel,
+                                        labels.varSymStrip,
+                                        labels.amountStrip,
+                                        labels.pageLabel + QStringLiteral(" 1"),
+                                        plainSpaces(mediumDocumentDate(invoice->issueDate(), labels.dateLocaleId)),
+                                        labels.deliveryMethodLabel() + u':',
+                                        labels.regNumLabel + u':',
+                                        labels.dueDateLabel + u':',
+                                        QStringLiteral("Slovensko")})
             EXPECT_TRUE(text.contains(expected)) << code << ": " << expected;
         EXPECT_FALSE(text.contains(labels.pageLabel + QStringLiteral(" 1/"))) << code;
+        // The VAT word heads its narrow column whole ("Sales Tax" too), and labels the two VAT rows.
+        EXPECT_GE(text.count(labels.vatLabel), 3) << code;
+        // Long labels and values keep their ends: the IBAN reads whole in its row and in the strip.
+        EXPECT_EQ(text.count(invoice->sellerIBAN()), 2) << code;
     }
 }
 
@@ -342,4 +361,17 @@ TEST_F(InvoicePdfTest, LogoAndStampComeFromTheCaller)
     const InvoicePdfResult result = renderInvoicePDF(*invoice, options);
     ASSERT_TRUE(result.isOk());
     EXPECT_EQ(pdfPageCount(keepSample(QStringLiteral("invoice-broken-logo.pdf"), result.bytes())), 1);
+}
+
+TEST_F(InvoicePdfTest, ContentDrawsOnAWorkerThread)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice(QStringLiteral("ja"));
+    const InvoicePdfContent content = invoicePdfContent(*invoice, makeInvoiceL10n(QStringLiteral("ja")), true);
+    QFuture<InvoicePdfResult> rendering = QtConcurrent::run([content] { return renderInvoicePdfContent(content, {}); });
+    const InvoicePdfResult result = rendering.result();
+    ASSERT_TRUE(result.isOk()) << result.error();
+    const QString file = keepSample(QStringLiteral("worker-thread.pdf"), result.bytes());
+    EXPECT_EQ(pdfPageCount(file), 1);
+    EXPECT_TRUE(pdfText(file).contains(QStringLiteral("日付と支払い")));
+    EXPECT_EQ(decodeQrCodes(file, 1), QList<QByteArray>{epcQRPayload(*invoice).toUtf8()});
 }

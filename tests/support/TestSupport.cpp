@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace tolm::test {
 
@@ -39,5 +42,17 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
 }
 
 bool haveProgram(const QString &program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
 
 } // namespace tolm::test

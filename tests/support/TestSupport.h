@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tolm::test {
 
 // The project's source folder.
@@ -15,5 +17,7 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
                int timeoutMs = 120000, const QByteArray &input = {});
 // True when the program can be found on the PATH.
 bool haveProgram(const QString &program);
+// Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 } // namespace tolm::test

@@ -1,6 +1,7 @@
 #include "invoicing/documents/InvoicePdf.h"
 
 #include "invoicing/documents/DocumentDates.h"
+#include "invoicing/documents/DocumentFonts.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"
@@ -79,12 +80,16 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
     if (!invoice.sellerSWIFT().isEmpty())
         rows.append({QStringLiteral("SWIFT/BIC"), invoice.sellerSWIFT(), false});
     if (!invoice.paymentLink().isEmpty())
-        rows.append({keyText("payment_link_label"), invoice.paymentLink(), false});
+        rows.append({keyText(QT_TRANSLATE_NOOP("keys", "payment_link_label")), invoice.paymentLink(), false});
     return rows;
 }
 
 InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &labels, bool showPaymentQR)
 {
+    // Register the document faces here, on the thread that reads the store, so that the drawing
+    // may run on a worker thread.
+    documentFontFamilies();
+
     const InvoiceType type = invoice.type();
     const DocumentTotals totals = documentTotals(invoice);
     const QString symbol = invoice.currencySymbol();

@@ -27,7 +27,8 @@ int countInvoicePages(const Invoice &invoice, const InvoiceL10n &labels);
 // IBAN, SWIFT code and payment link that are filled in.
 QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels);
 
-// What the document prints, as texts (the drawing and the page count both start from it).
+// What the document prints, as texts (the drawing and the page count both start from it). Read it
+// on the store's thread; renderInvoicePdfContent may then draw it on a worker thread.
 InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &labels, bool showPaymentQR);
 
 // A quantity as printed: whole numbers without decimals ("3", "-2"), others with two ("2.50").

@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtMath>
 
 #include <algorithm>
 #include <span>
@@ -29,6 +30,13 @@ namespace {
 // Images are kept at no more than this many pixels per point of their box (about 300 dpi), so a
 // photograph of a stamp does not swell the file.
 constexpr double kImagePixelsPerPoint = 300.0 / 72.0;
+
+// The smallest sizes one-line texts are set in to fit their boxes: values of the information
+// columns, table headers and strip captions, the strip's values, the title.
+constexpr double kSmallestValueSize = 5.5;
+constexpr double kSmallestCaptionSize = 5;
+constexpr double kSmallestStripValueSize = 7;
+constexpr double kSmallestTitleSize = 11;
 
 struct TableColumn {
     double x; // offset from the left margin
@@ -131,8 +139,8 @@ private:
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, kTop - logo.height, logo.width, logo.height});
 
-        m_canvas.drawText(m_content.title, documentFont(17, true), grey(0.12), Qt::AlignRight,
-                          {272.15, 778, 278.85, 20});
+        m_canvas.drawFittedText(m_content.title, documentFont(17, true), grey(0.12), Qt::AlignRight,
+                                {272.15, 778, 278.85, 20}, kSmallestTitleSize);
         m_canvas.drawText(m_content.number, documentFont(13), grey(0.4), Qt::AlignRight, {272.15, 756, 278.85, 20});
         m_canvas.drawLine(kLeft, 724, kRight, 724, grey(0.72), 0.5);
 
@@ -161,13 +169,22 @@ private:
             if (!row.label.isEmpty()) {
                 const QFont font = documentFont(7.5, row.bold);
                 const QString label = row.label + u':';
-                m_canvas.drawText(label, font, row.bold ? grey(0.25) : grey(0.5), Qt::AlignLeft, {x, y - 10, 80, 10});
-                // The row holds one line: a value too long for its place (an IBAN beside a short
-                // label) takes the room the label leaves rather than lose its end.
+                // The row holds one line. A label or value too long for its own place takes the
+                // room the other leaves (a long label beside a short date, an IBAN beside a short
+                // label) rather than lose its end.
+                const double labelWidth = m_canvas.textWidth(label, font);
+                const double valueWidth = m_canvas.textWidth(row.value, font);
+                double labelBox = 80;
                 double valueX = x + 82;
-                if (m_canvas.textWidth(row.value, font) > width - 82)
-                    valueX = std::min(valueX, x + std::min(m_canvas.textWidth(label, font), 80.0) + 4);
-                m_canvas.drawText(row.value, font, Qt::black, Qt::AlignRight, {valueX, y - 10, x + width - valueX, 10});
+                if (labelWidth > labelBox)
+                    labelBox = std::max(labelBox, width - valueWidth - 4);
+                if (valueWidth > width - 82)
+                    valueX = std::min(valueX, x + std::min(labelWidth, labelBox) + 4);
+                m_canvas.drawText(label, font, row.bold ? grey(0.25) : grey(0.5), Qt::AlignLeft,
+                                  {x, y - 10, labelBox, 10});
+                // A value that still does not fit is set smaller.
+                m_canvas.drawFittedText(row.value, font, Qt::black, Qt::AlignRight,
+                                        {valueX, y - 10, x + width - valueX, 10}, kSmallestValueSize);
             } else if (row.bold) {
                 m_canvas.drawText(row.value, documentFont(9, true), Qt::black, Qt::AlignLeft, {x, y - 12, width, 12});
             } else {
@@ -208,7 +225,8 @@ private:
                         continue;
                     PageBox box = cellTextBox(m_columns[c], band.top);
                     box.y = band.top - 14;
-                    m_canvas.drawText(headers[c], documentFont(7, true), Qt::white, m_columns[c].alignment, box);
+                    m_canvas.drawFittedText(headers[c], documentFont(7, true), Qt::white, m_columns[c].alignment, box,
+                                            kSmallestCaptionSize);
                 }
             }
         };
@@ -321,10 +339,10 @@ private:
         for (int i = 0; i < 4; ++i) {
             const InvoiceStripCell &cell = m_content.strip[size_t(i)];
             const double x = kLeft + cellX[i] + 10;
-            m_canvas.drawText(cell.label, documentFont(7), QColor::fromRgbF(1, 1, 1, 0.6f), Qt::AlignLeft,
-                              {x, 68, cellWidth[i] - 20, 13});
-            m_canvas.drawText(cell.value, documentFont(10.5, true), Qt::white, Qt::AlignLeft,
-                              {x, 36, cellWidth[i] - 20, 20});
+            m_canvas.drawFittedText(cell.label, documentFont(7), QColor::fromRgbF(1, 1, 1, 0.6f), Qt::AlignLeft,
+                                    {x, 68, cellWidth[i] - 20, 13}, kSmallestCaptionSize);
+            m_canvas.drawFittedText(cell.value, documentFont(10.5, true), Qt::white, Qt::AlignLeft,
+                                    {x, 36, cellWidth[i] - 20, 20}, kSmallestStripValueSize);
         }
         for (double x : {236.66, 338.06, 444.53})
             m_canvas.drawLine(x, 38, x, 78, QColor::fromRgbF(1, 1, 1, 0.2f), 0.5);
@@ -389,7 +407,8 @@ QString failureText(const char *text)
 InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const InvoicePdfOptions &options)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return InvoicePdfResult::failure(failureText("Dokument sa nedá nakresliť bez grafického prostredia."));
+        return InvoicePdfResult::failure(failureText(
+            QT_TRANSLATE_NOOP("InvoicePdfRenderer", "Dokument sa nedá nakresliť bez grafického prostredia.")));
 
     const InvoiceLayoutPlan plan = planInvoiceLayout(content);
 
@@ -397,7 +416,8 @@ InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const
     bool drewCjkText = false;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        return InvoicePdfResult::failure(failureText("Pre PDF dokument nie je dosť pamäte."));
+        return InvoicePdfResult::failure(
+            failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "Pre PDF dokument nie je dosť pamäte.")));
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
@@ -407,17 +427,20 @@ InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const
 
         QPainter painter;
         if (!painter.begin(&writer))
-            return InvoicePdfResult::failure(failureText("PDF dokument sa nepodarilo začať."));
+            return InvoicePdfResult::failure(
+                failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument sa nepodarilo začať.")));
         painter.setRenderHint(QPainter::Antialiasing, true);
         InvoicePainter invoicePainter(writer, painter, content, options, plan);
         invoicePainter.draw();
         drewCjkText = invoicePainter.drewCjkText();
         if (!painter.end())
-            return InvoicePdfResult::failure(failureText("PDF dokument sa nepodarilo dokončiť."));
+            return InvoicePdfResult::failure(
+                failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument sa nepodarilo dokončiť.")));
     }
     buffer.close();
     if (bytes.isEmpty())
-        return InvoicePdfResult::failure(failureText("PDF dokument vyšiel prázdny."));
+        return InvoicePdfResult::failure(
+            failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument vyšiel prázdny.")));
     if (drewCjkText)
         bytes = repairTextMapping(bytes, documentFontFiles());
     return InvoicePdfResult::success(std::move(bytes), plan.pageCount);

@@ -61,6 +61,20 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     m_painter.restore();
 }
 
+void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
+                               const PageBox &box, double smallestSize)
+{
+    const double width = textWidth(text, font);
+    if (width <= box.width) {
+        drawText(text, font, color, alignment, box);
+        return;
+    }
+    QFont smaller = font;
+    // A hair under the exact ratio, so that rounding in the layout cannot push a word to a second line.
+    smaller.setPointSizeF(std::max(smallestSize, font.pointSizeF() * box.width / width * 0.995));
+    drawText(text, smaller, color, alignment, box);
+}
+
 double PdfCanvas::textWidth(const QString &text, const QFont &font) const
 {
     return QFontMetricsF(font, m_painter.device()).horizontalAdvance(text);

@@ -32,6 +32,11 @@ public:
     void drawText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
                   const PageBox &box);
 
+    // One line of text: set smaller, down to `smallestSize` points, when it is wider than the box,
+    // so that a header, an amount or an account number is never cut off.
+    void drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
+                        const PageBox &box, double smallestSize);
+
     // The width of the text on one line, in points.
     double textWidth(const QString &text, const QFont &font) const;
 

@@ -76,6 +76,18 @@ void FakeWindowSystem::setOnScreenWindows(const std::optional<QList<ScreenWindow
     m_screen = windows;
 }
 
+QString FakeWindowSystem::accessProblem() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_accessProblem;
+}
+
+void FakeWindowSystem::setAccessProblem(const QString &problem)
+{
+    QMutexLocker lock(&m_mutex);
+    m_accessProblem = problem;
+}
+
 int FakeWindowSystem::accessRequests() const
 {
     QMutexLocker lock(&m_mutex);

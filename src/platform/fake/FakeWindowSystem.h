@@ -15,6 +15,7 @@ public:
     void requestAccessibilityAccess() override;
     std::optional<ApplicationWindows> applicationWindows(qint64 pid) const override;
     std::optional<QList<ScreenWindow>> onScreenWindows() const override;
+    QString accessProblem() const override;
 
     void setAccessibilityTrusted(bool trusted);
     void setWindowListReadable(bool readable);
@@ -23,6 +24,7 @@ public:
     // Absent: the list cannot be read.
     void setOnScreenWindows(const std::optional<QList<ScreenWindow>> &windows);
     int accessRequests() const;
+    void setAccessProblem(const QString &problem);
 
     // Convenience: one focused window with `title` for `pid`, shown in both routes.
     void showSingleWindow(qint64 pid, const QString &ownerName, const QString &title, QSizeF size = {1280, 800});
@@ -32,6 +34,7 @@ private:
     bool m_trusted = true;
     bool m_listReadable = true;
     int m_requests = 0;
+    QString m_accessProblem;
     QHash<qint64, ApplicationWindows> m_windows;
     std::optional<QList<ScreenWindow>> m_screen = QList<ScreenWindow>{};
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+#include "platform/linux/FreedesktopNotifier.h"
+#include "platform/linux/LinuxIdleTimeSource.h"
+#include "platform/linux/LogindPowerEvents.h"
+#include "platform/linux/ProcOpenFileSource.h"
+#include "platform/linux/UnavailableBrowserTabSource.h"
+#include "platform/linux/X11GlobalShortcut.h"
+#include "platform/linux/X11WindowSystem.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+
+#include <memory>
+
+namespace tolm::linux_platform {
+
+// One of every Linux backend, for the running application. Create it on the main thread after the
+// application object; services() hands the backends out as the platform bundle, with the system clock
+// and the Qt scheduler. The shell reaches the notifier directly to install the tray message as its
+// fallback.
+struct LinuxPlatform {
+    LinuxPlatform();
+
+    PlatformServices services();
+
+    X11Workspace workspace;
+    X11WindowSystem windows;
+    ProcOpenFileSource openFiles;
+    UnavailableBrowserTabSource browserTabs;
+    LinuxIdleTimeSource idleTime;
+    LogindPowerEvents power;
+    FreedesktopNotifier notifier;
+    XdgAutostartLoginItem loginItem;
+    X11GlobalShortcut shortcut;
+};
+
+// The Linux backends of the running application (see LinuxPlatform).
+std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices();
+
+} // namespace tolm::linux_platform
