@@ -90,20 +90,58 @@ public:
         m_byKey.emplace(key, record);
         if constexpr (kHasParent) {
             if (parentKey)
-                parentLink(*record) = parentRepository().byKey(parentKey);
+                m_unlinked.emplace_back(record, parentKey);
         }
         return record;
     }
 
-    Ptr byKey(qint64 key)
+    // Links the records read since the last call to their owners, reading the owners not loaded yet
+    // together.
+    void linkOwners()
     {
-        if (auto it = m_byKey.find(key); it != m_byKey.end())
-            return it->second;
-        SqliteStatement &select = db().cached(m_selectByKeySql);
-        select.bindInt(1, key);
-        Ptr found = select.next() ? materialize(select) : nullptr;
-        select.reset();
-        return found;
+        if constexpr (kHasParent) {
+            if (m_unlinked.empty())
+                return;
+            auto unlinked = std::exchange(m_unlinked, {});
+            auto &owners = parentRepository();
+            std::vector<qint64> missing;
+            for (const auto &[record, key] : unlinked) {
+                if (!owners.isLoaded(key))
+                    missing.push_back(key);
+            }
+            owners.load(missing);
+            for (const auto &[record, key] : unlinked)
+                parentLink(*record) = owners.loaded(key);
+        }
+    }
+
+    bool isLoaded(qint64 key) const { return m_byKey.count(key) != 0; }
+    Ptr loaded(qint64 key) const
+    {
+        const auto it = m_byKey.find(key);
+        return it == m_byKey.end() ? nullptr : it->second;
+    }
+
+    // Reads the rows with these keys (those not loaded yet), a batch at a time.
+    void load(std::vector<qint64> keys)
+    {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        constexpr int kBatch = 64;
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE pk IN (%3)")
+                                .arg(m_selectList, quoted(R::schema().name),
+                                     QStringList(kBatch, QStringLiteral("?")).join(QLatin1Char(',')));
+        for (std::size_t first = 0; first < keys.size(); first += kBatch) {
+            SqliteStatement &select = db().cached(sql);
+            for (int i = 0; i < kBatch; ++i) {
+                const std::size_t at = first + std::size_t(i);
+                select.bindInt(i + 1, at < keys.size() ? keys[at] : 0);
+            }
+            while (select.next())
+                materialize(select);
+            select.reset();
+        }
+        linkOwners();
     }
 
     QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
@@ -120,6 +158,7 @@ public:
         if (ok)
             *ok = !select.failed();
         select.reset();
+        linkOwners();
         return result;
     }
 
@@ -317,6 +356,7 @@ public:
         m_fresh.clear();
         m_dirty.clear();
         m_deleted.clear();
+        m_unlinked.clear();
     }
 
     // Links the children read by a full load to their owners, replacing the lists loaded so far.
@@ -473,6 +513,8 @@ private:
     std::vector<Ptr> m_fresh;
     std::vector<Ptr> m_dirty;
     std::vector<Ptr> m_deleted;
+    // Records read whose owner is not linked yet, with the owner's key.
+    std::vector<std::pair<Ptr, qint64>> m_unlinked;
 };
 
 struct ContextData {
@@ -672,19 +714,16 @@ template <class R> qint64 ModelContext::count(const Query<R> &query)
     return d->repository<R>().count(query.terms());
 }
 
-template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
-template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
-template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
-template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
-template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
-template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
-template qint64 ModelContext::count(const Query<FCPProject> &);
-template qint64 ModelContext::count(const Query<WorkSession> &);
-template qint64 ModelContext::count(const Query<IdlePeriod> &);
-template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
-template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
-template qint64 ModelContext::count(const Query<Client> &);
-template qint64 ModelContext::count(const Query<Invoice> &);
+#define TOLM_INSTANTIATE_QUERIES(R)                                                                                    \
+    template QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &);                                          \
+    template std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &);                        \
+    template qint64 ModelContext::count(const Query<R> &);
+TOLM_INSTANTIATE_QUERIES(FCPProject)
+TOLM_INSTANTIATE_QUERIES(WorkSession)
+TOLM_INSTANTIATE_QUERIES(IdlePeriod)
+TOLM_INSTANTIATE_QUERIES(Client)
+TOLM_INSTANTIATE_QUERIES(Invoice)
+#undef TOLM_INSTANTIATE_QUERIES
 
 void ModelContext::loadSessions(const FCPProject &project)
 {
