@@ -172,11 +172,11 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
     const QJsonObject catalog = qpdfObject(objects, trailer.value(QStringLiteral("/Root"))).value(QStringLiteral("value")).toObject();
     const QJsonArray af = catalog.value(QStringLiteral("/AF")).toArray();
     ASSERT_EQ(af.size(), 1);
-    const QJsonObject spec = qpdfObject(objects, af.at(0)).value(QStringLiteral("value")).toObject();
-    EXPECT_EQ(spec.value(QStringLiteral("/AFRelationship")).toString(), QStringLiteral("/Alternative"));
-    EXPECT_EQ(spec.value(QStringLiteral("/F")).toString(), QStringLiteral("u:factur-x.xml"));
-    EXPECT_EQ(spec.value(QStringLiteral("/UF")).toString(), QStringLiteral("u:factur-x.xml"));
-    const QJsonObject embedded = qpdfObject(objects, spec.value(QStringLiteral("/EF")).toObject().value(QStringLiteral("/F")))
+    const QJsonObject fileSpec = qpdfObject(objects, af.at(0)).value(QStringLiteral("value")).toObject();
+    EXPECT_EQ(fileSpec.value(QStringLiteral("/AFRelationship")).toString(), QStringLiteral("/Alternative"));
+    EXPECT_EQ(fileSpec.value(QStringLiteral("/F")).toString(), QStringLiteral("u:factur-x.xml"));
+    EXPECT_EQ(fileSpec.value(QStringLiteral("/UF")).toString(), QStringLiteral("u:factur-x.xml"));
+    const QJsonObject embedded = qpdfObject(objects, fileSpec.value(QStringLiteral("/EF")).toObject().value(QStringLiteral("/F")))
                                      .value(QStringLiteral("stream")).toObject().value(QStringLiteral("dict")).toObject();
     EXPECT_EQ(embedded.value(QStringLiteral("/Subtype")).toString(), QStringLiteral("/text/xml"));
     const QJsonObject params = embedded.value(QStringLiteral("/Params")).toObject();

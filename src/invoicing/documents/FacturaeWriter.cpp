@@ -1,5 +1,6 @@
 #include "invoicing/documents/FacturaeWriter.h"
 
+#include "invoicing/documents/AddressLines.h"
 #include "invoicing/documents/EInvoiceDocument.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
@@ -66,11 +67,7 @@ void writeTax(EInvoiceXmlWriter &xml, double percent, qint64 baseCents, qint64 t
 // The buyer's address as stored: "street, city, postal code".
 void writeBuyerAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
 {
-    QStringList parts;
-    for (const QString &part : party.address.split(QLatin1Char(','))) {
-        if (!part.trimmed().isEmpty())
-            parts.append(part.trimmed());
-    }
+    const QStringList parts = addressParts(party.address);
     const QString street = parts.value(0);
     const QString city = parts.value(1);
     const QString postCode = parts.value(2);

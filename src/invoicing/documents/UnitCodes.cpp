@@ -1,5 +1,7 @@
 #include "invoicing/documents/UnitCodes.h"
 
+#include "model/BlankTrimming.h"
+
 #include <QHash>
 
 namespace tolm {
@@ -39,10 +41,10 @@ constexpr const char *kCodes[] = {"HUR", "MIN", "DAY", "WEE", "MON", "ANN", "H87
 
 QString key(const QString &text)
 {
-    QString result = text.normalized(QString::NormalizationForm_C).trimmed().toLower();
+    QString result = trimBlanks(text.normalized(QString::NormalizationForm_C)).toLower();
     if (result.endsWith(QLatin1Char('.')))
         result.chop(1);
-    return result.trimmed();
+    return trimBlanks(result);
 }
 
 const QHash<QString, QString> &unitTable()
@@ -62,7 +64,7 @@ const QHash<QString, QString> &unitTable()
 
 QString unitCodeForText(const QString &unit)
 {
-    const QString trimmed = unit.trimmed();
+    const QString trimmed = trimBlanks(unit);
     for (const char *code : kCodes) {
         if (trimmed == QLatin1String(code))
             return trimmed;
