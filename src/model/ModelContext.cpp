@@ -2,8 +2,8 @@
 
 #include "model/Client.h"
 #include "model/FCPProject.h"
-#include "model/Invoice.h"
 #include "model/IdlePeriod.h"
+#include "model/Invoice.h"
 #include "model/StoreRepository.h"
 #include "model/StoreSchema.h"
 #include "model/WorkSession.h"
@@ -90,20 +90,58 @@ public:
         m_byKey.emplace(key, record);
         if constexpr (kHasParent) {
             if (parentKey)
-                parentLink(*record) = parentRepository().byKey(parentKey);
+                m_unlinked.emplace_back(record, parentKey);
         }
         return record;
     }
 
-    Ptr byKey(qint64 key)
+    // Links the records read since the last call to their owners, reading the owners not loaded yet
+    // together.
+    void linkOwners()
     {
-        if (auto it = m_byKey.find(key); it != m_byKey.end())
-            return it->second;
-        SqliteStatement &select = db().cached(m_selectByKeySql);
-        select.bindInt(1, key);
-        Ptr found = select.next() ? materialize(select) : nullptr;
-        select.reset();
-        return found;
+        if constexpr (kHasParent) {
+            if (m_unlinked.empty())
+                return;
+            auto unlinked = std::exchange(m_unlinked, {});
+            auto &owners = parentRepository();
+            std::vector<qint64> missing;
+            for (const auto &[record, key] : unlinked) {
+                if (!owners.isLoaded(key))
+                    missing.push_back(key);
+            }
+            owners.load(missing);
+            for (const auto &[record, key] : unlinked)
+                parentLink(*record) = owners.loaded(key);
+        }
+    }
+
+    bool isLoaded(qint64 key) const { return m_byKey.count(key) != 0; }
+    Ptr loaded(qint64 key) const
+    {
+        const auto it = m_byKey.find(key);
+        return it == m_byKey.end() ? nullptr : it->second;
+    }
+
+    // Reads the rows with these keys (those not loaded yet), a batch at a time.
+    void load(std::vector<qint64> keys)
+    {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        constexpr int kBatch = 64;
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE pk IN (%3)")
+                                .arg(m_selectList, quoted(R::schema().name),
+                                     QStringList(kBatch, QStringLiteral("?")).join(QLatin1Char(',')));
+        for (std::size_t first = 0; first < keys.size(); first += kBatch) {
+            SqliteStatement &select = db().cached(sql);
+            for (int i = 0; i < kBatch; ++i) {
+                const std::size_t at = first + std::size_t(i);
+                select.bindInt(i + 1, at < keys.size() ? keys[at] : 0);
+            }
+            while (select.next())
+                materialize(select);
+            select.reset();
+        }
+        linkOwners();
     }
 
     QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
@@ -120,13 +158,13 @@ public:
         if (ok)
             *ok = !select.failed();
         select.reset();
+        linkOwners();
         return result;
     }
 
     qint64 count(const QueryTerms &terms)
     {
-        const QString sql =
-            QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
         SqliteStatement &select = db().cached(sql);
         bindTerms(select, terms);
         const qint64 n = select.next() ? select.columnInt(0) : 0;
@@ -139,8 +177,8 @@ public:
     {
         QueryTerms terms;
         QueryTerms::Condition condition{-1, QueryTerms::Test::Parent, Compare::Equal, {}, {}, true};
-        condition.parent = std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(
-            owner.shared_from_this()));
+        condition.parent =
+            std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(owner.shared_from_this()));
         terms.conditions.push_back(std::move(condition));
         return fetch(terms);
     }
@@ -231,63 +269,44 @@ public:
 
     bool flushInserts() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_fresh.size(); ++done) {
-            const Ptr &record = m_fresh[done];
+        return drain(m_fresh, [this](const Ptr &record) {
             SqliteStatement &insert = db().cached(m_insertSql);
             bindRecord(insert, *record);
-            if (!insert.exec()) {
-                ok = false;
-                break;
-            }
+            if (!insert.exec())
+                return false;
             record->m_key = db().lastInsertRowId();
             record->m_state = Record::State::Stored;
             m_byKey.emplace(record->m_key, record);
             journal(record).inserted = true;
-        }
-        m_fresh.erase(m_fresh.begin(), m_fresh.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     bool flushUpdates() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_dirty.size(); ++done) {
-            const Ptr &record = m_dirty[done];
+        return drain(m_dirty, [this](const Ptr &record) {
             if (record->m_state == Record::State::Stored && record->m_dirty) {
                 SqliteStatement &update = db().cached(m_updateSql);
-                const int next = bindRecord(update, *record);
-                update.bindInt(next, record->m_key);
-                if (!update.exec()) {
-                    ok = false;
-                    break;
-                }
+                update.bindInt(bindRecord(update, *record), record->m_key);
+                if (!update.exec())
+                    return false;
                 journal(record).updated = true;
             }
             record->m_dirty = false;
-        }
-        m_dirty.erase(m_dirty.begin(), m_dirty.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     bool flushDeletes() override
     {
-        std::size_t done = 0;
-        bool ok = true;
-        for (; done < m_deleted.size(); ++done) {
-            const Ptr &record = m_deleted[done];
+        return drain(m_deleted, [this](const Ptr &record) {
             SqliteStatement &remove = db().cached(m_deleteSql);
             remove.bindInt(1, record->m_key);
-            if (!remove.exec()) {
-                ok = false;
-                break;
-            }
+            if (!remove.exec())
+                return false;
             journal(record);
-        }
-        m_deleted.erase(m_deleted.begin(), m_deleted.begin() + std::ptrdiff_t(done));
-        return ok;
+            return true;
+        });
     }
 
     void requeue(const JournalEntry &entry) override
@@ -317,6 +336,7 @@ public:
         m_fresh.clear();
         m_dirty.clear();
         m_deleted.clear();
+        m_unlinked.clear();
     }
 
     // Links the children read by a full load to their owners, replacing the lists loaded so far.
@@ -349,6 +369,18 @@ private:
     auto &parentRepository();
 
     JournalEntry &journal(const Ptr &record);
+
+    // Writes the queued records in order, taking each off the queue once written; stops at the first
+    // failure, which stays queued with the rest.
+    template <class Write> static bool drain(std::vector<Ptr> &queue, Write &&write)
+    {
+        std::size_t done = 0;
+        while (done < queue.size() && write(queue[done]))
+            ++done;
+        const bool ok = done == queue.size();
+        queue.erase(queue.begin(), queue.begin() + std::ptrdiff_t(done));
+        return ok;
+    }
 
     template <class List> void insertDetachedChildren(const List &children)
     {
@@ -384,8 +416,8 @@ private:
         static const char *const operators[] = {" = ?", " <> ?", " < ?", " <= ?", " > ?", " >= ?"};
         QStringList conditions;
         for (const auto &condition : terms.conditions) {
-            const QString column = condition.column < 0 ? quoted(table.parentColumn)
-                                                        : quoted(table.columns[condition.column].name);
+            const QString column =
+                condition.column < 0 ? quoted(table.parentColumn) : quoted(table.columns[condition.column].name);
             switch (condition.test) {
             case QueryTerms::Test::Compare:
                 conditions << column + QLatin1String(operators[int(condition.compare)]);
@@ -473,6 +505,8 @@ private:
     std::vector<Ptr> m_fresh;
     std::vector<Ptr> m_dirty;
     std::vector<Ptr> m_deleted;
+    // Records read whose owner is not linked yet, with the owner's key.
+    std::vector<std::pair<Ptr, qint64>> m_unlinked;
 };
 
 struct ContextData {
@@ -672,19 +706,16 @@ template <class R> qint64 ModelContext::count(const Query<R> &query)
     return d->repository<R>().count(query.terms());
 }
 
-template QList<ProjectPtr> ModelContext::fetch(const Query<FCPProject> &);
-template QList<SessionPtr> ModelContext::fetch(const Query<WorkSession> &);
-template QList<IdlePeriodPtr> ModelContext::fetch(const Query<IdlePeriod> &);
-template std::optional<QList<ProjectPtr>> ModelContext::tryFetch(const Query<FCPProject> &);
-template std::optional<QList<SessionPtr>> ModelContext::tryFetch(const Query<WorkSession> &);
-template std::optional<QList<IdlePeriodPtr>> ModelContext::tryFetch(const Query<IdlePeriod> &);
-template qint64 ModelContext::count(const Query<FCPProject> &);
-template qint64 ModelContext::count(const Query<WorkSession> &);
-template qint64 ModelContext::count(const Query<IdlePeriod> &);
-template QList<ClientPtr> ModelContext::fetch(const Query<Client> &);
-template QList<InvoicePtr> ModelContext::fetch(const Query<Invoice> &);
-template qint64 ModelContext::count(const Query<Client> &);
-template qint64 ModelContext::count(const Query<Invoice> &);
+#define TOLM_INSTANTIATE_QUERIES(R)                                                                                    \
+    template QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> &);                                          \
+    template std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &);                        \
+    template qint64 ModelContext::count(const Query<R> &);
+TOLM_INSTANTIATE_QUERIES(FCPProject)
+TOLM_INSTANTIATE_QUERIES(WorkSession)
+TOLM_INSTANTIATE_QUERIES(IdlePeriod)
+TOLM_INSTANTIATE_QUERIES(Client)
+TOLM_INSTANTIATE_QUERIES(Invoice)
+#undef TOLM_INSTANTIATE_QUERIES
 
 void ModelContext::loadSessions(const FCPProject &project)
 {

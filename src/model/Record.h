@@ -15,7 +15,8 @@ namespace tolm {
 class ModelContext;
 namespace store {
 template <class R> class Repository;
-}
+template <class Child> class ChildList;
+} // namespace store
 
 // The five kinds of stored records, as flags so that a change or a save can name the kinds it touched.
 enum class RecordKind : unsigned {
@@ -66,7 +67,8 @@ protected:
     // that is not finite is refused (and logged): the store and the JSON lists cannot keep it.
     template <class Field, class Value> void assign(Field &field, Value &&value)
     {
-        if constexpr (std::is_same_v<std::decay_t<Value>, double> || std::is_same_v<std::decay_t<Value>, std::optional<double>>) {
+        if constexpr (std::is_same_v<std::decay_t<Value>, double> ||
+                      std::is_same_v<std::decay_t<Value>, std::optional<double>>) {
             if (!isFinite(value)) {
                 refuseNonFinite();
                 return;
@@ -78,6 +80,10 @@ protected:
         didChange();
     }
     void didChange();
+    // Gives `child` a new owner (or none), keeping both sides of the relationship in step.
+    template <class Child, class Owner>
+    static void relink(Child &child, std::weak_ptr<Owner> &link, const std::shared_ptr<Owner> &owner,
+                       store::ChildList<Child> Owner::*list);
 
     // Replaces the text of a JSON list column with `text`, the encoded new list. Refused, leaving the
     // column as it is, when the list could not be encoded or when the column holds text that does not

@@ -3,7 +3,6 @@
 #include "model/IdlePeriod.h"
 #include "model/ModelContext.h"
 #include "model/NormalizedText.h"
-#include "model/StoreLog.h"
 #include "model/WorkSession.h"
 
 namespace tolm {
@@ -23,27 +22,21 @@ void linkContexts(Record &child, Record *parent)
 
 } // namespace
 
-
-void Record::didChange()
+// Gives `child` a new owner, moving it from the old owner's list to the new one's.
+template <class Child, class Owner>
+void Record::relink(Child &child, std::weak_ptr<Owner> &link, const std::shared_ptr<Owner> &owner,
+                    store::ChildList<Child> Owner::*list)
 {
-    if (m_context)
-        m_context->recordDidChange(*this);
-}
-
-void Record::refuseNonFinite() { qCWarning(lcStore) << "refusing a number that is not finite"; }
-
-ListWrite Record::writeJsonList(QString &column, bool columnReadable, const std::optional<QString> &text)
-{
-    if (!columnReadable && !column.trimmed().isEmpty()) {
-        qCWarning(lcStore) << "a stored list is unreadable; it is kept rather than overwritten";
-        return ListWrite::StoredTextUnreadable;
-    }
-    if (!text) {
-        qCWarning(lcStore) << "a list could not be written as JSON; the stored list is kept";
-        return ListWrite::NotEncodable;
-    }
-    assign(column, *text);
-    return ListWrite::Written;
+    const std::shared_ptr<Owner> previous = link.lock();
+    if (previous == owner)
+        return;
+    if (previous)
+        ((*previous).*list).remove(&child);
+    link = owner;
+    if (owner)
+        ((*owner).*list).add(std::static_pointer_cast<Child>(child.shared_from_this()));
+    child.didChange();
+    linkContexts(child, owner.get());
 }
 
 // ---- FCPProject
@@ -62,8 +55,8 @@ std::shared_ptr<FCPProject> FCPProject::create(const QString &name, const std::o
 }
 
 std::shared_ptr<FCPProject> FCPProject::create(const QString &name, const std::optional<QString> &eventName,
-                                               const QString &color, const QString &appSource,
-                                               double defaultHourlyRate, const QDateTime &now)
+                                               const QString &color, const QString &appSource, double defaultHourlyRate,
+                                               const QDateTime &now)
 {
     auto project = std::make_shared<FCPProject>(Key());
     project->m.id = QUuid::createUuid();
@@ -83,10 +76,7 @@ void FCPProject::setEventName(const std::optional<QString> &value) { assign(m.ev
 
 void FCPProject::setAppSource(const QString &value) { assign(m.appSource, toNfc(value)); }
 
-void FCPProject::setAutoDetectedName(const std::optional<QString> &value)
-{
-    assign(m.autoDetectedName, toNfc(value));
-}
+void FCPProject::setAutoDetectedName(const std::optional<QString> &value) { assign(m.autoDetectedName, toNfc(value)); }
 
 const store::ChildList<WorkSession> &FCPProject::sessionList() const
 {
@@ -136,20 +126,7 @@ SessionPtr WorkSession::create(const ProjectPtr &project, const QDateTime &start
     return session;
 }
 
-void WorkSession::setProject(const ProjectPtr &project)
-{
-    const ProjectPtr previous = m_project.lock();
-    if (previous == project)
-        return;
-    auto self = std::static_pointer_cast<WorkSession>(shared_from_this());
-    if (previous)
-        previous->m_sessions.remove(this);
-    m_project = project;
-    if (project)
-        project->m_sessions.add(self);
-    didChange();
-    linkContexts(*this, project.get());
-}
+void WorkSession::setProject(const ProjectPtr &project) { relink(*this, m_project, project, &FCPProject::m_sessions); }
 
 const store::ChildList<IdlePeriod> &WorkSession::idleList() const
 {
@@ -192,17 +169,7 @@ IdlePeriodPtr IdlePeriod::create(const SessionPtr &session, const QDateTime &sta
 
 void IdlePeriod::setSession(const SessionPtr &session)
 {
-    const SessionPtr previous = m_session.lock();
-    if (previous == session)
-        return;
-    auto self = std::static_pointer_cast<IdlePeriod>(shared_from_this());
-    if (previous)
-        previous->m_idlePeriods.remove(this);
-    m_session = session;
-    if (session)
-        session->m_idlePeriods.add(self);
-    didChange();
-    linkContexts(*this, session.get());
+    relink(*this, m_session, session, &WorkSession::m_idlePeriods);
 }
 
 } // namespace tolm

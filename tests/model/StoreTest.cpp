@@ -1,9 +1,15 @@
 #include "StoreFixture.h"
 
+#include "model/StoreQueries.h"
+
 #include <QFile>
 #include <QCoreApplication>
 
 #include <sqlite3.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tolm::test {
 
@@ -327,11 +333,11 @@ TEST_F(StoreTest, QueriesFilterSortAndLimit)
                                 .where(WorkSession::Column::startedAt, Compare::Less, at(7, 0))
                                 .orderBy(WorkSession::Column::startedAt, order));
     };
-    EXPECT_EQ(day(SortOrder::Ascending), (QList<SessionPtr>{midnight, running, late}));
+    EXPECT_EQ(store->fetch(queries::sessionsStartedBetween(at(6, 0), at(7, 0))),
+              (QList<SessionPtr>{midnight, running, late}));
     EXPECT_EQ(day(SortOrder::Descending), (QList<SessionPtr>{late, running, midnight}));
-    EXPECT_EQ(store->fetch(Query<WorkSession>().whereNull(WorkSession::Column::endedAt)), QList<SessionPtr>{running});
-    EXPECT_EQ(store->fetch(Query<WorkSession>().whereParent(q).orderBy(WorkSession::Column::startedAt)),
-              (QList<SessionPtr>{midnight, nextDay}));
+    EXPECT_EQ(store->fetch(queries::runningSessions()), QList<SessionPtr>{running});
+    EXPECT_EQ(store->fetch(queries::sessionsOf(q)), (QList<SessionPtr>{midnight, nextDay}));
     EXPECT_EQ(store->fetch(Query<WorkSession>()
                                .orderBy(WorkSession::Column::activeDuration, SortOrder::Descending)
                                .limit(2)),
@@ -350,10 +356,11 @@ TEST_F(StoreTest, NameQueriesCompareInNormalFormC)
     store->insert(p);
     store->insert(project(QStringLiteral("Caf\u00e9"), QStringLiteral("Pr")));
     ASSERT_TRUE(store->save());
-    const auto found = store->fetch(Query<FCPProject>()
-                                        .where(FCPProject::Column::name, Compare::Equal, QStringLiteral("Cafe\u0301"))
-                                        .where(FCPProject::Column::appSource, Compare::Equal, QStringLiteral("FCP"))
-                                        .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    auto archived = project(QStringLiteral("Caf\u00e9"), QStringLiteral("FCP"));
+    archived->setIsArchived(true);
+    store->insert(archived);
+    const auto found = store->fetch(queries::projectsNamed(QStringLiteral("Cafe\u0301"), QStringLiteral("FCP")));
+    EXPECT_EQ(store->count(queries::projectsNamed(QStringLiteral("Caf\u00e9"), QStringLiteral("FCP"), true)), 2);
     EXPECT_EQ(found, QList<ProjectPtr>{p});
 }
 
@@ -449,6 +456,45 @@ TEST_F(StoreTest, SavedWorkSurvivesACrashThroughTheLog)
     ASSERT_EQ(projects.size(), 1);
     EXPECT_EQ(projects.first()->totalDuration(), 300);
     EXPECT_FALSE(projects.first()->notes());
+}
+
+// A writer killed right after its save: the next opening replays the log and finds everything saved.
+TEST_F(StoreTest, AWriterKilledAfterSavingLosesNothing)
+{
+    {
+        auto store = openStore();
+        store->insert(project(QStringLiteral("before")));
+        ASSERT_TRUE(store->save());
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        QString error;
+        auto store = ModelContext::open(storePath(), &error);
+        if (!store)
+            _exit(2);
+        auto p = project(QStringLiteral("killed"));
+        for (int i = 0; i < 50; ++i)
+            session(p, at(2, 8).addSecs(i * 60), 60);
+        store->insert(p);
+        if (!store->save())
+            _exit(3);
+        p->setNotes(QStringLiteral("not saved"));
+        store->count(Query<FCPProject>());
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with " << status;
+    ASSERT_GT(QFileInfo(storePath() + QStringLiteral("-wal")).size(), 0);
+
+    auto store = openStore();
+    const auto killed = store->fetchFirst(queries::projectsNamed(QStringLiteral("killed"), QStringLiteral("FCP")));
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->sessions().size(), 50);
+    EXPECT_FALSE(killed->notes());
+    EXPECT_EQ(store->count(Query<FCPProject>()), 2);
 }
 
 } // namespace

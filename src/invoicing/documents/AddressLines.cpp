@@ -5,7 +5,7 @@
 
 namespace tolm {
 
-QStringList addressLines(const QString &address, const QString &country)
+QStringList addressParts(const QString &address)
 {
     QStringList parts;
     for (const QString &part : address.split(u',')) {
@@ -13,7 +13,12 @@ QStringList addressLines(const QString &address, const QString &country)
         if (!trimmed.isEmpty())
             parts.append(trimmed);
     }
+    return parts;
+}
 
+QStringList addressLines(const QString &address, const QString &country)
+{
+    const QStringList parts = addressParts(address);
     QStringList lines;
     if (parts.size() >= 3)
         lines = {parts.at(0), parts.at(2) + u' ' + parts.at(1)};

@@ -11,4 +11,7 @@ namespace tolm {
 // country's printed name, when there is one, is the last line.
 QStringList addressLines(const QString &address, const QString &country);
 
+// The non-empty parts of a stored address, blanks trimmed, in their order (street, city, postal code).
+QStringList addressParts(const QString &address);
+
 } // namespace tolm

@@ -1,5 +1,7 @@
 #include "invoicing/documents/CountryTable.h"
 
+#include "model/NormalizedText.h"
+
 #include <unicode/uloc.h>
 
 #include <array>
@@ -61,12 +63,12 @@ std::optional<QString> countryCodeForName(const QString &name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    const QString wanted = name.normalized(QString::NormalizationForm_C);
+    const QString wanted = toNfc(name);
     for (const CountryEntry &row : countryTable()) {
-        if (row.documentName.normalized(QString::NormalizationForm_C) == wanted)
+        if (toNfc(row.documentName) == wanted)
             return row.code;
         for (const QString &known : row.knownNames) {
-            if (known.normalized(QString::NormalizationForm_C) == wanted)
+            if (toNfc(known) == wanted)
                 return row.code;
         }
     }

@@ -1,0 +1,215 @@
+// Speed of the record store at the size of several years of heavy use: 2,000 projects, 100,000
+// sessions, 500 clients and 5,000 documents.
+#include "model/Client.h"
+#include "model/IdlePeriod.h"
+#include "model/Invoice.h"
+#include "model/ModelContext.h"
+#include "model/StoreQueries.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using namespace tolm;
+
+namespace {
+
+constexpr int kProjects = 2000;
+constexpr int kSessions = 100000;
+constexpr int kClients = 500;
+constexpr int kDocuments = 5000;
+constexpr int kDays = 730;
+
+const QDateTime &firstDay()
+{
+    static const QDateTime day(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    return day;
+}
+
+// The store is built once per run, in a folder removed at exit.
+const QString &storePath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("bench.store"));
+        QString error;
+        auto context = ModelContext::open(file, &error);
+        if (!context)
+            qFatal("cannot create the store: %s", qPrintable(error));
+        QRandomGenerator random(7);
+        QList<ProjectPtr> projects;
+        for (int i = 0; i < kProjects; ++i) {
+            auto project = FCPProject::create(QStringLiteral("Projekt %1").arg(i), QStringLiteral("Skupina %1").arg(i % 60),
+                                              QStringLiteral("#336699"), i % 3 ? QStringLiteral("FCP") : QStringLiteral("Ps"),
+                                              30, firstDay());
+            context->insert(project);
+            projects.append(project);
+        }
+        for (int i = 0; i < kSessions; ++i) {
+            const QDateTime start = firstDay().addSecs(qint64(i) * kDays * 86400 / kSessions);
+            const int seconds = 60 + int(random.bounded(7200));
+            auto session = WorkSession::create(projects[int(random.bounded(kProjects))], start);
+            session->setEndedAt(start.addSecs(seconds));
+            session->setActiveDuration(seconds);
+            if (i % 10 == 0)
+                session->setNotes(QStringLiteral("poznámka %1").arg(i));
+        }
+        for (int i = 0; i < kClients; ++i) {
+            auto client = Client::create(QStringLiteral("Klient %1").arg(i));
+            client->setEmail(QStringLiteral("klient%1@example.sk").arg(i));
+            (void)client->setAssignedGroupNames({QStringLiteral("Skupina %1").arg(i % 60)});
+            context->insert(client);
+        }
+        for (int i = 0; i < kDocuments; ++i) {
+            Invoice::Fields given;
+            given.typeRaw = QStringLiteral("invoice");
+            given.number = QStringLiteral("F2024%1").arg(i, 4, 10, QLatin1Char('0'));
+            given.issueDate = firstDay().addDays(i * kDays / kDocuments);
+            given.dueDate = given.issueDate.addDays(14);
+            given.deliveryDate = given.issueDate;
+            given.sellerName = QStringLiteral("Predajca");
+            given.buyerName = QStringLiteral("Klient %1").arg(i % kClients);
+            given.currency = QStringLiteral("EUR");
+            auto document = Invoice::create(given);
+            (void)document->setLineItems({{QUuid::createUuid(), QStringLiteral("Strih"), 10, QStringLiteral("h"), 30,
+                                           false, std::nullopt}});
+            context->insert(document);
+        }
+        if (!context->save())
+            qFatal("cannot save the store");
+        return file;
+    }();
+    return path;
+}
+
+std::unique_ptr<ModelContext> openContext()
+{
+    QString error;
+    auto context = ModelContext::open(storePath(), &error);
+    if (!context)
+        qFatal("cannot open the store: %s", qPrintable(error));
+    return context;
+}
+
+// Reads every row of the five tables with the C API, touching every value.
+qint64 plainSelectAll()
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(storePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    qint64 checksum = 0;
+    for (const char *sql : {"SELECT * FROM FCPProject", "SELECT * FROM WorkSession", "SELECT * FROM IdlePeriod",
+                            "SELECT * FROM Client", "SELECT * FROM Invoice"}) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        const int columns = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER:
+                    checksum += sqlite3_column_int64(stmt, c);
+                    break;
+                case SQLITE_FLOAT:
+                    checksum += qint64(sqlite3_column_double(stmt, c));
+                    break;
+                case SQLITE_TEXT:
+                    checksum += reinterpret_cast<const char *>(sqlite3_column_text(stmt, c))[0];
+                    checksum += sqlite3_column_bytes(stmt, c);
+                    break;
+                case SQLITE_BLOB:
+                    checksum += sqlite3_column_bytes(stmt, c);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return checksum;
+}
+
+// Opening and loading everything through the store, against a plain SELECT of the same rows.
+void BM_OpenAndLoadAllVersusPlainSelect(benchmark::State &state)
+{
+    storePath();
+    double storeSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            auto context = openContext();
+            context->loadAll();
+            benchmark::DoNotOptimize(context->count(Query<WorkSession>()));
+            storeSeconds += timer.nsecsElapsed() / 1e9;
+            timer.restart();
+        } // closing is not part of the load
+        timer.restart();
+        benchmark::DoNotOptimize(plainSelectAll());
+        plainSeconds += timer.nsecsElapsed() / 1e9;
+    }
+    const double n = double(state.iterations());
+    state.counters["store_ms"] = storeSeconds / n * 1000;
+    state.counters["plain_select_ms"] = plainSeconds / n * 1000;
+    state.counters["ratio"] = storeSeconds / plainSeconds;
+    std::printf("store: open+load all %.1f ms, plain SELECT %.1f ms, ratio %.2f (goal <= 3)\n",
+                storeSeconds / n * 1000, plainSeconds / n * 1000, storeSeconds / plainSeconds);
+}
+BENCHMARK(BM_OpenAndLoadAllVersusPlainSelect)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Saving after one session changed: one small transaction that rewrites only that row.
+void BM_SaveOneChangedSession(benchmark::State &state)
+{
+    auto context = openContext();
+    const auto sessions = context->fetch(Query<WorkSession>().limit(1000));
+    int i = 0;
+    for (auto _ : state) {
+        const auto &session = sessions[i++ % sessions.size()];
+        session->setActiveDuration(session->activeDuration() + 1);
+        if (!context->save())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveOneChangedSession)->Unit(benchmark::kMicrosecond);
+
+Query<WorkSession> oneDay(int day)
+{
+    const QDateTime start = firstDay().addDays(day);
+    return queries::sessionsStartedBetween(start, start.addDays(1));
+}
+
+// One day's sessions from a store that has not loaded them yet (what a screen does after a start).
+void BM_FetchOneDayCold(benchmark::State &state)
+{
+    qint64 rows = 0;
+    int day = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto context = openContext();
+        state.ResumeTiming();
+        rows += context->fetch(oneDay(day++ % kDays)).size();
+        state.PauseTiming();
+        context.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sessions_per_day"] = double(rows) / double(state.iterations());
+}
+BENCHMARK(BM_FetchOneDayCold)->Unit(benchmark::kMicrosecond);
+
+// One day's sessions again (the rows are loaded; the query still runs against the store).
+void BM_FetchOneDayWarm(benchmark::State &state)
+{
+    auto context = openContext();
+    context->loadAll();
+    int day = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(context->fetch(oneDay(day++ % kDays)));
+}
+BENCHMARK(BM_FetchOneDayWarm)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "invoicing/documents/EInvoiceDocument.h"
+
+#include "invoicing/documents/EInvoiceRules.h"
+#include "invoicing/documents/InvoiceTotals.h"
+#include "model/Invoice.h"
+
+namespace tolm {
+
+namespace {
+
+// The calendar date a document shows: the day in the time zone where it is issued, not in UTC.
+QDate documentDate(const QDateTime &time) { return time.toLocalTime().date(); }
+
+VatCategory lineCategory(bool sellerIsVatPayer, double percent)
+{
+    if (!sellerIsVatPayer)
+        return VatCategory::notSubjectToVat;
+    return percent == 0 ? VatCategory::zeroRated : VatCategory::standard;
+}
+
+} // namespace
+
+QString vatCategoryCode(VatCategory category)
+{
+    switch (category) {
+    case VatCategory::standard:
+        return QStringLiteral("S");
+    case VatCategory::zeroRated:
+        return QStringLiteral("Z");
+    case VatCategory::notSubjectToVat:
+        return QStringLiteral("O");
+    }
+    return QStringLiteral("S");
+}
+
+EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
+{
+    EInvoiceDocument document;
+    document.number = invoice.number();
+    document.typeCode = eInvoiceTypeCode(invoice.typeRaw());
+    document.isCreditNote = invoice.type() == InvoiceType::creditNote;
+    document.issueDate = documentDate(invoice.issueDate());
+    document.dueDate = documentDate(invoice.dueDate());
+    document.currency = invoice.currency();
+    document.paymentReference = invoice.variableSymbol();
+    document.iban = invoice.sellerIBAN();
+    document.sellerIsVatPayer = invoice.isVatPayer();
+    document.documentVatPercent = invoice.isVatPayer() ? invoice.vatRate() : 0;
+
+    document.seller.name = invoice.sellerName();
+    document.seller.address = invoice.sellerAddress();
+    document.seller.countryText = invoice.sellerCountry();
+    document.seller.countryCode = countryCodeForXML(invoice.sellerCountry());
+    document.seller.registrationNumber = invoice.sellerICO();
+    document.seller.vatNumber = invoice.sellerICDPH();
+
+    // The buyer is the company when one is named (a blank counts), else the person.
+    document.buyer.name = invoice.buyerCompany().isEmpty() ? invoice.buyerName() : invoice.buyerCompany();
+    document.buyer.address = invoice.buyerAddress();
+    document.buyer.countryText = invoice.buyerCountry();
+    document.buyer.countryCode =
+        invoice.buyerCountry().isEmpty() ? QStringLiteral("SK") : countryCodeForXML(invoice.buyerCountry());
+    document.buyer.registrationNumber = invoice.buyerICO();
+    document.buyer.vatNumber = invoice.buyerICDPH();
+
+    // The same figures as the invoice PDF: lines and VAT per rate rounded to cents once.
+    const DocumentTotals totals = documentTotals(invoice);
+    const QList<InvoiceLineItem> items = invoice.lineItems();
+    for (const LineAmounts &amounts : totals.lines) {
+        const InvoiceLineItem &item = items.at(amounts.itemIndex);
+        EInvoiceLine line;
+        line.number = int(document.lines.size()) + 1;
+        line.description = item.description;
+        line.quantity = item.quantity;
+        line.unit = item.unit;
+        line.unitPrice = item.unitPrice;
+        line.vatPercent = amounts.vatRate;
+        line.category = lineCategory(document.sellerIsVatPayer, amounts.vatRate);
+        line.netCents = amounts.netCents;
+        line.vatCents = amounts.vatCents;
+        document.lines.append(line);
+    }
+    for (const VatRateTotal &rate : totals.vatRates)
+        document.vatBreakdown.append({lineCategory(true, rate.rate), rate.rate, rate.baseCents, rate.vatCents});
+    if (document.vatBreakdown.isEmpty()) {
+        // A seller outside VAT, or a document without lines: one breakdown of the whole net amount.
+        const VatCategory category = lineCategory(document.sellerIsVatPayer, document.documentVatPercent);
+        document.vatBreakdown.append({category, document.documentVatPercent, totals.netCents, 0});
+    }
+    document.netCents = totals.netCents;
+    document.vatCents = totals.vatCents;
+    document.grossCents = totals.grossCents;
+    document.amountDueCents = totals.amountDueCents;
+    document.prepaidCents = totals.grossCents - totals.amountDueCents;
+    return document;
+}
+
+} // namespace tolm

@@ -1,0 +1,82 @@
+#include "ExternalChecks.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace tolm::test {
+
+QString CheckRun::describe() const
+{
+    return QStringLiteral("%1 %2 (exit %3):\n%4")
+        .arg(QFileInfo(program).fileName(), arguments.join(QLatin1Char(' ')))
+        .arg(exitCode)
+        .arg(QString::fromUtf8(output));
+}
+
+bool haveValidatorTools()
+{
+    return haveProgram(QStringLiteral("xmllint")) && haveProgram(QStringLiteral("java"))
+        && QFileInfo::exists(QStringLiteral("/usr/share/java/Saxon-HE.jar"));
+}
+
+QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QStringList &files)
+{
+    QList<CheckRun> runs;
+    for (const QString &file : files) {
+        for (const ValidatorCheck &check : checks) {
+            CheckRun run;
+            run.program = QDir(validatorsDir()).filePath(check.script);
+            run.arguments = {check.format, file};
+            run.file = file;
+            runs.append(run);
+        }
+    }
+
+    // Half the machine: the rest of the suite runs beside these checks.
+    const int parallel = qMax(2, QThread::idealThreadCount() / 2);
+    std::vector<std::unique_ptr<QProcess>> processes(size_t(runs.size()));
+    qsizetype next = 0;
+    qsizetype finished = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (finished < runs.size() && clock.elapsed() < 240000) {
+        for (qsizetype i = 0; i < next; ++i) {
+            QProcess *process = processes[size_t(i)].get();
+            if (!process || process->state() == QProcess::NotRunning)
+                continue;
+            if (process->waitForFinished(20)) {
+                runs[i].exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+                runs[i].output = process->readAll();
+                processes[size_t(i)].reset();
+                ++finished;
+            }
+        }
+        qsizetype active = 0;
+        for (const auto &process : processes)
+            active += process ? 1 : 0;
+        while (active < parallel && next < runs.size()) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::MergedChannels);
+            process->start(runs[next].program, runs[next].arguments);
+            if (process->waitForStarted(10000)) {
+                processes[size_t(next)] = std::move(process);
+                ++active;
+            } else {
+                runs[next].output = process->errorString().toUtf8();
+                ++finished;
+            }
+            ++next;
+        }
+    }
+    return runs;
+}
+
+} // namespace tolm::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tolm::test {
+
+// One run of an external checker over one file.
+struct CheckRun {
+    QString program;   // e.g. "validate-rules"
+    QStringList arguments;
+    QString file;      // the checked file, for messages
+    int exitCode = -1; // -1 when the program could not start or timed out
+    QByteArray output; // stdout and stderr merged
+
+    // A message naming the check, for a test failure.
+    QString describe() const;
+};
+
+// One validator check from the validators folder: the script ("validate-xsd" or "validate-rules")
+// and its format argument ("cii", "facturx", "ubl", "peppol", "fatturapa", "facturae").
+struct ValidatorCheck {
+    QString script;
+    QString format;
+};
+
+// Runs every check on every file, several processes at a time (the rule checks start a Java
+// machine each, so running them side by side keeps the suite short). The runs come back in the
+// order of the files, each file's checks in the given order.
+QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QStringList &files);
+
+// True when the tools the validator scripts need are installed.
+bool haveValidatorTools();
+
+} // namespace tolm::test
