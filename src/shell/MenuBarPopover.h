@@ -27,6 +27,7 @@ public:
     static constexpr const char *kBannerDismissedKey = "permissionBannerDismissed";
     static constexpr int kWidth = 340;
     static constexpr int kHeight = 480;
+    static constexpr int kTodayListMaxHeight = 200;
 
     struct Services {
         SessionManager &session;

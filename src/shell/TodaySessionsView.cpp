@@ -2,12 +2,14 @@
 
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
+#include "shell/SessionNotePopover.h"
 #include "shell/SessionRow.h"
 #include "shell/ShellStyle.h"
 #include "shell/TodaySessions.h"
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tolm {
@@ -51,6 +53,20 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
 
 void TodaySessionsView::refresh()
 {
+    // A note editor open on a row keeps its row (and what the user typed): the list catches up
+    // once the editor has closed.
+    for (SessionNotePopover *editor : m_list->findChildren<SessionNotePopover *>()) {
+        if (!editor->isVisible())
+            continue;
+        if (!m_waitingForEditor) {
+            m_waitingForEditor = true;
+            connect(editor, &QObject::destroyed, this, [this] {
+                m_waitingForEditor = false;
+                QTimer::singleShot(0, this, &TodaySessionsView::refresh);
+            });
+        }
+        return;
+    }
     const QDateTime now = m_clock.now();
     const QDateTime startOfDay = now.date().startOfDay();
     const QList<SessionPtr> fetched =

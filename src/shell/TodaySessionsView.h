@@ -33,6 +33,7 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;
+    bool m_waitingForEditor = false;
 };
 
 } // namespace tolm

@@ -78,6 +78,7 @@ TEST_F(ShellLookTest, AWorkingDay)
     save(popover, QStringLiteral("popover-quick-note.png"));
     QTest::mouseClick(popover->quickNoteSheet()->skipButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(); // rows added to a shown list show on the next turn
     save(popover, QStringLiteral("popover-idle.png"));
 
     settings.showGoalBar.set(true);

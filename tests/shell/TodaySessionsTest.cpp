@@ -8,6 +8,7 @@
 #include "shell/TodaySessionsView.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +131,39 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
     again->field()->clear();
     QTest::mouseClick(again->saveButton(), Qt::LeftButton);
     EXPECT_FALSE(first->notes().has_value());
+}
+
+// Tracking saves the store while the user writes a note (a session ends when Tolm's own popup is in
+// front): the open editor and what was typed stay, and the list catches up once it closes.
+TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
+{
+    auto store = openStore();
+    FakeClock clock(local(5, 12));
+    TodaySessionsView view(*store, clock);
+    view.resize(340, 200);
+    view.show();
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    store->insert(p);
+    const auto first = makeSession(p, local(5, 8), 600);
+    store->insert(first);
+    ASSERT_TRUE(store->save());
+    QTRY_COMPARE(view.rows().size(), 1);
+
+    QTest::mouseClick(view.rows().at(0), Qt::LeftButton);
+    QPointer<SessionNotePopover> editor = view.rows().at(0)->findChild<SessionNotePopover *>();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor->field(), QStringLiteral("Skice"));
+
+    store->insert(makeSession(p, local(5, 11), std::nullopt)); // tracking starts the next session
+    ASSERT_TRUE(store->save());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(editor) << "the editor went away under the user";
+    EXPECT_EQ(editor->field()->toPlainText(), QStringLiteral("Skice"));
+
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
+    QTRY_COMPARE(view.rows().size(), 2);
 }
 
 TEST_F(TodaySessionsTest, QuickNoteSheetSavesTrimmedSkipsAndRefusesBlanks)
