@@ -51,6 +51,11 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
     refresh();
 }
 
+TodaySessionsView::~TodaySessionsView()
+{
+    disconnect(m_editorClosed); // the editor goes with the rows; nothing to catch up then
+}
+
 void TodaySessionsView::refresh()
 {
     // A note editor open on a row keeps its row (and what the user typed): the list catches up
@@ -58,10 +63,9 @@ void TodaySessionsView::refresh()
     for (SessionNotePopover *editor : m_list->findChildren<SessionNotePopover *>()) {
         if (!editor->isVisible())
             continue;
-        if (!m_waitingForEditor) {
-            m_waitingForEditor = true;
-            connect(editor, &QObject::destroyed, this, [this] {
-                m_waitingForEditor = false;
+        if (!m_editorClosed) {
+            m_editorClosed = connect(editor, &QObject::destroyed, this, [this] {
+                m_editorClosed = {};
                 QTimer::singleShot(0, this, &TodaySessionsView::refresh);
             });
         }

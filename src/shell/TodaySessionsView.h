@@ -19,6 +19,7 @@ class TodaySessionsView : public QWidget {
     Q_OBJECT
 public:
     TodaySessionsView(ModelContext &context, const Clock &clock, QWidget *parent = nullptr);
+    ~TodaySessionsView() override;
 
     QList<SessionRow *> rows() const;
     bool showsEmptyText() const;
@@ -33,7 +34,7 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;
-    bool m_waitingForEditor = false;
+    QMetaObject::Connection m_editorClosed; // while the list waits for an open note editor
 };
 
 } // namespace tolm

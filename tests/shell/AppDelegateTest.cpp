@@ -10,6 +10,7 @@
 #include "shell/StatusTray.h"
 #include "shell/SwitchWidget.h"
 #include "shell/TodaySessionsView.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -157,7 +158,7 @@ TEST_F(AppDelegateTest, OpenWindowButtonOpensOneMainWindowAndClosingForgetsIt)
     ASSERT_TRUE(first);
     EXPECT_FALSE(delegate->popover()->isVisible());
     platform.scheduler.advance(0.2);
-    QTRY_COMPARE_WITH_TIMEOUT(first->windowOpacity(), 1.0, 2000); // faded in
+    EXPECT_TRUE(test::waitUntil([&] { return first->windowOpacity() == 1.0; }, 2000)); // faded in
 
     delegate->openMainWindow();
     EXPECT_EQ(delegate->mainWindow(), first.data()); // the same window, brought up again

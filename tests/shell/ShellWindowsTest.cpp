@@ -7,6 +7,7 @@
 #include "shell/PlaceholderView.h"
 #include "shell/SwitchWidget.h"
 #include "shell/UntitledReminderPanel.h"
+#include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,11 +202,11 @@ TEST(UntitledReminderPanel, ShowsWithoutFocusAndDismissesItself)
     QTest::mouseClick(panel.disableButton(), Qt::LeftButton);
     EXPECT_EQ(disabled, 1); // at once, without waiting for the fade
     EXPECT_FALSE(panel.autoDismissPending());
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.isVisible(), 1000);
+    EXPECT_TRUE(test::waitUntil([&] { return !panel.isVisible(); }, 1000));
 
     panel.show(QStringLiteral("Untitled-2"), [&] { ++disabled; });
     QTest::mouseClick(panel.okButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.isVisible(), 1000);
+    EXPECT_TRUE(test::waitUntil([&] { return !panel.isVisible(); }, 1000));
     EXPECT_EQ(disabled, 1);
     panel.dismiss(); // nothing shown: harmless
     EXPECT_FALSE(panel.isVisible());
@@ -218,5 +219,5 @@ TEST(UntitledReminderPanel, TheLatestShowRestartsTheAutomaticDismissal)
     panel.show(QStringLiteral("Untitled-1"), {});
     panel.show(QStringLiteral("Untitled-2"), {});
     EXPECT_EQ(panel.projectName(), QStringLiteral("Untitled-2"));
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.isVisible(), 2000);
+    EXPECT_TRUE(test::waitUntil([&] { return !panel.isVisible(); }, 2000));
 }

@@ -3,6 +3,7 @@
 #include "shell/ActiveSessionText.h"
 #include "shell/LoginItemPolicy.h"
 #include "shell/QuitSignals.h"
+#include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,6 @@ TEST(QuitSignals, ATerminationSignalBecomesANormalQuitRequest)
     ASSERT_TRUE(signals_.isActive());
     QSignalSpy spy(&signals_, &QuitSignals::quitRequested);
     ::raise(SIGTERM);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    EXPECT_TRUE(test::waitUntil([&] { return spy.count() == 1; }, 5000));
     EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
 }

@@ -6,6 +6,7 @@
 #include "shell/SessionNotePopover.h"
 #include "shell/SessionRow.h"
 #include "shell/TodaySessionsView.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -111,7 +112,7 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
     for (const auto &s : {first, second, old})
         store->insert(s);
     ASSERT_TRUE(store->save());
-    QTRY_COMPARE(view.rows().size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
     EXPECT_EQ(view.rows().at(0)->session(), second);
     EXPECT_EQ(view.rows().at(1)->session(), first);
     EXPECT_FALSE(view.showsEmptyText());
@@ -125,7 +126,7 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
     EXPECT_FALSE(store->hasChanges());
 
     // Saving an empty field removes the note.
-    QTRY_COMPARE(view.rows().size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
     auto *again = view.rows().at(1)->openNoteEditor();
     EXPECT_EQ(again->field()->toPlainText(), QStringLiteral("Skice"));
     again->field()->clear();
@@ -147,7 +148,7 @@ TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
     const auto first = makeSession(p, local(5, 8), 600);
     store->insert(first);
     ASSERT_TRUE(store->save());
-    QTRY_COMPARE(view.rows().size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 1; }));
 
     QTest::mouseClick(view.rows().at(0), Qt::LeftButton);
     QPointer<SessionNotePopover> editor = view.rows().at(0)->findChild<SessionNotePopover *>();
@@ -163,7 +164,17 @@ TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
 
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
     EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
-    QTRY_COMPARE(view.rows().size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
+
+    // Closed without saving (a click elsewhere): the list still catches up.
+    editor = view.rows().at(1)->openNoteEditor();
+    store->insert(makeSession(p, local(5, 11, 30), std::nullopt));
+    ASSERT_TRUE(store->save());
+    QTest::qWait(50);
+    EXPECT_EQ(view.rows().size(), 2);
+    editor->close();
+    EXPECT_TRUE(test::waitUntil([&] { return view.rows().size() == 3; }));
+    EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
 }
 
 TEST_F(TodaySessionsTest, QuickNoteSheetSavesTrimmedSkipsAndRefusesBlanks)
