@@ -7,9 +7,9 @@ namespace tolm {
 StatusItemLook statusItemLook(bool tracking, double elapsedSeconds, bool showTimer)
 {
     StatusItemLook look;
-    look.tracking = tracking;
     look.toolTip = QStringLiteral("Tolm");
     if (tracking && showTimer) {
+        look.tracking = true;
         look.caption = formatElapsed(elapsedSeconds);
         look.toolTip += QLatin1Char(' ') + look.caption;
     }

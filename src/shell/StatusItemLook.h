@@ -4,11 +4,11 @@
 
 namespace tolm {
 
-// How the tray icon looks for a tracking state: the filled, coloured icon while a session is
-// tracked, the running time painted into it (and in the tooltip) when the user wants the timer
-// shown; the plain icon while idle or paused.
+// How the tray icon looks for a tracking state: while a session is tracked and the user wants the
+// timer shown, the running time painted into the icon (and in the tooltip); otherwise (idle, paused,
+// or the timer switched off) the plain icon.
 struct StatusItemLook {
-    bool tracking = false;
+    bool tracking = false; // drawn as tracking
     QString caption; // painted into the icon; empty for none
     QString toolTip;
 };

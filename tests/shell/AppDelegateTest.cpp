@@ -127,7 +127,7 @@ TEST_F(AppDelegateTest, TrayFollowsTheTrackingStateAndTheTimerSetting)
     settings.showTimerInMenuBar.set(false);
     work(1);
     settle();
-    EXPECT_TRUE(delegate->statusTray()->look().tracking);
+    EXPECT_FALSE(delegate->statusTray()->look().tracking); // the plain icon, as while idle
     EXPECT_EQ(delegate->statusTray()->icon()->toolTip(), QStringLiteral("Tolm"));
 }
 

@@ -36,8 +36,8 @@ TEST(StatusItemLook, TimerOnlyWhileTrackingAndWanted)
     EXPECT_EQ(tracking.caption, QStringLiteral("1:00:00"));
     EXPECT_EQ(tracking.toolTip, QStringLiteral("Tolm 1:00:00"));
 
-    const StatusItemLook hidden = statusItemLook(true, 3600, false);
-    EXPECT_TRUE(hidden.tracking);
+    const StatusItemLook hidden = statusItemLook(true, 3600, false); // the same icon as while idle
+    EXPECT_FALSE(hidden.tracking);
     EXPECT_TRUE(hidden.caption.isEmpty());
     EXPECT_EQ(hidden.toolTip, QStringLiteral("Tolm"));
 
