@@ -28,18 +28,21 @@ LegacyStoreMove moveLegacyStore(const StoreLocation &location, const FileMove &m
         return LegacyStoreMove::NotNeeded;
     const QString former = location.formerStoreFile();
     const QString source = exists(former) ? former : location.defaultStoreFile();
-    if (!exists(source))
-        return LegacyStoreMove::NotNeeded;
 
     // Companions without their store belong to no database; a log left there would be replayed into
-    // the moved one.
+    // whatever store comes next: a moved one, a restored backup or a new, empty one.
+    bool straysRemoved = true;
     for (const char *suffix : {"-wal", "-shm"}) {
         const QString stray = target + QLatin1String(suffix);
         if (exists(stray) && !QFile::remove(stray)) {
             qCWarning(lcStore) << "could not remove the stray store companion" << stray;
-            return LegacyStoreMove::Failed;
+            straysRemoved = false;
         }
     }
+    if (!exists(source))
+        return LegacyStoreMove::NotNeeded;
+    if (!straysRemoved)
+        return LegacyStoreMove::Failed;
 
     if (!move(source, target))
         return LegacyStoreMove::Failed;

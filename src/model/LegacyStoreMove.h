@@ -15,7 +15,8 @@ enum class LegacyStoreMove {
 // Moves a former store file into place when there is no store file yet: "strell.store" beside the
 // store, else "default.store" in the application-support folder, each with its companions. The main
 // file moves first and its write-ahead log right after it; when either move fails everything is left
-// (or put back) where it was, so a database is never separated from its log.
+// (or put back) where it was, so a database is never separated from its log. Companions found where
+// there is no store file are removed, moved store or not: they belong to no database.
 // `move` renames one file (replaceable in tests).
 using FileMove = std::function<bool(const QString &from, const QString &to)>;
 LegacyStoreMove moveLegacyStore(const StoreLocation &location, const FileMove &move = {});

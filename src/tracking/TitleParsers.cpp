@@ -19,14 +19,14 @@ constexpr QChar enDash = QChar(0x2013);
 Result found(const QString &code, const QString &name) { return CreativeAppInfo{code, name, std::nullopt, std::nullopt}; }
 
 // The ending most parsers share: trim; reject an empty name, one of the parser's names, or one that begins
-// with one of its prefixes.
+// with one of its prefixes. Names are compared in Form C, as a title may come with its accents decomposed.
 Result commonEnding(const QString &code, const QString &candidate, const QSet<QString> &names,
                     const QStringList &prefixes = {})
 {
     const QString name = trimBlanks(candidate);
     if (name.isEmpty())
         return std::nullopt;
-    const QString lower = lowered(name);
+    const QString lower = lowered(composed(name));
     if (names.contains(lower) || startsWithAny(lower, prefixes))
         return std::nullopt;
     return found(code, name);
@@ -204,7 +204,7 @@ Result parseResolveTitle(const QString &title)
         t = trimBlanks(rest.mid(dash + 3));
     }
     const QString name = trimBlanks(cutAtFirstOf(t, suffixes, Qt::CaseInsensitive));
-    const QString lower = lowered(name);
+    const QString lower = lowered(composed(name));
     if (name.isEmpty() || startsWithAny(lower, rejectedStarts) || names.contains(lower))
         return std::nullopt;
     return found(u"DVR"_s, name);
@@ -299,7 +299,7 @@ Result parseDocumentTitle(const QString &code, const QString &title, const QStri
         }
     }
     t = trimBlanks(dropFirstLowerSuffix(dropSuffix(t, u" — Edited"_s), extensions));
-    const QString lower = lowered(t);
+    const QString lower = lowered(composed(t));
     if (t.isEmpty() || names.contains(lower) || startsWithAny(lower, rejectedStarts))
         return std::nullopt;
     return found(code, t);

@@ -179,6 +179,59 @@ TEST_F(PersistenceControllerTest, WithoutAnyFileANewEmptyStoreIsCreated)
     EXPECT_EQ(controller->mainContext().count(Query<FCPProject>()), 0);
 }
 
+// A log left behind by a store file that is gone belongs to no database: replayed into a new or a
+// restored store it would bring back (or mix in) pages of the lost one.
+TEST_F(PersistenceControllerTest, ALogLeftByAMissingStoreIsNotReplayedIntoTheNextOne)
+{
+    const QString log = store() + QStringLiteral("-wal");
+    const QString keptLog = QDir(folder()).filePath(QStringLiteral("kept-wal"));
+    const QString backup = QDir(folder()).filePath(QStringLiteral("backup.store"));
+    makeStore(backup, QStringLiteral("restored"));
+    {
+        auto checkpoint = openStore(backup); // closing it folds the log into the file
+    }
+    {
+        auto lost = openStore(store());
+        lost->insert(project(QStringLiteral("lost")));
+        ASSERT_TRUE(lost->save());
+        ASSERT_GT(QFileInfo(log).size(), 0);
+        ASSERT_TRUE(QFile::copy(log, keptLog));
+    }
+    struct Case {
+        const char *row;
+        bool restoresBackup;
+        std::vector<QString> names;
+    };
+    const Case cases[] = {
+        {"no backup: a new, empty store", false, {}},
+        {"the newest backup restored", true, {QStringLiteral("restored")}},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(store());
+        QFile::remove(store() + QStringLiteral("-shm"));
+        QFile::remove(log);
+        ASSERT_TRUE(QFile::copy(keptLog, log)) << c.row;
+        class RestoreLatest final : public StoreBackupSteps {
+        public:
+            RestoreLatest(QString from, QString to) : m_from(std::move(from)), m_to(std::move(to)) {}
+            void backupBeforeVersionChange() override {}
+            void applyPendingRestore() override {}
+            void restoreLatestIfStoreMissing() override
+            {
+                if (!m_from.isEmpty() && !QFileInfo::exists(m_to))
+                    QFile::copy(m_from, m_to);
+            }
+
+        private:
+            QString m_from, m_to;
+        } backups(c.restoresBackup ? backup : QString(), store());
+        QString failure;
+        auto controller = PersistenceController::open(location(), backups, &failure);
+        ASSERT_TRUE(controller) << c.row << ": " << failure.toStdString();
+        EXPECT_EQ(projectNames(controller->mainContext()), c.names) << c.row;
+    }
+}
+
 TEST_F(PersistenceControllerTest, AStoreThatCannotBeOpenedEndsWithTheMessage)
 {
     write(store(), QByteArray(4096, '\x7f'));

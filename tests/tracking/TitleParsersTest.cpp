@@ -165,3 +165,15 @@ TEST(TitleParsers, EdgeCases)
     };
     checkRows(rows, std::size(rows));
 }
+
+TEST(TitleParsers, ListsCompareNamesInComposedForm)
+{
+    // Titles whose accents come as combining marks.
+    const Row rows[] = {
+        {"Doc", "Bez na\u0301zvu", nullptr},
+        {"Num", "Uloz\u030Cit\u030C ako", nullptr},
+        {"Pgs", "Sin ti\u0301tulo.pages", nullptr},
+        {"Doc", "Cafe\u0301 menu", "Cafe\u0301 menu"},
+    };
+    checkRows(rows, std::size(rows));
+}
