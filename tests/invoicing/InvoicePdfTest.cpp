@@ -331,6 +331,38 @@ TEST_F(InvoicePdfTest, FirstPageGeometry)
     EXPECT_NEAR(iban->box.top(), 842 - 81, 3);
 }
 
+TEST_F(InvoicePdfTest, TextsAreSetAtTheirOwnSizes)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice(QStringLiteral("en_US"));
+    const QList<PdfWord> words = pdfWords(render(*invoice, QStringLiteral("text-sizes.pdf")), 1);
+    // A word's box is as high as its font's ascent and descent: the same multiple of the size for
+    // every word of one face. The 9-point net row gives the multiple.
+    const PdfWord *subtotal = findWord(words, QStringLiteral("Subtotal"));
+    ASSERT_NE(subtotal, nullptr);
+    const double heightPerPoint = subtotal->box.height() / 9;
+    const struct {
+        const char *word;
+        double size;
+    } cases[] = {
+        {"DATES", 6.5},     // column title
+        {"Payment:", 7.5},  // information row
+        {"Licencia", 8.5},  // table cell
+        {"26.03.2024", 10.5}, // payment strip value
+    };
+    for (const auto &c : cases) {
+        const PdfWord *word = findWord(words, QString::fromUtf8(c.word));
+        ASSERT_NE(word, nullptr) << c.word;
+        EXPECT_NEAR(word->box.height() / heightPerPoint, c.size, 0.1) << c.word;
+    }
+    // The VAT column's narrow header holds the whole of "Sales Tax", set smaller.
+    bool headerWhole = false;
+    for (const PdfWord &word : words) {
+        if (word.text == QLatin1String("Tax") && word.box.left() > 44 + 332.66 && word.box.right() < 44 + 366.66)
+            headerWhole = true;
+    }
+    EXPECT_TRUE(headerWhole);
+}
+
 TEST_F(InvoicePdfTest, LogoAndStampComeFromTheCaller)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice();

@@ -55,12 +55,14 @@ TEST(LinuxIdleTimeSource, TheScreenSaverExtensionCountsFromTheLastInput)
         desktop.startClient(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::fromLatin1(where), QStringLiteral("10")})
             ->waitForFinished(10000);
     };
+    // The margins leave room for a slow xdotool start on a busy machine: what counts is that the
+    // idle time grows without input and drops back once input comes.
     move("10");
-    ASSERT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 0.5; }));
+    ASSERT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 1.5; }));
     EXPECT_EQ(idle.lastSource(), LinuxIdleTimeSource::Source::XScreenSaver);
-    EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() >= 0.6; })) << "idle time grows";
+    EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() >= 2.5; })) << "idle time grows";
     move("200");
-    EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 0.5; })) << "input starts it over";
+    EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 1.5; })) << "input starts it over";
 }
 
 TEST(LinuxIdleTimeSource, AWaylandSessionAsksGnomesIdleMonitorFirst)

@@ -13,6 +13,18 @@ namespace {
 // A line whose bottom overshoots the box by less than this still counts as fitting.
 constexpr double kFitTolerance = 0.25;
 
+// Qt sets text at whole pixels of the device, and a pixel here is a point: 7.5-point text would
+// come out at 8 points. Text is laid out this many times larger and drawn shrunk back, so sizes
+// keep their fractions.
+constexpr double kTextScale = 20;
+
+QFont enlarged(const QFont &font)
+{
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * kTextScale);
+    return large;
+}
+
 } // namespace
 
 PdfCanvas::PdfCanvas(QPainter &painter, double pageHeight) : m_painter(painter), m_pageHeight(pageHeight) {}
@@ -36,7 +48,7 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     laidOut.replace(u'\n', QChar::LineSeparator);
     laidOut.replace(u'\r', QChar::LineSeparator);
 
-    QTextLayout layout(laidOut, font, m_painter.device());
+    QTextLayout layout(laidOut, enlarged(font), m_painter.device());
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -45,8 +57,8 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     double top = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        if (!lines.isEmpty() && top + line.height() > area.height() + kFitTolerance)
+        line.setLineWidth(area.width() * kTextScale);
+        if (!lines.isEmpty() && top + line.height() > (area.height() + kFitTolerance) * kTextScale)
             break;
         line.setPosition(QPointF(0, top));
         top += line.height();
@@ -56,8 +68,10 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
 
     m_painter.save();
     m_painter.setPen(color);
+    m_painter.translate(area.topLeft());
+    m_painter.scale(1 / kTextScale, 1 / kTextScale);
     for (const QTextLine &line : lines)
-        line.draw(&m_painter, area.topLeft());
+        line.draw(&m_painter, QPointF(0, 0));
     m_painter.restore();
 }
 
@@ -77,7 +91,7 @@ void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QCo
 
 double PdfCanvas::textWidth(const QString &text, const QFont &font) const
 {
-    return QFontMetricsF(font, m_painter.device()).horizontalAdvance(text);
+    return QFontMetricsF(enlarged(font), m_painter.device()).horizontalAdvance(text) / kTextScale;
 }
 
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width)
