@@ -40,7 +40,18 @@ SessionPtr makeSession(const ProjectPtr &project, const QDateTime &start, std::o
 }
 } // namespace
 
-class TodaySessionsTest : public test::StoreFixture {};
+class TodaySessionsTest : public test::StoreFixture {
+protected:
+    // Today's list over `store`, shown, at noon on 5 January.
+    std::unique_ptr<TodaySessionsView> showList(ModelContext &store)
+    {
+        auto view = std::make_unique<TodaySessionsView>(store, clock);
+        view->resize(340, 200);
+        view->show();
+        return view;
+    }
+    FakeClock clock{local(5, 12)};
+};
 
 TEST_F(TodaySessionsTest, OnlySessionsBegunTodayInTheGivenOrder)
 {
@@ -98,10 +109,8 @@ TEST_F(TodaySessionsTest, NoteRules)
 TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
 {
     auto store = openStore();
-    FakeClock clock(local(5, 12));
-    TodaySessionsView view(*store, clock);
-    view.resize(340, 200);
-    view.show();
+    const auto list = showList(*store);
+    TodaySessionsView &view = *list;
     EXPECT_TRUE(view.showsEmptyText());
 
     const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
@@ -139,10 +148,8 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
 TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
 {
     auto store = openStore();
-    FakeClock clock(local(5, 12));
-    TodaySessionsView view(*store, clock);
-    view.resize(340, 200);
-    view.show();
+    const auto list = showList(*store);
+    TodaySessionsView &view = *list;
     const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
     store->insert(p);
     const auto first = makeSession(p, local(5, 8), 600);
