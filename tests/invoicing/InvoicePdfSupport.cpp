@@ -50,44 +50,16 @@ std::shared_ptr<Invoice> studioInvoice(const QString &language)
     fields.invoiceLanguage = language;
 
     std::shared_ptr<Invoice> invoice = Invoice::create(fields);
-    setItems(*invoice,
+    setLines(*invoice,
              {
-                 sectionHeading(QStringLiteral("Vizuálna identita")),
-                 lineItem(QStringLiteral("Návrh loga a logomanuálu"), 1, QStringLiteral("ks"), 1200),
-                 lineItem(QStringLiteral("Tlačoviny — vizitky, menu, plagáty"), 14.5, QStringLiteral("hod."), 45),
-                 sectionHeading(QStringLiteral("Video")),
-                 lineItem(QStringLiteral("Strih reklamného spotu 30 s"), 12, QStringLiteral("hod."), 55),
-                 lineItem(QStringLiteral("Licencia hudby"), 1, QStringLiteral("ks"), 89.9, 10.5),
+                 headingLine(QStringLiteral("Vizuálna identita")),
+                 itemLine(QStringLiteral("Návrh loga a logomanuálu"), 1, QStringLiteral("ks"), 1200),
+                 itemLine(QStringLiteral("Tlačoviny — vizitky, menu, plagáty"), 14.5, QStringLiteral("hod."), 45),
+                 headingLine(QStringLiteral("Video")),
+                 itemLine(QStringLiteral("Strih reklamného spotu 30 s"), 12, QStringLiteral("hod."), 55),
+                 itemLine(QStringLiteral("Licencia hudby"), 1, QStringLiteral("ks"), 89.9, 10.5),
              });
     return invoice;
-}
-
-void setItems(Invoice &invoice, const QList<InvoiceLineItem> &items)
-{
-    const ListWrite written = invoice.setLineItems(items);
-    EXPECT_EQ(written, ListWrite::Written);
-}
-
-InvoiceLineItem lineItem(const QString &description, double quantity, const QString &unit, double unitPrice,
-                         std::optional<double> vatRate)
-{
-    InvoiceLineItem item;
-    item.id = QUuid::createUuid();
-    item.description = description;
-    item.quantity = quantity;
-    item.unit = unit;
-    item.unitPrice = unitPrice;
-    item.vatRate = vatRate;
-    return item;
-}
-
-InvoiceLineItem sectionHeading(const QString &description)
-{
-    InvoiceLineItem item;
-    item.id = QUuid::createUuid();
-    item.description = description;
-    item.isHeader = true;
-    return item;
 }
 
 QString keepSample(const QString &fileName, const QByteArray &pdf)

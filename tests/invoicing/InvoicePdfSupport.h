@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleInvoices.h"
 #include "model/Invoice.h"
 
 #include <QByteArray>
@@ -12,12 +13,6 @@ namespace tolm::test {
 // A one-page invoice of a small design studio, as a Slovak VAT payer issues it.
 std::shared_ptr<Invoice> studioInvoice(const QString &language = QStringLiteral("sk"));
 
-// A line item (quantity × unit price, optionally with its own VAT rate) and a section heading.
-InvoiceLineItem lineItem(const QString &description, double quantity, const QString &unit, double unitPrice,
-                         std::optional<double> vatRate = std::nullopt);
-InvoiceLineItem sectionHeading(const QString &description);
-// Stores the lines in the document (a failed write fails the test).
-void setItems(Invoice &invoice, const QList<InvoiceLineItem> &items);
 
 // Writes a rendered document under the invoices artifacts folder; returns its path.
 QString keepSample(const QString &fileName, const QByteArray &pdf);

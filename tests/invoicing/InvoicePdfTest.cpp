@@ -160,11 +160,11 @@ TEST_F(InvoicePdfTest, MultiPageDocumentNumbersItsPages)
     QList<InvoiceLineItem> items;
     for (int week = 1; week <= 60; ++week) {
         if (week % 10 == 1)
-            items.append(sectionHeading(QStringLiteral("Mesiac %1").arg(week / 10 + 1)));
-        items.append(lineItem(QStringLiteral("Správa sociálnych sietí, týždeň %1").arg(week), 6.5,
+            items.append(headingLine(QStringLiteral("Mesiac %1").arg(week / 10 + 1)));
+        items.append(itemLine(QStringLiteral("Správa sociálnych sietí, týždeň %1").arg(week), 6.5,
                               QStringLiteral("hod."), 38.5, week % 4 == 0 ? std::optional<double>(10) : std::nullopt));
     }
-    setItems(*invoice, items);
+    setLines(*invoice, items);
     invoice->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
     const QString file = render(*invoice, QStringLiteral("invoice-multipage.pdf"));
     ASSERT_EQ(pdfPageCount(file), 3);
@@ -199,9 +199,9 @@ TEST_F(InvoicePdfTest, PageCountAgreesWithThePagesDrawn)
     for (int count : {0, 9, 10, 11, 12, 30, 31, 32, 44, 45, 64, 65}) {
         QList<InvoiceLineItem> items;
         for (int i = 0; i < count; ++i)
-            items.append(i % 7 == 0 ? sectionHeading(QStringLiteral("Časť %1").arg(i))
-                                    : lineItem(QStringLiteral("Položka %1").arg(i), 1, QStringLiteral("ks"), -10));
-        setItems(*invoice, items);
+            items.append(i % 7 == 0 ? headingLine(QStringLiteral("Časť %1").arg(i))
+                                    : itemLine(QStringLiteral("Položka %1").arg(i), 1, QStringLiteral("ks"), -10));
+        setLines(*invoice, items);
         const InvoicePdfResult result = renderInvoicePDF(*invoice, {});
         ASSERT_TRUE(result.isOk()) << result.error();
         const QString file = keepSample(QStringLiteral("page-count.pdf"), result.bytes());
@@ -267,7 +267,7 @@ TEST_F(InvoicePdfTest, PaymentQrCodeCarriesThePayloadByteForByte)
     EXPECT_TRUE(decodeQrCodes(render(*invoice, QStringLiteral("qr-czk.pdf")), 1).isEmpty());
     invoice->setCurrency(QStringLiteral("EUR"));
     invoice->setType(InvoiceType::creditNote);
-    setItems(*invoice, {lineItem(QStringLiteral("Vrátenie zálohy"), 1, QStringLiteral("ks"), -150)});
+    setLines(*invoice, {itemLine(QStringLiteral("Vrátenie zálohy"), 1, QStringLiteral("ks"), -150)});
     EXPECT_TRUE(decodeQrCodes(render(*invoice, QStringLiteral("qr-credit-note.pdf")), 1).isEmpty());
 }
 
@@ -275,11 +275,11 @@ TEST_F(InvoicePdfTest, PrintedAmountsAddUp)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice();
     // Amounts whose unrounded sums and products would print a cent off.
-    setItems(*invoice, {lineItem(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
-                        lineItem(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
-                        lineItem(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
-                        lineItem(QStringLiteral("Tlač"), 3, QStringLiteral("ks"), 0.35, 10.5),
-                        lineItem(QStringLiteral("Tlač"), 1, QStringLiteral("ks"), 0.35, 10.5)});
+    setLines(*invoice, {itemLine(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
+                        itemLine(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
+                        itemLine(QStringLiteral("Konzultácia"), 0.333, QStringLiteral("hod."), 10),
+                        itemLine(QStringLiteral("Tlač"), 3, QStringLiteral("ks"), 0.35, 10.5),
+                        itemLine(QStringLiteral("Tlač"), 1, QStringLiteral("ks"), 0.35, 10.5)});
     const QString text = pdfText(render(*invoice, QStringLiteral("amounts.pdf")));
     const double net = amountIn(moneyAfter(text, QStringLiteral("Základ DPH")));
     const double vat20 = amountIn(moneyAfter(text, QStringLiteral("DPH 20 %")));
