@@ -57,9 +57,11 @@ TEST(LinuxIdleTimeSource, TheScreenSaverExtensionCountsFromTheLastInput)
     };
     // The margins leave room for a slow xdotool start on a busy machine: what counts is that the
     // idle time grows without input and drops back once input comes.
+    // The X connection is made in the background; until it stands the source answers "not idle".
     move("10");
-    ASSERT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 1.5; }));
-    EXPECT_EQ(idle.lastSource(), LinuxIdleTimeSource::Source::XScreenSaver);
+    ASSERT_TRUE(waitUntil([&] {
+        return idle.secondsSinceLastInput() < 1.5 && idle.lastSource() == LinuxIdleTimeSource::Source::XScreenSaver;
+    }));
     EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() >= 2.5; })) << "idle time grows";
     move("200");
     EXPECT_TRUE(waitUntil([&] { return idle.secondsSinceLastInput() < 1.5; })) << "input starts it over";
