@@ -143,7 +143,7 @@ TEST_F(InvoicePdfTest, EveryLanguagePrintsItsLabels)
 TEST_F(InvoicePdfTest, JapaneseTextReadsAsWritten)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice(QStringLiteral("ja"));
-    const QString file = render(*invoice, QStringLiteral("invoice-ja.pdf"));
+    const QString file = render(*invoice, QStringLiteral("invoice-ja-text.pdf"));
     QStringList fonts;
     EXPECT_EQ(fontsNotEmbedded(file, &fonts), QStringList());
     EXPECT_TRUE(fonts.join(u',').contains(QStringLiteral("NotoSansCJKjp"))) << fonts.join(u',');
