@@ -188,27 +188,27 @@ xcb_atom_t X11TestClient::atom(const char *name)
     return result;
 }
 
-xcb_window_t X11TestClient::create(const Window &spec)
+xcb_window_t X11TestClient::create(const Window &wanted)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     const xcb_window_t window = xcb_generate_id(m_connection);
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 20, 20, uint16_t(spec.size.width()),
-                      uint16_t(spec.size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    QByteArray wmClass = spec.instanceName + '\0' + spec.className + '\0';
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 20, 20, uint16_t(wanted.size.width()),
+                      uint16_t(wanted.size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    QByteArray wmClass = wanted.instanceName + '\0' + wanted.className + '\0';
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         uint32_t(wmClass.size()), wmClass.constData());
-    if (spec.pid > 0) {
-        const auto pid = quint32(spec.pid);
+    if (wanted.pid > 0) {
+        const auto pid = quint32(wanted.pid);
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     }
-    if (spec.dock) {
+    if (wanted.dock) {
         const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     }
-    if (spec.utf8Title) {
-        setTitle(window, spec.title);
+    if (wanted.utf8Title) {
+        setTitle(window, wanted.title);
     } else {
-        const QByteArray latin = spec.title.toLatin1();
+        const QByteArray latin = wanted.title.toLatin1();
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             uint32_t(latin.size()), latin.constData());
     }
