@@ -56,11 +56,6 @@ TEST(EInvoiceRules, NumbersAreLocaleFreeWithTwoDecimalsOrMore)
     EXPECT_EQ(eInvoiceDecimal(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0.00"));
 }
 
-TEST(EInvoiceRules, IbanWithoutSpaces)
-{
-    EXPECT_EQ(compactIban(QStringLiteral(" SK89 1100 0000\t0026 1234 5678 ")), QStringLiteral("SK8911000000002612345678"));
-}
-
 TEST(UnitCodes, KnownUnitNamesMapToRecommendation20)
 {
     struct Case {

@@ -3,6 +3,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/DocumentDate.h"
+#include "model/Iban.h"
 #include "model/Invoice.h"
 
 namespace tolm {
@@ -41,7 +42,7 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.dueDate = documentDay(invoice.dueDate());
     document.currency = invoice.currency();
     document.paymentReference = invoice.variableSymbol();
-    document.iban = invoice.sellerIBAN();
+    document.iban = machineReadableIban(invoice.sellerIBAN());
     document.sellerIsVatPayer = invoice.isVatPayer();
     document.documentVatPercent = invoice.isVatPayer() ? invoice.vatRate() : 0;
 

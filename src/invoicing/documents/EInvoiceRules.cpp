@@ -55,14 +55,4 @@ QString eInvoiceDecimal(double value)
 
 QString isoDateText(const QDate &date) { return date.toString(Qt::ISODate); }
 
-QString compactIban(const QString &iban)
-{
-    QString compact;
-    for (QChar c : iban) {
-        if (!c.isSpace())
-            compact.append(c);
-    }
-    return compact;
-}
-
 } // namespace tolm
