@@ -27,8 +27,8 @@ TEST(EInvoiceRules, CountryCodes)
     };
     const Case cases[] = {
         {"Slovensko", "SK"}, {"SK", "SK"},  {"sk", "SK"},         {"Veľká Británia", "GB"}, {"Česko", "CZ"},
-        {"Nemecko", "DE"},   {"de", "DE"},  {"slovensko", "SL"}, {"Poland", "PO"},         {"", ""},
-        {"čína", "ČÍ"},      {"x", "X"},
+        {"Nemecko", "DE"},   {"de", "DE"},  {"slovensko", "SK"}, {"Poland", "PL"},         {"", ""},
+        {"čína", "CN"},      {"x", "X"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(countryCodeForXML(QString::fromUtf8(c.country)), QString::fromUtf8(c.code)) << c.country;

@@ -1,7 +1,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 
-#include "invoicing/documents/CountryTable.h"
 #include "invoicing/documents/GraphemeText.h"
+#include "model/CountryTable.h"
 #include "model/InvoiceType.h"
 
 #include <cmath>
@@ -25,10 +25,8 @@ QString eInvoiceTypeCode(const QString &typeRaw)
 
 QString countryCodeForXML(const QString &country)
 {
-    if (const std::optional<QString> code = countryCodeForName(country))
+    if (const std::optional<QString> code = countryCode(country))
         return *code;
-    if (isIsoCountryCode(country.toUpper()))
-        return country.toUpper();
     return leftGraphemes(country, 2).toUpper();
 }
 
