@@ -1,5 +1,7 @@
 #include "invoicing/documents/DocumentDates.h"
 
+#include "model/DocumentDate.h"
+
 #include <QLoggingCategory>
 
 #include <unicode/datefmt.h>
@@ -49,15 +51,14 @@ QString mediumDocumentDate(const QDateTime &date, const QString &localeId)
 {
     if (!date.isValid())
         return {};
-    // The calendar day as the system's zone sees it.
-    return MediumDateFormat(localeId).format(date.toLocalTime().date());
+    return MediumDateFormat(localeId).format(documentDay(date));
 }
 
 QString numericDocumentDate(const QDateTime &date)
 {
     if (!date.isValid())
         return {};
-    return date.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+    return documentDay(date).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace tolm
