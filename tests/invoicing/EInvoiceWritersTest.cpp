@@ -291,6 +291,9 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
     settled->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
     settled->setIsPaid(true);
     const Documents d = writeAll(*settled);
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:LineTotalAmount")), QStringLiteral("400.00"));
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TaxBasisTotalAmount")), QStringLiteral("400.00"));
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TaxTotalAmount")), QStringLiteral("92.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("492.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TotalPrepaidAmount")), QStringLiteral("492.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("0.00"));
@@ -307,6 +310,22 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
     settled->setRelatedInvoiceNumber(QString());
     EXPECT_EQ(parsed(makeCIIInvoiceXML(*settled))->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")),
               QStringLiteral("492.00"));
+}
+
+TEST(EInvoiceWriters, ASettledTaxDocumentWithANegativeTotalPrepaysThatTotal)
+{
+    // −100.00 net at 23 %: the prepaid amount carries the total's sign, so that the grand total less
+    // the prepaid amount leaves nothing due.
+    InvoicePtr settled = invoiceWith({itemLine(QStringLiteral("Zľava"), 1, QStringLiteral("ks"), -100)});
+    settled->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
+    settled->setIsPaid(true);
+    const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*settled));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:LineTotalAmount")), QStringLiteral("-100.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TaxBasisTotalAmount")), QStringLiteral("-100.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TaxTotalAmount")), QStringLiteral("-23.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("-123.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TotalPrepaidAmount")), QStringLiteral("-123.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("0.00"));
 }
 
 TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
