@@ -6,6 +6,7 @@
 #include "invoicing/documents/UblInvoiceWriter.h"
 
 #include "SampleInvoices.h"
+#include "support/TestSupport.h"
 #include "XmlTree.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QTimeZone>
 
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 
 using namespace tolm;
@@ -49,27 +49,6 @@ InvoicePtr invoiceWith(const QList<InvoiceLineItem> &lines)
     setLines(*invoice, lines);
     return invoice;
 }
-
-// Sets the time zone of the process for one test.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const char *zone) : m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (m_old.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 } // namespace
 
@@ -330,7 +309,7 @@ TEST(EInvoiceWriters, ASettledTaxDocumentWithANegativeTotalPrepaysThatTotal)
 
 TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
 {
-    const TimeZoneScope zone("Europe/Bratislava");
+    const ScopedTimeZone zone("Europe/Bratislava");
     InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
     // 00:30 in Bratislava is still the previous day in UTC.
     invoice->setIssueDate(QDateTime(QDate(2025, 3, 15), QTime(0, 30), QTimeZone("Europe/Bratislava")));
