@@ -16,8 +16,8 @@ namespace {
 // Images are kept at no more than this many pixels per point of their box (about 300 dpi).
 constexpr double kImagePixelsPerPoint = 300.0 / 72.0;
 
-// The most memory one decoded image may take, in megabytes (an 8,000 × 8,000 picture fits).
-constexpr int kAllocationLimitMB = 256;
+// The most memory one decoded image may take, in megabytes (a 4,000 × 4,000 picture fits).
+constexpr int kAllocationLimitMB = 64;
 
 } // namespace
 
