@@ -22,18 +22,7 @@ TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {
     if (!test::haveLupdate())
         GTEST_SKIP() << "lupdate is not installed";
-    const auto inSource = test::sourceTexts(QStringLiteral("shell"));
-    ASSERT_FALSE(inSource.isEmpty());
-    const auto english = test::readTsFile(tsFile("shell_en.ts"));
-    const auto slovak = test::readTsFile(tsFile("shell_sk.ts"));
-    for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
-        const auto &[context, source] = it.key();
-        EXPECT_FALSE(english.value(it.key()).isEmpty())
-            << "no English text: " << context.toStdString() << " | " << source.toStdString();
-        if (context == QLatin1String("keys")) {
-            EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
-        }
-    }
+    EXPECT_EQ(test::missingTranslations(QStringLiteral("shell")), QStringList());
 }
 
 TEST(Translations, TheChosenLanguageIsLoadedOverTheSlovakKeys)
