@@ -1,9 +1,9 @@
 #include "invoicing/forms/FormAmounts.h"
 
-#include <QCoreApplication>
-#include <QSet>
+#include "model/Numbers.h"
 
-#include <cmath>
+#include <QCoreApplication>
+
 
 namespace tolm {
 
@@ -19,15 +19,6 @@ QString totalLabel()
     return QCoreApplication::translate("tolm::FormAmounts", "Celkom", "gross total of a document");
 }
 
-QString centsText(qint64 cents)
-{
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 QString formAmountText(const QString &currencySymbol, double amount)
@@ -37,7 +28,7 @@ QString formAmountText(const QString &currencySymbol, double amount)
 
 QString formCentsText(const QString &currencySymbol, qint64 cents)
 {
-    return currencySymbol + centsText(cents);
+    return currencySymbol + fixedDecimalText(DocumentTotals::amount(cents), 2);
 }
 
 QString vatRowLabel(double rate)
