@@ -47,26 +47,33 @@ QString tsFile(const char *name)
 }
 } // namespace
 
-TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
+TEST(Translations, EveryTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {
     if (!QFileInfo::exists(kLupdate))
         GTEST_SKIP() << "lupdate is not installed";
-    QTemporaryDir dir;
-    const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
-    ASSERT_EQ(
-        test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
-                                    test::sourceDir() + "/src", test::sourceDir() + "/src/shell", "-ts", scanned}),
-        0);
-    const auto inSource = readTs(scanned);
-    ASSERT_FALSE(inSource.isEmpty());
-    const auto english = readTs(tsFile("shell_en.ts"));
-    const auto slovak = readTs(tsFile("shell_sk.ts"));
-    for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
-        const auto &[context, source] = it.key();
-        EXPECT_FALSE(english.value(it.key()).isEmpty())
-            << "no English text: " << context.toStdString() << " | " << source.toStdString();
-        if (context == QLatin1String("keys")) {
-            EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
+    // Every subsystem that keeps translations: translations/<folder with "_" for "/">_en.ts.
+    const QStringList folders = {QStringLiteral("shell"), QStringLiteral("model"),
+                                 QStringLiteral("invoicing/documents"), QStringLiteral("invoicing/forms")};
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString stem = QString(folder).replace(u'/', u'_');
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
+        ASSERT_EQ(test::runProgram(kLupdate,
+                                   {"-silent", "-locations", "none", "-source-language", "sk", "-I",
+                                    test::sourceDir() + "/src", test::sourceDir() + "/src/" + folder, "-ts", scanned}),
+                  0);
+        const auto inSource = readTs(scanned);
+        ASSERT_FALSE(inSource.isEmpty());
+        const auto english = readTs(tsFile((stem + QStringLiteral("_en.ts")).toUtf8().constData()));
+        const auto slovak = readTs(tsFile((stem + QStringLiteral("_sk.ts")).toUtf8().constData()));
+        for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
+            const auto &[context, source] = it.key();
+            EXPECT_FALSE(english.value(it.key()).isEmpty())
+                << "no English text: " << context.toStdString() << " | " << source.toStdString();
+            if (context == QLatin1String("keys")) {
+                EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/GraphemeText.h"
 #include "invoicing/documents/InvoiceTotals.h"
+#include "model/IbanCheck.h"
 #include "model/Invoice.h"
 
 #include <QStringList>
@@ -14,7 +15,8 @@ QString epcPayload(const EpcCreditTransfer &transfer)
 {
     QString iban = transfer.iban;
     iban.remove(u' ');
-    if (iban.isEmpty())
+    // A bank would refuse an account whose check digits are wrong, or worse, a typo could match another.
+    if (!ibanCheckDigitsValid(iban))
         return {};
     const QString currency = transfer.currency.toUpper();
     if (currency != QLatin1String("EUR"))

@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/DocumentColors.h"
 #include "invoicing/documents/DocumentFonts.h"
+#include "invoicing/documents/DocumentImageBoxes.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/PdfCanvas.h"
 #include "invoicing/documents/PdfTextMapping.h"
@@ -26,10 +27,6 @@ namespace tolm {
 using namespace invoicePage;
 
 namespace {
-
-// Images are kept at no more than this many pixels per point of their box (about 300 dpi), so a
-// photograph of a stamp does not swell the file.
-constexpr double kImagePixelsPerPoint = 300.0 / 72.0;
 
 // The smallest sizes one-line texts are set in to fit their boxes: values of the information
 // columns, table headers and strip captions, the strip's values, the title.
@@ -89,7 +86,8 @@ FittedImage fitImage(const QImage &image, double maxWidth, double maxHeight)
         return {};
     const double scale = std::min(maxWidth / image.width(), maxHeight / image.height());
     FittedImage fitted{image, image.width() * scale, image.height() * scale};
-    const QSize largest(qCeil(fitted.width * kImagePixelsPerPoint), qCeil(fitted.height * kImagePixelsPerPoint));
+    const QSize largest(qCeil(fitted.width * kDocumentImagePixelsPerPoint),
+                        qCeil(fitted.height * kDocumentImagePixelsPerPoint));
     if (image.width() > largest.width() || image.height() > largest.height())
         fitted.image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return fitted;
@@ -135,7 +133,7 @@ public:
 private:
     void drawFirstPageHeader()
     {
-        const FittedImage logo = fitImage(m_logo, 202.8, 60);
+        const FittedImage logo = fitImage(m_logo, kDocumentLogoBox.width(), kDocumentLogoBox.height());
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, kTop - logo.height, logo.width, logo.height});
 
@@ -314,7 +312,7 @@ private:
         m_canvas.drawLine(lineX, line, 545.93, line, grey(0.5), 0.5);
         m_canvas.drawText(m_content.signatureLabel, documentFont(7), grey(0.5), Qt::AlignHCenter,
                           {lineX, line - 14, lineWidth, 12});
-        const FittedImage stamp = fitImage(m_stamp, 130, 60);
+        const FittedImage stamp = fitImage(m_stamp, kDocumentStampBox.width(), kDocumentStampBox.height());
         if (!stamp.image.isNull()) {
             m_canvas.drawImage(stamp.image,
                                {lineX + (lineWidth - stamp.width) / 2, line + 8, stamp.width, stamp.height});
