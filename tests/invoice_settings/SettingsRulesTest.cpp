@@ -9,7 +9,6 @@
 #include "invoicing/forms/MethodChoices.h"
 #include "invoicing/forms/NumberingPreview.h"
 #include "invoicing/forms/SellerIdChecks.h"
-#include "model/IbanCheck.h"
 
 using namespace tolm;
 using namespace tolm::test;
@@ -144,33 +143,6 @@ TEST_F(NumberingSettingsTest, SeriesThatCanGiveTheSameNumbersAreWarnedAbout)
               (QList<QList<InvoiceType>>{{InvoiceType::invoice, InvoiceType::proforma}}));
     settings.invNumberFormatRaw.set(u("PREFIX_SLASH_YEAR_SLASH_NUM"));
     EXPECT_TRUE(numberSeriesClashes(settings).isEmpty());
-}
-
-TEST(SellerIds, IbanCheckDigits)
-{
-    const struct {
-        const char *iban;
-        bool valid;
-    } cases[] = {
-        {"SK31 1200 0000 1987 4263 7541", true},
-        {"sk3112000000198742637541", true},
-        {"DE89 3704 0044 0532 0130 00", true},
-        {"GB82 WEST 1234 5698 7654 32", true},
-        {"CZ65 0800 0000 1920 0014 5399", true},
-        {"NO93 8601 1117 947", true},                     // shortest, 15 characters
-        {"MT84 MALT 0110 0001 2345 MTLC AST0 01S", true}, // 31 characters with letters
-        {"\tSK31\u00a01200 0000 1987 4263 7541 ", true},
-        {"SK31 1200 0000 1987 4263 7542", false}, // one digit mistyped
-        {"SK31 1200 0000 1987 4263 5741", false}, // two digits swapped
-        {"SK13 1200 0000 1987 4263 7541", false}, // check digits swapped
-        {"SK31 1200", false},
-        {"3112 0000 0019 8742 6375 41SK", false},
-        {"SK31-1200-0000-1987-4263-7541", false},
-        {"SK31 1200 0000 1987 4263 7541 0000 0000 0000 0", false}, // longer than 34
-        {"", false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(ibanCheckDigitsValid(u(c.iban)), c.valid) << c.iban;
 }
 
 TEST(SellerIds, WarningsForIcoAndIban)

@@ -2,7 +2,7 @@
 
 #include "invoicing/documents/GraphemeText.h"
 #include "invoicing/documents/InvoiceTotals.h"
-#include "model/IbanCheck.h"
+#include "model/Iban.h"
 #include "model/Invoice.h"
 
 #include <QStringList>
@@ -13,8 +13,7 @@ namespace tolm {
 
 QString epcPayload(const EpcCreditTransfer &transfer)
 {
-    QString iban = transfer.iban;
-    iban.remove(u' ');
+    const QString iban = machineReadableIban(transfer.iban);
     // A bank would refuse an account whose check digits are wrong, or worse, a typo could match another.
     if (!ibanCheckDigitsValid(iban))
         return {};

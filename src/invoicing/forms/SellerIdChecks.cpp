@@ -1,7 +1,7 @@
 #include "invoicing/forms/SellerIdChecks.h"
 
 #include "model/BlankTrimming.h"
-#include "model/IbanCheck.h"
+#include "model/Iban.h"
 
 #include <QCoreApplication>
 
