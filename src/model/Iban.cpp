@@ -24,14 +24,8 @@ bool isSeparator(QChar c)
     }
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return c >= u'A' && c <= u'Z';
-}
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isAsciiLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool hasIbanShape(const QString &iban)
 {

@@ -49,15 +49,7 @@ struct SheetTest : SettingsFixture {
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    // Replaces the text of a field by typing, as a user does.
-    void type(const char *name, const QString &text)
-    {
-        auto *field = find<QLineEdit>(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        typeText(field, text);
-    }
+    void type(const char *name, const QString &text) { replaceText(find<QLineEdit>(name), text); }
     void commit(QWidget *field) { QTest::keyClick(field, Qt::Key_Return); }
     void choose(const char *comboName, const QString &data)
     {

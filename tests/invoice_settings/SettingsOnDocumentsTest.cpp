@@ -136,10 +136,7 @@ struct SettingsOnDocumentsTest : SettingsFixture {
     {
         auto *field = sheet.findChild<QLineEdit *>(QLatin1String(name));
         ASSERT_NE(field, nullptr) << name;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        typeText(field, text);
+        replaceText(field, text);
     }
 };
 

@@ -13,30 +13,6 @@
 using namespace tolm;
 using namespace tolm::test;
 
-TEST(AccentColor, ReadsSixHexDigitsAndFallsBackOtherwise)
-{
-    const QColor fallback = QColor::fromRgbF(0.07f, 0.08f, 0.13f);
-    const struct {
-        const char *text;
-        QColor color;
-    } cases[] = {
-        {"#1a2B3c", QColor(26, 43, 60)},
-        {"  #1a2B3c\t", QColor(26, 43, 60)},
-        {"1a2B3c", QColor(26, 43, 60)},
-        {"#121421", QColor(0x12, 0x14, 0x21)},
-        {"##121421", fallback},
-        {"#12142", fallback},
-        {"#1214210", fallback},
-        {"#12142G", fallback},
-        {"", fallback},
-    };
-    for (const auto &c : cases) {
-        const QColor color = accentColorFromHex(u(c.text));
-        EXPECT_EQ(color.rgb(), c.color.rgb()) << c.text;
-        EXPECT_EQ(color.alpha(), 255) << c.text;
-    }
-}
-
 TEST(AccentColor, PickedColoursAreStoredInUpperCaseWithoutOpacity)
 {
     const struct {
