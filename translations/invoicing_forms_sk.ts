@@ -29,7 +29,7 @@
     </message>
 </context>
 <context>
-    <name>MethodChoices</name>
+    <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>
         <translation>Elektronicky</translation>

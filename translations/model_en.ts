@@ -27,6 +27,26 @@
 <context>
     <name>keys</name>
     <message>
+        <source>recurring_none</source>
+        <translation>Does not repeat</translation>
+    </message>
+    <message>
+        <source>recurring_weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>recurring_monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>recurring_quarterly</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>recurring_yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
         <source>currency_position_after</source>
         <translation>After the amount</translation>
     </message>
@@ -101,26 +121,6 @@
     <message>
         <source>inv_format_slash</source>
         <translation>Prefix/year/number (F/2026/001)</translation>
-    </message>
-    <message>
-        <source>recurring_none</source>
-        <translation>Does not repeat</translation>
-    </message>
-    <message>
-        <source>recurring_weekly</source>
-        <translation>Weekly</translation>
-    </message>
-    <message>
-        <source>recurring_monthly</source>
-        <translation>Monthly</translation>
-    </message>
-    <message>
-        <source>recurring_quarterly</source>
-        <translation>Quarterly</translation>
-    </message>
-    <message>
-        <source>recurring_yearly</source>
-        <translation>Yearly</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,26 @@
 <context>
     <name>keys</name>
     <message>
+        <source>recurring_none</source>
+        <translation>Neopakovať</translation>
+    </message>
+    <message>
+        <source>recurring_weekly</source>
+        <translation>Týždenne</translation>
+    </message>
+    <message>
+        <source>recurring_monthly</source>
+        <translation>Mesačne</translation>
+    </message>
+    <message>
+        <source>recurring_quarterly</source>
+        <translation>Štvrťročne</translation>
+    </message>
+    <message>
+        <source>recurring_yearly</source>
+        <translation>Ročne</translation>
+    </message>
+    <message>
         <source>currency_position_after</source>
         <translation>Za sumou</translation>
     </message>
@@ -101,26 +121,6 @@
     <message>
         <source>inv_format_slash</source>
         <translation>Predpona/rok/číslo (F/2026/001)</translation>
-    </message>
-    <message>
-        <source>recurring_none</source>
-        <translation>Neopakovať</translation>
-    </message>
-    <message>
-        <source>recurring_weekly</source>
-        <translation>Týždenne</translation>
-    </message>
-    <message>
-        <source>recurring_monthly</source>
-        <translation>Mesačne</translation>
-    </message>
-    <message>
-        <source>recurring_quarterly</source>
-        <translation>Štvrťročne</translation>
-    </message>
-    <message>
-        <source>recurring_yearly</source>
-        <translation>Ročne</translation>
     </message>
 </context>
 </TS>

@@ -396,7 +396,7 @@ TEST_F(SheetTest, ValuesChangedElsewhereShowAtOnce)
     EXPECT_EQ(find<QLineEdit>("companyName")->text(), u("Z okna nastavení"));
     EXPECT_FALSE(find<QCheckBox>("showPaymentQR")->isChecked());
     auto *payment = find<MethodPickerWidget>("invoicePaymentMethod");
-    EXPECT_EQ(payment->segments()->selected(), 3);
+    EXPECT_EQ(payment->segments()->currentIndex(), 3);
     EXPECT_EQ(payment->customField()->text(), u("Bank transfer"));
     EXPECT_TRUE(payment->customField()->isEnabled());
     // Not the sheet's changes: cancelling keeps them.
@@ -409,7 +409,7 @@ TEST_F(SheetTest, MethodPickerSegmentsAndCustomField)
     settings.invoiceDeliveryMethod.set(u("Poštou"));
     open();
     auto *delivery = find<MethodPickerWidget>("invoiceDeliveryMethod");
-    EXPECT_EQ(delivery->segments()->selected(), 2);
+    EXPECT_EQ(delivery->segments()->currentIndex(), 2);
     EXPECT_FALSE(delivery->customField()->isEnabled());
     delivery->segments()->segment(3)->click();
     EXPECT_EQ(settings.invoiceDeliveryMethod(), QString());
@@ -417,7 +417,7 @@ TEST_F(SheetTest, MethodPickerSegmentsAndCustomField)
     EXPECT_EQ(delivery->customField()->placeholderText(), u("Vlastný spôsob dodania…"));
     typeText(delivery->customField(), u("Osobne"));
     EXPECT_EQ(settings.invoiceDeliveryMethod(), u("Osobne"));
-    EXPECT_EQ(delivery->segments()->selected(), 1);
+    EXPECT_EQ(delivery->segments()->currentIndex(), 1);
     EXPECT_FALSE(delivery->customField()->isEnabled());
 }
 

@@ -4,7 +4,6 @@
 #include "SettingsFixture.h"
 
 #include "invoicing/documents/InvoicePdf.h"
-#include "invoicing/forms/DefaultDocumentLanguage.h"
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/InvoiceSettingsSheet.h"
 #include "model/Invoice.h"
@@ -104,7 +103,7 @@ InvoicePtr documentFromSettings(AppSettings &settings)
     f.deliveryMethod = settings.invoiceDeliveryMethod();
     f.constantSymbol = settings.invoiceConstSymbol();
     f.notes = settings.invoiceFooterNotes();
-    f.invoiceLanguage = defaultDocumentLanguage(settings);
+    f.invoiceLanguage = settings.invoiceDefaultLanguage();
     f.buyerCompany = QStringLiteral("Kaviareň Žltá ruža s.r.o.");
     f.buyerAddress = QStringLiteral("Hlavná 18, Košice, 040 01");
     f.buyerCountry = QStringLiteral("SK");

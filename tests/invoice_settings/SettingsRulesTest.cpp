@@ -1,12 +1,9 @@
-// The rules behind the invoice settings sheet: accent colours, numbering example and clashes, the
-// seller's identifiers, method choices, the default document language and the changes a cancel
-// puts back.
+// The rules behind the invoice settings sheet: picked accent colours, numbering example and clashes,
+// the seller's identifiers and the changes a cancel puts back.
 #include "SettingsFixture.h"
 
 #include "invoicing/forms/AccentColor.h"
-#include "invoicing/forms/DefaultDocumentLanguage.h"
 #include "invoicing/forms/InvoiceSettingsChanges.h"
-#include "invoicing/forms/MethodChoices.h"
 #include "invoicing/forms/NumberingPreview.h"
 #include "invoicing/forms/SellerIdChecks.h"
 
@@ -137,57 +134,6 @@ TEST(SellerIds, WarningsForIcoAndIban)
     EXPECT_EQ(ibanWarning(u("  ")), QString());
     EXPECT_EQ(ibanWarning(u("SK31 1200 0000 1987 4263 7541")), QString());
     EXPECT_FALSE(ibanWarning(u("SK31 1200 0000 1987 4263 7542")).isEmpty());
-}
-
-TEST(MethodChoices, PresetsCustomTextAndTheirSegments)
-{
-    EXPECT_EQ(methodPresets(MethodKind::delivery), QStringList({u("Elektronicky"), u("Osobne"), u("Poštou")}));
-    EXPECT_EQ(methodPresets(MethodKind::payment), QStringList({u("Bankový prevod"), u("Hotovosť"), u("PayPal")}));
-    EXPECT_EQ(methodSegmentCaptions(MethodKind::payment).size(), 4);
-
-    const struct {
-        MethodKind kind;
-        const char *stored;
-        int segment;
-    } selections[] = {
-        {MethodKind::delivery, "Poštou", 2},
-        {MethodKind::delivery, "", 3},
-        {MethodKind::delivery, "DPD kuriér", 3},
-        {MethodKind::payment, "PayPal", 2},
-        {MethodKind::payment, "paypal", 3},
-        {MethodKind::payment, "Bank transfer", 3},
-        // The same preset written with a combining accent.
-        {MethodKind::payment, "Hotovost\u030c", 1},
-    };
-    for (const auto &c : selections)
-        EXPECT_EQ(methodSelection(c.kind, u(c.stored)), c.segment) << c.stored;
-
-    const struct {
-        const char *current;
-        int segment;
-        const char *stored;
-    } choices[] = {
-        {"Osobne", 3, ""},               // custom after a preset starts empty
-        {"", 3, ""},                     // custom again keeps the (empty) custom text
-        {"DPD kuriér", 3, "DPD kuriér"}, // and keeps a typed one
-        {"DPD kuriér", 0, "Elektronicky"},
-        {"Elektronicky", 2, "Poštou"},
-    };
-    for (const auto &c : choices)
-        EXPECT_EQ(applyMethodSelection(MethodKind::delivery, c.segment, u(c.current)), u(c.stored)) << c.current;
-}
-
-using DocumentLanguageTest = SettingsFixture;
-
-TEST_F(DocumentLanguageTest, NewDocumentsStartWithTheLanguageOfTheSettings)
-{
-    EXPECT_EQ(defaultDocumentLanguage(settings), u("sk"));
-    for (const char *code : {"de", "en_US", "pt-BR", "ja"}) {
-        settings.invoiceDefaultLanguage.set(u(code));
-        EXPECT_EQ(defaultDocumentLanguage(settings), u(code));
-    }
-    settings.invoiceDefaultLanguage.set(u("xx"));
-    EXPECT_EQ(defaultDocumentLanguage(settings), u("sk"));
 }
 
 using SettingsChangesTest = SettingsFixture;

@@ -1,6 +1,6 @@
 #include "invoicing/forms/DocumentImageImport.h"
 
-#include "invoicing/documents/DocumentImageBoxes.h"
+#include "invoicing/documents/DocumentImages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <QLoggingCategory>
 #include <QtMath>
 
-Q_LOGGING_CATEGORY(lcDocumentImages, "tolm.forms.images")
+Q_LOGGING_CATEGORY(lcImageImport, "tolm.forms.imageimport")
 
 namespace tolm {
 
@@ -51,7 +51,7 @@ ImportedDocumentImage importDocumentImage(const QString &path, DocumentImageKind
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcDocumentImages) << "cannot open" << path << file.errorString();
+        qCWarning(lcImageImport) << "cannot open" << path << file.errorString();
         return refused(text(QT_TRANSLATE_NOOP("DocumentImageImport", "Súbor sa nedá otvoriť.")));
     }
     return importDocumentImage(file, kind);
@@ -82,7 +82,7 @@ ImportedDocumentImage importDocumentImage(QIODevice &device, DocumentImageKind k
 
     QImage image = reader.read();
     if (image.isNull()) {
-        qCWarning(lcDocumentImages) << "cannot decode the image:" << reader.errorString();
+        qCWarning(lcImageImport) << "cannot decode the image:" << reader.errorString();
         return refused(text(
             QT_TRANSLATE_NOOP("DocumentImageImport", "Obrázok sa nedá načítať: je poškodený alebo príliš veľký.")));
     }
@@ -94,7 +94,7 @@ ImportedDocumentImage importDocumentImage(QIODevice &device, DocumentImageKind k
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image)) {
-        qCWarning(lcDocumentImages) << "cannot encode the image:" << writer.errorString();
+        qCWarning(lcImageImport) << "cannot encode the image:" << writer.errorString();
         return refused(text(QT_TRANSLATE_NOOP("DocumentImageImport", "Obrázok sa nedá uložiť.")));
     }
     if (bytes.size() > kDocumentImageStoredLimit)

@@ -21,8 +21,6 @@ struct ImportedDocumentImage {
 
 // Files above this size are refused without being read.
 inline constexpr qint64 kDocumentImageFileLimit = 40 * 1024 * 1024;
-// Decoding never allocates more than this many megabytes.
-inline constexpr int kDocumentImageAllocationLimitMB = 128;
 // A stored image is never larger than this.
 inline constexpr qint64 kDocumentImageStoredLimit = 2 * 1024 * 1024;
 

@@ -1,8 +1,8 @@
 #include "invoicing/forms/InvoiceSettingsSheet.h"
 
-#include "invoicing/documents/InvoiceL10n.h"
 #include "invoicing/forms/AccentColor.h"
 #include "invoicing/forms/CurrencyRegionCaption.h"
+#include "invoicing/forms/FormPartsWidget.h"
 #include "invoicing/forms/FormSectionCard.h"
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/MethodPickerWidget.h"
@@ -364,7 +364,7 @@ void InvoiceSettingsSheet::buildCurrencySection(QWidget *parent)
         positions.append(displayName(position));
     m_symbolPosition = new SegmentedControlWidget(positions, parent);
     m_symbolPosition->setObjectName(QStringLiteral("currencySymbolPosition"));
-    connect(m_symbolPosition, &SegmentedControlWidget::chosen, this, [this](int segment) {
+    connect(m_symbolPosition, &SegmentedControlWidget::activated, this, [this](int segment) {
         m_changes.setCurrencySymbolPosition(kCurrencySymbolPositions.at(static_cast<std::size_t>(segment)));
     });
     section->addLabelledRow(tr("Symbol meny"), m_symbolPosition);
@@ -468,10 +468,8 @@ void InvoiceSettingsSheet::buildPaymentSection(QWidget *parent)
 void InvoiceSettingsSheet::buildLanguageSection(QWidget *parent)
 {
     FormSectionCard *section = addSection(tr("Jazyk faktúr"), parent);
-    m_language = new QComboBox(parent);
+    m_language = documentLanguagePicker(parent);
     m_language->setObjectName(QStringLiteral("invoiceDefaultLanguage"));
-    for (const QString &code : invoiceLanguageCodes())
-        m_language->addItem(invoiceLanguageDisplayName(code), code);
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         m_changes.set(m_settings.invoiceDefaultLanguage, m_language->itemData(index).toString());
     });
@@ -553,7 +551,7 @@ void InvoiceSettingsSheet::showStoredValues()
     selectData(m_currency, m_settings.currency());
     m_currencyRegion->setText(currencyRegionCaption(m_settings.currency()));
     m_currencyRegion->setVisible(!m_currencyRegion->text().isEmpty());
-    m_symbolPosition->setSelected(m_settings.currencySymbolPosition() == CurrencySymbolPosition::after ? 1 : 0);
+    m_symbolPosition->setCurrentIndex(m_settings.currencySymbolPosition() == CurrencySymbolPosition::after ? 1 : 0);
 
     showChecked(m_vatPayer, m_settings.invoiceIsVatPayer());
     m_sections.at(4)->setRowVisible(m_vatRateRow, m_settings.invoiceIsVatPayer());

@@ -8,25 +8,26 @@ class QPushButton;
 
 namespace tolm {
 
-// A row of joined buttons of which one at most is selected (a segmented control).
+// A row of joined segments of which one is selected, like a segmented control.
 class SegmentedControlWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit SegmentedControlWidget(const QStringList &captions, QWidget *parent = nullptr);
+    explicit SegmentedControlWidget(const QStringList &captions = {}, QWidget *parent = nullptr);
 
-    // The selected segment, -1 when none is.
-    int selected() const;
-    // Shows a segment as selected without announcing it; -1 selects none.
-    void setSelected(int segment);
-    QPushButton *segment(int index) const;
+    void setCaptions(const QStringList &captions);
     int count() const;
+    QPushButton *segment(int index) const;
+    // -1: no segment selected.
+    int currentIndex() const;
+    void setCurrentIndex(int index);
 
 signals:
-    // The user chose a segment (also the one already selected).
-    void chosen(int segment);
+    // The user chose a segment (not sent for setCurrentIndex).
+    void activated(int index);
 
 private:
     QButtonGroup *m_group;
+    QList<QPushButton *> m_segments;
 };
 
 } // namespace tolm
