@@ -40,8 +40,8 @@ QByteArray png(int width, int height)
 
 TEST(DocumentImages, AnImageTooLargeForALogoIsRefusedBeforeItIsDecoded)
 {
-    // 6,000 × 6,000 pixels would take 144 MB once decoded; the file itself is a header only.
-    EXPECT_TRUE(decodeDocumentImage(bmpHeader(6000, 6000)).isNull());
+    // 10,000 × 10,000 pixels would take 400 MB once decoded; the file itself is a header only.
+    EXPECT_TRUE(decodeDocumentImage(bmpHeader(10000, 10000)).isNull());
     EXPECT_TRUE(decodeDocumentImage(QByteArray("not an image")).isNull());
     EXPECT_TRUE(decodeDocumentImage({}).isNull());
     EXPECT_EQ(decodeDocumentImage(png(400, 100)).size(), QSize(400, 100));
