@@ -1,10 +1,12 @@
 #include "BuildInfo.h"
+#include "invoicing/list/InvoicesView.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/AppDelegate.h"
+#include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
@@ -58,6 +60,13 @@ int main(int argc, char *argv[])
     setup.settings = &settings;
     setup.reminderPanel = &reminderPanel;
     tolm::TrackingEngine engine(setup);
+
+    // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
+        return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
+                                       tolm::DocumentDialogs::desktop()},
+                                      parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;
