@@ -1,4 +1,5 @@
 #include "BuildInfo.h"
+#include "invoicing/list/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "model/StoreBackupSteps.h"
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
     services.settings = &settings;
     services.context = &context;
     services.session = &engine.sessionManager();
+    // E-mail goes through the user's SMTP account; its password lives in the desktop keychain.
+    tolm::SmtpService smtp(settings.preferences(), *platform.keychain, *platform.scheduler);
+    tolm::SmtpService::setShared(&smtp);
     tolm::AppDelegate delegate(services, {});
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
@@ -75,5 +79,7 @@ int main(int argc, char *argv[])
     notifier.setFallback(std::bind_front(&tolm::StatusTray::showNotification, tray));
     QObject::connect(tray, &tolm::StatusTray::notificationClicked, &notifier,
                      &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
-    return app.exec();
+    const int status = app.exec();
+    tolm::SmtpService::setShared(nullptr);
+    return status;
 }
