@@ -6,15 +6,15 @@ namespace tolm {
 
 QPixmap symbolPixmap(const QString &resource, const QColor &tint, int size, qreal devicePixelRatio)
 {
-    const int px = qMax(1, qRound(size * devicePixelRatio));
-    QPixmap pixmap = QIcon(resource).pixmap(QSize(px, px));
+    // Drawn at `size` × `devicePixelRatio` device pixels and marked with that ratio, so that it covers
+    // `size` logical pixels whatever the application's own scale is.
+    QPixmap pixmap = QIcon(resource).pixmap(QSize(size, size), devicePixelRatio);
     if (pixmap.isNull())
         return pixmap;
     QPainter p(&pixmap);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(pixmap.rect(), tint);
+    p.fillRect(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()), tint);
     p.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
