@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -47,26 +48,35 @@ QString tsFile(const char *name)
 }
 } // namespace
 
-TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
+// Every subsystem with translations (translations/<folder>_en.ts, the folder's "/" written as "_").
+TEST(Translations, EveryTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {
     if (!QFileInfo::exists(kLupdate))
         GTEST_SKIP() << "lupdate is not installed";
-    QTemporaryDir dir;
-    const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
-    ASSERT_EQ(
-        test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
-                                    test::sourceDir() + "/src", test::sourceDir() + "/src/shell", "-ts", scanned}),
-        0);
-    const auto inSource = readTs(scanned);
-    ASSERT_FALSE(inSource.isEmpty());
-    const auto english = readTs(tsFile("shell_en.ts"));
-    const auto slovak = readTs(tsFile("shell_sk.ts"));
-    for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
-        const auto &[context, source] = it.key();
-        EXPECT_FALSE(english.value(it.key()).isEmpty())
-            << "no English text: " << context.toStdString() << " | " << source.toStdString();
-        if (context == QLatin1String("keys")) {
-            EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
+    const QStringList englishFiles =
+        QDir(test::sourceDir() + QStringLiteral("/translations")).entryList({QStringLiteral("*_en.ts")});
+    ASSERT_TRUE(englishFiles.contains(QStringLiteral("shell_en.ts")));
+    for (const QString &englishFile : englishFiles) {
+        const QString name = englishFile.chopped(int(qstrlen("_en.ts")));
+        const QString folder = test::sourceDir() + QStringLiteral("/src/") + QString(name).replace(u'_', u'/');
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QFileInfo(folder).isDir());
+        QTemporaryDir dir;
+        const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
+        ASSERT_EQ(test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
+                                              test::sourceDir() + "/src", folder, "-ts", scanned}),
+                  0);
+        const auto inSource = readTs(scanned);
+        ASSERT_FALSE(inSource.isEmpty());
+        const auto english = readTs(tsFile(qPrintable(name + QStringLiteral("_en.ts"))));
+        const auto slovak = readTs(tsFile(qPrintable(name + QStringLiteral("_sk.ts"))));
+        for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
+            const auto &[context, source] = it.key();
+            EXPECT_FALSE(english.value(it.key()).isEmpty())
+                << "no English text: " << context.toStdString() << " | " << source.toStdString();
+            if (context == QLatin1String("keys")) {
+                EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
+            }
         }
     }
 }
