@@ -1,5 +1,7 @@
 #include "invoicing/documents/DocumentDates.h"
 
+#include "model/DocumentDate.h"
+
 #include <QLoggingCategory>
 
 #include <unicode/datefmt.h>
@@ -23,9 +25,9 @@ QString mediumDocumentDate(const QDateTime &date, const QString &localeId)
         qCWarning(lcDocumentDates) << "no medium date format for" << localeId;
         return numericDocumentDate(date);
     }
-    // The calendar day as the system's zone sees it, formatted at noon UTC so that no zone
-    // arithmetic inside the formatter can move it to another day.
-    const QDateTime noon(date.toLocalTime().date(), QTime(12, 0), Qt::UTC);
+    // The document's calendar day, formatted at noon UTC so that no zone arithmetic inside the
+    // formatter can move it to another day.
+    const QDateTime noon(documentDay(date), QTime(12, 0), Qt::UTC);
     format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString("UTC")));
     icu::UnicodeString text;
     format->format(static_cast<UDate>(noon.toMSecsSinceEpoch()), text);
@@ -36,7 +38,7 @@ QString numericDocumentDate(const QDateTime &date)
 {
     if (!date.isValid())
         return {};
-    return date.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+    return documentDay(date).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace tolm
