@@ -1,4 +1,5 @@
 #include "BuildInfo.h"
+#include "invoicing/list/RecurringRun.h"
 #include "invoicing/list/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
@@ -68,7 +69,11 @@ int main(int argc, char *argv[])
     // E-mail goes through the user's SMTP account; its password lives in the desktop keychain.
     tolm::SmtpService smtp(settings.preferences(), *platform.keychain, *platform.scheduler);
     tolm::SmtpService::setShared(&smtp);
-    tolm::AppDelegate delegate(services, {});
+    // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
+    tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    tolm::AppDelegate::Hooks hooks;
+    hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
 
