@@ -6,14 +6,14 @@ namespace tolm {
 
 QPixmap symbolPixmap(const QString &resource, const QColor &tint, int size, qreal devicePixelRatio)
 {
-    // Drawn at `size` × `devicePixelRatio` device pixels and marked with that ratio, so that it covers
-    // `size` logical pixels whatever the application's own scale is.
+    // The icon at `size` logical pixels for this ratio: `size × ratio` pixels that draw `size` wide
+    // (the application's own ratio, which QIcon::pixmap(QSize) would apply, may differ).
     QPixmap pixmap = QIcon(resource).pixmap(QSize(size, size), devicePixelRatio);
     if (pixmap.isNull())
         return pixmap;
     QPainter p(&pixmap);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()), tint);
+    p.fillRect(QRect(QPoint(0, 0), pixmap.size()), tint);
     p.end();
     return pixmap;
 }
