@@ -1,5 +1,7 @@
 #include "invoicing/list/DocumentDialog.h"
 
+#include "invoicing/list/SendInvoiceEmailSheet.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -43,11 +45,16 @@ void openFolderOnDesktop(const QString &folder)
         qCWarning(lcDocumentDialogs) << "the file manager did not open" << folder;
 }
 
+void openEmailSheetOnDesktop(QWidget *parent, const InvoicePtr &document, bool reminder)
+{
+    openSendInvoiceEmailSheet(parent, document, reminder ? InvoiceEmailMode::reminder : InvoiceEmailMode::document);
+}
+
 } // namespace
 
 DocumentDialogs DocumentDialogs::desktop()
 {
-    return {chooseSaveFileOnDesktop, chooseFolderOnDesktop, openFolderOnDesktop, {}};
+    return {chooseSaveFileOnDesktop, chooseFolderOnDesktop, openFolderOnDesktop, openEmailSheetOnDesktop};
 }
 
 } // namespace tolm
