@@ -14,7 +14,6 @@ namespace tolm {
 
 namespace {
 
-using Tr = DocumentExportTexts;
 
 ExportFile failed(const QString &error)
 {
@@ -39,7 +38,7 @@ EInvoiceXml xmlOutcome(const Outcome &outcome)
 
 QString withDocument(const QString &error, const Invoice &document)
 {
-    return Tr::tr("Doklad %1: %2").arg(document.number(), error);
+    return DocumentExportTexts::tr("Doklad %1: %2").arg(document.number(), error);
 }
 
 } // namespace
@@ -82,14 +81,14 @@ EInvoiceXml eInvoiceXml(const Invoice &document, EInvoiceFormat format)
     case EInvoiceFormat::none:
         break;
     }
-    return {{}, Tr::tr("V nastaveniach faktúr nie je zvolený formát e-faktúry.")};
+    return {{}, DocumentExportTexts::tr("V nastaveniach faktúr nie je zvolený formát e-faktúry.")};
 }
 
 ExportFile pdfExportFile(const Invoice &document, const InvoicePdfOptions &options)
 {
     const std::optional<QString> name = documentFileName(document.number(), QStringLiteral(".pdf"));
     if (!name)
-        return failed(Tr::noFileName(document.number()));
+        return failed(DocumentExportTexts::noFileName(document.number()));
     const InvoicePdfResult pdf = renderInvoicePDF(document, options);
     if (!pdf)
         return failed(withDocument(pdf.error(), document));
@@ -104,7 +103,7 @@ ExportFile eInvoiceExportFile(const Invoice &document, const InvoicePdfOptions &
     const std::optional<QString> name =
         documentFileName(number, embedded ? QStringLiteral("_ZUGFeRD.pdf") : QStringLiteral("_efaktura.zip"));
     if (!name)
-        return failed(Tr::noFileName(number));
+        return failed(DocumentExportTexts::noFileName(number));
 
     const EInvoiceXml xml = eInvoiceXml(document, format);
     if (!xml.error.isEmpty())
@@ -116,7 +115,7 @@ ExportFile eInvoiceExportFile(const Invoice &document, const InvoicePdfOptions &
     if (embedded) {
         const FacturXPdf facturX = embedFacturXInPDF(xml.xml, pdf.bytes(), now);
         if (!facturX.ok())
-            return failed(withDocument(Tr::tr("e-faktúru sa nepodarilo vložiť do PDF (%1).").arg(facturX.error),
+            return failed(withDocument(DocumentExportTexts::tr("e-faktúru sa nepodarilo vložiť do PDF (%1).").arg(facturX.error),
                                        document));
         return {*name, facturX.pdf, {}};
     }
@@ -127,7 +126,7 @@ ExportFile eInvoiceExportFile(const Invoice &document, const InvoicePdfOptions &
     QString zipError;
     const QByteArray zip = zipInMemory({{pdfName, pdf.bytes()}, {xmlName, xml.xml.toUtf8()}}, now, &zipError);
     if (zip.isEmpty())
-        return failed(withDocument(Tr::tr("balík e-faktúry sa nepodarilo vytvoriť (%1).").arg(zipError), document));
+        return failed(withDocument(DocumentExportTexts::tr("balík e-faktúry sa nepodarilo vytvoriť (%1).").arg(zipError), document));
     return {*name, zip, {}};
 }
 
