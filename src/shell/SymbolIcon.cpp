@@ -6,8 +6,8 @@ namespace tolm {
 
 QPixmap symbolPixmap(const QString &resource, const QColor &tint, int size, qreal devicePixelRatio)
 {
-    const int px = qMax(1, qRound(size * devicePixelRatio));
-    QPixmap pixmap = QIcon(resource).pixmap(QSize(px, px));
+    // Drawn at the given pixel ratio only (the plain pixmap() call would scale once more by the screen's).
+    QPixmap pixmap = QIcon(resource).pixmap(QSize(size, size), devicePixelRatio);
     if (pixmap.isNull())
         return pixmap;
     QPainter p(&pixmap);
