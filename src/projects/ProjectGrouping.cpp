@@ -203,11 +203,6 @@ QList<ProjectPtr> allListedProjects(const QList<EventGroup> &groups)
 
 bool isSearching(const QString &searchText) { return !trimBlanks(searchText).isEmpty(); }
 
-bool projectMatches(const FCPProject &project, const QString &searchText)
-{
-    return project.name().toLower().contains(searchText.toLower());
-}
-
 QList<ProjectPtr> filterProjects(const QList<ProjectPtr> &projects, const QString &searchText)
 {
     if (!isSearching(searchText))

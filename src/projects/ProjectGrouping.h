@@ -71,7 +71,6 @@ QList<ProjectPtr> allListedProjects(const QList<EventGroup> &groups);
 // The search: a text that is blank once blanks and tabs are trimmed is no search. The query is the whole
 // text in lower case (not trimmed); a project matches when its lower-cased name contains it.
 bool isSearching(const QString &searchText);
-bool projectMatches(const FCPProject &project, const QString &searchText);
 // The named groups narrowed to their matching projects; groups left without projects are dropped.
 QList<EventGroup> filterGroups(const QList<EventGroup> &groups, const QString &searchText);
 QList<ProjectPtr> filterProjects(const QList<ProjectPtr> &projects, const QString &searchText);

@@ -14,19 +14,31 @@ namespace {
 
 QString key(const char *name) { return QString::fromLatin1(name); }
 
-// The JSON object stored under `name`, or an empty object when the text is missing or not an object.
-QJsonObject readObject(const Preferences &preferences, const char *name)
+// The JSON object of texts (or of Booleans) stored under `name`; empty when the text is missing, not an
+// object, or holds a value of another kind.
+template <class T> QHash<QString, T> readMap(const Preferences &preferences, const char *name)
 {
     const QString text = preferences.textValue(key(name), QStringLiteral("{}"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return {};
-    return document.object();
+    const QJsonObject object = document.object();
+    QHash<QString, T> map;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QVariant value = it.value().toVariant();
+        if (value.typeId() != QMetaType::fromType<T>().id())
+            return {};
+        map.insert(it.key(), value.value<T>());
+    }
+    return map;
 }
 
-void writeObject(Preferences &preferences, const char *name, const QJsonObject &object)
+template <class T> void writeMap(Preferences &preferences, const char *name, const QHash<QString, T> &map)
 {
+    QJsonObject object;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        object.insert(it.key(), it.value());
     preferences.setValue(key(name), QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
@@ -129,24 +141,10 @@ void ProjectListSettings::saveCustomGroups(const QSet<QString> &names) const
     writeArray(m_preferences, kCustomGroups, sorted);
 }
 
-QHash<QString, QString> ProjectListSettings::groupColors() const
-{
-    const QJsonObject object = readObject(m_preferences, kGroupColors);
-    QHash<QString, QString> colors;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!it.value().isString())
-            return {};
-        colors.insert(it.key(), it.value().toString());
-    }
-    return colors;
-}
-
+QHash<QString, QString> ProjectListSettings::groupColors() const { return readMap<QString>(m_preferences, kGroupColors); }
 void ProjectListSettings::saveGroupColors(const QHash<QString, QString> &colors) const
 {
-    QJsonObject object;
-    for (auto it = colors.constBegin(); it != colors.constEnd(); ++it)
-        object.insert(it.key(), it.value());
-    writeObject(m_preferences, kGroupColors, object);
+    writeMap(m_preferences, kGroupColors, colors);
 }
 
 QStringList ProjectListSettings::pinnedGroups() const { return readArray(m_preferences, kPinnedGroups); }
@@ -155,24 +153,10 @@ void ProjectListSettings::savePinnedGroups(const QStringList &names) const
     writeArray(m_preferences, kPinnedGroups, names);
 }
 
-QHash<QString, bool> ProjectListSettings::expandedGroups() const
-{
-    const QJsonObject object = readObject(m_preferences, kExpandedGroups);
-    QHash<QString, bool> expanded;
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (!it.value().isBool())
-            return {};
-        expanded.insert(it.key(), it.value().toBool());
-    }
-    return expanded;
-}
-
+QHash<QString, bool> ProjectListSettings::expandedGroups() const { return readMap<bool>(m_preferences, kExpandedGroups); }
 void ProjectListSettings::saveExpandedGroups(const QHash<QString, bool> &expanded) const
 {
-    QJsonObject object;
-    for (auto it = expanded.constBegin(); it != expanded.constEnd(); ++it)
-        object.insert(it.key(), it.value());
-    writeObject(m_preferences, kExpandedGroups, object);
+    writeMap(m_preferences, kExpandedGroups, expanded);
 }
 
 // ---- operations
