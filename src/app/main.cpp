@@ -7,6 +7,7 @@
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "projects/ProjectListView.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
     tolm::TrackingEngine engine(setup);
 
     // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
         return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
                                        tolm::DocumentDialogs::desktop()},
