@@ -87,6 +87,20 @@ QList<SampleInvoice> sampleInvoices()
                            itemLine(QStringLiteral("Export DCP"), 2, QStringLiteral("Tage"), 300)});
     samples.append({QStringLiteral("not-vat-payer-foreign-buyer"), outside});
 
+    InvoicePtr belgian = slovakInvoice();
+    belgian->setNumber(QStringLiteral("2025/008"));
+    belgian->setIsVatPayer(false);
+    belgian->setVatRate(0);
+    belgian->setSellerICDPH(QString());
+    belgian->setBuyerCompany(QStringLiteral("Studio Lumière SPRL"));
+    belgian->setBuyerAddress(QStringLiteral("Rue de la Loi 16, Bruxelles, 1000"));
+    belgian->setBuyerCountry(QStringLiteral("Belgicko"));
+    belgian->setBuyerICO(QString());
+    belgian->setBuyerDIC(QString());
+    belgian->setBuyerICDPH(QStringLiteral("BE0123456749"));
+    setLines(*belgian, {itemLine(QStringLiteral("Motion design"), 12.25, QStringLiteral("hod."), 48.5)});
+    samples.append({QStringLiteral("not-vat-payer-belgian-buyer"), belgian});
+
     InvoicePtr credit = slovakInvoice();
     credit->setType(InvoiceType::creditNote);
     credit->setNumber(QStringLiteral("DB2025002"));
