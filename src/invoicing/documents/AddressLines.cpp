@@ -20,10 +20,14 @@ QStringList addressLines(const QString &address, const QString &country)
 {
     const QStringList parts = addressParts(address);
     QStringList lines;
-    if (parts.size() >= 3)
-        lines = {parts.at(0), parts.at(2) + u' ' + parts.at(1)};
-    else
+    if (parts.size() >= 3) {
+        // The street (and whatever was typed between it and the city, such as a building or a
+        // floor), then the postal code before the city. Nothing is left out.
+        lines = parts.mid(0, parts.size() - 2);
+        lines.append(parts.at(parts.size() - 1) + u' ' + parts.at(parts.size() - 2));
+    } else {
         lines = parts;
+    }
 
     const QString countryName = countryDisplayName(country);
     if (!countryName.isEmpty())
