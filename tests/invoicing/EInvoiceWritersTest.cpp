@@ -4,7 +4,6 @@
 #include "invoicing/documents/FatturaPAWriter.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "invoicing/documents/UblInvoiceWriter.h"
-#include "model/DocumentDate.h"
 
 #include "SampleInvoices.h"
 #include "support/TestSupport.h"
@@ -382,13 +381,7 @@ TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
 TEST(EInvoiceWriters, DatesStoredAtMiddayAreTheSameDaysWhereverTheyAreWritten)
 {
     InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
-    {
-        const ScopedTimeZone bratislava("Europe/Bratislava");
-        const QDateTime issuedAt(QDate(2025, 1, 1), QTime(0, 30));
-        invoice->setIssueDate(documentDateAtMidday(issuedAt));
-        invoice->setDeliveryDate(documentDateAtMidday(issuedAt));
-        invoice->setDueDate(documentDateDaysLater(invoice->issueDate(), 14));
-    }
+    issueJustAfterMidnightInBratislava(*invoice);
     const ScopedTimeZone utc("UTC");
     const Documents d = writeAll(*invoice);
     EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:IssueDateTime/udt:DateTimeString")),

@@ -2,15 +2,11 @@
 // wide numbers and units, characters the document faces lack. Nothing a buyer's accountant needs
 // may be cut or lost.
 #include "ExternalChecks.h"
-#include "InvoicePdfSupport.h"
-#include "QStringPrinting.h"
+#include "InvoicePdfFixture.h"
 
 #include "invoicing/documents/CiiInvoiceWriter.h"
 #include "invoicing/documents/DocumentFonts.h"
 #include "invoicing/documents/FacturXPdf.h"
-#include "invoicing/documents/InvoicePdf.h"
-#include "model/DocumentDate.h"
-#include "model/ScopedSharedAppSettings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,25 +22,7 @@ using namespace tolm::test;
 
 namespace {
 
-class InvoicePdfFitTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!havePdfTools())
-            GTEST_SKIP() << "poppler-utils and zbar-tools are needed";
-    }
-
-    QString render(const Invoice &invoice, const QString &sample)
-    {
-        const InvoicePdfResult result = renderInvoicePDF(invoice, {});
-        EXPECT_TRUE(result.isOk()) << result.error();
-        const QString file = keepSample(sample, result.bytes());
-        EXPECT_EQ(pdfPageCount(file), result.pageCount()) << sample;
-        return file;
-    }
-
-    ScopedSharedAppSettings m_settings;
-};
+class InvoicePdfFitTest : public InvoicePdfFixture {};
 
 // The words of a page whose boxes lie between two x positions, in reading order.
 QStringList wordsBetween(const QList<PdfWord> &words, double left, double right)
@@ -55,15 +33,6 @@ QStringList wordsBetween(const QList<PdfWord> &words, double left, double right)
             found.append(word.text);
     }
     return found;
-}
-
-const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return &word;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -174,10 +143,8 @@ TEST_F(InvoicePdfFitTest, ACreditNoteCarriesNoPaymentCode)
         setLines(*credit, {itemLine(QStringLiteral("Vrátenie"), 2, QStringLiteral("hod."), price)});
         InvoicePdfOptions options;
         options.showPaymentQR = true;
-        const InvoicePdfResult result = renderInvoicePDF(*credit, options);
-        ASSERT_TRUE(result.isOk());
         const QString file =
-            keepSample(QStringLiteral("credit-note-%1.pdf").arg(price < 0 ? "negative" : "positive"), result.bytes());
+            render(*credit, QStringLiteral("credit-note-%1.pdf").arg(price < 0 ? "negative" : "positive"), options);
         EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty()) << price;
     }
 }
@@ -186,13 +153,7 @@ TEST_F(InvoicePdfFitTest, ACreditNoteCarriesNoPaymentCode)
 TEST_F(InvoicePdfFitTest, DatesPrintTheDayTheDocumentWasIssued)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice();
-    {
-        const ScopedTimeZone bratislava("Europe/Bratislava");
-        const QDateTime issuedAt(QDate(2025, 1, 1), QTime(0, 30));
-        invoice->setIssueDate(documentDateAtMidday(issuedAt));
-        invoice->setDeliveryDate(documentDateAtMidday(issuedAt));
-        invoice->setDueDate(documentDateDaysLater(invoice->issueDate(), 14));
-    }
+    issueJustAfterMidnightInBratislava(*invoice);
     const ScopedTimeZone utc("UTC");
     QString text = pdfText(render(*invoice, QStringLiteral("dates-utc.pdf")), 1);
     text.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');

@@ -1,5 +1,8 @@
 #include "SampleInvoices.h"
 
+#include "model/DocumentDate.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace tolm::test {
@@ -57,6 +60,15 @@ InvoicePtr slovakInvoice()
     f.paymentMethod = QStringLiteral("Bankový prevod");
     f.variableSymbol = QStringLiteral("2025014");
     return Invoice::create(f);
+}
+
+void issueJustAfterMidnightInBratislava(Invoice &invoice)
+{
+    const ScopedTimeZone bratislava("Europe/Bratislava");
+    const QDateTime issuedAt(QDate(2025, 1, 1), QTime(0, 30));
+    invoice.setIssueDate(documentDateAtMidday(issuedAt));
+    invoice.setDeliveryDate(documentDateAtMidday(issuedAt));
+    invoice.setDueDate(documentDateDaysLater(invoice.issueDate(), 14));
 }
 
 QList<SampleInvoice> sampleInvoices()

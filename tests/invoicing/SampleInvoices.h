@@ -21,6 +21,10 @@ InvoiceLineItem headingLine(const QString &text);
 // 14 days later, without lines.
 InvoicePtr slovakInvoice();
 
+// Sets the dates of a document issued at 00:30 on 1 January 2025 in Bratislava as the forms store
+// them (the issue and delivery day at its midday, model/DocumentDate.h), due 14 days later.
+void issueJustAfterMidnightInBratislava(Invoice &invoice);
+
 struct SampleInvoice {
     QString name; // file-name stem, also the row name in failure messages
     InvoicePtr invoice;
