@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/DocumentFonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -35,15 +36,8 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     const QRectF area = toDevice(box);
     const DocumentText set = documentText(text, font);
     // CJK characters and surrogate pairs: their text maps need a repair.
-    if (!m_needsTextMappingRepair)
-        m_needsTextMappingRepair =
-            std::any_of(set.text.cbegin(), set.text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
-    for (const QString &family : set.font.families()) {
-        if (!font.families().contains(family) && !m_fallbackFamilies.contains(family)) {
-            m_fallbackFamilies.append(family);
-            m_needsTextMappingRepair = true;
-        }
-    }
+    if (!m_drewCjkText)
+        m_drewCjkText = std::any_of(set.text.cbegin(), set.text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
 
     const QString laidOut = withLineSeparators(set.text);
     QTextLayout layout(laidOut, pdfLayoutFont(set.font), m_painter.device());
@@ -86,12 +80,18 @@ void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QCo
     smaller.setPointSizeF(std::max(smallestSize, font.pointSizeF() * box.width / width * 0.995));
     // The smaller text sits on the baseline of the text at its own size.
     PageBox lowered = box;
-    lowered.height -= m_measure.ascent(font) - m_measure.ascent(smaller);
+    lowered.height -= lineMetrics(font).ascent - lineMetrics(smaller).ascent;
     const QString shown = overflow == Overflow::elide ? m_measure.elided(text, smaller, box.width) : text;
     drawText(shown, smaller, color, alignment, lowered);
 }
 
 double PdfCanvas::textWidth(const QString &text, const QFont &font) const { return m_measure.width(text, font); }
+
+PdfCanvas::LineMetrics PdfCanvas::lineMetrics(const QFont &font) const
+{
+    const QFontMetricsF metrics(pdfLayoutFont(font), m_painter.device());
+    return {metrics.ascent() / kTextScale, metrics.descent() / kTextScale, metrics.leading() / kTextScale};
+}
 
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width)
 {

@@ -47,6 +47,14 @@ public:
     // The width of the text on one line, in points.
     double textWidth(const QString &text, const QFont &font) const;
 
+    // The vertical measures of a line of text in the font, in points.
+    struct LineMetrics {
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+    };
+    LineMetrics lineMetrics(const QFont &font) const;
+
     // A straight line from (x1, y1) to (x2, y2).
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width);
 
@@ -58,11 +66,9 @@ public:
     // A filled outline given in the device's top-left coordinates (see toDevice).
     void fillPath(const QPainterPath &path, const QColor &color);
 
-    // True once a text was drawn whose fonts need repairTextMapping: CJK characters, characters
-    // outside the basic plane, characters of an installed fallback face.
-    bool needsTextMappingRepair() const { return m_needsTextMappingRepair; }
-    // The installed families drawn as fallbacks (DocumentFonts.h).
-    const QStringList &fallbackFamilies() const { return m_fallbackFamilies; }
+    // True once a text was drawn whose fonts need repairTextMapping: CJK characters, or characters
+    // outside the basic plane (emoji of an installed fallback face).
+    bool drewCjkText() const { return m_drewCjkText; }
 
     // The box in the painter's own coordinates (origin at the top left, y growing downwards).
     QRectF toDevice(const PageBox &box) const;
@@ -71,8 +77,7 @@ private:
     QPainter &m_painter;
     double m_pageHeight;
     PdfTextMeasure m_measure;
-    bool m_needsTextMappingRepair = false;
-    QStringList m_fallbackFamilies;
+    bool m_drewCjkText = false;
 };
 
 } // namespace tolm

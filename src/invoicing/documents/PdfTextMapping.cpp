@@ -1,5 +1,8 @@
 #include "invoicing/documents/PdfTextMapping.h"
 
+#include "invoicing/documents/DocumentFonts.h"
+
+#include <QFontDatabase>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -16,6 +19,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <map>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcPdfTextMapping, "tolm.documents.textmapping")
 
@@ -216,12 +220,11 @@ QHash<QByteArray, char32_t> supplementaryTextOf(const QRawFont &font)
 
 FaceText faceText(const QRawFont &font) { return {font, preferredTextOf(font), supplementaryTextOf(font)}; }
 
-// Faces of the given files and the given faces by PostScript name, read once per process.
-QHash<QString, FaceText> facesOf(const QStringList &fontFiles, const QList<QRawFont> &extraFaces)
+// Faces of the given files by PostScript name, read once per process.
+QHash<QString, FaceText> facesOf(const QStringList &fontFiles)
 {
     static QMutex mutex;
     static QHash<QString, QHash<QString, FaceText>> byFile;
-    static QHash<QString, FaceText> byName;
     QMutexLocker lock(&mutex);
     QHash<QString, FaceText> faces;
     for (const QString &file : fontFiles) {
@@ -235,15 +238,30 @@ QHash<QString, FaceText> facesOf(const QStringList &fontFiles, const QList<QRawF
         }
         faces.insert(byFile.value(file));
     }
-    for (const QRawFont &font : extraFaces) {
-        const QString name = font.isValid() ? postScriptName(font) : QString();
-        if (name.isEmpty())
-            continue;
-        if (!byName.contains(name))
-            byName.insert(name, faceText(font));
-        faces.insert(name, byName.value(name));
-    }
     return faces;
+}
+
+// The installed face of that PostScript name (a fallback the document drew with), read once.
+std::optional<FaceText> installedFaceText(const QString &name)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> familyByName; // every installed family, by its face's name
+    static QHash<QString, FaceText> byName;
+    QMutexLocker lock(&mutex);
+    if (familyByName.isEmpty()) {
+        for (const QString &family : QFontDatabase::families()) {
+            const QRawFont face = installedFace(family);
+            const QString faceName = face.isValid() ? postScriptName(face) : QString();
+            if (!faceName.isEmpty())
+                familyByName.insert(faceName, family);
+        }
+    }
+    const auto family = familyByName.constFind(name);
+    if (family == familyByName.cend())
+        return std::nullopt;
+    if (!byName.contains(name))
+        byName.insert(name, faceText(installedFace(*family)));
+    return byName.value(name);
 }
 
 // The code the text of one glyph maps to, or the text of one glyph.
@@ -366,7 +384,7 @@ bool addSupplementaryText(QPDFObjectHandle font, const FaceText &face, std::map<
 }
 
 // Rewrites one font's map; true when anything changed.
-bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
+bool repairFont(QPDFObjectHandle font, QHash<QString, FaceText> &faces)
 {
     if (!font.getKey("/BaseFont").isName() || !font.getKey("/ToUnicode").isStream())
         return false;
@@ -374,6 +392,10 @@ bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
     // A subset tag ("ABCDEF+") is not part of the face's name.
     if (baseFont.size() > 7 && baseFont.at(6) == u'+')
         baseFont = baseFont.mid(7);
+    if (!faces.contains(baseFont)) {
+        if (const std::optional<FaceText> installed = installedFaceText(baseFont))
+            faces.insert(baseFont, *installed);
+    }
     const auto face = faces.constFind(baseFont);
     if (face == faces.cend() || (face->preferred.isEmpty() && face->supplementaryBySignature.isEmpty()))
         return false;
@@ -405,11 +427,9 @@ bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
 
 } // namespace
 
-QByteArray repairTextMapping(const QByteArray &pdf, const QStringList &fontFiles, const QList<QRawFont> &extraFaces)
+QByteArray repairTextMapping(const QByteArray &pdf, const QStringList &fontFiles)
 {
-    const QHash<QString, FaceText> faces = facesOf(fontFiles, extraFaces);
-    if (faces.isEmpty())
-        return pdf;
+    QHash<QString, FaceText> faces = facesOf(fontFiles);
     try {
         QPDF document;
         document.setSuppressWarnings(true);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QRawFont>
 #include <QStringList>
 
 namespace tolm {
@@ -11,9 +9,10 @@ namespace tolm {
 // to that glyph. CJK fonts map one glyph from several code points (日 and the Kangxi radical ⽇,
 // ・ and the hyphenation point ‧), so text copied or searched in a Japanese document would not be
 // the text that was written. It also records no text at all for a glyph reached only from outside
-// the basic plane (an emoji of a fallback font). This rewrites the text maps of the fonts loaded
-// from `fontFiles` and of the `faces` given so that each shared glyph reads as the character people
-// write and every glyph reads as its character. A PDF it cannot read is returned unchanged.
-QByteArray repairTextMapping(const QByteArray &pdf, const QStringList &fontFiles, const QList<QRawFont> &faces = {});
+// the basic plane (an emoji of an installed fallback face). This rewrites the text maps of the fonts
+// loaded from `fontFiles`, and of the installed faces the PDF names, so that each shared glyph reads
+// as the character people write and every glyph reads as its character. A PDF it cannot read is
+// returned unchanged.
+QByteArray repairTextMapping(const QByteArray &pdf, const QStringList &fontFiles);
 
 } // namespace tolm

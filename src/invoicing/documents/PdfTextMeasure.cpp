@@ -66,11 +66,6 @@ QStringList PdfTextMeasure::lines(const QString &text, const QFont &font, double
     return lines;
 }
 
-double PdfTextMeasure::ascent(const QFont &font) const
-{
-    return QFontMetricsF(pdfLayoutFont(font), m_device).ascent() / kPdfTextScale;
-}
-
 QString PdfTextMeasure::elided(const QString &text, const QFont &font, double width) const
 {
     const DocumentText set = documentText(text, font);

@@ -39,9 +39,6 @@ public:
     // a word wider than the box. Blanks at the ends of lines are dropped; empty paragraphs too.
     QStringList lines(const QString &text, const QFont &font, double width) const;
 
-    // The height of the font above its baseline, in points.
-    double ascent(const QFont &font) const;
-
     // The text cut to fit the width with "…" at its end; the text itself when it fits.
     QString elided(const QString &text, const QFont &font, double width) const;
 
