@@ -188,14 +188,26 @@ TEST(FacturXPdf, AttachingAgainReplacesTheEarlierInvoice)
 {
     const FacturXPdf first = embedFacturXInPDF(ciiText(), samplePdf(), stamp());
     ASSERT_TRUE(first.ok());
-    const QString second = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<invoice>2</invoice>");
-    const FacturXPdf result = embedFacturXInPDF(second, first.pdf, stamp());
+    // A corrected invoice attached to the same PDF (a valid one: the file stays with the e-invoice
+    // samples, which all pass the validators).
+    InvoicePtr corrected = sampleInvoice();
+    corrected->setNumber(QStringLiteral("F2025016"));
+    const EInvoiceResult second = makeCIIInvoiceXML(*corrected);
+    ASSERT_TRUE(second.isOk()) << second.error().toStdString();
+    const FacturXPdf result = embedFacturXInPDF(second.xml(), first.pdf, stamp());
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     if (!haveProgram(QStringLiteral("pdfdetach")))
         GTEST_SKIP() << "pdfdetach is not installed";
     const QString path = writeArtifact(QStringLiteral("factur-x-attached-twice.pdf"), result.pdf);
     const QByteArray list = run(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), path});
     EXPECT_TRUE(list.contains("1 embedded files")) << list.toStdString();
+    QTemporaryDir dir;
+    const QString extracted = dir.filePath(QStringLiteral("out.xml"));
+    run(QStringLiteral("pdfdetach"),
+        {QStringLiteral("-savefile"), QStringLiteral("factur-x.xml"), QStringLiteral("-o"), extracted, path});
+    QFile file(extracted);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), second.xml().toUtf8());
 }
 
 TEST(FacturXPdf, FailuresAreReportedNotHidden)
