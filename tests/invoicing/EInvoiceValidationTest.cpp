@@ -69,13 +69,23 @@ QSet<QString> errorRules(const QByteArray &output, const char *ruleSet)
 
 } // namespace
 
-TEST(EInvoiceValidation, CiiPassesTheCiiAndFacturXSchemasAndRules)
+// The CII text passes the UN/CEFACT schema with the European rules, and the Factur-X EN 16931
+// profile's schema with its rules: two tests, so that the two sets of Java runs go side by side.
+TEST(EInvoiceValidation, CiiPassesTheCiiSchemaAndTheEuropeanRules)
 {
     REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".cii.xml"), makeCIIInvoiceXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
-                                      {QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
-                                      {QStringLiteral("validate-rules"), QStringLiteral("cii")},
+                                      {QStringLiteral("validate-rules"), QStringLiteral("cii")}},
+                                     files));
+}
+
+TEST(EInvoiceValidation, CiiPassesTheFacturXSchemaAndRules)
+{
+    REQUIRE_VALIDATORS();
+    // Files of their own: the other CII test may be writing its files at the same time.
+    const QStringList files = writeSamples(QStringLiteral(".facturx.xml"), makeCIIInvoiceXML);
+    expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
                                       {QStringLiteral("validate-rules"), QStringLiteral("facturx")}},
                                      files));
 }

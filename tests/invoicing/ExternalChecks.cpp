@@ -48,7 +48,8 @@ QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QS
     qsizetype finished = 0;
     QElapsedTimer clock;
     clock.start();
-    while (finished < runs.size() && clock.elapsed() < 240000) {
+    // Just under the 300 seconds CTest gives a test: a busy machine runs the Java checks slowly.
+    while (finished < runs.size() && clock.elapsed() < 290000) {
         for (qsizetype i = 0; i < next; ++i) {
             QProcess *process = processes[size_t(i)].get();
             if (!process || process->state() == QProcess::NotRunning)
