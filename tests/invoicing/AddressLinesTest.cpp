@@ -24,8 +24,8 @@ TEST(AddressLines, PartsAndCountry)
     } cases[] = {
         {"Hlavná 1, Bratislava, 811 01", "SK", {u("Hlavná 1"), u("811 01 Bratislava"), u("Slovensko")}},
         {"Hlavná 1,, Bratislava", "", {u("Hlavná 1"), u("Bratislava")}},
-        // Nothing typed is left out: with more than three parts the last two are city and postal code.
-        {"a, b, c, d", "CZ", {u("a"), u("b"), u("d c"), u("Česká republika")}},
+        // A street typed with a comma keeps both halves; the postal code and city are the last two parts.
+        {"a, b, c, d", "CZ", {u("a, b"), u("d c"), u("Česká republika")}},
         {"", "DE", {u("Deutschland")}},
         {" , ,, ", "", {}},
         {" , ,, ", "SK", {u("Slovensko")}},

@@ -23,6 +23,7 @@
 #include "model/ScopedSharedAppSettings.h"
 #include "model/UuidText.h"
 #include "shell/Translation.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 #include "FormsFixture.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -116,7 +118,8 @@ protected:
         form->resize(size);
         QCoreApplication::processEvents();
     }
-    QString pdfText(const Invoice &document, const QString &name)
+    // The text of the document's PDF, which is left beside the pictures.
+    static QString printedText(const Invoice &document, const QString &name)
     {
         const InvoicePdfResult pdf = renderInvoicePDF(document, InvoicePdfOptions{});
         EXPECT_TRUE(pdf.isOk()) << pdf.error().toStdString();
@@ -125,10 +128,7 @@ protected:
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(pdf.bytes());
         out.close();
-        QByteArray text;
-        EXPECT_EQ(
-            runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}, &text), 0);
-        return QString::fromUtf8(text);
+        return pdfText(file);
     }
 
     ScopedSharedAppSettings m_shared{clock};
@@ -156,6 +156,8 @@ private:
 
 TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSaved)
 {
+    if (!havePdfTools())
+        GTEST_SKIP() << "poppler-utils is not installed";
     const ClientPtr client = addClient(QStringLiteral("Eva Malá"), QStringLiteral("Reklama Jar s.r.o."), {"Jar 2025"});
     client->setAddress(QStringLiteral("Dlhá 5, Nitra, 949 01"));
     client->setIco(QStringLiteral("45678901"));
@@ -235,7 +237,7 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     EXPECT_TRUE(invoice->linkedProjectIds().contains(uuidText(spot->id())));
     ASSERT_EQ(invoice->lineItems().size(), 6);
     EXPECT_EQ(documentTotals(*invoice).grossCents, 26218);
-    const QString printed = pdfText(*invoice, QStringLiteral("new-invoice"));
+    const QString printed = printedText(*invoice, QStringLiteral("new-invoice"));
     EXPECT_TRUE(printed.contains(QStringLiteral("262.18"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("20.53"))) << printed.toStdString();
 
@@ -268,7 +270,7 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     EXPECT_EQ(invoice->number(), QStringLiteral("F2025100"));
     EXPECT_EQ(invoice->variableSymbol(), QStringLiteral("2025100"));
     EXPECT_EQ(documentTotals(*invoice).grossCents, 27268);
-    const QString corrected = pdfText(*invoice, QStringLiteral("edited-invoice"));
+    const QString corrected = printedText(*invoice, QStringLiteral("edited-invoice"));
     EXPECT_TRUE(corrected.contains(QStringLiteral("272.68"))) << corrected.toStdString();
     EXPECT_TRUE(corrected.contains(QStringLiteral("F2025100")));
 }
@@ -442,4 +444,39 @@ TEST_F(DocumentForms, TheDeliveryPickerKeepsCustomTexts)
     EXPECT_FALSE(picker.customField()->isVisible());
     EXPECT_EQ(edited.last().at(0).toString(), QStringLiteral("Poštou"));
     EXPECT_EQ(picker.sizeHint().height(), height) << "the hidden field keeps its place";
+}
+
+TEST_F(DocumentForms, TabsOpenTheFormsOverTheirWindowAndTheFormsGoWhenClosed)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva Malá"), std::nullopt, {});
+    QWidget window;
+    window.resize(1000, 800);
+    window.show();
+
+    QPointer<NewInvoiceView> form =
+        NewInvoiceView::present(&window, *context, settings, {client->id(), InvoiceType::proforma});
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(form->parentWidget(), &window);
+    EXPECT_EQ(form->model().selectedClient(), client);
+    EXPECT_EQ(form->model().invType(), InvoiceType::proforma);
+    QSignalSpy created(form.data(), &NewInvoiceView::documentCreated);
+    typeLine(form->lineEditor(), QStringLiteral("Záloha na natáčanie"), QStringLiteral("1"), QStringLiteral("500"));
+    QTest::mouseClick(form->createButton(), Qt::LeftButton);
+    ASSERT_EQ(created.size(), 1);
+    const InvoicePtr proforma = created.first().first().value<InvoicePtr>();
+    // Opened by a tab, the form works with today's date.
+    const QString number = QStringLiteral("ZF") + QString::number(QDate::currentDate().year()) + QStringLiteral("001");
+    EXPECT_EQ(proforma->number(), number);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form) << "the form deletes itself once closed";
+
+    QPointer<EditInvoiceView> edit = EditInvoiceView::present(&window, *context, settings, proforma);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(edit->titleLabel()->text(), QStringLiteral("Upraviť: Zálohová faktúra ") + number);
+    QTest::mouseClick(edit->closeButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(edit);
 }

@@ -90,6 +90,10 @@ TEST_F(NewDocument, TheNumberFollowsTheIssueDateUntilTyped)
     addDocument(InvoiceType::invoice, QStringLiteral("F2024017"), {line(QStringLiteral("Strih"), 1, 10)});
     const auto model = open();
     EXPECT_EQ(model->invoiceNumber(), QStringLiteral("F2025001"));
+    // A document stored elsewhere meanwhile takes the number; the proposal moves on.
+    addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 10)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->invoiceNumber(), QStringLiteral("F2025002"));
     model->setIssueDate(QDate(2024, 12, 30));
     EXPECT_EQ(model->invoiceNumber(), QStringLiteral("F2024018"));
     model->setInvoiceNumber(QStringLiteral("F2024100"));

@@ -16,7 +16,11 @@ DateRow::DateRow(const QString &label, QWidget *parent) : QWidget(parent)
     row->addWidget(m_caption);
     m_field = new QDateEdit(this);
     m_field->setCalendarPopup(true);
-    m_field->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    // The locale's short form, but always with the whole year: a two-digit year cannot be typed safely.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    m_field->setDisplayFormat(format);
     m_field->setMinimumWidth(120);
     row->addWidget(m_field);
     row->addStretch(1);

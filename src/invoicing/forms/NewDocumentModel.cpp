@@ -40,6 +40,8 @@ NewDocumentModel::NewDocumentModel(ModelContext &context, AppSettings &settings,
         if (!kinds.testFlag(RecordKind::Invoice))
             return;
         readDocuments();
+        if (m_numberProposed)
+            proposeNumber();
         emit changed();
     });
 }
