@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Client.h"
+#include "model/FCPProject.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tolm {
+
+class Preferences;
+
+// The four orders of the client list ("zlb.clientSortOrder"); any other stored value sorts by name.
+enum class ClientSortOrder { NameAscending = 0, NameDescending = 1, Newest = 2, Oldest = 3 };
+
+// The display choices of the client list, kept in the preferences.
+struct ClientListPreferences {
+    static constexpr const char *kShowUnpaid = "zlb.showUnpaid";
+    static constexpr const char *kShowHidden = "zlb.showHidden";
+    static constexpr const char *kSortOrder = "zlb.clientSortOrder";
+
+    static bool showUnpaid(const Preferences &preferences);
+    static bool showHidden(const Preferences &preferences);
+    static ClientSortOrder sortOrder(const Preferences &preferences);
+};
+
+// The name a client is shown by: the company when it has one, else the contact name.
+QString clientDisplayName(const Client &client);
+
+// True when the contact name, company or e-mail contains the text, ignoring case (diacritics count).
+bool clientMatchesSearch(const Client &client, const QString &searchText);
+
+// The clients to list, from `clients` newest first: hidden ones only when asked for, those matching a
+// non-empty search text (as typed), in the chosen order (stable: equal keys stay newest first).
+QList<ClientPtr> filteredClients(const QList<ClientPtr> &clients, bool showHidden, const QString &searchText,
+                                 ClientSortOrder order);
+
+// Every known job name: the projects' job names and the custom jobs kept as a JSON array of texts
+// (unreadable text adds none), each once, in code-point order. A blank name is no job.
+QStringList allGroupNames(const QList<ProjectPtr> &projects, const QString &customGroupsJSON);
+
+// The projects of the client's jobs (exact name equality), in the order of `projects`.
+QList<ProjectPtr> clientProjects(const Client &client, const QList<ProjectPtr> &projects);
+
+// One job of a client with the job's projects; every assigned name has one, also without projects.
+struct ClientGroupSection {
+    QString groupName;
+    QList<ProjectPtr> projects;
+};
+QList<ClientGroupSection> clientGroupSections(const Client &client, const QList<ProjectPtr> &projects);
+
+// The time and money of a set of projects: tracked seconds, and rate × hours of the projects with a
+// rate and tracked time, all of them, paid ones and unpaid ones.
+struct ClientFigures {
+    double totalDuration = 0;
+    double totalFee = 0;
+    double paidAmount = 0;
+    double unpaidAmount = 0;
+};
+ClientFigures clientFigures(const QList<ProjectPtr> &projects);
+
+// The client's assigned jobs without any entry equal to `groupName`; the others keep their order.
+QStringList withoutGroup(const QStringList &names, const QString &groupName);
+
+} // namespace tolm

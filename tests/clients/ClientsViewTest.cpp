@@ -1,0 +1,197 @@
+#include "clients/ClientDetailView.h"
+#include "clients/ClientRowView.h"
+#include "clients/ClientsView.h"
+
+#include "../projects/ProjectsFixture.h"
+#include "support/TestSupport.h"
+#include "projects/ContentUnavailableView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tolm::test {
+namespace {
+
+class ClientsViewTest : public ProjectsFixture {
+protected:
+    ClientPtr addClient(const QString &name, const std::optional<QString> &company, int createdDay,
+                        const QStringList &groups = {})
+    {
+        auto client = Client::create(name, clock);
+        client->setCompanyName(company);
+        client->setCreatedAt(at(createdDay));
+        EXPECT_EQ(client->setAssignedGroupNames(groups), ListWrite::Written);
+        context->insert(client);
+        context->save();
+        return client;
+    }
+    ProjectPtr addRated(const QString &name, const QString &group, double hours, double rate, bool paid = false)
+    {
+        auto project = addProject(name, group);
+        project->setHourlyRate(rate);
+        project->setIsPaid(paid);
+        addSession(project, at(2), hours * 3600);
+        context->save();
+        return project;
+    }
+    // Store changes are announced once per turn of the event loop and the list redraws on the next.
+    static void settle()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+    }
+    ClientRowView *row(ClientsView &view, int index)
+    {
+        return qobject_cast<ClientRowView *>(view.list()->itemWidget(view.list()->item(index)));
+    }
+    // Clicks the message's button of that text.
+    static void answer(QMessageBox *box, const QString &text)
+    {
+        ASSERT_TRUE(box);
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == text) {
+                button->click();
+                settle();
+                return;
+            }
+        FAIL() << "no button " << text.toStdString();
+    }
+};
+
+TEST_F(ClientsViewTest, EmptyStoreAndAllHiddenShowWhatToDo)
+{
+    ClientsView view(*context, settings);
+    EXPECT_EQ(view.emptyList()->title(), QStringLiteral("Žiadni klienti"));
+    EXPECT_EQ(view.noSelection()->title(), QStringLiteral("Vyber klienta"));
+
+    auto client = addClient(QStringLiteral("Eva"), std::nullopt, 1);
+    settle();
+    EXPECT_EQ(view.list()->count(), 1);
+    view.toggleHidden(client);
+    settle();
+    EXPECT_EQ(view.list()->count(), 0);
+    EXPECT_EQ(view.emptyList()->title(), QStringLiteral("Všetci klienti sú skrytí"));
+
+    // The eye button lists hidden clients again, marked; the choice is kept in the preferences.
+    view.hiddenButton()->click();
+    settle();
+    ASSERT_EQ(view.list()->count(), 1);
+    EXPECT_TRUE(row(view, 0)->findChild<QLabel *>(QStringLiteral("hiddenMark")));
+    EXPECT_TRUE(preferences.boolValue(QStringLiteral("zlb.showHidden"), false));
+}
+
+TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
+{
+    settings.setCurrencySymbolPosition(CurrencySymbolPosition::after);
+    addRated(QStringLiteral("Logo"), QStringLiteral("Brand"), 2, 30);        // 60
+    auto site = addRated(QStringLiteral("Web"), QStringLiteral("Brand"), 1.2, 33); // 39.6
+    auto acme = addClient(QStringLiteral("Peter"), QStringLiteral("ACME s.r.o."), 1,
+                          {QStringLiteral("Brand"), QStringLiteral("Gone")});
+    acme->setIban(QStringLiteral("SK3112000000198742637541"));
+    context->save();
+    addClient(QStringLiteral("Adam"), std::nullopt, 2, {QStringLiteral("A"), QStringLiteral("B")});
+
+    ClientsView view(*context, settings);
+    view.resize(1100, 760);
+    ASSERT_EQ(view.list()->count(), 2); // by contact name: Adam, Peter
+    EXPECT_EQ(row(view, 0)->secondLabel()->text(), QStringLiteral("2 zákazok"));
+    EXPECT_EQ(row(view, 1)->nameLabel()->text(), QStringLiteral("ACME s.r.o."));
+    EXPECT_EQ(row(view, 1)->durationLabel()->text(), QStringLiteral("3h 12m"));
+    ASSERT_TRUE(row(view, 1)->unpaidLabel());
+    EXPECT_EQ(row(view, 1)->unpaidLabel()->text(), QStringLiteral("neuhradené: 100 €"));
+
+    // Search keeps the typed text and narrows the list.
+    view.searchField()->setText(QStringLiteral("acme"));
+    ASSERT_EQ(view.list()->count(), 1);
+    view.list()->setCurrentRow(0);
+    ASSERT_TRUE(view.detail());
+    EXPECT_EQ(view.detail()->titleLabel()->text(), QStringLiteral("ACME s.r.o."));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový čas")), QStringLiteral("3h 12m"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Uhradené")), QStringLiteral("-"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Neuhradené")), QStringLiteral("100 €"));
+    EXPECT_EQ(view.detail()->findChildren<QWidget *>(QStringLiteral("jobCard")).size(), 2);
+    EXPECT_TRUE(view.detail()->findChild<QWidget *>(QStringLiteral("billing")));
+    view.show();
+    settle();
+    view.grab().save(artifactsDir(QStringLiteral("clients")) + QStringLiteral("/client-detail.png"));
+
+    // A project marked paid elsewhere moves its amount at once; the total stays.
+    site->setIsPaid(true);
+    context->save();
+    settle();
+    ASSERT_TRUE(view.detail());
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Uhradené")), QStringLiteral("40 €"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Neuhradené")), QStringLiteral("60 €"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový honorár")), QStringLiteral("100 €"));
+
+    // The euro button hides the unpaid texts of every row.
+    view.searchField()->clear();
+    view.unpaidButton()->click();
+    settle();
+    EXPECT_FALSE(row(view, 1)->unpaidLabel());
+    view.grab().save(artifactsDir(QStringLiteral("clients")) + QStringLiteral("/client-list.png"));
+}
+
+TEST_F(ClientsViewTest, RemovingAJobAsksAndKeepsTheProjects)
+{
+    addRated(QStringLiteral("Logo"), QStringLiteral("Brand"), 1, 10);
+    auto client = addClient(QStringLiteral("Eva"), std::nullopt, 1, {QStringLiteral("Brand"), QStringLiteral("Gone")});
+    ClientsView view(*context, settings);
+    view.selectClient(client);
+    ASSERT_TRUE(view.detail());
+
+    view.detail()->confirmRemoveGroup(QStringLiteral("Brand"));
+    answer(view.detail()->message(), QStringLiteral("Zrušiť"));
+    EXPECT_EQ(client->assignedGroupNames().size(), 2);
+
+    view.detail()->confirmRemoveGroup(QStringLiteral("Brand"));
+    answer(view.detail()->message(), QStringLiteral("Odstrániť"));
+    settle();
+    EXPECT_EQ(client->assignedGroupNames(), QStringList{QStringLiteral("Gone")});
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(context->fetch(Query<FCPProject>()).size(), 1);
+    ASSERT_TRUE(view.detail());
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový čas")), QStringLiteral("0m"));
+}
+
+TEST_F(ClientsViewTest, HidingOrDeletingTheSelectedClientClearsTheSelection)
+{
+    auto eva = addClient(QStringLiteral("Eva"), std::nullopt, 1);
+    auto other = addClient(QStringLiteral("Ondrej"), QStringLiteral("Firma"), 2);
+    ClientsView view(*context, settings);
+
+    view.selectClient(other);
+    view.toggleHidden(eva); // another client: the selection stays
+    settle();
+    EXPECT_EQ(view.selectedClient(), other);
+    view.toggleHidden(other);
+    settle();
+    EXPECT_FALSE(view.selectedClient());
+    EXPECT_EQ(view.noSelection()->title(), QStringLiteral("Vyber klienta"));
+
+    view.hiddenButton()->click();
+    settle();
+    view.selectClient(other);
+    view.confirmDelete(other);
+    ASSERT_TRUE(view.message());
+    EXPECT_EQ(view.message()->text(),
+              QStringLiteral("Naozaj chces vymazat klienta \"Firma\"? Tato akcia sa neda vratit."));
+    answer(view.message(), QStringLiteral("Zrušiť"));
+    EXPECT_EQ(context->fetch(Query<Client>()).size(), 2);
+
+    view.confirmDelete(other);
+    answer(view.message(), QStringLiteral("Vymazať"));
+    settle();
+    EXPECT_FALSE(view.selectedClient());
+    EXPECT_FALSE(view.detail());
+    EXPECT_EQ(context->fetch(Query<Client>()).size(), 1);
+    EXPECT_EQ(view.list()->count(), 1);
+}
+
+} // namespace
+} // namespace tolm::test

@@ -1,0 +1,213 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk_SK" sourcelanguage="sk">
+<context>
+    <name>tolm::ClientDetailView</name>
+    <message>
+        <source>Zákazky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Celkový honorár</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuhradené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť zákazku od klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne projekty v tejto zákazke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uhradené</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť zákazku od klienta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekty zostanú nedotknuté, len sa odpoja od tohto klienta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientRowView</name>
+    <message>
+        <source>%1 zákazok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neuhradené: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientsView</name>
+    <message>
+        <source>Meno A → Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno Z → A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najnovší</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Najstarší</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyber klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klikni na klienta vľavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klienti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoradiť klientov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hľadať klienta…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadni klienti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skryť pohľadávky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť pohľadávky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skryť skrytých klientov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť skrytých klientov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetci klienti sú skrytí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klikni na ikonu oka v toolbare pre zobrazenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne výsledky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadny klient nezodpovedá hľadaniu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skryť klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať klienta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zatiaľ nie je uložený žiadny klient</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
