@@ -54,15 +54,11 @@ QSet<QString> errorRules(const QByteArray &output, const char *ruleSet)
     return rules;
 }
 
-#define REQUIRE_VALIDATORS()                                                                                           \
-    if (!haveValidatorTools())                                                                                         \
-    GTEST_SKIP() << "xmllint, java or Saxon-HE is not installed"
-
 } // namespace
 
 TEST(EInvoiceValidation, CiiPassesTheCiiAndFacturXSchemasAndRules)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".cii.xml"), makeCIIInvoiceXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
                                       {QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
@@ -78,7 +74,7 @@ TEST(EInvoiceValidation, CiiPassesTheCiiAndFacturXSchemasAndRules)
 // "validate-rules ubl" runs, so its findings are read from the same report.
 TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndEveryPeppolRuleTheDataCanSatisfy)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML);
     const QList<CheckRun> runs = runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("ubl")},
                                                      {QStringLiteral("validate-rules"), QStringLiteral("peppol")}},
@@ -103,14 +99,14 @@ TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndEveryPeppolRuleThe
 
 TEST(EInvoiceValidation, FatturaPAPassesItsSchema)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".fatturapa.xml"), makeFatturaPAXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("fatturapa")}}, files));
 }
 
 TEST(EInvoiceValidation, FacturaePassesItsSchema)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".facturae.xml"), makeFacturaeXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturae")}}, files));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,7 +9,8 @@ namespace tolm::test {
 
 // The project's source folder.
 QString sourceDir();
-// The folder of the official e-invoice schemas and rule sets, beside the project.
+// The folder of the official e-invoice schemas and rule sets: TOLM_VALIDATORS (a relative path is taken
+// from the source folder), by default ../shared/validators beside the project.
 QString validatorsDir();
 // A folder under <build>/test-artifacts/ where tests leave the documents they produce, made on demand.
 QString artifactsDir(const QString &subfolder);
@@ -17,6 +19,8 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
                int timeoutMs = 120000, const QByteArray &input = {});
 // True when the program can be found on the PATH.
 bool haveProgram(const QString &program);
+// Runs `f` and returns the warnings (and worse) logged meanwhile; they are not printed.
+QStringList capturedWarnings(const std::function<void()> &f);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
