@@ -1,6 +1,6 @@
 #include "FakeBusPeers.h"
 #include "PrivateBus.h"
-#include "X11TestDesktop.h"
+#include "support/X11TestDesktop.h"
 #include "support/TestSupport.h"
 
 #include "platform/linux/LinuxIdleTimeSource.h"
