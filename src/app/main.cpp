@@ -5,7 +5,9 @@
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/AppDelegate.h"
+#include "shell/LastWork.h"
 #include "shell/QuitSignals.h"
+#include "shell/SingleInstance.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
 #include "shell/UnavailablePlatform.h"
@@ -19,6 +21,11 @@
 #include <cstdio>
 #include <functional>
 
+namespace {
+// How long a later start keeps trying to reach a running copy that is starting or quitting.
+constexpr int kHandOverTimeoutMs = 10000;
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -27,6 +34,23 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // One running copy per user and store: a later start hands over to the running copy and ends
+    // before it touches the store.
+    const QString storeFile = tolm::StoreLocation::standard().storeFile();
+    tolm::SingleInstance instance(tolm::SingleInstance::lockPathFor(storeFile),
+                                  tolm::SingleInstance::serverPathFor(storeFile));
+    QString instanceError;
+    switch (instance.start(kHandOverTimeoutMs, &instanceError)) {
+    case tolm::SingleInstance::Outcome::Primary:
+        break;
+    case tolm::SingleInstance::Outcome::HandedOver:
+        std::fprintf(stderr, "Tolm already runs; it has been brought forward.\n");
+        return 0;
+    case tolm::SingleInstance::Outcome::Failed:
+        std::fprintf(stderr, "%s\n", qPrintable(instanceError));
+        return 1;
+    }
 
     // Logout, shutdown and Ctrl+C quit like "Ukončiť" does.
     tolm::QuitSignals quitSignals;
@@ -51,7 +75,7 @@ int main(int argc, char *argv[])
     tolm::UnavailablePlatform unavailable;
     unavailable.fillMissing(platform);
 
-    tolm::UntitledReminderPanel reminderPanel;
+    tolm::UntitledReminderPanel reminderPanel(platform.windows);
     tolm::TrackingEngine::Setup setup;
     setup.platform = platform;
     setup.context = &context;
@@ -67,6 +91,16 @@ int main(int argc, char *argv[])
     tolm::AppDelegate delegate(services, {});
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
+    QObject::connect(&instance, &tolm::SingleInstance::activationRequested, &delegate,
+                     &tolm::AppDelegate::openMainWindow);
+
+    // At a quit, and when the connection to the X server breaks: the running session is ended and the
+    // store and the settings get a last chance to be written.
+    tolm::LastWork lastWork([&delegate, &context, &settings] {
+        delegate.prepareToQuit();
+        context.saveBeforeClosing();
+        settings.preferences().sync();
+    });
 
     // Where no notification service answers, the tray icon's message shows the notification, and a
     // click on it comes back as the notification's action.
@@ -75,5 +109,7 @@ int main(int argc, char *argv[])
     notifier.setFallback(std::bind_front(&tolm::StatusTray::showNotification, tray));
     QObject::connect(tray, &tolm::StatusTray::notificationClicked, &notifier,
                      &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
-    return app.exec();
+    const int status = app.exec();
+    lastWork.run(status);
+    return status;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
+
+class QPainter;
 
 namespace tolm {
 
@@ -17,11 +20,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The same badge drawn by a painter (list rows): its size, and the drawing in `rect`.
+    static QSize badgeSize(const QString &text, const QFont &baseFont, int pixelSize, int horizontalPadding);
+    static void paintBadge(QPainter &painter, const QRect &rect, const QString &text, const QColor &colour,
+                           const QFont &baseFont, int pixelSize);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QFont badgeFont() const;
+    static QFont badgeFont(const QFont &baseFont, int pixelSize);
     QString m_text;
     QColor m_colour;
     int m_pixelSize;
