@@ -13,40 +13,54 @@ CodeBadge::CodeBadge(const QString &text, const QColor &colour, int pixelSize, i
     setToolTip(text);
 }
 
-QFont CodeBadge::badgeFont(const QFont &baseFont, int pixelSize)
+void CodeBadge::setBadge(const QString &text, const QColor &colour)
 {
-    QFont f = baseFont;
+    if (text == m_text && colour == m_colour)
+        return;
+    m_text = text;
+    m_colour = colour;
+    setToolTip(text);
+    updateGeometry();
+    update();
+}
+
+QFont CodeBadge::badgeFont(const QFont &base, int pixelSize)
+{
+    QFont f = base;
     f.setPixelSize(pixelSize);
     f.setBold(true);
     return f;
 }
 
-QSize CodeBadge::badgeSize(const QString &text, const QFont &baseFont, int pixelSize, int horizontalPadding)
+QSize CodeBadge::badgeSize(const QString &text, const QFont &badgeFont, int horizontalPadding)
 {
-    const QFontMetrics fm(badgeFont(baseFont, pixelSize));
+    const QFontMetrics fm(badgeFont);
     return {fm.horizontalAdvance(text) + 2 * horizontalPadding, fm.height() + 4};
 }
 
-QSize CodeBadge::sizeHint() const { return badgeSize(m_text, font(), m_pixelSize, m_hPadding); }
-
-void CodeBadge::paintBadge(QPainter &painter, const QRect &rect, const QString &text, const QColor &colour,
-                           const QFont &baseFont, int pixelSize)
+void CodeBadge::paintBadge(QPainter &p, const QRectF &rect, const QString &text, const QColor &colour,
+                           const QFont &badgeFont)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect), 3, 3);
-    painter.fillPath(path, colour);
-    painter.setFont(badgeFont(baseFont, pixelSize));
-    painter.setPen(Qt::white);
-    painter.drawText(rect, Qt::AlignCenter, text);
-    painter.restore();
+    path.addRoundedRect(rect, 3, 3);
+    p.fillPath(path, colour);
+    p.setFont(badgeFont);
+    p.setPen(Qt::white);
+    p.drawText(rect, Qt::AlignCenter, text);
+    p.restore();
+}
+
+QSize CodeBadge::sizeHint() const
+{
+    return badgeSize(m_text, badgeFont(font(), m_pixelSize), m_hPadding);
 }
 
 void CodeBadge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintBadge(p, rect(), m_text, m_colour, font(), m_pixelSize);
+    paintBadge(p, QRectF(rect()), m_text, m_colour, badgeFont(font(), m_pixelSize));
 }
 
 } // namespace tolm

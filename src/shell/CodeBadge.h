@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QWidget>
 
 class QPainter;
@@ -17,19 +16,21 @@ public:
               QWidget *parent = nullptr);
     QString text() const { return m_text; }
     QColor colour() const { return m_colour; }
+    void setBadge(const QString &text, const QColor &colour);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // The same badge drawn by a painter (list rows): its size, and the drawing in `rect`.
-    static QSize badgeSize(const QString &text, const QFont &baseFont, int pixelSize, int horizontalPadding);
-    static void paintBadge(QPainter &painter, const QRect &rect, const QString &text, const QColor &colour,
-                           const QFont &baseFont, int pixelSize);
+    // The same badge for rows that are painted rather than built of widgets (item delegates): the
+    // bold font of the badge over `base`, the size of a badge, and the badge drawn into `rect`.
+    static QFont badgeFont(const QFont &base, int pixelSize);
+    static QSize badgeSize(const QString &text, const QFont &badgeFont, int horizontalPadding);
+    static void paintBadge(QPainter &painter, const QRectF &rect, const QString &text, const QColor &colour,
+                           const QFont &badgeFont);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QFont badgeFont(const QFont &baseFont, int pixelSize);
     QString m_text;
     QColor m_colour;
     int m_pixelSize;

@@ -1,7 +1,6 @@
 #include "shell/SessionRowDelegate.h"
 
-#include "shell/CodeBadge.h"
-#include "shell/RunningCreativeApps.h"
+#include "projects/AppSourceBadge.h"
 #include "shell/ShellStyle.h"
 #include "shell/TodaySessions.h"
 #include "shell/TodaySessionsModel.h"
@@ -16,14 +15,6 @@ constexpr int kSideMargin = 16; // the list's 8 and the row's own 8
 constexpr int kVerticalMargin = 5;
 constexpr int kDot = 8;
 constexpr int kGap = 8;
-constexpr int kBadgeTextSize = 8;
-constexpr int kBadgePadding = 4;
-
-// The colour of a project's source badge; "Web" marks a browser project.
-QColor sourceBadgeColour(const QString &code)
-{
-    return code == QLatin1String("Web") ? QColor::fromRgbF(0.0f, 0.6f, 0.6f) : appBadgeColor(code);
-}
 } // namespace
 
 QSize SessionRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
@@ -77,15 +68,12 @@ void SessionRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setPen(textColour);
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
     int x = nameRect.right() + 1 + 4;
-    const QFont baseFont = QApplication::font();
+    const QFont base = QApplication::font();
     for (const QString &code : text.badges) {
-        const QString label = badgeText(code);
-        const QSize size = CodeBadge::badgeSize(label, baseFont, kBadgeTextSize, kBadgePadding);
+        const QSize size = AppSourceBadge::badgeSize(code, base);
         if (x + size.width() > durationRect.left() - kGap)
             break;
-        const QRect badge(QPoint(x, nameRect.center().y() - size.height() / 2 + 1), size);
-        CodeBadge::paintBadge(*painter, badge, label, sourceBadgeColour(code), baseFont, kBadgeTextSize);
-        x = badge.right() + 1 + 4;
+        x += AppSourceBadge::paint(*painter, QPoint(x, nameRect.center().y() - size.height() / 2 + 1), code, base) + 4;
     }
     const QFontMetrics timeMetrics(timeFont);
     const QRect timeRect(left, nameRect.bottom() + 2, durationRect.left() - kGap - left, timeMetrics.height());

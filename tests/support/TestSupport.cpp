@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <ctime>
 #include <utility>
 
 namespace tolm::test {
@@ -77,6 +78,21 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
+}
+
+ScopedTimeZone::ScopedTimeZone(const char *zone) : m_previous(qgetenv("TZ"))
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (m_previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", m_previous);
+    tzset();
 }
 
 } // namespace tolm::test
