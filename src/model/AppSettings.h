@@ -158,6 +158,9 @@ public:
     NumberPrefixAndCounter numberPrefixAndCounter(InvoiceType type) const;
     QString numberStem(InvoiceType type) const;
     std::optional<qint64> parseSequence(const QString &number, InvoiceType type) const;
+    // The same for the numbers of documents issued in the year and month of `issued`.
+    QString numberStem(InvoiceType type, const QDate &issued) const;
+    std::optional<qint64> parseSequence(const QString &number, InvoiceType type, const QDate &issued) const;
     void incrementCounter(InvoiceType type) const;
 
 signals:

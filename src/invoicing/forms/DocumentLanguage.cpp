@@ -1,0 +1,43 @@
+#include "invoicing/forms/DocumentLanguage.h"
+
+#include "invoicing/documents/InvoiceL10n.h"
+#include "model/AppSettings.h"
+
+#include <QLocale>
+
+namespace tolm {
+
+QString defaultDocumentLanguage(const QStringList &preferredLanguages, const QString &settingLanguage)
+{
+    static const struct {
+        const char *prefix;
+        const char *code;
+    } rows[] = {{"de", "de"}, {"en_US", "en_US"}, {"en-US", "en_US"}, {"en", "en"}, {"sk", "sk"}, {"cs", "cs"},
+                {"fr", "fr"}, {"es", "es"},       {"it", "it"},       {"ja", "ja"}, {"ru", "ru"}, {"pt", "pt-BR"}};
+    const QString first = preferredLanguages.value(0);
+    if (!first.isEmpty()) {
+        const QStringList codes = invoiceLanguageCodes();
+        for (const auto &row : rows) {
+            const QString code = QString::fromLatin1(row.code);
+            if (first.startsWith(QLatin1String(row.prefix)) && codes.contains(code))
+                return code;
+        }
+    }
+    return settingLanguage;
+}
+
+QStringList preferredInterfaceLanguages(const AppSettings &settings)
+{
+    const QStringList chosen = settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList();
+    return chosen.isEmpty() ? QLocale::system().uiLanguages() : chosen;
+}
+
+QString defaultDocumentLanguage(const AppSettings &settings)
+{
+    // A setting that names no document language (edited by hand) falls back to Slovak.
+    const QString setting = settings.invoiceDefaultLanguage();
+    return defaultDocumentLanguage(preferredInterfaceLanguages(settings),
+                                   invoiceLanguageCodes().contains(setting) ? setting : QStringLiteral("sk"));
+}
+
+} // namespace tolm
