@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
 bool haveProgram(const QString &program);
 // Runs `f` and returns the warnings (and worse) logged meanwhile; they are not printed.
 QStringList capturedWarnings(const std::function<void()> &f);
+// A picture as the bytes of a PNG file (a logo or stamp as the user's file would hold it).
+QByteArray pngBytes(const QImage &image);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
