@@ -6,8 +6,10 @@
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "projects/ProjectListView.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
+#include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
 #include "shell/StatusTray.h"
@@ -84,6 +86,11 @@ int main(int argc, char *argv[])
     setup.settings = &settings;
     setup.reminderPanel = &reminderPanel;
     tolm::TrackingEngine engine(setup);
+
+    // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;
