@@ -22,7 +22,7 @@ namespace tolm {
 // One instance, living for the rest of main().
 class LastWork {
 public:
-    static constexpr int kTeardownGraceMs = 1500;
+    static constexpr int kTeardownGraceMs = 1000;
 
     explicit LastWork(std::function<void()> work);
     ~LastWork();
