@@ -89,7 +89,7 @@ Kind regards</translation>
     </message>
     <message>
         <source>Použiť e-mail klienta</source>
-        <translation>Use the client's e-mail address</translation>
+        <translation>Use the client&apos;s e-mail address</translation>
     </message>
     <message>
         <source>Klient nemá uložený e-mail. Doplňte ho v Klienti.</source>
@@ -126,6 +126,10 @@ Kind regards</translation>
     <message>
         <source>Nastavte SMTP server v Nastaveniach → E-mail.</source>
         <translation>Set up the SMTP server in Settings → E-mail.</translation>
+    </message>
+    <message>
+        <source>Odosiela sa…</source>
+        <translation>Sending…</translation>
     </message>
 </context>
 </TS>

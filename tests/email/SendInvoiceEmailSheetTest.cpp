@@ -276,7 +276,8 @@ TEST_F(SendInvoiceEmailSheetTest, ClosingDuringTheSendStillSendsAndLogs)
     QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
     holdTransfers = true;
     QTest::mouseClick(find<QPushButton>("sendButton"), Qt::LeftButton);
-    EXPECT_FALSE(find<QPushButton>("sendButton")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("sendButton")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("sendButton")->text(), QStringLiteral("Odosiela sa…"));
     EXPECT_TRUE(find<QProgressBar>("sendProgress")->isVisible());
     EXPECT_TRUE(find<QPushButton>("cancelButton")->isEnabled());
     saveShot(QStringLiteral("sheet-reminder-sending.png"));
