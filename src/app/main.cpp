@@ -6,7 +6,9 @@
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "projects/ProjectListView.h"
 #include "shell/AppDelegate.h"
+#include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
@@ -60,6 +62,11 @@ int main(int argc, char *argv[])
     setup.settings = &settings;
     setup.reminderPanel = &reminderPanel;
     tolm::TrackingEngine engine(setup);
+
+    // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;
