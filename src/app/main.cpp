@@ -4,7 +4,9 @@
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "reports/ReportsView.h"
 #include "shell/AppDelegate.h"
+#include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
@@ -58,6 +60,12 @@ int main(int argc, char *argv[])
     setup.settings = &settings;
     setup.reminderPanel = &reminderPanel;
     tolm::TrackingEngine engine(setup);
+
+    // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ReportsView({&context, &settings, &tolm::SystemClock::shared()}, tolm::ReportCalendar::current(),
+                                     parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;
