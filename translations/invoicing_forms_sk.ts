@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>DocumentImageImport</name>
+    <message>
+        <source>Súbor sa nedá otvoriť.</source>
+        <translation>Súbor sa nedá otvoriť.</translation>
+    </message>
+    <message>
+        <source>Súbor je príliš veľký (najviac 40 MB).</source>
+        <translation>Súbor je príliš veľký (najviac 40 MB).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
+        <translation>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</translation>
+    </message>
+    <message>
+        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
+        <translation>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</translation>
+    </message>
+    <message>
+        <source>Obrázok sa nedá uložiť.</source>
+        <translation>Obrázok sa nedá uložiť.</translation>
+    </message>
+    <message>
+        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
+        <translation>Obrázok je aj po zmenšení väčší ako 2 MB.</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>
@@ -73,6 +100,59 @@
     <message>
         <source>Vlastný spôsob platby…</source>
         <translation>Vlastný spôsob platby…</translation>
+    </message>
+</context>
+<context>
+    <name>NumberingPreview</name>
+    <message>
+        <source>Formát bez predpony dáva všetkým typom dokladov rovnaké čísla.</source>
+        <translation>Formát bez predpony dáva všetkým typom dokladov rovnaké čísla.</translation>
+    </message>
+    <message>
+        <source>%1 a %2 môžu dostať rovnaké čísla. Zvoľ každému typu inú predponu.</source>
+        <translation>%1 a %2 môžu dostať rovnaké čísla. Zvoľ každému typu inú predponu.</translation>
+    </message>
+</context>
+<context>
+    <name>SellerIdChecks</name>
+    <message>
+        <source>IČO má mať 8 číslic. Skontroluj ho.</source>
+        <translation>IČO má mať 8 číslic. Skontroluj ho.</translation>
+    </message>
+    <message>
+        <source>IBAN nemá správne kontrolné číslice. QR kód platby sa z neho nevytvorí.</source>
+        <translation>IBAN nemá správne kontrolné číslice. QR kód platby sa z neho nevytvorí.</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>inv_numbering_format</source>
+        <translation>Formát čísla</translation>
+    </message>
+    <message>
+        <source>inv_prefix_invoice</source>
+        <translation>Predpona faktúr</translation>
+    </message>
+    <message>
+        <source>inv_prefix_proforma</source>
+        <translation>Predpona zálohových faktúr</translation>
+    </message>
+    <message>
+        <source>inv_prefix_quote</source>
+        <translation>Predpona cenových ponúk</translation>
+    </message>
+    <message>
+        <source>inv_prefix_credit</source>
+        <translation>Predpona dobropisov</translation>
+    </message>
+    <message>
+        <source>einvoice_format_label</source>
+        <translation>Formát e-faktúry</translation>
+    </message>
+    <message>
+        <source>inv_numbering_example</source>
+        <translation>Príklad: %1</translation>
     </message>
 </context>
 <context>
@@ -236,6 +316,25 @@
     </message>
 </context>
 <context>
+    <name>tolm::ImagePickerRow</name>
+    <message>
+        <source>Vybrať obrázok</source>
+        <translation>Vybrať obrázok</translation>
+    </message>
+    <message>
+        <source>Obrázky (%1)</source>
+        <translation>Obrázky (%1)</translation>
+    </message>
+    <message>
+        <source>Vybrať...</source>
+        <translation>Vybrať...</translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation>Odstrániť</translation>
+    </message>
+</context>
+<context>
     <name>tolm::InvoiceLineItemRow</name>
     <message>
         <source>Potiahnutím presunieš riadok</source>
@@ -260,6 +359,189 @@
     <message>
         <source>Vlastná sadzba DPH riadku; prázdne pole = sadzba dokladu</source>
         <translation>Vlastná sadzba DPH riadku; prázdne pole = sadzba dokladu</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::InvoiceSettingsSheet</name>
+    <message>
+        <source>Nastavenia faktúr</source>
+        <translation>Nastavenia faktúr</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Moje fakturačné údaje</source>
+        <translation>Moje fakturačné údaje</translation>
+    </message>
+    <message>
+        <source>Obchodné meno / firma</source>
+        <translation>Obchodné meno / firma</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation>Ulica a číslo</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>Mesto</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation>Štát</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>IČO</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>DIČ</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>IČ DPH</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>SWIFT/BIC</source>
+        <translation>SWIFT/BIC</translation>
+    </message>
+    <message>
+        <source>Zápis v obchodnom registri (napr. Mestský súd BA III, odd. Sro, vl. č. 12345/B)</source>
+        <translation>Zápis v obchodnom registri (napr. Mestský súd BA III, odd. Sro, vl. č. 12345/B)</translation>
+    </message>
+    <message>
+        <source>Odkaz na platbu (Stripe, PayPal, Revolut...)</source>
+        <translation>Odkaz na platbu (Stripe, PayPal, Revolut...)</translation>
+    </message>
+    <message>
+        <source>Kontaktné údaje dodávateľa</source>
+        <translation>Kontaktné údaje dodávateľa</translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation>Meno / kontakt</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Logo a pečiatka</source>
+        <translation>Logo a pečiatka</translation>
+    </message>
+    <message>
+        <source>Logo firmy</source>
+        <translation>Logo firmy</translation>
+    </message>
+    <message>
+        <source>Zobrazuje sa vľavo hore na faktúre</source>
+        <translation>Zobrazuje sa vľavo hore na faktúre</translation>
+    </message>
+    <message>
+        <source>Pečiatka</source>
+        <translation>Pečiatka</translation>
+    </message>
+    <message>
+        <source>Zobrazuje sa pri podpisovom riadku</source>
+        <translation>Zobrazuje sa pri podpisovom riadku</translation>
+    </message>
+    <message>
+        <source>Farba PDF (záhlavie a platobný pás)</source>
+        <translation>Farba PDF (záhlavie a platobný pás)</translation>
+    </message>
+    <message>
+        <source>Mena</source>
+        <translation>Mena</translation>
+    </message>
+    <message>
+        <source>Symbol meny</source>
+        <translation>Symbol meny</translation>
+    </message>
+    <message>
+        <source>DPH</source>
+        <translation>DPH</translation>
+    </message>
+    <message>
+        <source>Platca DPH</source>
+        <translation>Platca DPH</translation>
+    </message>
+    <message>
+        <source>Sadzba DPH (%)</source>
+        <translation>Sadzba DPH (%)</translation>
+    </message>
+    <message>
+        <source>Číslovanie</source>
+        <translation>Číslovanie</translation>
+    </message>
+    <message>
+        <source>Platobné podmienky</source>
+        <translation>Platobné podmienky</translation>
+    </message>
+    <message>
+        <source>Splatnosť (dni)</source>
+        <translation>Splatnosť (dni)</translation>
+    </message>
+    <message>
+        <source>Spôsob platby</source>
+        <translation>Spôsob platby</translation>
+    </message>
+    <message>
+        <source>Spôsob dodania (predvolený)</source>
+        <translation>Spôsob dodania (predvolený)</translation>
+    </message>
+    <message>
+        <source>Konštantný symbol (predvolený)</source>
+        <translation>Konštantný symbol (predvolený)</translation>
+    </message>
+    <message>
+        <source>Zobraziť QR kód platby na faktúre</source>
+        <translation>Zobraziť QR kód platby na faktúre</translation>
+    </message>
+    <message>
+        <source>EPC SEPA QR kód vygenerovaný z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
+        <translation>EPC SEPA QR kód vygenerovaný z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</translation>
+    </message>
+    <message>
+        <source>Jazyk faktúr</source>
+        <translation>Jazyk faktúr</translation>
+    </message>
+    <message>
+        <source>Predvolený jazyk dokumentu</source>
+        <translation>Predvolený jazyk dokumentu</translation>
+    </message>
+    <message>
+        <source>Ovplyvňuje jazyk nových faktúr (IČO/VAT No., DPH/VAT, nadpisy PDF). Každú faktúru môžeš zmeniť individuálne.</source>
+        <translation>Ovplyvňuje jazyk nových faktúr (IČO/VAT No., DPH/VAT, nadpisy PDF). Každú faktúru môžeš zmeniť individuálne.</translation>
+    </message>
+    <message>
+        <source>Pätička (poznámky na faktúre)</source>
+        <translation>Pätička (poznámky na faktúre)</translation>
+    </message>
+    <message>
+        <source>e-Faktúra</source>
+        <translation>e-Faktúra</translation>
     </message>
 </context>
 <context>

@@ -61,11 +61,13 @@ TEST(DocumentLanguage, ThePreferenceListIsTheApplicationsLanguageSettingElseTheS
     settings.invoiceDefaultLanguage.set(QStringLiteral("cs"));
     preferences.setValue(QStringLiteral("AppleLanguages"), QStringList{"pl", "de"});
     EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("cs"));
+    // The language chosen in the invoice settings holds whatever the interface language.
     preferences.setValue(QStringLiteral("AppleLanguages"), QStringList{"de-CH"});
-    EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("de"));
-    preferences.setValue(QStringLiteral("AppleLanguages"), QStringList{"pl"});
+    EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("cs"));
     settings.invoiceDefaultLanguage.set(QStringLiteral("klingon"));
-    EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("sk")) << "a setting that names no language";
+    EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("de")) << "a setting that names no language";
+    preferences.setValue(QStringLiteral("AppleLanguages"), QStringList{"pl"});
+    EXPECT_EQ(defaultDocumentLanguage(settings), QStringLiteral("sk")) << "nor does the interface language";
 }
 
 TEST(MethodChoice, PresetsAndCustomTexts)

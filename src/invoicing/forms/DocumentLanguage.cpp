@@ -34,10 +34,12 @@ QStringList preferredInterfaceLanguages(const AppSettings &settings)
 
 QString defaultDocumentLanguage(const AppSettings &settings)
 {
-    // A setting that names no document language (edited by hand) falls back to Slovak.
+    // The language chosen in the invoice settings is the one new documents start with; only a setting
+    // that names no document language (edited by hand) leaves it to the interface languages, then Slovak.
     const QString setting = settings.invoiceDefaultLanguage();
-    return defaultDocumentLanguage(preferredInterfaceLanguages(settings),
-                                   invoiceLanguageCodes().contains(setting) ? setting : QStringLiteral("sk"));
+    if (invoiceLanguageCodes().contains(setting))
+        return setting;
+    return defaultDocumentLanguage(preferredInterfaceLanguages(settings), QStringLiteral("sk"));
 }
 
 } // namespace tolm

@@ -18,7 +18,8 @@ QString defaultDocumentLanguage(const QStringList &preferredLanguages, const QSt
 // or the system's list when that holds none.
 QStringList preferredInterfaceLanguages(const AppSettings &settings);
 
-// The starting language with the settings' preferences and default language.
+// The starting language: the default language of the invoice settings when it is a document language,
+// otherwise the one the preferred interface languages give (Slovak when none does).
 QString defaultDocumentLanguage(const AppSettings &settings);
 
 } // namespace tolm
