@@ -46,7 +46,7 @@ QList<BreakdownRow> Breakdown::jobRows(const QList<GroupPoint> &points, const QS
         const GroupPoint &point = points[i];
         BreakdownRow row = rowOf(point, total);
         row.key = point.name;
-        if (point.name == QLatin1String("Ostatné")) {
+        if (point.name == QStringLiteral("Ostatné")) {
             row.title = tr("Ostatné");
             row.note = tr("(Samostatné projekty - bez priradenej zákazky)");
             row.wrapsTitle = true;

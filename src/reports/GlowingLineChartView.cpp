@@ -1,7 +1,6 @@
 #include "reports/GlowingLineChartView.h"
 
 #include "reports/ChartScale.h"
-#include "reports/ReportCalendar.h"
 #include "reports/SplineCurve.h"
 
 #include <QAreaSeries>
@@ -21,6 +20,8 @@ QColor withAlpha(QColor colour, double alpha)
 }
 
 constexpr qreal kLineWidth = 2.5;
+// How far each glow reaches beyond the line, from the outer one in.
+constexpr qreal kGlowSpreads[] = {16, 7, 2};
 
 } // namespace
 
@@ -46,13 +47,10 @@ GlowingLineChartView::GlowingLineChartView(const QColor &lineColor, const QColor
 
     // The glow: three wider, fainter strokes under the line, from the widest (a soft halo in the second
     // glow colour) to a bright rim right around it.
-    const struct {
-        QColor colour;
-        qreal spread;
-    } glows[] = {{withAlpha(glowColor2, 0.07), 16}, {withAlpha(glowColor, 0.13), 7}, {withAlpha(glowColor, 0.38), 2}};
-    for (const auto &glow : glows)
+    const QColor glows[] = {withAlpha(glowColor2, 0.07), withAlpha(glowColor, 0.13), withAlpha(glowColor, 0.38)};
+    for (int i = 0; i < 3; ++i)
         m_glows.append(static_cast<QLineSeries *>(
-            addLine(new QLineSeries(this), glow.colour, kLineWidth + 2 * glow.spread, m_x, m_y)));
+            addLine(new QLineSeries(this), glows[i], kLineWidth + 2 * kGlowSpreads[i], m_x, m_y)));
     addLine(m_line, lineColor, kLineWidth, m_x, m_y);
 
     for (QScatterSeries *markers : {m_markerGlow, m_markers}) {
@@ -83,7 +81,15 @@ void GlowingLineChartView::setPoints(const QList<DayPoint> &points, int daysCoun
         if (showsPointMarker(daysCount, points[i].hours))
             marked.append(values.last());
     }
-    const QList<QPointF> curve = splinePolyline(values, 12, 0.0);
+    // Over long periods the days stand a few pixels apart: a full glow would fill the chart, so it
+    // narrows with the number of days.
+    const double narrowing = points.size() <= 31 ? 1.0 : points.size() <= 92 ? 0.6 : 0.3;
+    for (qsizetype i = 0; i < m_glows.size(); ++i) {
+        QPen pen = m_glows[i]->pen();
+        pen.setWidthF(kLineWidth + 2 * kGlowSpreads[i] * narrowing);
+        m_glows[i]->setPen(pen);
+    }
+    const QList<QPointF> curve = splinePolyline(values, points.size() <= 92 ? 12 : 4, 0.0);
     m_areaTop->replace(curve);
     for (QLineSeries *glow : std::as_const(m_glows))
         glow->replace(curve);
@@ -97,7 +103,7 @@ void GlowingLineChartView::setPoints(const QList<DayPoint> &points, int daysCoun
     else
         m_x->setRange(-0.5, 0.5);
     m_y->setRange(0, m_upper);
-    setMarks(m_x, dayAxisMarks(days, QLocale(), ReportCalendar::current().weekRules().firstDay));
+    setMarks(m_x, dayAxisMarks(days, QLocale(), m_firstDayOfWeek));
     setMarks(m_y, hourAxisMarks(m_upper));
 }
 

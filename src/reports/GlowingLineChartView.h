@@ -19,6 +19,8 @@ public:
                          QWidget *parent = nullptr);
 
     void setPoints(const QList<DayPoint> &points, int daysCount);
+    // The weekday the day axis's weekly marks fall on (the calendar's first day of the week).
+    void setFirstDayOfWeek(Qt::DayOfWeek day) { m_firstDayOfWeek = day; }
 
     // What is drawn, for tests.
     double yUpperBound() const { return m_upper; }
@@ -37,6 +39,7 @@ private:
     QScatterSeries *m_markerGlow;
     QScatterSeries *m_markers;
     double m_upper = 1.15;
+    Qt::DayOfWeek m_firstDayOfWeek = Qt::Monday;
 };
 
 } // namespace tolm

@@ -151,6 +151,7 @@ QWidget *ReportsView::makeTimePage()
     chartRow->setContentsMargins(16, 0, 16, 10);
     m_chart = new GlowingLineChartView(QColor::fromRgbF(0.25f, 0.55f, 1.0f), QColor::fromRgbF(0.2f, 0.5f, 1.0f),
                                        QColor::fromRgbF(0.1f, 0.4f, 0.95f), page);
+    m_chart->setFirstDayOfWeek(m_model.calendar().weekRules().firstDay);
     chartRow->addWidget(m_chart);
     column->addLayout(chartRow);
     column->addWidget(new DividerWidget(page));
