@@ -5,17 +5,17 @@
 #include "model/Invoice.h"
 #include "model/ModelContext.h"
 #include "model/StoreQueries.h"
+#include "support/BenchStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 using namespace tolm;
+using bench::firstDay;
 
 namespace {
 
@@ -25,22 +25,11 @@ constexpr int kClients = 500;
 constexpr int kDocuments = 5000;
 constexpr int kDays = 730;
 
-const QDateTime &firstDay()
-{
-    static const QDateTime day(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-    return day;
-}
-
-// The store is built once per run, in a folder removed at exit.
+// The store is built once per run.
 const QString &storePath()
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("bench.store"));
-        QString error;
-        auto context = ModelContext::open(file, &error);
-        if (!context)
-            qFatal("cannot create the store: %s", qPrintable(error));
+    static const QString path = bench::buildStore(QStringLiteral("bench.store"), [](ModelContext &store) {
+        ModelContext *context = &store;
         QRandomGenerator random(7);
         QList<ProjectPtr> projects;
         for (int i = 0; i < kProjects; ++i) {
@@ -80,21 +69,11 @@ const QString &storePath()
                                            false, std::nullopt}});
             context->insert(document);
         }
-        if (!context->save())
-            qFatal("cannot save the store");
-        return file;
-    }();
+    });
     return path;
 }
 
-std::unique_ptr<ModelContext> openContext()
-{
-    QString error;
-    auto context = ModelContext::open(storePath(), &error);
-    if (!context)
-        qFatal("cannot open the store: %s", qPrintable(error));
-    return context;
-}
+std::unique_ptr<ModelContext> openContext() { return bench::openStore(storePath()); }
 
 // Reads every row of the five tables with the C API, touching every value.
 qint64 plainSelectAll()

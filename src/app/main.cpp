@@ -6,6 +6,7 @@
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
     tolm::TrackingEngine engine(setup);
 
     // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
         return new tolm::ReportsView({&context, &settings, &tolm::SystemClock::shared()}, tolm::ReportCalendar::current(),
                                      parent);
