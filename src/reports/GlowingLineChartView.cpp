@@ -31,6 +31,8 @@ GlowingLineChartView::GlowingLineChartView(const QColor &lineColor, const QColor
       m_y(addMarkAxis(Qt::AlignLeft, 9)), m_areaTop(new QLineSeries(this)), m_area(new QAreaSeries(m_areaTop)),
       m_line(new QLineSeries(this)), m_markerGlow(new QScatterSeries(this)), m_markers(new QScatterSeries(this))
 {
+    // Room on the right for the last day's label, which stands centred on the chart's edge.
+    m_chart->setMargins(QMargins(0, 6, 20, 0));
     setMinimumHeight(150);
     setMaximumHeight(150);
 
@@ -60,10 +62,10 @@ GlowingLineChartView::GlowingLineChartView(const QColor &lineColor, const QColor
         markers->attachAxis(m_x);
         markers->attachAxis(m_y);
     }
-    m_markerGlow->setColor(withAlpha(glowColor, 0.35));
-    m_markerGlow->setMarkerSize(13);
+    m_markerGlow->setColor(withAlpha(glowColor, 0.45));
+    m_markerGlow->setMarkerSize(14);
     m_markers->setColor(lineColor);
-    m_markers->setMarkerSize(6);
+    m_markers->setMarkerSize(7);
 
     setPoints({}, 1);
 }

@@ -78,6 +78,12 @@ QXYSeries *ReportChartView::addLine(QXYSeries *series, const QColor &colour, qre
     pen.setWidthF(width);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
+    // The chart draws a solid line as separate segments, whose overlapping round ends would show as
+    // beads along a translucent line; a dashed pen is drawn as one path. This dash never ends.
+    if (colour.alpha() < 255) {
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setDashPattern({1e7, 1});
+    }
     series->setPen(pen);
     m_chart->addSeries(series);
     series->attachAxis(x);
