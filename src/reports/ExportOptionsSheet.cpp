@@ -217,6 +217,16 @@ void ExportOptionsSheet::refresh()
     m_payment->setEnabled(!m_exporting);
     m_layout->setEnabled(!m_exporting);
     m_noProjects->setVisible(!canExport);
+    fitHeight();
+}
+
+void ExportOptionsSheet::fitHeight()
+{
+    // Notes come and go below the buttons: the sheet takes the height its rows need at its width,
+    // with no gap left behind and nothing squeezed.
+    QLayout *rows = layout();
+    rows->activate();
+    resize(width(), rows->hasHeightForWidth() ? rows->totalHeightForWidth(width()) : rows->totalSizeHint().height());
 }
 
 void ExportOptionsSheet::startExport(ExportFormat format)
@@ -275,6 +285,7 @@ void ExportOptionsSheet::showFailure(const QString &text)
     m_status->setStyleSheet(QStringLiteral("color: %1;").arg(style::css(style::red())));
     m_status->setText(text);
     m_status->show();
+    fitHeight();
 }
 
 } // namespace tolm
