@@ -7,9 +7,12 @@
 #include "model/PersistenceController.h"
 #include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
+#include "platform/linux/FreedesktopFileReveal.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "projects/DetailColumnView.h"
 #include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
+#include "sessions/ProjectDetailView.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
 #include "shell/MainWindow.h"
@@ -90,7 +93,18 @@ int main(int argc, char *argv[])
     setup.reminderPanel = &reminderPanel;
     tolm::TrackingEngine engine(setup);
 
-    // The main window's tabs.
+    // The main window's tabs. The project detail ends the tracked session before the user edits or
+    // deletes it, and shows source documents in the desktop's file manager.
+    tolm::linux_platform::FreedesktopFileReveal fileReveal;
+    tolm::DetailColumnView::setDetailFactory(
+        [&](const tolm::ProjectDetailServices &detailServices, QWidget *parent) -> tolm::ProjectDetailWidget * {
+            tolm::SessionManager &sessions = engine.sessionManager();
+            const auto endRunning = [&sessions](const std::shared_ptr<tolm::WorkSession> &session) {
+                if (sessions.currentSession() == session)
+                    sessions.endSession();
+            };
+            return new tolm::ProjectDetailView(detailServices, endRunning, &fileReveal, parent);
+        });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
         return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
     });

@@ -1,0 +1,106 @@
+#include "sessions/ManualTimeEntrySheet.h"
+
+#include "model/Formatting.h"
+#include "sessions/SessionEditing.h"
+#include "shell/ShellStyle.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tolm {
+
+namespace {
+QLabel *fieldCaption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(style::font(style::Text::Caption));
+    label->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
+    return label;
+}
+} // namespace
+
+ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const QDateTime &now,
+                                           QWidget *parent)
+    : QDialog(parent), m_context(context), m_project(project), m_label(new QLineEdit(this)),
+      m_date(new QDateEdit(now.toLocalTime().date(), this)), m_start(new QTimeEdit(now.toLocalTime().time(), this)),
+      m_end(new QTimeEdit(now.toLocalTime().addSecs(3600).time(), this)), m_duration(new QLabel(this)),
+      m_problem(new QLabel(this)), m_add(new QPushButton(tr("Pridať"), this))
+{
+    setObjectName(QStringLiteral("manualTimeEntrySheet"));
+    setWindowTitle(tr("Pridať čas manuálne"));
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(360);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(12);
+    auto *title = new QLabel(tr("Pridať čas manuálne"), this);
+    title->setFont(style::font(style::Text::Title2, QFont::Bold));
+    column->addWidget(title);
+    column->addWidget(fieldCaption(tr("Popis práce"), this));
+    m_label->setPlaceholderText(tr("napr. Výroba hudby, Photoshop..."));
+    column->addWidget(m_label);
+    column->addWidget(fieldCaption(tr("Dátum"), this));
+    m_date->setCalendarPopup(true);
+    column->addWidget(m_date);
+    auto *times = new QHBoxLayout;
+    times->setSpacing(16);
+    for (auto [caption, edit] : {std::pair{tr("Začiatok"), m_start}, std::pair{tr("Koniec"), m_end}}) {
+        auto *group = new QVBoxLayout;
+        group->setSpacing(6);
+        group->addWidget(fieldCaption(caption, this));
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        group->addWidget(edit);
+        times->addLayout(group);
+    }
+    column->addLayout(times);
+    m_duration->setObjectName(QStringLiteral("durationLabel"));
+    m_duration->setFont(style::font(style::Text::Headline, QFont::Bold));
+    m_duration->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::orange())));
+    column->addWidget(m_duration);
+    m_problem->setObjectName(QStringLiteral("problemLabel"));
+    m_problem->setFont(style::font(style::Text::Caption));
+    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::red())));
+    m_problem->setWordWrap(true);
+    column->addWidget(m_problem);
+    column->addStretch();
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(tr("Zrušiť"), this);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    m_add->setDefault(true);
+    m_add->setStyleSheet(style::prominentButtonCss());
+    buttons->addWidget(m_add);
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_add, &QPushButton::clicked, this, &ManualTimeEntrySheet::add);
+    connect(m_date, &QDateEdit::dateChanged, this, &ManualTimeEntrySheet::update);
+    connect(m_start, &QTimeEdit::timeChanged, this, &ManualTimeEntrySheet::update);
+    connect(m_end, &QTimeEdit::timeChanged, this, &ManualTimeEntrySheet::update);
+    update();
+}
+
+void ManualTimeEntrySheet::update()
+{
+    const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
+    const QString problem = manualEntryProblem(span);
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    m_duration->setVisible(problem.isEmpty());
+    if (problem.isEmpty())
+        m_duration->setText(clockText(double(span.start.secsTo(span.end))));
+    m_add->setEnabled(problem.isEmpty());
+}
+
+void ManualTimeEntrySheet::add()
+{
+    const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
+    if (addManualEntry(m_context, m_project, span, m_label->text()))
+        accept();
+}
+
+} // namespace tolm

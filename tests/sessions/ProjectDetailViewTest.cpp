@@ -1,0 +1,253 @@
+#include "SessionsFixture.h"
+
+#include "platform/fake/FakeFileReveal.h"
+#include "sessions/BudgetRingCard.h"
+#include "sessions/GroupTimeCard.h"
+#include "sessions/ManualTimeEntrySheet.h"
+#include "sessions/ProjectDetailView.h"
+#include "sessions/RateCard.h"
+#include "sessions/SessionDetailRow.h"
+#include "sessions/SessionEditSheet.h"
+#include "sessions/StatCard.h"
+#include "shell/Translation.h"
+#include "support/TestSupport.h"
+
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+class ProjectDetailScreen : public SessionsFixture {
+protected:
+    ProjectDetailScreen() : view({context.get(), &settings}, {}, &reveal)
+    {
+        view.resize(760, 900);
+        view.show();
+    }
+
+    // Types into a card's field as a user would and presses "OK".
+    static void typeAndConfirm(EditableCard &card, const QString &text)
+    {
+        QTest::mouseClick(card.editButton(), Qt::LeftButton);
+        card.field()->selectAll();
+        QTest::keyClick(card.field(), Qt::Key_Backspace);
+        QTest::keyClicks(card.field(), text);
+        QTest::mouseClick(card.okButton(), Qt::LeftButton);
+    }
+
+    void settle() { QCoreApplication::processEvents(); }
+
+    FakeFileReveal reveal;
+    ProjectDetailView view;
+};
+
+TEST_F(ProjectDetailScreen, BudgetAndRateAreStoredAsTyped)
+{
+    const auto p = addProject(QStringLiteral("Klip"), QStringLiteral("Reklama"));
+    addSession(p, at(5), 2 * 3600);
+    view.setProject(p);
+
+    typeAndConfirm(*view.budgetCard(), QStringLiteral("2,5"));
+    EXPECT_EQ(p->budgetHours(), 2.5);
+    EXPECT_FALSE(view.budgetCard()->isEditing());
+    EXPECT_EQ(view.budgetCard()->primaryLine()->text(), QStringLiteral("2,5 h"));
+
+    // Opening and confirming without typing changes nothing.
+    QTest::mouseClick(view.budgetCard()->editButton(), Qt::LeftButton);
+    EXPECT_EQ(view.budgetCard()->field()->text(), QStringLiteral("2,5"));
+    QTest::mouseClick(view.budgetCard()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(p->budgetHours(), 2.5);
+
+    typeAndConfirm(*view.rateCard(), QStringLiteral("45,9"));
+    EXPECT_EQ(p->hourlyRate(), 45.9);
+    QTest::mouseClick(view.rateCard()->editButton(), Qt::LeftButton);
+    EXPECT_EQ(view.rateCard()->field()->text(), QStringLiteral("45,9"));
+    QTest::mouseClick(view.rateCard()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(p->hourlyRate(), 45.9);
+
+    // Unreadable or negative input keeps what is stored and says so.
+    for (const QString &bad :
+         {QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral(" "), QStringLiteral("inf")}) {
+        typeAndConfirm(*view.rateCard(), bad);
+        EXPECT_EQ(p->hourlyRate(), 45.9) << bad.toStdString();
+        EXPECT_TRUE(view.rateCard()->isEditing());
+        EXPECT_FALSE(view.rateCard()->errorLabel()->isHidden());
+        view.rateCard()->cancel();
+    }
+    typeAndConfirm(*view.budgetCard(), QStringLiteral("0"));
+    EXPECT_EQ(p->budgetHours(), 2.5);
+    view.budgetCard()->cancel();
+
+    // An empty field removes the rate.
+    typeAndConfirm(*view.rateCard(), QString());
+    EXPECT_FALSE(p->hourlyRate().has_value());
+
+    // The group budget lives in the preferences under the group's name.
+    typeAndConfirm(*view.groupCard(), QStringLiteral("1,5"));
+    EXPECT_EQ(preferences.realValue(QStringLiteral("morvane.groupBudget.Reklama"), 0), 1.5);
+    EXPECT_TRUE(view.groupCard()->secondaryLine()->text().startsWith(QStringLiteral("⚠️ +30m")));
+}
+
+TEST_F(ProjectDetailScreen, SelectingAnotherProjectClosesEveryEditor)
+{
+    const auto a = addProject(QStringLiteral("A"), QStringLiteral("Reklama"), 30);
+    const auto b = addProject(QStringLiteral("B"), QStringLiteral("Film"), 50);
+    view.setProject(a);
+    QTest::mouseClick(view.rateCard()->editButton(), Qt::LeftButton);
+    QTest::keyClicks(view.rateCard()->field(), QStringLiteral("99"));
+    view.openNotesEditor(QStringLiteral("pre A"));
+    view.openUrlEditor();
+    view.openManualEntry();
+    ASSERT_TRUE(view.manualSheet());
+
+    view.setProject(b);
+    settle();
+    EXPECT_FALSE(view.rateCard()->isEditing());
+    EXPECT_FALSE(view.notesEditorOpen());
+    EXPECT_FALSE(view.urlEditorOpen());
+    EXPECT_FALSE(view.manualSheet());
+    EXPECT_EQ(b->hourlyRate(), 50);
+    EXPECT_FALSE(b->notes().has_value());
+}
+
+TEST_F(ProjectDetailScreen, NotesUrlAndFigures)
+{
+    const auto a = addProject(QStringLiteral("A"), QStringLiteral("Reklama"), 60);
+    const auto b = addProject(QStringLiteral("B"), QStringLiteral("Reklama"), 30);
+    a->setOriginalFilePath(QStringLiteral("/home/jana/Filmy/Klip.fcpbundle"));
+    addSession(a, at(5), 3600);
+    addSession(b, at(6), 7200);
+    view.setProject(a);
+    EXPECT_EQ(view.timeCard()->value(), QStringLiteral("1h 0m"));
+    EXPECT_EQ(view.feeCard()->value(), QStringLiteral("€60"));
+    EXPECT_EQ(view.groupFeeCard()->value(), QStringLiteral("€120"));
+
+    view.openNotesEditor(QString());
+    view.notesEdit()->setPlainText(QStringLiteral("Farby podľa klienta"));
+    view.saveNotes();
+    EXPECT_EQ(a->notes(), QStringLiteral("Farby podľa klienta"));
+
+    view.openUrlEditor();
+    view.urlEdit()->setText(QStringLiteral(" \tklient.sk/wp-admin  "));
+    view.saveUrlPattern();
+    EXPECT_EQ(a->urlPattern(), QStringLiteral("klient.sk/wp-admin"));
+    view.openUrlEditor();
+    view.removeUrlPattern();
+    EXPECT_FALSE(a->urlPattern().has_value());
+
+    view.revealSourceFile();
+    EXPECT_EQ(reveal.revealed, QStringList{QStringLiteral("/home/jana/Filmy/Klip.fcpbundle")});
+}
+
+TEST_F(ProjectDetailScreen, EditDeleteAndAddSessions)
+{
+    const auto p = addProject(QStringLiteral("Klip"), std::nullopt, 40);
+    const auto s = addSession(p, at(5, 9), 3000);
+    view.show();
+    view.setProject(p);
+    ASSERT_EQ(view.sessionRows().size(), 1);
+    EXPECT_EQ(view.sessionsHeader()->text(), QStringLiteral("Sessions (1)"));
+
+    // Edit: move the end by an hour.
+    SessionDetailRow *row = view.sessionRows().first();
+    QTest::mouseClick(row->editButton(), Qt::LeftButton);
+    SessionEditSheet *sheet = row->editSheet();
+    ASSERT_TRUE(sheet);
+    sheet->endEdit()->setDateTime(sheet->endEdit()->dateTime().addSecs(3600));
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_DOUBLE_EQ(s->activeDuration(), 3000 + 3600);
+
+    // An end before the start cannot be saved.
+    row = view.sessionRows().first();
+    QTest::mouseClick(row->editButton(), Qt::LeftButton);
+    sheet = row->editSheet();
+    sheet->endEdit()->setDateTime(sheet->startEdit()->dateTime());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    sheet->reject();
+
+    // Manual entry: the end before the start disables "Pridať" and says why.
+    QTest::mouseClick(view.addManualButton(), Qt::LeftButton);
+    ManualTimeEntrySheet *manual = view.manualSheet();
+    ASSERT_TRUE(manual);
+    manual->dateEdit()->setDate(QDate(2026, 1, 7));
+    manual->startEdit()->setTime(QTime(14, 0));
+    manual->endEdit()->setTime(QTime(13, 0));
+    EXPECT_FALSE(manual->addButton()->isEnabled());
+    EXPECT_FALSE(manual->problemLabel()->isHidden());
+    manual->endEdit()->setTime(QTime(15, 30));
+    EXPECT_TRUE(manual->addButton()->isEnabled());
+    QTest::keyClicks(manual->labelEdit(), QStringLiteral("Strih"));
+    QTest::mouseClick(manual->addButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p->sessions().size(), 2);
+    ASSERT_EQ(view.sessionRows().size(), 2);
+    EXPECT_DOUBLE_EQ(p->totalDuration(), 3000 + 3600 + 5400);
+
+    // Delete asks first.
+    row = view.sessionRows().last();
+    QTest::mouseClick(row->deleteButton(), Qt::LeftButton);
+    QMessageBox *question = row->deleteQuestion();
+    ASSERT_TRUE(question);
+    QAbstractButton *remove = nullptr;
+    for (QAbstractButton *button : question->buttons())
+        if (button->text() == QStringLiteral("Vymazať"))
+            remove = button;
+    ASSERT_TRUE(remove);
+    remove->click();
+    settle();
+    EXPECT_EQ(p->sessions().size(), 1);
+    EXPECT_EQ(view.sessionRows().size(), 1);
+}
+
+TEST_F(ProjectDetailScreen, Picture)
+{
+    // The screen as a Slovak user sees it, with the texts of the keys.
+    QTemporaryDir qm;
+    QObject translations;
+    if (QFileInfo::exists(QStringLiteral("/usr/lib/qt6/bin/lrelease"))) {
+        ASSERT_EQ(runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
+                             {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/sessions_sk.ts"),
+                              QStringLiteral("-qm"), qm.filePath(QStringLiteral("sessions_sk.qm"))}),
+                  0);
+        installTranslations(&translations, {QStringLiteral("sk")}, qm.path());
+    }
+    settings.preferences().setValue(QStringLiteral("morvane.groupBudget.Reklama"), 20.0);
+    const auto p =
+        addProject(QStringLiteral("Jarná kampaň – spot 30s"), QStringLiteral("Reklama"), 45, QStringLiteral("#8E44AD"));
+    const auto other = addProject(QStringLiteral("Bannery"), QStringLiteral("Reklama"), 30);
+    p->setBudgetHours(12);
+    p->setNotes(QStringLiteral("Klient chce zelenšie farby v druhom zábere.\nExport do 4K aj 1080p."));
+    p->setUrlPattern(QStringLiteral("klient.sk/wp-admin"));
+    p->setAutoDetectedName(QStringLiteral("spot_30s_v3"));
+    p->setOriginalFilePath(QStringLiteral("/home/jana/Projekty/Jarna kampan.fcpbundle"));
+    addSession(p, at(5, 9), 4 * 3600);
+    addSession(p, at(6, 9), 3 * 3600 + 1200);
+    const auto noted = addSession(p, at(7, 13), 5400);
+    noted->setNotes(QStringLiteral("Color grading"));
+    IdlePeriod::create(noted, at(7, 13, 30), at(7, 13, 40), 600);
+    addManualEntry(*context, p, manualSpan(QDate(2026, 1, 8), QTime(10, 0), QTime(11, 15)),
+                   QStringLiteral("Storyboard"));
+    addSession(other, at(6, 14), 2 * 3600);
+    context->save();
+    ProjectDetailView shown({context.get(), &settings}, {}, &reveal);
+    shown.resize(760, 860);
+    shown.show();
+    shown.setProject(p);
+    settle();
+    const QImage picture = shown.grab().toImage();
+    ASSERT_TRUE(picture.save(artifactsDir(QStringLiteral("sessions")) + QStringLiteral("/project-detail.png")));
+}
+
+} // namespace

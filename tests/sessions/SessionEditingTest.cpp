@@ -1,0 +1,110 @@
+#include "SessionsFixture.h"
+
+#include "model/StoreQuery.h"
+#include "sessions/SessionEditing.h"
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+class SessionEditing : public SessionsFixture {};
+
+TEST_F(SessionEditing, ANoteChangeKeepsTheStoredActiveTime)
+{
+    const auto p = addProject(QStringLiteral("Film"), std::nullopt);
+    const auto s = addSession(p, at(5, 9), 3000); // span 50 min stored as 50 min
+    s->setEndedAt(at(5, 10));                     // the span is an hour, 10 minutes of it idle
+    IdlePeriod::create(s, at(5, 9, 20), at(5, 9, 30), 600);
+    context->save();
+
+    ASSERT_TRUE(saveSessionEdit(*context, s, {at(5, 9), at(5, 10), QStringLiteral("nová"), QString()}));
+    EXPECT_DOUBLE_EQ(s->activeDuration(), 3000);
+    EXPECT_EQ(s->notes(), QStringLiteral("nová"));
+
+    // A new span bills the span less the idle time inside it.
+    ASSERT_TRUE(saveSessionEdit(*context, s, {at(5, 9), at(5, 11), QString(), QString()}));
+    EXPECT_DOUBLE_EQ(s->activeDuration(), 2 * 3600 - 600);
+    EXPECT_FALSE(s->notes().has_value());
+    // Idle time outside the new span does not count.
+    ASSERT_TRUE(saveSessionEdit(*context, s, {at(5, 9, 25), at(5, 10), QStringLiteral("  "), QString()}));
+    EXPECT_DOUBLE_EQ(s->activeDuration(), 35 * 60 - 5 * 60);
+    EXPECT_EQ(s->notes(), QStringLiteral("  "));
+    // An end not after the start changes nothing.
+    EXPECT_FALSE(saveSessionEdit(*context, s, {at(5, 10), at(5, 10), QString(), QString()}));
+    EXPECT_EQ(s->startedAt(), at(5, 9, 25));
+}
+
+TEST_F(SessionEditing, TheRunningSessionIsEndedThroughTheEngineFirst)
+{
+    const auto p = addProject(QStringLiteral("Film"), std::nullopt);
+    auto running = WorkSession::create(p, at(5, 9));
+    context->insert(running);
+    context->save();
+    QList<SessionPtr> ended;
+    const EndRunningSession endRunning = [&](const SessionPtr &s) {
+        ended << s;
+        s->setEndedAt(at(5, 9, 40));
+        s->setActiveDuration(2400);
+    };
+    ASSERT_TRUE(saveSessionEdit(*context, running, {at(5, 9), at(5, 9, 30), QString(), QString()}, endRunning));
+    EXPECT_EQ(ended, QList<SessionPtr>{running});
+    EXPECT_EQ(running->endedAt(), at(5, 9, 30));
+    EXPECT_DOUBLE_EQ(running->activeDuration(), 1800);
+
+    auto other = WorkSession::create(p, at(6, 9));
+    context->insert(other);
+    IdlePeriod::create(other, at(6, 9, 5), at(6, 9, 6), 60);
+    context->save();
+    deleteSession(*context, other, endRunning);
+    EXPECT_EQ(ended.size(), 2);
+    EXPECT_TRUE(other->isDeleted());
+    EXPECT_EQ(context->count(Query<IdlePeriod>()), 0);
+    EXPECT_EQ(p->sessions().size(), 1);
+}
+
+TEST_F(SessionEditing, ManualEntries)
+{
+    const QTimeZone zone("Europe/Bratislava");
+    const auto p = addProject(QStringLiteral("Film"), std::nullopt);
+    struct Row {
+        QDate date;
+        QTime start, end;
+        bool added;
+        double seconds;
+    };
+    const Row rows[] = {
+        {QDate(2026, 1, 5), QTime(10, 15, 42), QTime(11, 45), true, 90 * 60},
+        {QDate(2026, 1, 5), QTime(23, 0), QTime(1, 0), false, 0},
+        {QDate(2026, 1, 5), QTime(9, 0), QTime(9, 0, 30), false, 0},
+        // The night the clocks go forward: 01:30 to 03:30 is one hour.
+        {QDate(2026, 3, 29), QTime(1, 30), QTime(3, 30), true, 3600},
+    };
+    for (const Row &row : rows) {
+        const ManualSpan span = manualSpan(row.date, row.start, row.end, zone);
+        EXPECT_EQ(manualEntryProblem(span).isEmpty(), row.added) << row.start.toString().toStdString();
+        const SessionPtr s = addManualEntry(*context, p, span, QStringLiteral("  Mix \t"));
+        ASSERT_EQ(s != nullptr, row.added);
+        if (!s)
+            continue;
+        EXPECT_DOUBLE_EQ(s->activeDuration(), row.seconds);
+        EXPECT_EQ(s->startedAt().toTimeZone(zone).time().second(), 0);
+        EXPECT_TRUE(s->isManual());
+        EXPECT_EQ(s->manualLabel(), QStringLiteral("Mix"));
+    }
+    const SessionPtr unlabelled =
+        addManualEntry(*context, p, manualSpan(QDate(2026, 1, 6), QTime(8, 0), QTime(9, 0), zone), QStringLiteral(" "));
+    ASSERT_TRUE(unlabelled);
+    EXPECT_EQ(unlabelled->manualLabel(), QString());
+}
+
+TEST_F(SessionEditing, RangeText)
+{
+    const auto p = addProject(QStringLiteral("Film"), std::nullopt);
+    auto running = WorkSession::create(p, at(5, 9));
+    EXPECT_TRUE(sessionDateRangeText(*running, QLocale::c()).endsWith(QStringLiteral(" → beží")));
+    running->setEndedAt(at(5, 10));
+    EXPECT_FALSE(sessionDateRangeText(*running, QLocale::c()).contains(QStringLiteral("beží")));
+}
+
+} // namespace
