@@ -132,6 +132,7 @@ QWidget *InvoicesView::makeSidebar()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setUniformItemSizes(true);
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
     m_emptyList = new ContentUnavailableWidget(tr("Žiadne doklady"), documentSymbol("doc-text"),
