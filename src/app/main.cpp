@@ -8,6 +8,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "projects/ProjectListView.h"
+#include "reports/ReportsView.h"
 #include "shell/AppDelegate.h"
 #include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
@@ -72,6 +73,10 @@ int main(int argc, char *argv[])
         return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
                                        tolm::DocumentDialogs::desktop()},
                                       parent);
+    });
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),
+                                     parent);
     });
 
     tolm::AppDelegate::Services services;
