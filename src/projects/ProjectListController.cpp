@@ -76,6 +76,12 @@ void ProjectListController::refresh()
     emit listChanged();
 }
 
+void ProjectListController::screenShown()
+{
+    m_synced = false;
+    refresh();
+}
+
 QStringList ProjectListController::knownGroupNames() const
 {
     return tolm::knownGroupNames(m_allProjects, m_settings.customGroups());

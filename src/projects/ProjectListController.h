@@ -47,6 +47,8 @@ public:
 
     // ---- the listing (as of the last rebuild)
     void refresh();
+    // The screen comes on screen: group names that turned up meanwhile get their place and colour.
+    void screenShown();
     const QList<ProjectPtr> &allProjects() const { return m_allProjects; }
     bool isStoreEmpty() const { return m_allProjects.isEmpty(); }
     const QList<EventGroup> &groupedProjects() const { return m_grouped; }

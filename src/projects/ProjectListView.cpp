@@ -104,7 +104,7 @@ void ProjectListView::showEvent(QShowEvent *event)
 {
     // Coming on screen: the remembered panel height, and the groups that appeared meanwhile.
     m_standalone->reloadHeight();
-    m_controller->refresh();
+    m_controller->screenShown();
     QWidget::showEvent(event);
 }
 

@@ -81,6 +81,21 @@ TEST_F(ListController, FollowsTheStoreWithoutBeingAsked)
     EXPECT_TRUE(waitUntil([&] { return controller().allListedProjects().size() == 2; }));
 }
 
+TEST_F(ListController, ComingOnScreenGivesGroupsThatTurnedUpMeanwhileAPlace)
+{
+    auto project = addProject(QStringLiteral("Strih"), QStringLiteral("Svadba"));
+    controller();
+    // The project changes its job elsewhere (no project added or removed): nothing is synced yet.
+    project->setEventName(QStringLiteral("Reklama"));
+    context->save();
+    EXPECT_TRUE(waitUntil([&] { return groupNames() == QStringList({"Reklama"}); }));
+    EXPECT_EQ(list.groupOrder(), QStringList({"Svadba"}));
+
+    controller().screenShown();
+    EXPECT_EQ(list.groupOrder(), QStringList({"Svadba", "Reklama"}));
+    EXPECT_TRUE(list.groupColors().contains(QStringLiteral("Reklama")));
+}
+
 TEST_F(ListController, EmptyStoreIsToldApartFromAFilteredList)
 {
     EXPECT_TRUE(controller().isStoreEmpty());

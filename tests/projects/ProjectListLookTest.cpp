@@ -3,12 +3,19 @@
 #include "ProjectsFixture.h"
 
 #include "projects/ProjectListController.h"
+#include "projects/ContentUnavailableView.h"
+#include "projects/ProjectListToolBar.h"
 #include "projects/ProjectListView.h"
+#include "projects/ProjectSearchBar.h"
 #include "projects/ProjectTreeView.h"
+#include "projects/StandalonePanel.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 using namespace tolm;
 using namespace tolm::test;
@@ -117,4 +124,41 @@ TEST_F(ProjectListLook, TheProjektyTabWithJobsBadgesALiveAndAPaidRow)
                   .value<GroupHeaderData>()
                   .badges,
               QStringList({"Pr", "Ae", "Ps"}));
+}
+
+TEST_F(ProjectListLook, BulkModeWithHiddenAndIgnoredProjectsAndASearch)
+{
+    const auto projects = fillStore();
+    projects.value(QStringLiteral("Logo redizajn"))->setIsHidden(true);
+    projects.value(QStringLiteral("Klip – grading"))->setIsIgnored(true);
+    context->save();
+    ProjectListView screen({context.get(), &settings, nullptr, &clock});
+    screen.resize(520, 760);
+    screen.show();
+    QTest::mouseClick(screen.toolBar()->hiddenButton(), Qt::LeftButton);
+    QTest::mouseClick(screen.toolBar()->bulkButton(), Qt::LeftButton);
+    ProjectListController &list = screen.controller();
+    list.refresh(); // the hidden project is listed now
+    list.toggleGroupSelection(list.listedProjectsOf(QStringLiteral("Kníhkupectvo Artforum")));
+    list.toggleProjectSelection(projects.value(QStringLiteral("Spot 30 s")));
+    waitUntil([] { return false; }, 200);
+    const QString dir = artifactsDir(QStringLiteral("projects"));
+    ASSERT_TRUE(screen.grab().save(dir + QStringLiteral("/projekty-hromadny-vyber.png")));
+    EXPECT_EQ(list.bulkSelection().count(), 3);
+
+    QTest::keyClicks(screen.searchBar()->field(), QStringLiteral("klip"));
+    waitUntil([] { return false; }, 200);
+    ASSERT_TRUE(screen.grab().save(dir + QStringLiteral("/projekty-hladanie.png")));
+    EXPECT_EQ(screen.groupList()->projectModel()->rowCount(), 1); // only the music video's job matches
+    EXPECT_FALSE(screen.standalonePanel()->isVisible());
+}
+
+TEST_F(ProjectListLook, AnEmptyStore)
+{
+    ProjectListView screen({context.get(), &settings, nullptr, &clock});
+    screen.resize(900, 600);
+    screen.show();
+    waitUntil([] { return false; }, 100);
+    EXPECT_TRUE(screen.emptyState()->isVisible());
+    ASSERT_TRUE(screen.grab().save(artifactsDir(QStringLiteral("projects")) + QStringLiteral("/projekty-prazdne.png")));
 }
