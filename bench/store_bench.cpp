@@ -1,91 +1,19 @@
 // Speed of the record store at the size of several years of heavy use: 2,000 projects, 100,000
 // sessions, 500 clients and 5,000 documents.
-#include "model/Client.h"
-#include "model/IdlePeriod.h"
-#include "model/Invoice.h"
 #include "model/ModelContext.h"
 #include "model/StoreQueries.h"
+#include "support/BenchStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 using namespace tolm;
+using namespace tolm::bench;
 
 namespace {
-
-constexpr int kProjects = 2000;
-constexpr int kSessions = 100000;
-constexpr int kClients = 500;
-constexpr int kDocuments = 5000;
-constexpr int kDays = 730;
-
-const QDateTime &firstDay()
-{
-    static const QDateTime day(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-    return day;
-}
-
-// The store is built once per run, in a folder removed at exit.
-const QString &storePath()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("bench.store"));
-        QString error;
-        auto context = ModelContext::open(file, &error);
-        if (!context)
-            qFatal("cannot create the store: %s", qPrintable(error));
-        QRandomGenerator random(7);
-        QList<ProjectPtr> projects;
-        for (int i = 0; i < kProjects; ++i) {
-            auto project = FCPProject::create(QStringLiteral("Projekt %1").arg(i), QStringLiteral("Skupina %1").arg(i % 60),
-                                              QStringLiteral("#336699"), i % 3 ? QStringLiteral("FCP") : QStringLiteral("Ps"),
-                                              30, firstDay());
-            context->insert(project);
-            projects.append(project);
-        }
-        for (int i = 0; i < kSessions; ++i) {
-            const QDateTime start = firstDay().addSecs(qint64(i) * kDays * 86400 / kSessions);
-            const int seconds = 60 + int(random.bounded(7200));
-            auto session = WorkSession::create(projects[int(random.bounded(kProjects))], start);
-            session->setEndedAt(start.addSecs(seconds));
-            session->setActiveDuration(seconds);
-            if (i % 10 == 0)
-                session->setNotes(QStringLiteral("poznámka %1").arg(i));
-        }
-        for (int i = 0; i < kClients; ++i) {
-            auto client = Client::create(QStringLiteral("Klient %1").arg(i));
-            client->setEmail(QStringLiteral("klient%1@example.sk").arg(i));
-            (void)client->setAssignedGroupNames({QStringLiteral("Skupina %1").arg(i % 60)});
-            context->insert(client);
-        }
-        for (int i = 0; i < kDocuments; ++i) {
-            Invoice::Fields given;
-            given.typeRaw = QStringLiteral("invoice");
-            given.number = QStringLiteral("F2024%1").arg(i, 4, 10, QLatin1Char('0'));
-            given.issueDate = firstDay().addDays(i * kDays / kDocuments);
-            given.dueDate = given.issueDate.addDays(14);
-            given.deliveryDate = given.issueDate;
-            given.sellerName = QStringLiteral("Predajca");
-            given.buyerName = QStringLiteral("Klient %1").arg(i % kClients);
-            given.currency = QStringLiteral("EUR");
-            auto document = Invoice::create(given);
-            (void)document->setLineItems({{QUuid::createUuid(), QStringLiteral("Strih"), 10, QStringLiteral("h"), 30,
-                                           false, std::nullopt}});
-            context->insert(document);
-        }
-        if (!context->save())
-            qFatal("cannot save the store");
-        return file;
-    }();
-    return path;
-}
 
 std::unique_ptr<ModelContext> openContext()
 {

@@ -32,6 +32,8 @@ QString openErrorText(int code)
     return text;
 }
 
+constexpr zip_uint32_t kCompressionLevel = 6;
+
 // Regular file, rw-r--r--, as a Unix file system sees it.
 constexpr zip_uint32_t kRegularFileAttributes = (S_IFREG | 0644u) << 16;
 
@@ -87,8 +89,11 @@ bool writeArchive(const QString &archive, const QString &file, const QString &en
         zip_source_free(source);
         return fail(errorText(zip_get_error(zip.get())));
     }
-    if (zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, kRegularFileAttributes) !=
-        0)
+    // zlib's usual level: libzip's own default (the best compression) takes three times as long for an
+    // archive hardly smaller.
+    if (zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, kCompressionLevel) != 0 ||
+        zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, kRegularFileAttributes) !=
+            0)
         return fail(errorText(zip_get_error(zip.get())));
     if (zip_close(zip.get()) != 0)
         return fail(errorText(zip_get_error(zip.get())));

@@ -15,15 +15,13 @@
 #include <QMutex>
 #include <QStandardPaths>
 
-#include <atomic>
-
 namespace tolm {
 
 // What the worker shares with the manager: runs hold the lock while they work, so none overlaps
-// another or outlives the manager.
+// another or outlives the manager. `closing` is read and written under the lock.
 struct BackupManager::Shared {
     QMutex runLock;
-    std::atomic_bool closing = false;
+    bool closing = false;
 };
 
 BackupManager::BackupManager(Setup setup, QObject *parent)
@@ -46,8 +44,8 @@ BackupManager::~BackupManager()
     for (TaskScheduler::TimerId id : {m_timer, m_debounce})
         if (id)
             m_setup.scheduler->cancel(id);
+    QMutexLocker waitForTheRun(&m_shared->runLock);
     m_shared->closing = true;
-    QMutexLocker wait(&m_shared->runLock);
 }
 
 QDateTime BackupManager::now() const { return m_setup.clock->now(); }

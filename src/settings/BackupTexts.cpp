@@ -71,6 +71,4 @@ QString BackupTexts::installFailed(const QString &reason)
     return tr("Obnovené dáta sa nepodarilo použiť: %1").arg(reason);
 }
 
-QString BackupTexts::noArchive() { return tr("V záložnej zložke nie je žiadna záloha, ktorá by sa dala obnoviť."); }
-
 } // namespace tolm::backup

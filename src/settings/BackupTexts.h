@@ -20,7 +20,6 @@ public:
     static QString databaseRefused(StoreFileProblem problem, const QString &detail);
     static QString parkFailed(const QString &reason);
     static QString installFailed(const QString &reason);
-    static QString noArchive();
 };
 
 } // namespace tolm::backup
