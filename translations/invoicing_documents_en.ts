@@ -2,7 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
-    <name>InvoicePdfRenderer</name>
+    <name>keys</name>
+    <message>
+        <source>payment_link_label</source>
+        <translation>Payment link</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PdfDocumentWriter</name>
     <message>
         <source>Dokument sa nedá nakresliť bez grafického prostredia.</source>
         <translation>The document cannot be drawn without a graphical environment.</translation>
@@ -22,13 +29,6 @@
     <message>
         <source>PDF dokument vyšiel prázdny.</source>
         <translation>The PDF document came out empty.</translation>
-    </message>
-</context>
-<context>
-    <name>keys</name>
-    <message>
-        <source>payment_link_label</source>
-        <translation>Payment link</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
-    <name>InvoicePdfRenderer</name>
+    <name>keys</name>
+    <message>
+        <source>payment_link_label</source>
+        <translation>Platobný odkaz</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PdfDocumentWriter</name>
     <message>
         <source>Dokument sa nedá nakresliť bez grafického prostredia.</source>
         <translation>Dokument sa nedá nakresliť bez grafického prostredia.</translation>
@@ -22,13 +29,6 @@
     <message>
         <source>PDF dokument vyšiel prázdny.</source>
         <translation>PDF dokument vyšiel prázdny.</translation>
-    </message>
-</context>
-<context>
-    <name>keys</name>
-    <message>
-        <source>payment_link_label</source>
-        <translation>Platobný odkaz</translation>
     </message>
 </context>
 </TS>

@@ -3,17 +3,11 @@
 #include "model/AppSettings.h"
 #include "model/Numbers.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace tolm {
 
 namespace {
-
-// Callers ask for 0 or 2 decimals; digits beyond what a double holds would only add noise.
-constexpr int kMaxDecimals = 40;
 
 // Reads text as an unsigned 64-bit base-16 number: an optional single "+" or "-", then one or more
 // hexadecimal digits; a "-" is accepted only in front of zeros.
@@ -53,22 +47,6 @@ QColor colorFromValue(quint64 value)
     return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
 }
 
-// Fixed-point text of `amount`, rounded exactly like printf's "%.<decimals>f" in the C locale.
-QString fixedPoint(double amount, int decimals)
-{
-    // Room for the longest double in fixed notation (309 integer digits), sign, point and kMaxDecimals.
-    char buffer[320 + kMaxDecimals];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return QString::number(amount, 'f', decimals);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    // A value that rounds to zero shows no sign ("-0.00" would read as a negative amount).
-    if (text.startsWith(u'-') &&
-        std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
-        text.remove(0, 1);
-    return text;
-}
-
 } // namespace
 
 QString durationShortText(double seconds)
@@ -105,7 +83,7 @@ std::optional<QColor> nsColorFromHex(const QString &hex)
 
 QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position)
 {
-    const QString number = fixedPoint(amount, std::clamp(decimals, 0, kMaxDecimals));
+    const QString number = fixedDecimalText(amount, decimals);
     if (position == CurrencySymbolPosition::after)
         return number + u' ' + symbol;
     return symbol + number;

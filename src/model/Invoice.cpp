@@ -67,26 +67,17 @@ ListWrite Invoice::appendToEmailLog(const EmailLogEntry &entry)
     return setEmailLog(entries);
 }
 
-double Invoice::subtotal() const
+Invoice::PlainAmounts Invoice::plainAmounts() const
 {
-    double sum = 0;
+    PlainAmounts amounts;
     for (const InvoiceLineItem &line : lineItems()) {
-        if (!line.isHeader)
-            sum += line.amount();
+        if (line.isHeader)
+            continue;
+        amounts.net += line.amount();
+        if (m.isVatPayer)
+            amounts.vat += line.amount() * line.vatRate.value_or(m.vatRate) / 100;
     }
-    return sum;
-}
-
-double Invoice::vatAmount() const
-{
-    if (!m.isVatPayer)
-        return 0;
-    double sum = 0;
-    for (const InvoiceLineItem &line : lineItems()) {
-        const double amount = line.isHeader ? 0 : line.amount();
-        sum += amount * line.vatRate.value_or(m.vatRate) / 100;
-    }
-    return sum;
+    return amounts;
 }
 
 QString Invoice::currencySymbol() const { return currencySymbolForCode(m.currency); }

@@ -211,10 +211,16 @@ public:
     ListWrite appendToEmailLog(const EmailLogEntry &entry);
 
     // Sum of quantity × unit price over the lines that are not headings.
-    double subtotal() const;
+    double subtotal() const { return plainAmounts().net; }
     // For a VAT payer, the VAT of every line that is not a heading, at the line's own rate or else the
     // document's; 0 otherwise. Not rounded.
-    double vatAmount() const;
+    double vatAmount() const { return plainAmounts().vat; }
+    // Both, from one reading of the line items (0 and 0 when they cannot be read).
+    struct PlainAmounts {
+        double net = 0;
+        double vat = 0;
+    };
+    PlainAmounts plainAmounts() const;
     // The symbol of the document's currency; the currency code itself when it is not in the table.
     QString currencySymbol() const;
 

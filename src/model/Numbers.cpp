@@ -1,5 +1,7 @@
 #include "model/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +10,44 @@ namespace tolm {
 namespace {
 // 2^63 is exactly representable as a double; every double below it (after truncation) fits.
 constexpr double kTwoPow63 = 9223372036854775808.0;
+
+// Callers ask for a few decimals; digits beyond what a double holds would only add noise.
+constexpr int kMaxDecimals = 40;
+
+// Writes the fixed-point text into `buffer` and returns its length; the buffer holds the longest
+// double in fixed notation (309 integer digits), sign, point and kMaxDecimals.
+constexpr int kFixedBufferSize = 320 + kMaxDecimals;
+qsizetype writeFixed(char *buffer, double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    const auto result = std::to_chars(buffer, buffer + kFixedBufferSize, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        // Only for values to_chars cannot write (never for finite doubles in this buffer).
+        const QByteArray text = QByteArray::number(value, 'f', decimals);
+        std::copy(text.cbegin(), text.cend(), buffer);
+        return text.size();
+    }
+    qsizetype length = result.ptr - buffer;
+    if (length > 1 && buffer[0] == '-' &&
+        std::all_of(buffer + 1, buffer + length, [](char c) { return c == '0' || c == '.'; })) {
+        std::copy(buffer + 1, buffer + length, buffer);
+        --length;
+    }
+    return length;
+}
 } // namespace
+
+QString fixedDecimalText(double value, int decimals)
+{
+    char buffer[kFixedBufferSize];
+    return QString::fromLatin1(buffer, writeFixed(buffer, value, decimals));
+}
+
+void appendFixedDecimal(QByteArray &out, double value, int decimals)
+{
+    char buffer[kFixedBufferSize];
+    out.append(buffer, writeFixed(buffer, value, decimals));
+}
 
 std::optional<qint64> truncatedInt64(double value)
 {

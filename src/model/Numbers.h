@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,14 @@ qint64 saturatedInt64(double value);
 // Decimal digits of a value with at least `width` characters, zeros filled in after the sign
 // the way printf's "%0<width>d" does ("-07" for -7 at width 3). Locale-free.
 QString zeroPadded(qint64 value, int width);
+
+// A real in fixed notation with `decimals` digits after a point (clamped to 0…40), rounded exactly
+// as printf's "%.<decimals>f" rounds in the C locale (the nearest decimal of the binary value, an exact
+// tie to even), without grouping or locale. A value that rounds to zero has no sign ("0.00", never
+// "-0.00", which would read as a negative amount).
+QString fixedDecimalText(double value, int decimals);
+// The same text appended to UTF-8 bytes (for writers of large files).
+void appendFixedDecimal(QByteArray &out, double value, int decimals);
 
 // A whole base-10 integer in the strict form: an optional "+" or "-", then one or more of the digits
 // 0 to 9 and nothing else (no blanks), within the 64-bit signed range.

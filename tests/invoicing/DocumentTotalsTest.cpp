@@ -31,36 +31,51 @@ InvoiceLineItem heading()
 
 TEST(DocumentTotals, RoundedPartsAddUpToTheTotal)
 {
-    // The net total is the sum of the printed line amounts, the VAT total the sum of the printed
-    // rates' taxes, and the gross total the sum of the two.
+    // Every line amount is rounded to cents, each rate's tax is rounded on that rate's base, and the
+    // totals are sums of those rounded parts. Expected amounts worked out by hand, in cents.
+    struct Rate {
+        double rate;
+        qint64 base;
+        qint64 vat;
+    };
     const struct {
         const char *name;
         QList<InvoiceLineItem> items;
         double rate;
+        QList<qint64> lines;
+        QList<Rate> rates;
+        qint64 net, vat, gross;
     } cases[] = {
-        {"thirds", {item(0.333, 10), item(0.333, 10), item(0.333, 10)}, 20},
-        {"odd cents at 21 %", {item(1, 0.05), item(1, 0.05), item(1, 0.05), item(3, 1.17)}, 21},
-        {"mixed rates", {item(1, 10.01, 10), item(2, 3.335), heading(), item(1, 7.77, 10.5), item(1.5, 9.99)}, 20},
-        {"deposit deduction", {item(10, 45.5), item(1, -123.45)}, 23},
-        {"credit note", {item(-2, 49.99), item(-1, 0.01)}, 20},
+        // 0.333 h × 10 = 3.33 three times; 9.99 × 20 % = 1.998 → 2.00
+        {"thirds", {item(0.333, 10), item(0.333, 10), item(0.333, 10)}, 20, {333, 333, 333}, {{20, 999, 200}}, 999, 200, 1199},
+        // 3.66 × 21 % = 0.7686 → 0.77
+        {"odd cents at 21 %", {item(1, 0.05), item(1, 0.05), item(1, 0.05), item(3, 1.17)}, 21, {5, 5, 5, 351},
+         {{21, 366, 77}}, 366, 77, 443},
+        // 10 %: 10.01 → 1.001 → 1.00; 10.5 %: 7.77 → 0.81585 → 0.82; 20 %: 6.67 + 14.99 = 21.66 → 4.332 → 4.33
+        {"mixed rates", {item(1, 10.01, 10), item(2, 3.335), heading(), item(1, 7.77, 10.5), item(1.5, 9.99)}, 20,
+         {1001, 667, 777, 1499}, {{10, 1001, 100}, {10.5, 777, 82}, {20, 2166, 433}}, 3944, 615, 4559},
+        // 455.00 − 123.45 = 331.55; × 23 % = 76.2565 → 76.26
+        {"deposit deduction", {item(10, 45.5), item(1, -123.45)}, 23, {45500, -12345}, {{23, 33155, 7626}}, 33155,
+         7626, 40781},
+        // −99.98 − 0.01 = −99.99; × 20 % = −19.998 → −20.00
+        {"credit note", {item(-2, 49.99), item(-1, 0.01)}, 20, {-9998, -1}, {{20, -9999, -2000}}, -9999, -2000, -11999},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         const DocumentTotals totals = computeDocumentTotals(c.items, true, c.rate);
-        qint64 bases = 0;
-        qint64 taxes = 0;
-        for (const VatRateTotal &rate : totals.vatRates) {
-            bases += rate.baseCents;
-            taxes += rate.vatCents;
-            EXPECT_EQ(rate.vatCents, roundToCents(DocumentTotals::amount(rate.baseCents) * rate.rate / 100)) << c.name;
+        ASSERT_EQ(totals.lines.size(), c.lines.size());
+        for (qsizetype i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(totals.lines[i].netCents, c.lines[i]) << "line " << i;
+        ASSERT_EQ(totals.vatRates.size(), c.rates.size());
+        for (qsizetype i = 0; i < c.rates.size(); ++i) {
+            EXPECT_EQ(totals.vatRates[i].rate, c.rates[i].rate);
+            EXPECT_EQ(totals.vatRates[i].baseCents, c.rates[i].base) << "rate " << c.rates[i].rate;
+            EXPECT_EQ(totals.vatRates[i].vatCents, c.rates[i].vat) << "rate " << c.rates[i].rate;
         }
-        qint64 nets = 0;
-        for (const LineAmounts &line : totals.lines)
-            nets += line.netCents;
-        EXPECT_EQ(nets, totals.netCents) << c.name;
-        EXPECT_EQ(bases, totals.netCents) << c.name;
-        EXPECT_EQ(taxes, totals.vatCents) << c.name;
-        EXPECT_EQ(totals.grossCents, totals.netCents + totals.vatCents) << c.name;
-        EXPECT_EQ(totals.amountDueCents, totals.grossCents) << c.name;
+        EXPECT_EQ(totals.netCents, c.net);
+        EXPECT_EQ(totals.vatCents, c.vat);
+        EXPECT_EQ(totals.grossCents, c.gross);
+        EXPECT_EQ(totals.amountDueCents, c.gross);
     }
 }
 

@@ -27,8 +27,8 @@ TEST(EInvoiceRules, CountryCodes)
     };
     const Case cases[] = {
         {"Slovensko", "SK"}, {"SK", "SK"},  {"sk", "SK"},         {"Veľká Británia", "GB"}, {"Česko", "CZ"},
-        {"Nemecko", "DE"},   {"de", "DE"},  {"slovensko", "SL"}, {"Poland", "PO"},         {"", ""},
-        {"čína", "ČÍ"},      {"x", "X"},
+        {"Nemecko", "DE"},   {"de", "DE"},  {"slovensko", "SK"}, {"Poland", "PL"},         {"", ""},
+        {"čína", "CN"},      {"x", "X"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(countryCodeForXML(QString::fromUtf8(c.country)), QString::fromUtf8(c.code)) << c.country;
@@ -54,11 +54,6 @@ TEST(EInvoiceRules, NumbersAreLocaleFreeWithTwoDecimalsOrMore)
     EXPECT_EQ(eInvoiceDecimal(-0.0000001), QStringLiteral("0.00"));
     EXPECT_EQ(eInvoiceDecimal(1234567.5), QStringLiteral("1234567.50"));
     EXPECT_EQ(eInvoiceDecimal(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0.00"));
-}
-
-TEST(EInvoiceRules, IbanWithoutSpaces)
-{
-    EXPECT_EQ(compactIban(QStringLiteral(" SK89 1100 0000\t0026 1234 5678 ")), QStringLiteral("SK8911000000002612345678"));
 }
 
 TEST(UnitCodes, KnownUnitNamesMapToRecommendation20)

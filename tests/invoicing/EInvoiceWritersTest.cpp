@@ -6,6 +6,7 @@
 #include "invoicing/documents/UblInvoiceWriter.h"
 
 #include "SampleInvoices.h"
+#include "support/TestSupport.h"
 #include "XmlTree.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QTimeZone>
 
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 
 using namespace tolm;
@@ -49,27 +49,6 @@ InvoicePtr invoiceWith(const QList<InvoiceLineItem> &lines)
     setLines(*invoice, lines);
     return invoice;
 }
-
-// Sets the time zone of the process for one test.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const char *zone) : m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (m_old.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_old);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-};
 
 } // namespace
 
@@ -291,6 +270,9 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
     settled->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
     settled->setIsPaid(true);
     const Documents d = writeAll(*settled);
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:LineTotalAmount")), QStringLiteral("400.00"));
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TaxBasisTotalAmount")), QStringLiteral("400.00"));
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TaxTotalAmount")), QStringLiteral("92.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("492.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:TotalPrepaidAmount")), QStringLiteral("492.00"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("0.00"));
@@ -309,9 +291,25 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
               QStringLiteral("492.00"));
 }
 
+TEST(EInvoiceWriters, ASettledTaxDocumentWithANegativeTotalPrepaysThatTotal)
+{
+    // −100.00 net at 23 %: the prepaid amount carries the total's sign, so that the grand total less
+    // the prepaid amount leaves nothing due.
+    InvoicePtr settled = invoiceWith({itemLine(QStringLiteral("Zľava"), 1, QStringLiteral("ks"), -100)});
+    settled->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
+    settled->setIsPaid(true);
+    const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*settled));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:LineTotalAmount")), QStringLiteral("-100.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TaxBasisTotalAmount")), QStringLiteral("-100.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TaxTotalAmount")), QStringLiteral("-23.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("-123.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:TotalPrepaidAmount")), QStringLiteral("-123.00"));
+    EXPECT_EQ(cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("0.00"));
+}
+
 TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
 {
-    const TimeZoneScope zone("Europe/Bratislava");
+    const ScopedTimeZone zone("Europe/Bratislava");
     InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
     // 00:30 in Bratislava is still the previous day in UTC.
     invoice->setIssueDate(QDateTime(QDate(2025, 3, 15), QTime(0, 30), QTimeZone("Europe/Bratislava")));

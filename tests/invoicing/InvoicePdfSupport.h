@@ -2,6 +2,7 @@
 
 #include "SampleInvoices.h"
 #include "model/Invoice.h"
+#include "support/PdfTools.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -13,27 +14,7 @@ namespace tolm::test {
 // A one-page invoice of a small design studio, as a Slovak VAT payer issues it.
 std::shared_ptr<Invoice> studioInvoice(const QString &language = QStringLiteral("sk"));
 
-
 // Writes a rendered document under the invoices artifacts folder; returns its path.
 QString keepSample(const QString &fileName, const QByteArray &pdf);
-
-// The text of a PDF (pdftotext), of one page when `page` is given.
-QString pdfText(const QString &file, int page = 0);
-// One word of a page with its box in points, origin at the top left (pdftotext -bbox-layout).
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-QList<PdfWord> pdfWords(const QString &file, int page);
-// pdfinfo's "Pages:" and "Page size:" lines.
-int pdfPageCount(const QString &file);
-QString pdfPageSize(const QString &file);
-// Font names of the PDF that are not embedded (pdffonts); the list of all fonts in `all`.
-QStringList fontsNotEmbedded(const QString &file, QStringList *all = nullptr);
-// The raw bytes of the QR codes found on a page rendered at 300 dpi (zbarimg).
-QList<QByteArray> decodeQrCodes(const QString &file, int page);
-
-// True when the tools above are installed.
-bool havePdfTools();
 
 } // namespace tolm::test

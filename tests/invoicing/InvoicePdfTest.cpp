@@ -271,6 +271,18 @@ TEST_F(InvoicePdfTest, PaymentQrCodeCarriesThePayloadByteForByte)
     EXPECT_TRUE(decodeQrCodes(render(*invoice, QStringLiteral("qr-credit-note.pdf")), 1).isEmpty());
 }
 
+TEST_F(InvoicePdfTest, PaymentQrCodeRefersToTheVariableSymbolElseTheNumber)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice();
+    setLines(*invoice, {itemLine(QStringLiteral("Návrh loga"), 1, QStringLiteral("ks"), 1000)}); // 1000 + 20 % VAT
+    const QByteArray head = "BCD\n002\n1\nSCT\n\nŠtúdio Ďurčo s.r.o.\nSK3112000000198742637541\nEUR1200.00\n\n\n";
+    EXPECT_EQ(decodeQrCodes(render(*invoice, QStringLiteral("qr-variable-symbol.pdf")), 1),
+              QList<QByteArray>{head + "2024017"});
+    invoice->setVariableSymbol(QString());
+    EXPECT_EQ(decodeQrCodes(render(*invoice, QStringLiteral("qr-document-number.pdf")), 1),
+              QList<QByteArray>{head + "F2024017"});
+}
+
 TEST_F(InvoicePdfTest, PrintedAmountsAddUp)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice();

@@ -71,9 +71,9 @@ TEST(EpcPayload, LongTextsAreCutByCharacters)
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[5], QString(QStringLiteral("e\u0301")).repeated(70));
     EXPECT_EQ(lines[10], QString(140, u'7'));
-    // Tabs and lower-case letters in the account stay; only spaces go.
-    t.iban = QStringLiteral("sk31 1200\t0000");
-    EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("sk311200\t0000"));
+    // The account is read as banks read it: upper case, without spaces, tabs or no-break spaces.
+    t.iban = QStringLiteral("sk31 1200\t0000\u00a01987");
+    EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("SK31120000001987"));
 }
 
 TEST(GraphemeText, CutsWholeCharacters)

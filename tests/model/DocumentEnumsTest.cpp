@@ -4,7 +4,7 @@
 #include <QTimeZone>
 
 #include "QtPrinters.h"
-#include <ctime>
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -99,17 +99,10 @@ TEST(RecurringFrequency, WeeklyIsSevenCalendarDaysInTheLocalZone)
 
 TEST(RecurringFrequency, ADayWhoseTimeFallsIntoTheSpringGapStillHasANextDate)
 {
-    const QByteArray savedTz = qgetenv("TZ");
-    qputenv("TZ", "Europe/Bratislava");
-    tzset();
+    const tolm::test::ScopedTimeZone zone("Europe/Bratislava");
     // 02:30 does not exist on 30 March 2025 in Central Europe: the date moves on by the gap.
     const auto next = nextDate(RecurringFrequency::weekly, QDateTime(QDate(2025, 3, 23), QTime(2, 30)));
     ASSERT_TRUE(next);
     EXPECT_EQ(next->date(), QDate(2025, 3, 30));
     EXPECT_EQ(next->time(), QTime(3, 30));
-    if (savedTz.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", savedTz);
-    tzset();
 }

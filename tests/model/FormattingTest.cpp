@@ -232,3 +232,27 @@ TEST(Numbers, Conversions)
     for (const Row &row : rows)
         EXPECT_EQ(parseStrictInt64(QString::fromUtf8(row.text)), row.value) << row.text;
 }
+
+TEST(Formatting, FixedDecimalsRoundLikePrintfWithoutALocale)
+{
+    struct Row {
+        double value;
+        int decimals;
+        const char *text;
+    };
+    const Row rows[] = {
+        {0.125, 2, "0.12"}, // an exact tie goes to the even neighbour
+        {0.375, 2, "0.38"},     {2.5, 0, "2"},
+        {3.5, 0, "4"},          {112.5, 0, "112"},
+        {1.005, 2, "1.00"}, // 1.005 is stored as 1.00499999…
+        {0.025, 2, "0.03"}, // and 0.025 as 0.0250000000000000014
+        {1.0166666, 2, "1.02"}, {162.458, 1, "162.5"},
+        {-0.001, 2, "0.00"},                                    // no sign on a value that rounds to zero
+        {-1.5, 0, "-2"},        {1234567.891, 2, "1234567.89"}, // no grouping
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(fixedDecimalText(row.value, row.decimals), QLatin1String(row.text)) << row.value;
+    QByteArray appended("x=");
+    appendFixedDecimal(appended, 0.125, 2);
+    EXPECT_EQ(appended, QByteArray("x=0.12"));
+}

@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "model/Client.h"
 #include "model/StoreQueries.h"
 
 #include <QFile>
@@ -289,6 +290,56 @@ TEST_F(StoreTest, AFailedSaveKeepsEveryChangeForTheNextSave)
     EXPECT_EQ(raw.number("SELECT COUNT(*) FROM WorkSession"), 1);
     EXPECT_EQ(raw.text("SELECT notes FROM FCPProject WHERE name = 'p'"), QStringLiteral("changed"));
     EXPECT_EQ(fresh->sessions(), QList<SessionPtr>{s});
+}
+
+// A save can fail after some rows of the transaction were already written: the rolled-back updates
+// and deletions must be queued again, not only the failing one and those after it.
+TEST_F(StoreTest, AFailedSaveKeepsRolledBackUpdatesAndDeletions)
+{
+    struct Case {
+        const char *name;
+        const char *trigger;
+    };
+    const Case cases[] = {
+        // The project's update is written first, then the session's update fails.
+        {"at the update step", "CREATE TRIGGER refuse BEFORE UPDATE ON WorkSession BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        // Every update and the client's deletion are written, then the project's deletion fails.
+        {"at the delete step", "CREATE TRIGGER refuse BEFORE DELETE ON FCPProject BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("case.store"));
+        auto store = openStore(path);
+        auto kept = project(QStringLiteral("kept"));
+        auto gone = project(QStringLiteral("gone"));
+        auto work = session(kept, at(2, 8), 100);
+        auto client = Client::create(QStringLiteral("Klient"));
+        store->insert(kept);
+        store->insert(gone);
+        store->insert(client);
+        ASSERT_TRUE(store->save());
+
+        RawConnection raw(path);
+        ASSERT_TRUE(raw.exec(c.trigger));
+        kept->setNotes(QStringLiteral("project note"));
+        work->setNotes(QStringLiteral("session note"));
+        store->remove(client);
+        store->remove(gone);
+        EXPECT_FALSE(store->save());
+        EXPECT_TRUE(store->hasChanges());
+        EXPECT_EQ(raw.text("SELECT IFNULL(notes, '') FROM FCPProject WHERE name = 'kept'"), QString());
+        EXPECT_EQ(raw.number("SELECT COUNT(*) FROM Client"), 1);
+        EXPECT_EQ(raw.number("SELECT COUNT(*) FROM FCPProject"), 2);
+
+        ASSERT_TRUE(raw.exec("DROP TRIGGER refuse"));
+        ASSERT_TRUE(store->save());
+        EXPECT_FALSE(store->hasChanges());
+        EXPECT_EQ(raw.text("SELECT notes FROM FCPProject WHERE name = 'kept'"), QStringLiteral("project note"));
+        EXPECT_EQ(raw.text("SELECT notes FROM WorkSession"), QStringLiteral("session note"));
+        EXPECT_EQ(raw.number("SELECT COUNT(*) FROM Client"), 0);
+        EXPECT_EQ(raw.number("SELECT COUNT(*) FROM FCPProject WHERE name = 'gone'"), 0);
+    }
 }
 
 TEST_F(StoreTest, ChangesAreAnnouncedOncePerTurnAndSavesAfterTheyAreWritten)

@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +44,15 @@ void save(QWidget *widget, const QString &name)
         << name.toStdString();
 }
 } // namespace
+
+// Whether a label the user can see in the window holds the text.
+bool showsText(QWidget *window, const QString &text)
+{
+    const auto labels = window->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+        return label->isVisibleTo(window) && label->text().contains(text);
+    });
+}
 
 class ShellLookTest : public test::ShellFixture {
 protected:
@@ -133,7 +143,10 @@ TEST_F(ShellLookTest, WithoutWindowAccess)
     launch();
     ASSERT_TRUE(delegate->onboardingWindow());
     save(delegate->onboardingWindow(), QStringLiteral("onboarding-no-access.png"));
+    EXPECT_TRUE(showsText(delegate->onboardingWindow(), QStringLiteral("Relácia Wayland nedovoľuje")));
     delegate->togglePopover();
     QCoreApplication::processEvents();
     save(delegate->popover(), QStringLiteral("popover-no-access.png"));
+    EXPECT_TRUE(showsText(delegate->popover(), QStringLiteral("Sledovanie okien nie je dostupné")));
+    EXPECT_TRUE(showsText(delegate->popover(), QStringLiteral("Relácia Wayland nedovoľuje")));
 }

@@ -46,16 +46,72 @@ TEST(StatusItemLook, TimerOnlyWhileTrackingAndWanted)
     EXPECT_TRUE(idle.caption.isEmpty());
 }
 
-TEST(StatusIcon, EachStateLooksDifferent)
+namespace {
+
+bool near(QRgb pixel, QColor colour)
 {
+    return qAlpha(pixel) == 255 && qAbs(qRed(pixel) - colour.red()) < 24 && qAbs(qGreen(pixel) - colour.green()) < 24
+           && qAbs(qBlue(pixel) - colour.blue()) < 24;
+}
+
+int count(const QImage &image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += near(image.pixel(x, y), colour) ? 1 : 0;
+    return n;
+}
+
+// Runs of rows that hold white (text) pixels: one per line of text.
+int textLines(const QImage &image)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool white = false;
+        for (int x = 0; x < image.width() && !white; ++x)
+            white = near(image.pixel(x, y), Qt::white);
+        lines += white && !inLine ? 1 : 0;
+        inLine = white;
+    }
+    return lines;
+}
+
+const QColor kOrange(0xF0, 0x8A, 0x00);
+const QColor kGrey(0x8E, 0x8E, 0x93);
+
+} // namespace
+
+TEST(StatusIcon, EachStateShowsWhatItMeans)
+{
+    const QPoint inTheFace(22, 47); // inside the stopwatch's face, away from its hands
+    const QPoint leftEdge(4, 32);   // outside the stopwatch, inside a tile
+
+    // Idle: a grey stopwatch outline, nothing orange, the face empty.
     const QImage idle = paintStatusIcon(false, QString());
-    const QImage tracking = paintStatusIcon(true, QString());
-    const QImage timed = paintStatusIcon(true, QStringLiteral("1:05"));
-    const QImage longer = paintStatusIcon(true, QStringLiteral("1:05:33"));
     EXPECT_EQ(idle.size(), QSize(64, 64));
-    EXPECT_NE(idle, tracking);
-    EXPECT_NE(tracking, timed);
-    EXPECT_NE(timed, longer);
+    EXPECT_GT(count(idle, kGrey), 100);
+    EXPECT_EQ(count(idle, kOrange), 0);
+    EXPECT_EQ(qAlpha(idle.pixel(inTheFace)), 0);
+    EXPECT_EQ(qAlpha(idle.pixel(leftEdge)), 0);
+
+    // Tracking with the timer off: the same stopwatch, filled orange, no grey and no tile.
+    const QImage tracking = paintStatusIcon(true, QString());
+    EXPECT_EQ(count(tracking, kGrey), 0);
+    EXPECT_TRUE(near(tracking.pixel(inTheFace), kOrange));
+    EXPECT_EQ(qAlpha(tracking.pixel(leftEdge)), 0);
+
+    // Tracking with the time: an orange tile with the time in white, on one line under an hour and
+    // on two from an hour on.
+    const QImage timed = paintStatusIcon(true, QStringLiteral("1:05"));
+    EXPECT_TRUE(near(timed.pixel(leftEdge), kOrange));
+    EXPECT_EQ(count(timed, kGrey), 0);
+    EXPECT_GT(count(timed, Qt::white), 20);
+    EXPECT_EQ(textLines(timed), 1);
+    const QImage longer = paintStatusIcon(true, QStringLiteral("1:05:33"));
+    EXPECT_TRUE(near(longer.pixel(leftEdge), kOrange));
+    EXPECT_EQ(textLines(longer), 2);
 }
 
 TEST(StatusTray, MenuOffersSettingsUpdatesAndQuit)

@@ -1,45 +1,16 @@
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
+#include "support/TranslationFiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace tolm;
 
 namespace {
-const QString kLupdate = QStringLiteral("/usr/lib/qt6/bin/lupdate");
 const QString kLrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-
-// (context, source) -> translation; unfinished translations read as empty.
-QMap<QPair<QString, QString>, QString> readTs(const QString &path)
-{
-    QMap<QPair<QString, QString>, QString> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
-            messages.insert({context, source}, unfinished ? QString() : text);
-        }
-    }
-    return messages;
-}
 
 QString tsFile(const char *name)
 {
@@ -49,26 +20,9 @@ QString tsFile(const char *name)
 
 TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {
-    if (!QFileInfo::exists(kLupdate))
+    if (!test::haveLupdate())
         GTEST_SKIP() << "lupdate is not installed";
-    QTemporaryDir dir;
-    const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
-    ASSERT_EQ(
-        test::runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I",
-                                    test::sourceDir() + "/src", test::sourceDir() + "/src/shell", "-ts", scanned}),
-        0);
-    const auto inSource = readTs(scanned);
-    ASSERT_FALSE(inSource.isEmpty());
-    const auto english = readTs(tsFile("shell_en.ts"));
-    const auto slovak = readTs(tsFile("shell_sk.ts"));
-    for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
-        const auto &[context, source] = it.key();
-        EXPECT_FALSE(english.value(it.key()).isEmpty())
-            << "no English text: " << context.toStdString() << " | " << source.toStdString();
-        if (context == QLatin1String("keys")) {
-            EXPECT_FALSE(slovak.value(it.key()).isEmpty()) << "no Slovak text: " << source.toStdString();
-        }
-    }
+    EXPECT_EQ(test::missingTranslations(QStringLiteral("shell")), QStringList());
 }
 
 TEST(Translations, TheChosenLanguageIsLoadedOverTheSlovakKeys)

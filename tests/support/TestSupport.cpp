@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <ctime>
+
 namespace tolm::test {
 
 QString sourceDir() { return QStringLiteral(TOLM_SOURCE_DIR); }
@@ -53,6 +55,21 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
+}
+
+ScopedTimeZone::ScopedTimeZone(const char *zone) : m_previous(qgetenv("TZ"))
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (m_previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", m_previous);
+    tzset();
 }
 
 } // namespace tolm::test

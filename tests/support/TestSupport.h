@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,5 +20,18 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
 bool haveProgram(const QString &program);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// Sets the process's time zone (the TZ variable, "Europe/Bratislava", "UTC") for the life of the
+// object and puts the previous one back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char *zone);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone &) = delete;
+    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
+
+private:
+    QByteArray m_previous;
+};
 
 } // namespace tolm::test

@@ -275,6 +275,25 @@ TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
     EXPECT_FALSE(readSessionHeartbeat(preferences));
 }
 
+TEST_F(SessionManagerTest, AHeartbeatClosesOnlyTheSessionItNames)
+{
+    const SessionPtr other = WorkSession::create(addProject(QStringLiteral("Other"), QStringLiteral("Ps")), at(16, 0, 0, 4));
+    const SessionPtr named = WorkSession::create(addProject(QStringLiteral("Named"), QStringLiteral("Pr")), at(17, 0, 0, 4));
+    context->insert(other);
+    context->insert(named);
+    context->save();
+    writeSessionHeartbeat(preferences, {named->id(), at(18, 30, 0, 4)});
+
+    startEngine();
+    EXPECT_EQ(named->endedAt(), at(18, 30, 0, 4));
+    EXPECT_DOUBLE_EQ(named->activeDuration(), 5400.0);
+    // The other session has no heartbeat of its own: none of the named one's time is billed to it.
+    double billed = 0;
+    for (const SessionPtr &session : sessions())
+        billed += session->activeDuration();
+    EXPECT_DOUBLE_EQ(billed, 5400.0);
+}
+
 TEST_F(SessionManagerTest, AnOpenSessionWithoutHeartbeatIsClosedAtItsStart)
 {
     const ProjectPtr project = addProject(QStringLiteral("Old"), QStringLiteral("Ps"));

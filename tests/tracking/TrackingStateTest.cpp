@@ -4,19 +4,31 @@
 
 using namespace tolm;
 
-TEST(TrackingState, TrackingValuesAreEqualWithinLessThanOneSecond)
+// Two tracking values are equal when their elapsed seconds differ by strictly less than one second,
+// whichever comes first and whether or not they fall into the same whole second; different kinds
+// are never equal, even where a tracking value's seconds are 0.
+TEST(TrackingState, EqualityTable)
 {
-    EXPECT_EQ(TrackingState::tracking(100.0), TrackingState::tracking(100.99));
-    EXPECT_EQ(TrackingState::tracking(10.2), TrackingState::tracking(10.9));
-    EXPECT_NE(TrackingState::tracking(100.0), TrackingState::tracking(101.0));
-    EXPECT_NE(TrackingState::tracking(10.2), TrackingState::tracking(11.2));
-}
-
-TEST(TrackingState, KindsAreEqualOnlyToThemselves)
-{
-    EXPECT_EQ(TrackingState::idle(), TrackingState::idle());
-    EXPECT_EQ(TrackingState::paused(), TrackingState::paused());
-    EXPECT_NE(TrackingState::idle(), TrackingState::paused());
-    EXPECT_NE(TrackingState::idle(), TrackingState::tracking(0.0));
-    EXPECT_NE(TrackingState::paused(), TrackingState::tracking(0.0));
+    const struct {
+        const char *name;
+        TrackingState a;
+        TrackingState b;
+        bool equal;
+    } cases[] = {
+        {"within one whole second", TrackingState::tracking(10.25), TrackingState::tracking(10.75), true},
+        {"across a whole second", TrackingState::tracking(10.75), TrackingState::tracking(11.5), true},
+        {"across a whole second, later first", TrackingState::tracking(11.5), TrackingState::tracking(10.75), true},
+        {"exactly one second apart", TrackingState::tracking(10.25), TrackingState::tracking(11.25), false},
+        {"exactly one second apart, later first", TrackingState::tracking(11.25), TrackingState::tracking(10.25), false},
+        {"more than a second apart", TrackingState::tracking(10.0), TrackingState::tracking(12.5), false},
+        {"idle and idle", TrackingState::idle(), TrackingState::idle(), true},
+        {"paused and paused", TrackingState::paused(), TrackingState::paused(), true},
+        {"idle and paused", TrackingState::idle(), TrackingState::paused(), false},
+        {"idle and tracking at 0", TrackingState::idle(), TrackingState::tracking(0.0), false},
+        {"tracking at 0 and paused", TrackingState::tracking(0.0), TrackingState::paused(), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.name;
+        EXPECT_EQ(c.a != c.b, !c.equal) << c.name;
+    }
 }

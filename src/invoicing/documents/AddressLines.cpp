@@ -1,6 +1,6 @@
 #include "invoicing/documents/AddressLines.h"
 
-#include "invoicing/documents/CountryTable.h"
+#include "model/CountryTable.h"
 #include "model/BlankTrimming.h"
 
 namespace tolm {

@@ -2,14 +2,13 @@
 
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/InvoiceTotals.h"
+#include "model/DocumentDate.h"
+#include "model/Iban.h"
 #include "model/Invoice.h"
 
 namespace tolm {
 
 namespace {
-
-// The calendar date a document shows: the day in the time zone where it is issued, not in UTC.
-QDate documentDate(const QDateTime &time) { return time.toLocalTime().date(); }
 
 VatCategory lineCategory(bool sellerIsVatPayer, double percent)
 {
@@ -39,11 +38,11 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.number = invoice.number();
     document.typeCode = eInvoiceTypeCode(invoice.typeRaw());
     document.isCreditNote = invoice.type() == InvoiceType::creditNote;
-    document.issueDate = documentDate(invoice.issueDate());
-    document.dueDate = documentDate(invoice.dueDate());
+    document.issueDate = documentDay(invoice.issueDate());
+    document.dueDate = documentDay(invoice.dueDate());
     document.currency = invoice.currency();
     document.paymentReference = invoice.variableSymbol();
-    document.iban = invoice.sellerIBAN();
+    document.iban = machineReadableIban(invoice.sellerIBAN());
     document.sellerIsVatPayer = invoice.isVatPayer();
     document.documentVatPercent = invoice.isVatPayer() ? invoice.vatRate() : 0;
 

@@ -69,7 +69,7 @@ struct EInvoiceDocument {
     QDate dueDate;
     QString currency;
     QString paymentReference;   // the variable symbol
-    QString iban;               // as entered, spaces kept
+    QString iban;               // machine-read form: upper case, no blanks (machineReadableIban)
     bool sellerIsVatPayer = false;
     double documentVatPercent = 0; // the document's rate for a VAT payer, else 0
     EInvoiceParty seller;

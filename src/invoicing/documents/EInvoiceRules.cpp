@@ -1,7 +1,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 
-#include "invoicing/documents/CountryTable.h"
 #include "invoicing/documents/GraphemeText.h"
+#include "model/CountryTable.h"
 #include "model/InvoiceType.h"
 
 #include <cmath>
@@ -25,10 +25,8 @@ QString eInvoiceTypeCode(const QString &typeRaw)
 
 QString countryCodeForXML(const QString &country)
 {
-    if (const std::optional<QString> code = countryCodeForName(country))
+    if (const std::optional<QString> code = countryCode(country))
         return *code;
-    if (isIsoCountryCode(country.toUpper()))
-        return country.toUpper();
     return leftGraphemes(country, 2).toUpper();
 }
 
@@ -54,15 +52,5 @@ QString eInvoiceDecimal(double value)
 }
 
 QString isoDateText(const QDate &date) { return date.toString(Qt::ISODate); }
-
-QString compactIban(const QString &iban)
-{
-    QString compact;
-    for (QChar c : iban) {
-        if (!c.isSpace())
-            compact.append(c);
-    }
-    return compact;
-}
 
 } // namespace tolm

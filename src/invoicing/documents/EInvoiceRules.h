@@ -25,7 +25,4 @@ QString eInvoiceDecimal(double value);
 // A calendar date as "2025-03-14", fixed Gregorian digits whatever the locale.
 QString isoDateText(const QDate &date);
 
-// The IBAN in its electronic form, without the spaces of its printed form.
-QString compactIban(const QString &iban);
-
 } // namespace tolm

@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/GraphemeText.h"
 #include "invoicing/documents/InvoiceTotals.h"
+#include "model/Iban.h"
 #include "model/Invoice.h"
 
 #include <QStringList>
@@ -12,8 +13,7 @@ namespace tolm {
 
 QString epcPayload(const EpcCreditTransfer &transfer)
 {
-    QString iban = transfer.iban;
-    iban.remove(u' ');
+    const QString iban = machineReadableIban(transfer.iban);
     if (iban.isEmpty())
         return {};
     const QString currency = transfer.currency.toUpper();

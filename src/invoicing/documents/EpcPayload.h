@@ -7,7 +7,7 @@ namespace tolm {
 // What a SEPA credit-transfer QR code (EPC069-12, "BCD" version 002) asks the payer's bank for.
 struct EpcCreditTransfer {
     QString beneficiaryName;
-    QString iban;       // as typed; blanks are removed
+    QString iban;       // as typed; read in its machine form (machineReadableIban)
     QString currency;   // only euro can be paid this way
     double amount = 0;  // the amount due, in euro
     QString remittance; // unstructured remittance text (the payment reference)

@@ -198,7 +198,7 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.text(QStringLiteral("InstallmentAmount"), eInvoiceAmount(document.amountDueCents));
     xml.text(QStringLiteral("PaymentMeans"), QStringLiteral("04"));
     if (!document.iban.isEmpty())
-        xml.wrapped(QStringLiteral("AccountToBeCredited"), QStringLiteral("IBAN"), cut(compactIban(document.iban), 34));
+        xml.wrapped(QStringLiteral("AccountToBeCredited"), QStringLiteral("IBAN"), cut(document.iban, 34));
     xml.end();
     xml.end();
     xml.end(); // Invoice

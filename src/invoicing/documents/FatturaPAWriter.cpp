@@ -122,7 +122,7 @@ QString fatturaPAXml(const EInvoiceDocument &document)
         xml.start(QStringLiteral("DettaglioPagamento"));
         xml.text(QStringLiteral("ModalitaPagamento"), QStringLiteral("MP05"));
         xml.text(QStringLiteral("ImportoPagamento"), eInvoiceAmount(document.amountDueCents));
-        xml.text(QStringLiteral("IBAN"), compactIban(document.iban));
+        xml.text(QStringLiteral("IBAN"), document.iban);
         xml.end();
         xml.end();
     }

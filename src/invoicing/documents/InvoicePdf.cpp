@@ -9,6 +9,7 @@
 #include "invoicing/documents/PartyInfoRows.h"
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
+#include "model/Iban.h"
 #include "model/Invoice.h"
 #include "model/KeyText.h"
 
@@ -76,7 +77,7 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
     if (!invoice.constantSymbol().isEmpty())
         rows.append({labels.constantSymbolLabel(), invoice.constantSymbol(), false});
     if (!invoice.sellerIBAN().isEmpty())
-        rows.append({labels.bankAccountLabel, invoice.sellerIBAN(), true});
+        rows.append({labels.bankAccountLabel, printedIban(invoice.sellerIBAN()), true});
     if (!invoice.sellerSWIFT().isEmpty())
         rows.append({QStringLiteral("SWIFT/BIC"), invoice.sellerSWIFT(), false});
     if (!invoice.paymentLink().isEmpty())
@@ -147,7 +148,7 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
     if (showPaymentQR)
         content.paymentQrPayload = epcQRPayload(invoice);
     content.strip = {{
-        {labels.bankAccountLabel, valueOrDash(invoice.sellerIBAN())},
+        {labels.bankAccountLabel, valueOrDash(printedIban(invoice.sellerIBAN()))},
         {labels.varSymStrip, valueOrDash(invoice.variableSymbol())},
         {labels.dueDateStrip, numericDocumentDate(invoice.dueDate())},
         {labels.amountStrip, money(totals.amountDueCents)},

@@ -2,34 +2,20 @@
 
 #include "invoicing/documents/DocumentColors.h"
 #include "invoicing/documents/DocumentFonts.h"
+#include "invoicing/documents/DocumentImages.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/PdfCanvas.h"
-#include "invoicing/documents/PdfTextMapping.h"
+#include "invoicing/documents/PdfDocumentWriter.h"
 #include "invoicing/documents/QrCode.h"
-
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QtMath>
 
 #include <algorithm>
 #include <span>
-
-Q_LOGGING_CATEGORY(lcInvoicePdf, "tolm.documents.pdf")
 
 namespace tolm {
 
 using namespace invoicePage;
 
 namespace {
-
-// Images are kept at no more than this many pixels per point of their box (about 300 dpi), so a
-// photograph of a stamp does not swell the file.
-constexpr double kImagePixelsPerPoint = 300.0 / 72.0;
 
 // The smallest sizes one-line texts are set in to fit their boxes: values of the information
 // columns, table headers and strip captions, the strip's values, the title.
@@ -63,38 +49,6 @@ PageBox cellTextBox(const TableColumn &column, double rowTop)
     return {kLeft + column.x + 4, rowTop - kTableRowHeight + 3, column.width - column.textInset, 11};
 }
 
-// A decoded image fit for drawing, or a null image.
-QImage decodeImage(const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return {};
-    QImage image = QImage::fromData(bytes);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        qCWarning(lcInvoicePdf) << "an image passed for the document could not be decoded";
-        return {};
-    }
-    return image;
-}
-
-// The image scaled to fit `maxWidth` × `maxHeight` points, proportions kept (small images grow).
-struct FittedImage {
-    QImage image;
-    double width = 0;
-    double height = 0;
-};
-
-FittedImage fitImage(const QImage &image, double maxWidth, double maxHeight)
-{
-    if (image.isNull())
-        return {};
-    const double scale = std::min(maxWidth / image.width(), maxHeight / image.height());
-    FittedImage fitted{image, image.width() * scale, image.height() * scale};
-    const QSize largest(qCeil(fitted.width * kImagePixelsPerPoint), qCeil(fitted.height * kImagePixelsPerPoint));
-    if (image.width() > largest.width() || image.height() > largest.height())
-        fitted.image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return fitted;
-}
-
 QString pageText(const InvoiceL10n &labels, int page, int total)
 {
     QString text = labels.pageLabel + u' ' + QString::number(page);
@@ -105,11 +59,11 @@ QString pageText(const InvoiceL10n &labels, int page, int total)
 
 class InvoicePainter {
 public:
-    InvoicePainter(QPdfWriter &writer, QPainter &painter, const InvoicePdfContent &content,
-                   const InvoicePdfOptions &options, const InvoiceLayoutPlan &plan)
-        : m_writer(writer), m_canvas(painter, kHeight), m_content(content), m_plan(plan),
-          m_accent(documentColorFromHex(options.accentColorHex)), m_logo(decodeImage(options.logo)),
-          m_stamp(decodeImage(options.stamp)),
+    InvoicePainter(PdfDocumentWriter &pdf, const InvoicePdfContent &content, const InvoicePdfOptions &options,
+                   const InvoiceLayoutPlan &plan)
+        : m_pdf(pdf), m_canvas(pdf.painter(), kHeight), m_content(content), m_plan(plan),
+          m_accent(documentColorFromHex(options.accentColorHex)), m_logo(decodeDocumentImage(options.logo)),
+          m_stamp(decodeDocumentImage(options.stamp)),
           m_columns(content.isVatPayer ? std::span<const TableColumn>(kVatColumns)
                                        : std::span<const TableColumn>(kPlainColumns))
     {
@@ -135,7 +89,7 @@ public:
 private:
     void drawFirstPageHeader()
     {
-        const FittedImage logo = fitImage(m_logo, 202.8, 60);
+        const FittedImage logo = fitDocumentImage(m_logo, 202.8, 60);
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, kTop - logo.height, logo.width, logo.height});
 
@@ -314,7 +268,7 @@ private:
         m_canvas.drawLine(lineX, line, 545.93, line, grey(0.5), 0.5);
         m_canvas.drawText(m_content.signatureLabel, documentFont(7), grey(0.5), Qt::AlignHCenter,
                           {lineX, line - 14, lineWidth, 12});
-        const FittedImage stamp = fitImage(m_stamp, 130, 60);
+        const FittedImage stamp = fitDocumentImage(m_stamp, 130, 60);
         if (!stamp.image.isNull()) {
             m_canvas.drawImage(stamp.image,
                                {lineX + (lineWidth - stamp.width) / 2, line + 8, stamp.width, stamp.height});
@@ -367,7 +321,7 @@ private:
         while (m_page < page) {
             m_canvas.drawLine(kLeft, 42, kRight, 42, grey(0.72), 0.5);
             drawPageText();
-            m_writer.newPage();
+            m_pdf.newPage();
             ++m_page;
             drawContinuationHeader();
         }
@@ -376,7 +330,7 @@ private:
     void drawContinuationHeader()
     {
         double y = kTop;
-        const FittedImage logo = fitImage(m_logo, 111.54, 24);
+        const FittedImage logo = fitDocumentImage(m_logo, 111.54, 24);
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, y - logo.height, logo.width, logo.height});
         m_canvas.drawText(m_content.title + QStringLiteral("  ") + m_content.number, documentFont(9, true), grey(0.25),
@@ -385,7 +339,7 @@ private:
         m_canvas.drawLine(kLeft, y, kRight, y, grey(0.78), 0.5);
     }
 
-    QPdfWriter &m_writer;
+    PdfDocumentWriter &m_pdf;
     PdfCanvas m_canvas;
     const InvoicePdfContent &m_content;
     const InvoiceLayoutPlan &m_plan;
@@ -397,52 +351,20 @@ private:
     int m_page = 1;
 };
 
-QString failureText(const char *text)
-{
-    return QCoreApplication::translate("InvoicePdfRenderer", text);
-}
-
 } // namespace
 
 InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const InvoicePdfOptions &options)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return InvoicePdfResult::failure(failureText(
-            QT_TRANSLATE_NOOP("InvoicePdfRenderer", "Dokument sa nedá nakresliť bez grafického prostredia.")));
-
     const InvoiceLayoutPlan plan = planInvoiceLayout(content);
-
-    QByteArray bytes;
-    bool drewCjkText = false;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return InvoicePdfResult::failure(
-            failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "Pre PDF dokument nie je dosť pamäte.")));
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        writer.setCreator(QString());
-
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return InvoicePdfResult::failure(
-                failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument sa nepodarilo začať.")));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        InvoicePainter invoicePainter(writer, painter, content, options, plan);
-        invoicePainter.draw();
-        drewCjkText = invoicePainter.drewCjkText();
-        if (!painter.end())
-            return InvoicePdfResult::failure(
-                failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument sa nepodarilo dokončiť.")));
-    }
-    buffer.close();
+    PdfDocumentWriter pdf(QSizeF(kWidth, kHeight));
+    QString error;
+    if (!pdf.begin(&error))
+        return InvoicePdfResult::failure(error);
+    InvoicePainter invoicePainter(pdf, content, options, plan);
+    invoicePainter.draw();
+    QByteArray bytes = pdf.finish(invoicePainter.drewCjkText(), &error);
     if (bytes.isEmpty())
-        return InvoicePdfResult::failure(
-            failureText(QT_TRANSLATE_NOOP("InvoicePdfRenderer", "PDF dokument vyšiel prázdny.")));
-    if (drewCjkText)
-        bytes = repairTextMapping(bytes, documentFontFiles());
+        return InvoicePdfResult::failure(error);
     return InvoicePdfResult::success(std::move(bytes), plan.pageCount);
 }
 

@@ -94,6 +94,12 @@ double PdfCanvas::textWidth(const QString &text, const QFont &font) const
     return QFontMetricsF(enlarged(font), m_painter.device()).horizontalAdvance(text) / kTextScale;
 }
 
+PdfCanvas::LineMetrics PdfCanvas::lineMetrics(const QFont &font) const
+{
+    const QFontMetricsF metrics(enlarged(font), m_painter.device());
+    return {metrics.ascent() / kTextScale, metrics.descent() / kTextScale, metrics.leading() / kTextScale};
+}
+
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width)
 {
     m_painter.save();

@@ -40,6 +40,14 @@ public:
     // The width of the text on one line, in points.
     double textWidth(const QString &text, const QFont &font) const;
 
+    // The vertical measures of a line of text in the font, in points.
+    struct LineMetrics {
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+    };
+    LineMetrics lineMetrics(const QFont &font) const;
+
     // A straight line from (x1, y1) to (x2, y2).
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width);
 

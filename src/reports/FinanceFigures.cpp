@@ -1,0 +1,82 @@
+#include "reports/FinanceFigures.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace tolm {
+
+namespace {
+
+bool isQuote(const Invoice &document)
+{
+    return document.typeRaw() == QLatin1String("quote");
+}
+
+bool isCreditNote(const Invoice &document)
+{
+    return document.typeRaw() == QLatin1String("creditNote");
+}
+
+void add(DocumentSums &sums, const Invoice::PlainAmounts &amounts)
+{
+    sums.subtotal += amounts.net;
+    sums.vat += amounts.vat;
+}
+
+} // namespace
+
+QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period)
+{
+    QList<InvoicePtr> inRange;
+    for (const InvoicePtr &document : documents) {
+        if (!isQuote(*document) && period.contains(document->issueDate()))
+            inRange.append(document);
+    }
+    return inRange;
+}
+
+QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
+{
+    QList<InvoicePtr> unpaid;
+    for (const InvoicePtr &document : documents) {
+        if (!document->isPaid() && !isQuote(*document) && !isCreditNote(*document))
+            unpaid.append(document);
+    }
+    std::stable_sort(unpaid.begin(), unpaid.end(),
+                     [](const InvoicePtr &a, const InvoicePtr &b) { return a->dueDate() < b->dueDate(); });
+    return unpaid;
+}
+
+DocumentSums documentSums(const QList<InvoicePtr> &documents)
+{
+    DocumentSums sums;
+    for (const InvoicePtr &document : documents)
+        add(sums, document->plainAmounts());
+    return sums;
+}
+
+FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period)
+{
+    FinanceFigures figures;
+    figures.invoicesInRange = invoicesInRange(documents, period);
+    figures.allUnpaidInvoices = allUnpaidInvoices(documents);
+    // A document in both lists is read once.
+    QHash<const Invoice *, Invoice::PlainAmounts> amounts;
+    const auto amountsOf = [&amounts](const InvoicePtr &document) {
+        auto found = amounts.find(document.get());
+        if (found == amounts.end())
+            found = amounts.insert(document.get(), document->plainAmounts());
+        return *found;
+    };
+    for (const InvoicePtr &document : std::as_const(figures.invoicesInRange)) {
+        const Invoice::PlainAmounts documentAmounts = amountsOf(document);
+        add(figures.invoiced, documentAmounts);
+        (document->isPaid() ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
+    }
+    for (const InvoicePtr &document : std::as_const(figures.allUnpaidInvoices))
+        add(figures.allUnpaid, amountsOf(document));
+    return figures;
+}
+
+} // namespace tolm

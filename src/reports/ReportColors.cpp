@@ -1,0 +1,98 @@
+#include "reports/ReportColors.h"
+
+#include "shell/ShellStyle.h"
+
+#include <QHash>
+
+namespace tolm {
+
+namespace reportColors {
+QColor blue()
+{
+    return style::blue();
+}
+QColor green()
+{
+    return style::green();
+}
+QColor orange()
+{
+    return style::orange();
+}
+QColor purple()
+{
+    return QColor(0xAF, 0x52, 0xDE);
+}
+QColor pink()
+{
+    return QColor(0xFF, 0x2D, 0x55);
+}
+QColor cyan()
+{
+    return QColor(0x32, 0xAD, 0xE6);
+}
+QColor yellow()
+{
+    return style::yellow();
+}
+QColor mint()
+{
+    return QColor(0x00, 0xC7, 0xBE);
+}
+QColor indigo()
+{
+    return QColor(0x58, 0x56, 0xD6);
+}
+QColor teal()
+{
+    return QColor(0x30, 0xB0, 0xC7);
+}
+} // namespace reportColors
+
+QColor appColor(const QString &code)
+{
+    static const QHash<QString, QColor> colors{
+        {QStringLiteral("FCP"), QColor::fromRgbF(0.9f, 0.2f, 0.2f)},
+        {QStringLiteral("Pr"), QColor::fromRgbF(0.6f, 0.2f, 0.8f)},
+        {QStringLiteral("Ps"), QColor::fromRgbF(0.2f, 0.5f, 0.9f)},
+        {QStringLiteral("Ai"), QColor::fromRgbF(1.0f, 0.6f, 0.1f)},
+        {QStringLiteral("Ae"), QColor::fromRgbF(0.6f, 0.5f, 0.9f)},
+        {QStringLiteral("Id"), QColor::fromRgbF(0.9f, 0.2f, 0.5f)},
+        {QStringLiteral("Lr"), QColor::fromRgbF(0.2f, 0.6f, 0.9f)},
+        {QStringLiteral("Web"), QColor::fromRgbF(0.05f, 0.55f, 0.35f)},
+        {QStringLiteral("Xco"), QColor::fromRgbF(0.2f, 0.7f, 0.4f)},
+        {QStringLiteral("Fg"), QColor::fromRgbF(0.6f, 0.3f, 0.9f)},
+        {QStringLiteral("Bnd"), QColor::fromRgbF(0.9f, 0.5f, 0.1f)},
+        {QStringLiteral("Lo"), QColor::fromRgbF(0.85f, 0.2f, 0.2f)},
+    };
+    return colors.value(code, reportColors::blue());
+}
+
+QColor groupColor(int index)
+{
+    using namespace reportColors;
+    static const QColor palette[] = {blue(), green(),  orange(), purple(), pink(),
+                                     cyan(), yellow(), mint(),   indigo(), teal()};
+    return palette[(index % 10 + 10) % 10];
+}
+
+QColor timeReportBadgeColor(const QString &code)
+{
+    static const QHash<QString, QColor> colors{
+        {QStringLiteral("Pr"), QColor::fromRgbF(0.55f, 0.45f, 1.0f)},
+        {QStringLiteral("Ae"), QColor::fromRgbF(0.18f, 0.38f, 0.95f)},
+        {QStringLiteral("Ps"), QColor::fromRgbF(0.12f, 0.63f, 1.0f)},
+        {QStringLiteral("Ai"), QColor::fromRgbF(1.0f, 0.6f, 0.0f)},
+        {QStringLiteral("Id"), QColor::fromRgbF(0.86f, 0.15f, 0.4f)},
+        {QStringLiteral("Lr"), QColor::fromRgbF(0.0f, 0.38f, 0.72f)},
+        {QStringLiteral("Cap"), QColor::fromRgbF(0.08f, 0.08f, 0.08f)},
+        {QStringLiteral("Cvn"), QColor::fromRgbF(0.54f, 0.23f, 0.95f)},
+        {QStringLiteral("DVR"), QColor::fromRgbF(0.72f, 0.44f, 0.0f)},
+        {QStringLiteral("Bnd"), QColor::fromRgbF(0.93f, 0.38f, 0.0f)},
+        {QStringLiteral("Fg"), QColor::fromRgbF(0.97f, 0.27f, 0.13f)},
+        {QStringLiteral("Lo"), QColor::fromRgbF(0.8f, 0.05f, 0.13f)},
+    };
+    return colors.value(code, QColor::fromRgbF(0.0f, 0.45f, 0.95f));
+}
+
+} // namespace tolm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QButtonGroup;
+class QPushButton;
+
+namespace tolm {
+
+// A row of joined buttons of which exactly one is chosen (a segmented control).
+class SegmentedPickerWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SegmentedPickerWidget(const QStringList &options, QWidget *parent = nullptr);
+
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    QPushButton *button(int index) const { return m_buttons.value(index); }
+    int count() const { return int(m_buttons.size()); }
+
+signals:
+    void currentIndexChanged(int index);
+
+private:
+    QButtonGroup *m_group;
+    QList<QPushButton *> m_buttons;
+};
+
+} // namespace tolm

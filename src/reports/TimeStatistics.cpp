@@ -1,0 +1,129 @@
+#include "reports/TimeStatistics.h"
+
+#include "reports/AppDisplayName.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace tolm {
+
+namespace {
+
+template <class Visit> void forSelected(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs, Visit visit)
+{
+    if (selectedIDs.isEmpty())
+        return;
+    for (const PeriodActivity::Project &entry : activity.projects()) {
+        if (selectedIDs.contains(entry.project->id()))
+            visit(entry);
+    }
+}
+
+// Points in the order of first appearance, then most hours first; equal hours keep that order.
+template <class Point> void sortByHours(QList<Point> &points)
+{
+    std::stable_sort(points.begin(), points.end(), [](const Point &a, const Point &b) { return a.hours > b.hours; });
+}
+
+} // namespace
+
+double totalSeconds(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs)
+{
+    double total = 0;
+    forSelected(activity, selectedIDs, [&total](const PeriodActivity::Project &entry) { total += entry.seconds; });
+    return total;
+}
+
+double totalEarnings(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs)
+{
+    double total = 0;
+    forSelected(activity, selectedIDs, [&total](const PeriodActivity::Project &entry) {
+        if (const std::optional<double> &rate = entry.project->hourlyRate())
+            total += *rate * (entry.seconds / 3600);
+    });
+    return total;
+}
+
+QList<DayPoint> dayPoints(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs)
+{
+    std::vector<double> seconds(activity.days().size(), 0.0);
+    forSelected(activity, selectedIDs, [&seconds](const PeriodActivity::Project &entry) {
+        for (const auto &[day, daySeconds] : entry.daySeconds)
+            seconds[size_t(day)] += daySeconds;
+    });
+    QList<DayPoint> points;
+    points.reserve(activity.days().size());
+    for (qsizetype i = 0; i < activity.days().size(); ++i)
+        points.append({activity.days()[i], seconds[size_t(i)] / 3600});
+    return points;
+}
+
+std::optional<DayPoint> bestDay(const QList<DayPoint> &points)
+{
+    std::optional<DayPoint> best;
+    for (const DayPoint &point : points) {
+        if (point.hours > 0 && (!best || point.hours > best->hours))
+            best = point;
+    }
+    return best;
+}
+
+int daysInRange(const ReportPeriod &period, const ReportCalendar &calendar)
+{
+    const QDateTime start = calendar.local(period.start);
+    const QDateTime end = calendar.local(period.end);
+    qint64 days = start.date().daysTo(end.date());
+    // Whole days only: a day counts once the end has reached the start's time of day on it.
+    if (days > 0 && end.time() < start.time())
+        --days;
+    else if (days < 0 && end.time() > start.time())
+        ++days;
+    return int(std::max<qint64>(days + 1, 1));
+}
+
+QList<GroupPoint> groupPoints(const PeriodActivity &activity)
+{
+    QList<GroupPoint> points;
+    QHash<QString, qsizetype> index;
+    for (const PeriodActivity::Project &entry : activity.projects()) {
+        if (entry.seconds == 0)
+            continue;
+        const QString name = entry.project->eventName().value_or(QString());
+        const QString key = name.isEmpty() ? QStringLiteral("Ostatné") : name;
+        auto found = index.find(key);
+        if (found == index.end()) {
+            found = index.insert(key, points.size());
+            points.append({key, 0, 0});
+        }
+        GroupPoint &point = points[*found];
+        const double hours = entry.seconds / 3600;
+        point.hours += hours;
+        if (const std::optional<double> &rate = entry.project->hourlyRate())
+            point.earnings += *rate * hours;
+    }
+    sortByHours(points);
+    return points;
+}
+
+QList<AppPoint> appPoints(const PeriodActivity &activity)
+{
+    QList<AppPoint> points;
+    QHash<QString, qsizetype> index;
+    for (const PeriodActivity::Project &entry : activity.projects()) {
+        const double hours = entry.seconds / 3600;
+        const QString &code = entry.project->appSource();
+        if (!(hours > 0) || code.isEmpty())
+            continue;
+        auto found = index.find(code);
+        if (found == index.end()) {
+            found = index.insert(code, points.size());
+            points.append({code, appDisplayName(code), 0});
+        }
+        points[*found].hours += hours;
+    }
+    sortByHours(points);
+    return points;
+}
+
+} // namespace tolm

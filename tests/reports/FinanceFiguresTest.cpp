@@ -1,0 +1,143 @@
+#include "reports/FinanceFigures.h"
+#include "ReportFixtures.h"
+#include "model/Invoice.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+const ReportPeriod kMarch{at(2025, 3, 1), at(2025, 3, 20, 12)};
+
+// A document whose lines are written as JSON text, so that broken text can be stored too.
+InvoicePtr document(const QString &number, const QString &type, const QDateTime &issued, bool paid,
+                    const QString &linesJson, bool vatPayer = false, double vatRate = 20,
+                    const QDateTime &due = at(2025, 4, 1))
+{
+    Invoice::Fields fields;
+    fields.number = number;
+    fields.typeRaw = type;
+    fields.issueDate = issued;
+    fields.dueDate = due;
+    fields.isVatPayer = vatPayer;
+    fields.vatRate = vatRate;
+    fields.currency = QStringLiteral("EUR");
+    InvoicePtr invoice = Invoice::create(fields); // a new document: unpaid, no lines
+    invoice->setIsPaid(paid);
+    invoice->setLineItemsJSON(linesJson);
+    return invoice;
+}
+
+QString line(double quantity, double price, bool header = false, std::optional<double> rate = std::nullopt)
+{
+    QString json =
+        QStringLiteral(R"({"id":"%1","description":"x","quantity":%2,"unit":"h","unitPrice":%3,"isHeader":%4)")
+            .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))
+            .arg(quantity)
+            .arg(price)
+            .arg(header ? QStringLiteral("true") : QStringLiteral("false"));
+    if (rate)
+        json += QStringLiteral(R"(,"vatRate":%1)").arg(*rate);
+    return json + u'}';
+}
+
+QString lines(const QStringList &items)
+{
+    return u'[' + items.join(u',') + u']';
+}
+
+QStringList numbers(const QList<InvoicePtr> &documents)
+{
+    QStringList list;
+    for (const InvoicePtr &d : documents)
+        list.append(d->number());
+    return list;
+}
+
+} // namespace
+
+TEST(FinanceFigures, PeriodFiguresCountEveryDocumentButQuotes)
+{
+    const QList<InvoicePtr> documents{
+        // Newest created first, as the store gives them.
+        document("F1", "invoice", at(2025, 3, 5), true, lines({line(10, 50)})),
+        document("Q1", "quote", at(2025, 3, 6), true, lines({line(1, 999)})),
+        document("Q2", "quote", at(2025, 3, 6), false, lines({line(1, 999)})),
+        document("P1", "proforma", at(2025, 3, 7), false, lines({line(2, 100)}), true, 20),
+        document("D1", "creditNote", at(2025, 3, 8), false, lines({line(-1, 100)})),
+        document("S", "invoice", kMarch.start, false, lines({line(1, 10)})),
+        document("E", "invoice", kMarch.end, true, lines({line(1, 1)})),
+        document("late", "invoice", kMarch.end.addSecs(1), false, lines({line(1, 5000)})),
+        document("early", "invoice", kMarch.start.addSecs(-1), false, lines({line(1, 7000)})),
+    };
+    const FinanceFigures figures = financeFigures(documents, kMarch);
+    EXPECT_EQ(numbers(figures.invoicesInRange), QStringList({"F1", "P1", "D1", "S", "E"}));
+    EXPECT_DOUBLE_EQ(figures.invoiced.subtotal, 500 + 200 - 100 + 10 + 1);
+    EXPECT_DOUBLE_EQ(figures.invoiced.vat, 40);
+    EXPECT_DOUBLE_EQ(figures.invoiced.total(), 651);
+    EXPECT_DOUBLE_EQ(figures.paidTotal, 501);
+    EXPECT_DOUBLE_EQ(figures.unpaidTotal, 240 - 100 + 10);
+    EXPECT_DOUBLE_EQ(figures.paidTotal + figures.unpaidTotal, figures.invoiced.total());
+}
+
+TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)
+{
+    const QList<InvoicePtr> documents{
+        document("old", "invoice", at(2024, 11, 5), false, lines({line(1, 300)}), false, 20, at(2024, 11, 19)),
+    };
+    const FinanceFigures figures = financeFigures(documents, kMarch);
+    EXPECT_TRUE(figures.invoicesInRange.isEmpty());
+    EXPECT_EQ(figures.invoiced.total(), 0);
+    EXPECT_EQ(figures.paidTotal, 0);
+    EXPECT_EQ(figures.unpaidTotal, 0);
+    EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"old"}));
+    EXPECT_DOUBLE_EQ(figures.allUnpaid.total(), 300);
+}
+
+TEST(FinanceFigures, UnpaidListSkipsQuotesAndCreditNotesAndSortsByDueDate)
+{
+    const QList<InvoicePtr> documents{
+        document("newer", "invoice", at(2025, 1, 5), false, lines({line(1, 10)}), false, 20, at(2025, 2, 1)),
+        document("later due", "proforma", at(2025, 1, 1), false, lines({line(1, 10)}), false, 20, at(2025, 3, 1)),
+        document("older", "invoice", at(2025, 1, 2), false, lines({line(1, 10)}), false, 20, at(2025, 2, 1)),
+        document("first due", "invoice", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 10)),
+        document("paid", "invoice", at(2025, 1, 3), true, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
+        document("quote", "quote", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
+        document("credit", "creditNote", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
+    };
+    EXPECT_EQ(numbers(allUnpaidInvoices(documents)), QStringList({"first due", "newer", "older", "later due"}));
+}
+
+TEST(FinanceFigures, AmountsOfOneDocument)
+{
+    struct Row {
+        const char *name;
+        QString lines;
+        bool vatPayer;
+        double net;
+        double vat;
+    };
+    const Row rows[] = {
+        {"a line's own rate of 0 adds no VAT", lines({line(1, 100, false, 0.0), line(1, 100)}), true, 200, 20},
+        {"own rates and the document's", lines({line(2, 50, false, 10.0), line(1, 100)}), true, 200, 30},
+        {"not a VAT payer: no VAT whatever the lines carry", lines({line(1, 100, false, 10.0)}), false, 100, 0},
+        {"heading lines add nothing", lines({line(5, 100, true), line(1, 10)}), true, 10, 2},
+        {"text that is not JSON adds nothing", QStringLiteral("[{broken"), true, 0, 0},
+    };
+    for (const Row &row : rows) {
+        const DocumentSums sums =
+            documentSums({document("x", "invoice", at(2025, 3, 2), false, row.lines, row.vatPayer, 20)});
+        EXPECT_DOUBLE_EQ(sums.subtotal, row.net) << row.name;
+        EXPECT_DOUBLE_EQ(sums.vat, row.vat) << row.name;
+    }
+}
+
+TEST(FinanceFigures, DocumentsInDifferentCurrenciesAddAsPlainNumbers)
+{
+    InvoicePtr euro = document("E", "invoice", at(2025, 3, 2), false, lines({line(1, 100)}));
+    InvoicePtr koruna = document("K", "invoice", at(2025, 3, 3), false, lines({line(1, 2500)}));
+    koruna->setCurrency(QStringLiteral("CZK"));
+    EXPECT_DOUBLE_EQ(financeFigures({euro, koruna}, kMarch).invoiced.total(), 2600);
+}

@@ -1,0 +1,75 @@
+#include "support/TranslationFiles.h"
+
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace tolm::test {
+
+namespace {
+const QString kLupdate = QStringLiteral("/usr/lib/qt6/bin/lupdate");
+} // namespace
+
+TsMessages readTsFile(const QString &path)
+{
+    TsMessages messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = xml.readElementText();
+            messages.insert({context, source}, unfinished ? QString() : text);
+        }
+    }
+    return messages;
+}
+
+QString tsFilePath(const QString &folder, const QString &language)
+{
+    return sourceDir() + QStringLiteral("/translations/") + QString(folder).replace(u'/', u'_') + u'_' + language +
+           QStringLiteral(".ts");
+}
+
+bool haveLupdate()
+{
+    return QFileInfo::exists(kLupdate);
+}
+
+QStringList missingTranslations(const QString &folder)
+{
+    QTemporaryDir dir;
+    const QString scanned = dir.filePath(QStringLiteral("scan_en.ts"));
+    if (runProgram(kLupdate, {"-silent", "-locations", "none", "-source-language", "sk", "-I", sourceDir() + "/src",
+                              sourceDir() + "/src/" + folder, "-ts", scanned}) != 0)
+        return {QStringLiteral("lupdate failed on src/") + folder};
+    const TsMessages inSource = readTsFile(scanned);
+    if (inSource.isEmpty())
+        return {QStringLiteral("no texts found in src/") + folder};
+    const TsMessages english = readTsFile(tsFilePath(folder, QStringLiteral("en")));
+    const TsMessages slovak = readTsFile(tsFilePath(folder, QStringLiteral("sk")));
+    QStringList missing;
+    for (auto it = inSource.cbegin(); it != inSource.cend(); ++it) {
+        const auto &[context, source] = it.key();
+        if (english.value(it.key()).isEmpty())
+            missing.append(QStringLiteral("no English text: ") + context + QStringLiteral(" | ") + source);
+        if (context == QLatin1String("keys") && slovak.value(it.key()).isEmpty())
+            missing.append(QStringLiteral("no Slovak text: ") + source);
+    }
+    return missing;
+}
+
+} // namespace tolm::test
