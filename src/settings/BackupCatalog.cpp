@@ -1,5 +1,6 @@
 #include "settings/BackupCatalog.h"
 
+#include "invoicing/documents/DocumentDates.h"
 #include "settings/BackupLog.h"
 
 #include <QDir>
@@ -14,11 +15,9 @@ namespace tolm {
 
 QString BackupItem::displayName() const
 {
-    const QDateTime local = date.toLocalTime();
-    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    // Medium date and short time, as Slovak writes them.
-    const QString when = slovak.toString(local.date(), QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") +
-                         slovak.toString(local.time(), QStringLiteral("H:mm"));
+    // Slovak's medium date and short time.
+    const QString when = mediumDocumentDate(date, QStringLiteral("sk")) + QStringLiteral(", ") +
+                         QLocale(QLocale::Slovak, QLocale::Slovakia).toString(date.toLocalTime().time(), QLocale::ShortFormat);
     const QString name = QFileInfo(url).fileName();
     if (name.contains(QLatin1String(backup::kPreUpdateLabel)))
         return QStringLiteral("⚠️ Pred aktualizáciou  ·  ") + when;
