@@ -29,22 +29,23 @@ QList<ExportProject> exportSnapshot(const QList<ProjectPtr> &projects, const Rep
                             project->appSource(),
                             project->isPaid(),
                             {}};
-        // Starts are read once: comparing them as milliseconds is what makes sorting many sessions cheap.
-        QList<std::pair<qint64, const WorkSession *>> inPeriod;
         const QList<SessionPtr> sessions = project->sessions();
         for (const SessionPtr &session : sessions) {
-            if (!session->startedAt().isValid())
+            const QDateTime &startedAt = session->startedAt();
+            if (!startedAt.isValid())
                 continue;
-            const qint64 started = session->startedAt().toMSecsSinceEpoch();
-            if (start <= started && started <= end)
-                inPeriod.append({started, session.get()});
+            const qint64 started = startedAt.toMSecsSinceEpoch();
+            if (started < start || started > end)
+                continue;
+            const std::optional<QDateTime> &ended = session->endedAt();
+            entry.sessions.append(
+                {started, ended && ended->isValid() ? std::optional<qint64>(ended->toMSecsSinceEpoch()) : std::nullopt,
+                 session->activeDuration(), session->notes(), session->manualLabel()});
         }
-        std::stable_sort(inPeriod.begin(), inPeriod.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        entry.sessions.reserve(inPeriod.size());
-        for (const auto &[started, session] : inPeriod)
-            entry.sessions.append({session->startedAt(), session->endedAt(), session->activeDuration(),
-                                   session->notes(), session->manualLabel()});
+        // Sessions usually come in the order they were tracked; only a list that is not gets sorted.
+        const auto earlier = [](const ExportSession &a, const ExportSession &b) { return a.startedAt < b.startedAt; };
+        if (!std::is_sorted(entry.sessions.cbegin(), entry.sessions.cend(), earlier))
+            std::stable_sort(entry.sessions.begin(), entry.sessions.end(), earlier);
         snapshot.append(std::move(entry));
     }
     return snapshot;

@@ -13,9 +13,9 @@ namespace tolm {
 
 // One work session as the time exports read it.
 struct ExportSession {
-    QDateTime startedAt;
-    std::optional<QDateTime> endedAt; // absent while the session runs
-    double activeDuration = 0;        // seconds; a running session counts with its stored value
+    qint64 startedAt = 0;          // milliseconds since the epoch
+    std::optional<qint64> endedAt; // the same; absent while the session runs
+    double activeDuration = 0;     // seconds; a running session counts with its stored value
     std::optional<QString> notes;
     std::optional<QString> manualLabel;
 };

@@ -7,19 +7,15 @@ namespace tolm {
 MomentTexts::MomentTexts(const ReportCalendar &calendar, const QLocale &locale, const QDateTime &from,
                          const QDateTime &to, const QString &mediumDateLocale)
     : m_calendar(calendar), m_locale(locale), m_local(calendar.timeZone(), from, to),
-      m_medium(std::make_unique<MediumDateFormat>(mediumDateLocale))
+      m_medium(std::make_unique<MediumDateFormat>(mediumDateLocale)),
+      m_timeHasSeconds(locale.timeFormat(QLocale::ShortFormat).contains(u's'))
 {}
 
 MomentTexts::~MomentTexts() = default;
 
-qint64 MomentTexts::dayNumber(const QDateTime &moment) const
+qint64 MomentTexts::dayNumber(qint64 moment) const
 {
-    return LocalTimeTable::dayNumber(m_local.localMSecs(moment.toMSecsSinceEpoch()));
-}
-
-QDate MomentTexts::date(const QDateTime &moment) const
-{
-    return LocalTimeTable::dateOfDayNumber(dayNumber(moment));
+    return LocalTimeTable::dayNumber(m_local.localMSecs(moment));
 }
 
 const MomentTexts::Text &MomentTexts::shortDateText(qint64 day)
@@ -32,35 +28,20 @@ const MomentTexts::Text &MomentTexts::shortDateText(qint64 day)
     return *found;
 }
 
-const MomentTexts::Text &MomentTexts::shortTimeText(const QDateTime &moment)
+const MomentTexts::Text &MomentTexts::shortTimeText(qint64 moment)
 {
-    const qint64 second = LocalTimeTable::msecsOfDay(m_local.localMSecs(moment.toMSecsSinceEpoch())) / 1000;
-    auto found = m_shortTimes.find(second);
-    if (found == m_shortTimes.end()) {
+    qint64 second = LocalTimeTable::msecsOfDay(m_local.localMSecs(moment)) / 1000;
+    if (!m_timeHasSeconds)
+        second -= second % 60; // one text per minute
+    if (m_shortTimeIndex.empty())
+        m_shortTimeIndex.assign(LocalTimeTable::kMSecsPerDay / 1000, -1);
+    int &index = m_shortTimeIndex[size_t(second)];
+    if (index < 0) {
         const QString text = m_locale.toString(QTime(0, 0).addSecs(int(second)), QLocale::ShortFormat);
-        found = m_shortTimes.insert(second, {text, text.toUtf8()});
+        index = int(m_shortTimes.size());
+        m_shortTimes.push_back({text, text.toUtf8()});
     }
-    return *found;
-}
-
-const QByteArray &MomentTexts::shortDateUtf8(qint64 dayNumber)
-{
-    return shortDateText(dayNumber).utf8;
-}
-
-const QByteArray &MomentTexts::shortTimeUtf8(const QDateTime &moment)
-{
-    return shortTimeText(moment).utf8;
-}
-
-const QString &MomentTexts::shortTime(const QDateTime &moment)
-{
-    return shortTimeText(moment).text;
-}
-
-const QString &MomentTexts::mediumDate(const QDateTime &moment)
-{
-    return mediumDate(date(moment));
+    return m_shortTimes[size_t(index)];
 }
 
 const QString &MomentTexts::mediumDate(QDate day)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tolm {
 
@@ -24,18 +25,19 @@ public:
                 const QString &mediumDateLocale = QStringLiteral("sk"));
     ~MomentTexts();
 
-    // The local day of a moment, counted from 1970-01-01.
-    qint64 dayNumber(const QDateTime &moment) const;
-    QDate date(const QDateTime &moment) const;
-    WeekOfYear week(const QDateTime &moment) const { return m_calendar.weekOf(date(moment)); }
+    // Moments are given in milliseconds since the epoch.
 
-    // The locale's short date and short time of a moment (UTF-8 for the CSV writer).
-    const QByteArray &shortDateUtf8(const QDateTime &moment) { return shortDateUtf8(dayNumber(moment)); }
-    const QByteArray &shortDateUtf8(qint64 dayNumber);
-    const QByteArray &shortTimeUtf8(const QDateTime &moment);
-    const QString &shortTime(const QDateTime &moment);
+    // The local day of a moment, counted from 1970-01-01.
+    qint64 dayNumber(qint64 moment) const;
+    QDate date(qint64 moment) const { return LocalTimeTable::dateOfDayNumber(dayNumber(moment)); }
+
+    // The locale's short date of a day and short time of a moment (UTF-8 for the CSV writer).
+    const QByteArray &shortDateUtf8ForDay(qint64 dayNumber) { return shortDateText(dayNumber).utf8; }
+    const QByteArray &shortTimeUtf8(qint64 moment) { return shortTimeText(moment).utf8; }
+    const QString &shortTime(qint64 moment) { return shortTimeText(moment).text; }
     // The medium date of the medium-date locale.
-    const QString &mediumDate(const QDateTime &moment);
+    const QString &mediumDate(qint64 moment) { return mediumDate(date(moment)); }
+    const QString &mediumDate(const QDateTime &moment) { return mediumDate(moment.toMSecsSinceEpoch()); }
     const QString &mediumDate(QDate day);
 
 private:
@@ -44,14 +46,17 @@ private:
         QByteArray utf8;
     };
     const Text &shortDateText(qint64 day);
-    const Text &shortTimeText(const QDateTime &moment);
+    const Text &shortTimeText(qint64 moment);
 
     ReportCalendar m_calendar;
     QLocale m_locale;
     LocalTimeTable m_local;
     std::unique_ptr<MediumDateFormat> m_medium;
     QHash<qint64, Text> m_shortDates;     // by day number
-    QHash<qint64, Text> m_shortTimes;     // by second of the day
+    bool m_timeHasSeconds = true; // else one time text serves a whole minute
+    // The time texts made so far, found by the second of the day (-1: not made yet).
+    std::vector<int> m_shortTimeIndex;
+    std::vector<Text> m_shortTimes;
     QHash<qint64, QString> m_mediumDates; // by Julian day
 };
 

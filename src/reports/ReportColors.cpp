@@ -76,23 +76,4 @@ QColor groupColor(int index)
     return palette[(index % 10 + 10) % 10];
 }
 
-QColor timeReportBadgeColor(const QString &code)
-{
-    static const QHash<QString, QColor> colors{
-        {QStringLiteral("Pr"), QColor::fromRgbF(0.55f, 0.45f, 1.0f)},
-        {QStringLiteral("Ae"), QColor::fromRgbF(0.18f, 0.38f, 0.95f)},
-        {QStringLiteral("Ps"), QColor::fromRgbF(0.12f, 0.63f, 1.0f)},
-        {QStringLiteral("Ai"), QColor::fromRgbF(1.0f, 0.6f, 0.0f)},
-        {QStringLiteral("Id"), QColor::fromRgbF(0.86f, 0.15f, 0.4f)},
-        {QStringLiteral("Lr"), QColor::fromRgbF(0.0f, 0.38f, 0.72f)},
-        {QStringLiteral("Cap"), QColor::fromRgbF(0.08f, 0.08f, 0.08f)},
-        {QStringLiteral("Cvn"), QColor::fromRgbF(0.54f, 0.23f, 0.95f)},
-        {QStringLiteral("DVR"), QColor::fromRgbF(0.72f, 0.44f, 0.0f)},
-        {QStringLiteral("Bnd"), QColor::fromRgbF(0.93f, 0.38f, 0.0f)},
-        {QStringLiteral("Fg"), QColor::fromRgbF(0.97f, 0.27f, 0.13f)},
-        {QStringLiteral("Lo"), QColor::fromRgbF(0.8f, 0.05f, 0.13f)},
-    };
-    return colors.value(code, QColor::fromRgbF(0.0f, 0.45f, 0.95f));
-}
-
 } // namespace tolm

@@ -13,10 +13,6 @@ QColor appColor(const QString &code);
 // orange, purple, pink, cyan, yellow, mint, indigo, teal), so the eleventh job has the first one's.
 QColor groupColor(int index);
 
-// The colour of an application's badge in the time report; a blue for "FCP", the empty code and
-// every code without a colour of its own.
-QColor timeReportBadgeColor(const QString &code);
-
 // The standard named colours the reports use.
 namespace reportColors {
 QColor blue();

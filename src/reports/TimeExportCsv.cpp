@@ -5,12 +5,63 @@
 #include "reports/ExportLayout.h"
 #include "reports/MomentTexts.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <limits>
 #include <map>
 
 namespace tolm {
 
 namespace {
+
+// The file's bytes as they are written: one buffer grown in large steps, filled with plain copies
+// (an export of a hundred thousand sessions appends a million small pieces).
+class ByteSink {
+public:
+    void reserve(qsizetype size)
+    {
+        if (size > m_bytes.size())
+            resize(size);
+    }
+    ByteSink &operator+=(QByteArrayView bytes)
+    {
+        room(bytes.size());
+        std::memcpy(m_data + m_size, bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
+        return *this;
+    }
+    ByteSink &operator+=(char c)
+    {
+        room(1);
+        m_data[m_size++] = c;
+        return *this;
+    }
+    ByteSink &operator+=(const char *text) { return *this += QByteArrayView(text); }
+    ByteSink &operator+=(const QByteArray &bytes) { return *this += QByteArrayView(bytes); }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_size);
+        m_size = 0;
+        m_data = nullptr;
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    void room(qsizetype more)
+    {
+        if (m_size + more > m_bytes.size())
+            resize(std::max(m_bytes.size() * 2, m_size + more + 4096));
+    }
+    void resize(qsizetype size)
+    {
+        m_bytes.resize(size);
+        m_data = m_bytes.data(); // not shared: the pointer stays valid until the next resize
+    }
+    QByteArray m_bytes;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+};
 
 // A field that a spreadsheet would run as a formula: it starts with "=", "+", "-", "@", a tab or a
 // carriage return (all ASCII, so the first byte of the UTF-8 tells).
@@ -32,43 +83,52 @@ bool needsQuotes(QByteArrayView utf8)
 }
 
 // A text field: neutralised against formulas, quoted when asked or when its content needs it.
-void appendField(QByteArray &out, QByteArrayView utf8, bool alwaysQuote)
+void appendField(ByteSink &out, QByteArrayView utf8, bool alwaysQuote)
 {
     const bool formula = startsLikeFormula(utf8);
-    const bool quoted = alwaysQuote || needsQuotes(utf8);
-    if (quoted)
-        out += '"';
+    if (!alwaysQuote && !needsQuotes(utf8)) {
+        if (formula)
+            out += '\'';
+        out += utf8;
+        return;
+    }
+    out += '"';
     if (formula)
         out += '\'';
-    if (quoted) {
-        for (char c : utf8) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
+    // Quotes are written twice; the runs between them go in whole.
+    for (qsizetype quote = utf8.indexOf('"'); quote >= 0; quote = utf8.indexOf('"')) {
+        out += utf8.first(quote + 1);
         out += '"';
-    } else {
-        out += utf8;
+        utf8 = utf8.sliced(quote + 1);
     }
+    out += utf8;
+    out += '"';
 }
 
-void appendText(QByteArray &out, QStringView text, bool alwaysQuote)
+void appendText(ByteSink &out, QStringView text, bool alwaysQuote)
 {
     appendField(out, text.toUtf8(), alwaysQuote);
 }
 
 QByteArray textField(QStringView text, bool alwaysQuote)
 {
-    QByteArray field;
+    ByteSink field;
     appendText(field, text, alwaysQuote);
-    return field;
+    return field.take();
 }
 
-void appendInt(QByteArray &out, qint64 value)
+void appendInt(ByteSink &out, qint64 value)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    out += QByteArrayView(buffer, result.ptr - buffer);
+}
+
+void appendFixed(ByteSink &out, double value, int decimals)
+{
+    QByteArray text;
+    appendFixedDecimal(text, value, decimals);
+    out += text;
 }
 
 qint64 wholeMinutes(double seconds)
@@ -76,24 +136,22 @@ qint64 wholeMinutes(double seconds)
     return saturatedInt64(seconds / 60);
 }
 
-// The span of moments the export writes (session starts and ends), for the local-time table.
+// The span of moments the export writes, for the local-time table: from the first start to two
+// days after the last (sessions are in start order; a later end is still converted, more slowly).
 std::pair<QDateTime, QDateTime> momentSpan(const QList<ExportProject> &projects)
 {
-    QDateTime first, last;
-    const auto widen = [&](const QDateTime &moment) {
-        if (!first.isValid() || moment < first)
-            first = moment;
-        if (!last.isValid() || moment > last)
-            last = moment;
-    };
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
     for (const ExportProject &project : projects) {
-        for (const ExportSession &session : project.sessions) {
-            widen(session.startedAt);
-            if (session.endedAt && session.endedAt->isValid())
-                widen(*session.endedAt);
-        }
+        if (project.sessions.isEmpty())
+            continue;
+        first = std::min(first, project.sessions.first().startedAt);
+        last = std::max(last, project.sessions.last().startedAt);
     }
-    return {first, last};
+    if (first > last)
+        return {};
+    return {QDateTime::fromMSecsSinceEpoch(first, QTimeZone::utc()),
+            QDateTime::fromMSecsSinceEpoch(last, QTimeZone::utc()).addDays(2)};
 }
 
 class CsvWriter {
@@ -119,7 +177,7 @@ public:
             writeDetailed();
             break;
         }
-        return m_out;
+        return m_out.take();
     }
 
 private:
@@ -138,6 +196,11 @@ private:
     void writeDetailed()
     {
         m_out += "Project,Date,Start,End,Active time (min),Description\n";
+        // Room for every row at once: a hundred thousand sessions make megabytes of text.
+        qsizetype estimate = 0;
+        for (const ExportProject &project : m_projects)
+            estimate += (project.sessions.size() + 1) * (project.name.size() + 48);
+        m_out.reserve(estimate + 64);
         for (const ExportProject &project : m_projects) {
             if (project.sessions.isEmpty())
                 continue;
@@ -149,18 +212,21 @@ private:
                 totalMinutes += minutes;
                 m_out += name;
                 m_out += ',';
-                appendField(m_out, m_texts.shortDateUtf8(session.startedAt), false);
+                appendField(m_out, m_texts.shortDateUtf8ForDay(m_texts.dayNumber(session.startedAt)), false);
                 m_out += ',';
                 appendField(m_out, m_texts.shortTimeUtf8(session.startedAt), false);
                 m_out += ',';
-                if (session.endedAt && session.endedAt->isValid())
+                if (session.endedAt)
                     appendField(m_out, m_texts.shortTimeUtf8(*session.endedAt), false);
                 m_out += ',';
                 appendInt(m_out, minutes);
                 m_out += ',';
                 // The manual label when there is one (even an empty one), else the notes.
                 const std::optional<QString> &description = session.manualLabel ? session.manualLabel : session.notes;
-                appendText(m_out, description.value_or(QString()), true);
+                if (description && !description->isEmpty())
+                    appendText(m_out, *description, true);
+                else
+                    m_out += "\"\"";
                 m_out += '\n';
             }
             appendText(m_out, project.name + QStringLiteral(" – TOTAL"), true);
@@ -202,14 +268,14 @@ private:
                     appendText(m_out, QString::number(key / 100) + QStringLiteral(" W") + zeroPadded(key % 100, 2),
                                false);
                 else
-                    appendField(m_out, m_texts.shortDateUtf8(key), false);
+                    appendField(m_out, m_texts.shortDateUtf8ForDay(key), false);
                 m_out += ',';
                 appendInt(m_out, wholeMinutes(total));
                 m_out += ',';
-                appendFixedDecimal(m_out, total / 3600, 2);
+                appendFixed(m_out, total / 3600, 2);
                 m_out += ',';
                 if (project.hourlyRate)
-                    appendFixedDecimal(m_out, total / 3600 * *project.hourlyRate, 2);
+                    appendFixed(m_out, total / 3600 * *project.hourlyRate, 2);
                 m_out += '\n';
             }
         }
@@ -232,29 +298,29 @@ private:
             m_out += ',';
             appendInt(m_out, minutes);
             m_out += ',';
-            appendFixedDecimal(m_out, seconds / 3600, 2);
+            appendFixed(m_out, seconds / 3600, 2);
             m_out += ',';
             if (project.hourlyRate)
-                appendFixedDecimal(m_out, *project.hourlyRate, 2);
+                appendFixed(m_out, *project.hourlyRate, 2);
             m_out += ',';
             if (revenue > 0)
-                appendFixedDecimal(m_out, revenue, 2);
+                appendFixed(m_out, revenue, 2);
             m_out += '\n';
         }
         m_out += "\"--- TOTAL ---\",";
         appendInt(m_out, grandMinutes);
         m_out += ',';
-        appendFixedDecimal(m_out, double(grandMinutes) / 60, 2);
+        appendFixed(m_out, double(grandMinutes) / 60, 2);
         m_out += ",,";
         if (grandRevenue > 0)
-            appendFixedDecimal(m_out, grandRevenue, 2);
+            appendFixed(m_out, grandRevenue, 2);
         m_out += '\n';
     }
 
     const QList<ExportProject> &m_projects;
     const CsvExportFormat &m_format;
     MomentTexts m_texts;
-    QByteArray m_out;
+    ByteSink m_out;
 };
 
 } // namespace

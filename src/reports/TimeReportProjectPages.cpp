@@ -172,9 +172,8 @@ private:
                 y = continueOnNewPage(columns) - kRowStep;
             m_canvas.text(m_texts.mediumDate(session.startedAt), font, Qt::black, kMargin, y, 200 - kMargin - 4, 6);
             m_canvas.text(m_texts.shortTime(session.startedAt), font, Qt::black, 200, y, 66, 6);
-            m_canvas.text(session.endedAt && session.endedAt->isValid() ? m_texts.shortTime(*session.endedAt)
-                                                                        : QStringLiteral("–"),
-                          font, Qt::black, 270, y, 66, 6);
+            m_canvas.text(session.endedAt ? m_texts.shortTime(*session.endedAt) : QStringLiteral("–"), font, Qt::black,
+                          270, y, 66, 6);
             m_canvas.text(durationShortText(roundedSessionSeconds(session.activeDuration, m_options.sessionRounding)),
                           font, Qt::black, 340, y, 76, 6);
             if (session.notes)

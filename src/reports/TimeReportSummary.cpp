@@ -4,6 +4,7 @@
 #include "invoicing/documents/GraphemeText.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
+#include "projects/SourceBadgeRules.h"
 #include "reports/MomentTexts.h"
 #include "reports/ReportColors.h"
 #include "reports/ReportGroups.h"
@@ -158,8 +159,7 @@ private:
     void drawBadge(const QString &code, double x)
     {
         const QFont font = Canvas::font(7, true);
-        m_canvas.fillRoundedRect({x, m_cursor - 10, m_canvas.textWidth(code, font) + 6, 9}, 2,
-                                 timeReportBadgeColor(code));
+        m_canvas.fillRoundedRect({x, m_cursor - 10, m_canvas.textWidth(code, font) + 6, 9}, 2, sourceBadgeColor(code));
         m_canvas.textAtBaseline(code, font, Qt::white, x + 3, m_cursor - 8);
     }
 

@@ -13,30 +13,54 @@ CodeBadge::CodeBadge(const QString &text, const QColor &colour, int pixelSize, i
     setToolTip(text);
 }
 
-QFont CodeBadge::badgeFont() const
+void CodeBadge::setBadge(const QString &text, const QColor &colour)
 {
-    QFont f = font();
-    f.setPixelSize(m_pixelSize);
+    if (text == m_text && colour == m_colour)
+        return;
+    m_text = text;
+    m_colour = colour;
+    setToolTip(text);
+    updateGeometry();
+    update();
+}
+
+QFont CodeBadge::badgeFont(const QFont &base, int pixelSize)
+{
+    QFont f = base;
+    f.setPixelSize(pixelSize);
     f.setBold(true);
     return f;
 }
 
+QSize CodeBadge::badgeSize(const QString &text, const QFont &badgeFont, int horizontalPadding)
+{
+    const QFontMetrics fm(badgeFont);
+    return {fm.horizontalAdvance(text) + 2 * horizontalPadding, fm.height() + 4};
+}
+
+void CodeBadge::paintBadge(QPainter &p, const QRectF &rect, const QString &text, const QColor &colour,
+                           const QFont &badgeFont)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(rect, 3, 3);
+    p.fillPath(path, colour);
+    p.setFont(badgeFont);
+    p.setPen(Qt::white);
+    p.drawText(rect, Qt::AlignCenter, text);
+    p.restore();
+}
+
 QSize CodeBadge::sizeHint() const
 {
-    const QFontMetrics fm(badgeFont());
-    return {fm.horizontalAdvance(m_text) + 2 * m_hPadding, fm.height() + 4};
+    return badgeSize(m_text, badgeFont(font(), m_pixelSize), m_hPadding);
 }
 
 void CodeBadge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 3, 3);
-    p.fillPath(path, m_colour);
-    p.setFont(badgeFont());
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, m_text);
+    paintBadge(p, QRectF(rect()), m_text, m_colour, badgeFont(font(), m_pixelSize));
 }
 
 } // namespace tolm

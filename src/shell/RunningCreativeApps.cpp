@@ -1,5 +1,7 @@
 #include "shell/RunningCreativeApps.h"
 
+#include "projects/SourceBadgeRules.h"
+
 namespace tolm {
 
 namespace {
@@ -107,7 +109,7 @@ QColor appBadgeColor(const QString &code)
 
 QString badgeText(const QString &code)
 {
-    return code == QLatin1String("Cvn") ? QStringLiteral("Cnv") : code;
+    return sourceBadgeText(code);
 }
 
 bool permissionBannerVisible(bool dismissed, bool accessibilityTrusted, bool windowListReadable)

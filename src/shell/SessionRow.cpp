@@ -1,8 +1,7 @@
 #include "shell/SessionRow.h"
 
-#include "shell/CodeBadge.h"
+#include "projects/AppSourceBadge.h"
 #include "shell/LabelWidget.h"
-#include "shell/RunningCreativeApps.h"
 #include "shell/SessionNotePopover.h"
 #include "shell/ShellStyle.h"
 #include "shell/TodaySessions.h"
@@ -14,14 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tolm {
-
-namespace {
-// The colour of a project's source badge; "Web" marks a browser project.
-QColor sourceBadgeColour(const QString &code)
-{
-    return code == QLatin1String("Web") ? QColor::fromRgbF(0.0f, 0.6f, 0.6f) : appBadgeColor(code);
-}
-} // namespace
 
 SessionRow::SessionRow(SessionPtr session, ModelContext &context, QWidget *parent)
     : QWidget(parent), m_session(std::move(session)), m_context(context)
@@ -49,7 +40,7 @@ SessionRow::SessionRow(SessionPtr session, ModelContext &context, QWidget *paren
     name->setText(QFontMetrics(name->font()).elidedText(text.projectName, Qt::ElideRight, 180));
     nameLine->addWidget(name);
     for (const QString &code : text.badges)
-        nameLine->addWidget(new CodeBadge(badgeText(code), sourceBadgeColour(code), 8, 4, this));
+        nameLine->addWidget(new AppSourceBadge(code, this));
     nameLine->addStretch(1);
     column->addLayout(nameLine);
     QLabel *time = makeLabel(text.timeText, style::font(style::Text::Caption2), style::secondaryText(), this);

@@ -2,6 +2,7 @@
 
 #include "model/BlankTrimming.h"
 #include "model/Formatting.h"
+#include "projects/SourceBadgeRules.h"
 
 #include <QCoreApplication>
 
@@ -36,8 +37,8 @@ SessionRowText sessionRowText(const WorkSession &session, const QLocale &locale)
     if (project) {
         if (!project->appSource().isEmpty())
             row.badges << project->appSource();
-        if (project->urlPattern() && !project->urlPattern()->isEmpty())
-            row.badges << QStringLiteral("Web");
+        if (const QString web = webBadgeCode(*project); !web.isEmpty())
+            row.badges << web;
     }
     row.timeText = sessionTimeText(session, locale);
     row.duration = durationShortText(session.activeDuration());
