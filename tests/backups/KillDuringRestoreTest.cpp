@@ -46,12 +46,16 @@ TEST_F(KillDuringRestoreTest, AStoreKilledMidRestoreStillOpens)
             for (int i = 0;; ++i)
                 m_manager->restoreBackup(i % 2 ? archiveA : archiveB, false);
         }
-        usleep(useconds_t(random.bounded(2000, 60000)));
+        // Once the child is restoring (its staged copy has appeared), at a random moment.
+        const QString staged = storeStagingFile(location());
+        for (int waited = 0; waited < 10000 && !QFileInfo::exists(staged); ++waited)
+            usleep(1000);
+        usleep(useconds_t(random.bounded(0, 40000)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (QFileInfo::exists(storeStagingFile(location())))
+        if (QFileInfo::exists(staged))
             ++killedMidway;
 
         // What the next start finds: the store and no companion that belongs to another file.
