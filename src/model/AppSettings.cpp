@@ -90,22 +90,22 @@ QString AppSettings::currencySymbol() const
 
 std::optional<QByteArray> AppSettings::companyLogoData()
 {
-    return imageData(QStringLiteral("MORVANETolm.companyLogo"), QStringLiteral("Strell.companyLogo"));
+    return imageData(QString::fromLatin1(kCompanyLogoKey), QString::fromLatin1(kFormerCompanyLogoKey));
 }
 
 void AppSettings::setCompanyLogoData(const std::optional<QByteArray> &data)
 {
-    setImageData(QStringLiteral("MORVANETolm.companyLogo"), QStringLiteral("Strell.companyLogo"), data);
+    setImageData(QString::fromLatin1(kCompanyLogoKey), QString::fromLatin1(kFormerCompanyLogoKey), data);
 }
 
 std::optional<QByteArray> AppSettings::invoiceStampData()
 {
-    return imageData(QStringLiteral("MORVANETolm.invoiceStamp"), QStringLiteral("Strell.invoiceStamp"));
+    return imageData(QString::fromLatin1(kInvoiceStampKey), QString::fromLatin1(kFormerInvoiceStampKey));
 }
 
 void AppSettings::setInvoiceStampData(const std::optional<QByteArray> &data)
 {
-    setImageData(QStringLiteral("MORVANETolm.invoiceStamp"), QStringLiteral("Strell.invoiceStamp"), data);
+    setImageData(QString::fromLatin1(kInvoiceStampKey), QString::fromLatin1(kFormerInvoiceStampKey), data);
 }
 
 std::optional<QByteArray> AppSettings::imageData(const QString &key, const QString &formerKey)

@@ -47,6 +47,8 @@ public:
     static AppSettings *setShared(AppSettings *instance);
 
     Preferences &preferences() const { return m_stored.preferences(); }
+    // The clock whose date the document numbers of today are formed from.
+    const Clock &clock() const { return m_clock; }
     // Every stored preference, in declaration order.
     const QList<const StoredSettingBase *> &storedSettings() const { return m_stored.all(); }
 
@@ -145,6 +147,10 @@ public:
 
     // The bytes of the chosen image files. The first read that finds an image only under its former
     // key moves it to the current key. Writing absent removes the image.
+    static constexpr char kCompanyLogoKey[] = "MORVANETolm.companyLogo";
+    static constexpr char kFormerCompanyLogoKey[] = "Strell.companyLogo";
+    static constexpr char kInvoiceStampKey[] = "MORVANETolm.invoiceStamp";
+    static constexpr char kFormerInvoiceStampKey[] = "Strell.invoiceStamp";
     std::optional<QByteArray> companyLogoData();
     void setCompanyLogoData(const std::optional<QByteArray> &data);
     std::optional<QByteArray> invoiceStampData();
@@ -156,6 +162,9 @@ public:
     NumberPrefixAndCounter numberPrefixAndCounter(InvoiceType type) const;
     QString numberStem(InvoiceType type) const;
     std::optional<qint64> parseSequence(const QString &number, InvoiceType type) const;
+    // The same for the numbers of documents issued in the year and month of `issued`.
+    QString numberStem(InvoiceType type, const QDate &issued) const;
+    std::optional<qint64> parseSequence(const QString &number, InvoiceType type, const QDate &issued) const;
     void incrementCounter(InvoiceType type) const;
 
 signals:

@@ -17,7 +17,8 @@ std::optional<CurrencySymbolPosition> currencySymbolPositionFromRawValue(QString
 
 QString displayName(CurrencySymbolPosition position)
 {
-    return keyText(position == CurrencySymbolPosition::after ? "currency_position_after" : "currency_position_before");
+    return keyText(position == CurrencySymbolPosition::after ? QT_TRANSLATE_NOOP("keys", "currency_position_after")
+                                                             : QT_TRANSLATE_NOOP("keys", "currency_position_before"));
 }
 
 } // namespace tolm

@@ -34,13 +34,22 @@ NumberPrefixAndCounter AppSettings::numberPrefixAndCounter(InvoiceType type) con
 
 QString AppSettings::numberStem(InvoiceType type) const
 {
-    const QDate today = m_clock.now().toLocalTime().date();
-    return invoiceNumberStem(series(type).prefix(), today.year(), today.month(), invNumberFormat());
+    return numberStem(type, m_clock.now().toLocalTime().date());
+}
+
+QString AppSettings::numberStem(InvoiceType type, const QDate &issued) const
+{
+    return invoiceNumberStem(series(type).prefix(), issued.year(), issued.month(), invNumberFormat());
 }
 
 std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceType type) const
 {
-    const QString stem = numberStem(type);
+    return parseSequence(number, type, m_clock.now().toLocalTime().date());
+}
+
+std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceType type, const QDate &issued) const
+{
+    const QString stem = numberStem(type, issued);
     if (!number.startsWith(stem))
         return std::nullopt;
     return parseStrictInt64(QStringView(number).mid(stem.size()));

@@ -5,6 +5,26 @@
 
 namespace tolm {
 
+namespace {
+
+// The keys displayName and hint put together, listed for the translation tools.
+[[maybe_unused]] const char *const kEInvoiceFormatKeys[] = {
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_none"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_zugferd"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_zugferd_separate"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_peppol_ubl"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_fattura_pa"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_format_factura_e"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_none"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_zugferd"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_zugferd_separate"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_peppol_ubl"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_fattura_pa"),
+    QT_TRANSLATE_NOOP("keys", "einvoice_hint_factura_e"),
+};
+
+} // namespace
+
 QString rawValue(EInvoiceFormat format)
 {
     switch (format) {

@@ -54,6 +54,22 @@ QString machineReadableIban(const QString &typed)
     return compact.toUpper();
 }
 
+bool ibanCheckDigitsValid(const QString &typed)
+{
+    const QString iban = machineReadableIban(typed);
+    if (!hasIbanShape(iban))
+        return false;
+    const QString rearranged = iban.mid(4) + iban.left(4);
+    int remainder = 0;
+    for (const QChar c : rearranged) {
+        if (isAsciiDigit(c))
+            remainder = (remainder * 10 + (c.unicode() - u'0')) % 97;
+        else
+            remainder = (remainder * 100 + (c.unicode() - u'A' + 10)) % 97;
+    }
+    return remainder == 1;
+}
+
 QString printedIban(const QString &typed)
 {
     const QString iban = machineReadableIban(typed);

@@ -15,4 +15,9 @@ QString machineReadableIban(const QString &typed);
 // 11 to 30 letters or digits); any other text as typed.
 QString printedIban(const QString &typed);
 
+// True when an account number is an IBAN whose check digits are right (ISO 13616: in its machine form,
+// two letters, two check digits and 11 to 30 letters or digits, and the number moved to read country
+// and check digits last leaves 1 modulo 97). A wrong digit or two swapped neighbours always fail.
+bool ibanCheckDigitsValid(const QString &typed);
+
 } // namespace tolm

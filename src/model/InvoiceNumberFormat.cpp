@@ -32,15 +32,15 @@ QString displayName(InvoiceNumberFormat format)
 {
     switch (format) {
     case InvoiceNumberFormat::prefixNum:
-        return keyText("inv_format_prefix_num");
+        return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_prefix_num"));
     case InvoiceNumberFormat::prefixYearNum:
-        return keyText("inv_format_prefix_year_num");
+        return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_prefix_year_num"));
     case InvoiceNumberFormat::prefixYearMonthNum:
-        return keyText("inv_format_prefix_year_month_num");
+        return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_prefix_year_month_num"));
     case InvoiceNumberFormat::yearNum:
-        return keyText("inv_format_year_num");
+        return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_year_num"));
     case InvoiceNumberFormat::prefixSlashYearSlashNum:
-        return keyText("inv_format_slash");
+        return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_slash"));
     }
     return {};
 }

@@ -31,15 +31,15 @@ QString displayName(RecurringFrequency frequency)
 {
     switch (frequency) {
     case RecurringFrequency::none:
-        return keyText("recurring_none");
+        return keyText(QT_TRANSLATE_NOOP("keys", "recurring_none"));
     case RecurringFrequency::weekly:
-        return keyText("recurring_weekly");
+        return keyText(QT_TRANSLATE_NOOP("keys", "recurring_weekly"));
     case RecurringFrequency::monthly:
-        return keyText("recurring_monthly");
+        return keyText(QT_TRANSLATE_NOOP("keys", "recurring_monthly"));
     case RecurringFrequency::quarterly:
-        return keyText("recurring_quarterly");
+        return keyText(QT_TRANSLATE_NOOP("keys", "recurring_quarterly"));
     case RecurringFrequency::yearly:
-        return keyText("recurring_yearly");
+        return keyText(QT_TRANSLATE_NOOP("keys", "recurring_yearly"));
     }
     return {};
 }

@@ -24,7 +24,8 @@ TEST(AddressLines, PartsAndCountry)
     } cases[] = {
         {"Hlavná 1, Bratislava, 811 01", "SK", {u("Hlavná 1"), u("811 01 Bratislava"), u("Slovensko")}},
         {"Hlavná 1,, Bratislava", "", {u("Hlavná 1"), u("Bratislava")}},
-        {"a, b, c, d", "CZ", {u("a"), u("c b"), u("Česká republika")}},
+        // A street typed with a comma keeps both halves; the postal code and city are the last two parts.
+        {"a, b, c, d", "CZ", {u("a, b"), u("d c"), u("Česká republika")}},
         {"", "DE", {u("Deutschland")}},
         {" , ,, ", "", {}},
         {" , ,, ", "SK", {u("Slovensko")}},

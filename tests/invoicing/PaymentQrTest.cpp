@@ -45,6 +45,9 @@ TEST(EpcPayload, NoCodeWithoutSomethingToPay)
         {"no currency", [](EpcCreditTransfer &t) { t.currency.clear(); }},
         {"no account", [](EpcCreditTransfer &t) { t.iban.clear(); }},
         {"account of blanks", [](EpcCreditTransfer &t) { t.iban = QStringLiteral("   "); }},
+        // One digit mistyped (…7542): the check digits no longer match.
+        {"wrong check digits", [](EpcCreditTransfer &t) { t.iban = QStringLiteral("SK31 1200 0000 1987 4263 7542"); }},
+        {"too short for an IBAN", [](EpcCreditTransfer &t) { t.iban = QStringLiteral("SK31 1200"); }},
         {"nothing due", [](EpcCreditTransfer &t) { t.amount = 0; }},
         {"less than a cent", [](EpcCreditTransfer &t) { t.amount = 0.004; }},
         {"credit", [](EpcCreditTransfer &t) { t.amount = -12.5; }},
@@ -72,8 +75,8 @@ TEST(EpcPayload, LongTextsAreCutByCharacters)
     EXPECT_EQ(lines[5], QString(QStringLiteral("e\u0301")).repeated(70));
     EXPECT_EQ(lines[10], QString(140, u'7'));
     // The account is read as banks read it: upper case, without spaces, tabs or no-break spaces.
-    t.iban = QStringLiteral("sk31 1200\t0000\u00a01987");
-    EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("SK31120000001987"));
+    t.iban = QStringLiteral("sk31 1200\t0000\u00a01987 4263 7541");
+    EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("SK3112000000198742637541"));
 }
 
 TEST(GraphemeText, CutsWholeCharacters)

@@ -32,3 +32,30 @@ TEST(Iban, MachinesReadItUpperCaseWithoutAnyBlank)
         EXPECT_EQ(printedIban(QString::fromUtf8(c.typed)), QString::fromUtf8(c.printed)) << c.typed;
     }
 }
+
+TEST(Iban, CheckDigits)
+{
+    const struct {
+        const char *iban;
+        bool valid;
+    } cases[] = {
+        {"SK31 1200 0000 1987 4263 7541", true},
+        {"sk3112000000198742637541", true},
+        {"DE89 3704 0044 0532 0130 00", true},
+        {"GB82 WEST 1234 5698 7654 32", true},
+        {"CZ65 0800 0000 1920 0014 5399", true},
+        {"NO93 8601 1117 947", true},                     // shortest, 15 characters
+        {"MT84 MALT 0110 0001 2345 MTLC AST0 01S", true}, // 31 characters with letters
+        {"\tSK31\u00a01200 0000 1987 4263 7541 ", true},
+        {"SK31 1200 0000 1987 4263 7542", false}, // one digit mistyped
+        {"SK31 1200 0000 1987 4263 5741", false}, // two digits swapped
+        {"SK13 1200 0000 1987 4263 7541", false}, // check digits swapped
+        {"SK31 1200", false},
+        {"3112 0000 0019 8742 6375 41SK", false},
+        {"SK31-1200-0000-1987-4263-7541", false},
+        {"SK31 1200 0000 1987 4263 7541 0000 0000 0000 0", false}, // longer than 34
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ibanCheckDigitsValid(QString::fromUtf8(c.iban)), c.valid) << c.iban;
+}

@@ -14,7 +14,8 @@ namespace tolm {
 QString epcPayload(const EpcCreditTransfer &transfer)
 {
     const QString iban = machineReadableIban(transfer.iban);
-    if (iban.isEmpty())
+    // A bank would refuse an account whose check digits are wrong, or worse, a typo could match another.
+    if (!ibanCheckDigitsValid(iban))
         return {};
     const QString currency = transfer.currency.toUpper();
     if (currency != QLatin1String("EUR"))

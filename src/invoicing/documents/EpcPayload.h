@@ -20,8 +20,9 @@ inline constexpr int kEpcRemittanceLength = 140;
 inline constexpr double kEpcMaximumAmount = 999999999.99;
 
 // The eleven lines of the code, joined by line feeds, or the empty text when the transfer cannot
-// be asked for: no account, a currency other than euro, or no amount to pay (zero, negative,
-// not a number, or beyond what the format carries). Name and remittance are cut to their limits.
+// be asked for: no account or one whose IBAN check digits are wrong, a currency other than euro,
+// or no amount to pay (zero, negative, not a number, or beyond what the format carries). Name and
+// remittance are cut to their limits.
 QString epcPayload(const EpcCreditTransfer &transfer);
 
 class Invoice;

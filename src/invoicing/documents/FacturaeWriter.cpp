@@ -1,10 +1,10 @@
 #include "invoicing/documents/FacturaeWriter.h"
 
-#include "invoicing/documents/AddressLines.h"
 #include "invoicing/documents/EInvoiceDocument.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/GraphemeText.h"
+#include "model/AddressFields.h"
 
 #include <QRegularExpression>
 
@@ -67,10 +67,10 @@ void writeTax(EInvoiceXmlWriter &xml, double percent, qint64 baseCents, qint64 t
 // The buyer's address as stored: "street, city, postal code".
 void writeBuyerAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
 {
-    const QStringList parts = addressParts(party.address);
-    const QString street = parts.value(0);
-    const QString city = parts.value(1);
-    const QString postCode = parts.value(2);
+    const AddressFields fields = addressFieldsFromParts(addressParts(party.address));
+    const QString &street = fields.street;
+    const QString &city = fields.city;
+    const QString &postCode = fields.postalCode;
     if (party.countryCode == QLatin1String("ES")) {
         static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
         xml.start(QStringLiteral("AddressInSpain"));

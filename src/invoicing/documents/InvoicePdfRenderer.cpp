@@ -89,7 +89,7 @@ public:
 private:
     void drawFirstPageHeader()
     {
-        const FittedImage logo = fitDocumentImage(m_logo, 202.8, 60);
+        const FittedImage logo = fitDocumentImage(m_logo, kDocumentLogoBox.width(), kDocumentLogoBox.height());
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, kTop - logo.height, logo.width, logo.height});
 
@@ -268,7 +268,7 @@ private:
         m_canvas.drawLine(lineX, line, 545.93, line, grey(0.5), 0.5);
         m_canvas.drawText(m_content.signatureLabel, documentFont(7), grey(0.5), Qt::AlignHCenter,
                           {lineX, line - 14, lineWidth, 12});
-        const FittedImage stamp = fitDocumentImage(m_stamp, 130, 60);
+        const FittedImage stamp = fitDocumentImage(m_stamp, kDocumentStampBox.width(), kDocumentStampBox.height());
         if (!stamp.image.isNull()) {
             m_canvas.drawImage(stamp.image,
                                {lineX + (lineWidth - stamp.width) / 2, line + 8, stamp.width, stamp.height});

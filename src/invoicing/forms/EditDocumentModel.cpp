@@ -1,0 +1,274 @@
+#include "invoicing/forms/EditDocumentModel.h"
+
+#include "invoicing/forms/DueDays.h"
+#include "invoicing/forms/FormState.h"
+#include "model/AppSettings.h"
+#include "model/BlankTrimming.h"
+#include "model/DocumentDate.h"
+#include "model/DocumentNumbers.h"
+#include "model/ModelContext.h"
+#include "model/StoreQueries.h"
+#include "model/UuidText.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcEditDocument, "tolm.forms.editdocument")
+
+namespace tolm {
+
+namespace {
+
+// The variable symbol the document got from its number, by the current rule or by the former one
+// (every digit of the number).
+bool isDerivedFrom(const QString &variableSymbol, const QString &number)
+{
+    QString allDigits;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            allDigits.append(c);
+    }
+    return variableSymbol == variableSymbolFromNumber(number) || variableSymbol == allDigits;
+}
+
+// Puts back the fields save() writes.
+void restore(Invoice &document, const Invoice::Fields &before)
+{
+    document.setNumber(before.number);
+    document.setVariableSymbol(before.variableSymbol);
+    document.setLineItemsJSON(before.lineItemsJSON);
+    document.setNotes(before.notes);
+    document.setDueDate(before.dueDate);
+    document.setDeliveryDate(before.deliveryDate);
+    document.setDeliveryMethod(before.deliveryMethod);
+    document.setConstantSymbol(before.constantSymbol);
+    document.setInvoiceLanguage(before.invoiceLanguage);
+    document.setBuyerCompany(before.buyerCompany);
+    document.setBuyerName(before.buyerName);
+    document.setBuyerAddress(before.buyerAddress);
+    document.setBuyerCountry(before.buyerCountry);
+    document.setBuyerICO(before.buyerICO);
+    document.setBuyerDIC(before.buyerDIC);
+    document.setBuyerICDPH(before.buyerICDPH);
+    document.setClientIdString(before.clientIdString);
+    document.setPaymentLink(before.paymentLink);
+    document.setIsRecurringTemplate(before.isRecurringTemplate);
+    document.setRecurringFrequencyRaw(before.recurringFrequencyRaw);
+    document.setRecurringNextDate(before.recurringNextDate);
+}
+
+} // namespace
+
+EditDocumentModel::EditDocumentModel(ModelContext &context, const AppSettings &settings, InvoicePtr document,
+                                     QObject *parent)
+    : QObject(parent), m_context(context), m_document(std::move(document))
+{
+    m_clients = context.fetch(queries::clientsByName());
+    const Invoice &d = *m_document;
+    m_number = d.number();
+    m_deliveryDate = d.deliveryDate();
+    m_dueDate = d.dueDate();
+    m_dueDays = nearestDueDays(d.issueDate(), d.dueDate());
+    m_deliveryMethod = d.deliveryMethod();
+    m_constantSymbol = d.constantSymbol();
+    m_invoiceLanguage = d.invoiceLanguage();
+    m_selectedClientId = d.clientIdString();
+    m_buyer = {d.buyerCompany(), d.buyerName(), d.buyerAddress(), d.buyerCountry(),
+               d.buyerICO(),     d.buyerDIC(),  d.buyerICDPH()};
+    m_notes = d.notes();
+    m_paymentLink = d.paymentLink();
+    m_lines.setPricing({d.currencySymbol(), d.vatRate(), d.isVatPayer(), settings.currencySymbolPosition()});
+    m_lines.setItems(d.lineItems());
+
+    connect(&m_lines, &LineItemsModel::linesChanged, this, &EditDocumentModel::changed);
+    connect(&m_lines, &LineItemsModel::lineEdited, this, &EditDocumentModel::changed);
+}
+
+QString EditDocumentModel::title() const
+{
+    return tr("Upraviť: %1 %2").arg(displayName(m_document->type()), m_document->number());
+}
+
+void EditDocumentModel::setNumber(const QString &number)
+{
+    if (replaceValue(m_number, number))
+        emit changed();
+}
+
+void EditDocumentModel::setDeliveryDate(const QDate &day)
+{
+    const QDateTime date = documentDateAtMidday(day);
+    if (date.isValid() && replaceValue(m_deliveryDate, date))
+        emit changed();
+}
+
+void EditDocumentModel::setDueDate(const QDate &day)
+{
+    const QDateTime date = documentDateAtMidday(day);
+    if (date.isValid() && replaceValue(m_dueDate, date))
+        emit changed();
+}
+
+bool EditDocumentModel::setDueDays(int days)
+{
+    if (days < 0)
+        return false;
+    m_dueDays = days;
+    const QDateTime due = documentDateDaysLater(m_document->issueDate(), days);
+    m_dueDate = due.isValid() ? due : m_document->issueDate();
+    emit changed();
+    return true;
+}
+
+void EditDocumentModel::setDeliveryMethod(const QString &method)
+{
+    if (replaceValue(m_deliveryMethod, method))
+        emit changed();
+}
+
+void EditDocumentModel::setConstantSymbol(const QString &symbol)
+{
+    if (replaceValue(m_constantSymbol, symbol))
+        emit changed();
+}
+
+void EditDocumentModel::setInvoiceLanguage(const QString &code)
+{
+    if (replaceValue(m_invoiceLanguage, code))
+        emit changed();
+}
+
+QList<ClientPtr> EditDocumentModel::pickerClients() const
+{
+    QList<ClientPtr> shown;
+    for (const ClientPtr &client : m_clients) {
+        if (!client->isHidden())
+            shown.append(client);
+    }
+    return shown;
+}
+
+void EditDocumentModel::setSelectedClientId(const QString &clientId)
+{
+    if (clientId == m_selectedClientId)
+        return;
+    if (clientId.isEmpty()) {
+        // The manual entry: the buyer fields and the stored client link stay as they are.
+        m_selectedClientId = clientId;
+        emit changed();
+        return;
+    }
+    for (const ClientPtr &client : m_clients) {
+        if (uuidText(client->id()) == clientId) {
+            m_selectedClientId = clientId;
+            m_buyer = BuyerFields::fromClient(*client);
+            emit changed();
+            return;
+        }
+    }
+}
+
+void EditDocumentModel::setBuyerField(BuyerFields::Field field, const QString &text)
+{
+    if (m_buyer.value(field) == text)
+        return;
+    m_buyer.setValue(field, text);
+    emit changed();
+}
+
+QList<TotalsRow> EditDocumentModel::totalsRows() const
+{
+    return editDocumentTotalsRows(m_lines.items(), m_document->isVatPayer(), m_document->vatRate(),
+                                  m_document->currencySymbol());
+}
+
+void EditDocumentModel::setNotes(const QString &notes)
+{
+    if (replaceValue(m_notes, notes))
+        emit changed();
+}
+
+void EditDocumentModel::setPaymentLink(const QString &link)
+{
+    if (replaceValue(m_paymentLink, link))
+        emit changed();
+}
+
+bool EditDocumentModel::showsRecurrence() const
+{
+    return m_document->isRecurringTemplate() && !m_recurrenceCancelled;
+}
+
+QString EditDocumentModel::recurrenceText() const
+{
+    return tr("Opakuje sa: %1").arg(displayName(m_document->recurringFrequency()));
+}
+
+QString EditDocumentModel::nextRecurrenceText() const
+{
+    const auto next = m_document->recurringNextDate();
+    if (!next || !next->isValid())
+        return {};
+    return tr("· ďalšia: %1").arg(QLocale().toString(documentDay(*next), QLocale::ShortFormat));
+}
+
+void EditDocumentModel::cancelRecurrence()
+{
+    if (m_recurrenceCancelled)
+        return;
+    m_recurrenceCancelled = true;
+    emit changed();
+}
+
+SaveDocumentResult EditDocumentModel::save()
+{
+    if (m_lines.isEmpty())
+        return {false, tr("Doklad bez položiek sa nedá uložiť.")};
+    Invoice &d = *m_document;
+    const QString typed = trimBlanks(m_number);
+    const QString number = typed.isEmpty() ? d.number() : typed;
+    if (number != d.number()) {
+        const auto documents = m_context.fetch(queries::documentsOfType(d.type()));
+        if (isDocumentNumberTaken(documents, d.type(), number, &d))
+            return {false, tr("Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.").arg(number)};
+    }
+
+    const Invoice::Fields before = d.fields();
+    if (d.setLineItems(m_lines.items()) != ListWrite::Written)
+        return {false, tr("Položky dokladu sa nedajú zapísať.")};
+    if (number != before.number && isDerivedFrom(before.variableSymbol, before.number))
+        d.setVariableSymbol(variableSymbolFromNumber(number));
+    d.setNumber(number);
+    d.setNotes(m_notes);
+    d.setDueDate(m_dueDate);
+    d.setDeliveryDate(m_deliveryDate);
+    d.setDeliveryMethod(m_deliveryMethod);
+    d.setConstantSymbol(m_constantSymbol);
+    d.setInvoiceLanguage(m_invoiceLanguage);
+    d.setBuyerCompany(m_buyer.company);
+    d.setBuyerName(m_buyer.name);
+    d.setBuyerAddress(m_buyer.address);
+    d.setBuyerCountry(m_buyer.country);
+    d.setBuyerICO(m_buyer.ico);
+    d.setBuyerDIC(m_buyer.dic);
+    d.setBuyerICDPH(m_buyer.icDph);
+    if (!m_selectedClientId.isEmpty())
+        d.setClientIdString(m_selectedClientId);
+    d.setPaymentLink(m_paymentLink);
+    if (m_recurrenceCancelled) {
+        d.setIsRecurringTemplate(false);
+        d.setRecurringFrequency(RecurringFrequency::none);
+        d.setRecurringNextDate(std::nullopt);
+    }
+
+    if (!m_context.save()) {
+        qCWarning(lcEditDocument) << "the changes of document" << before.number << "could not be saved";
+        restore(d, before);
+        return {false, tr("Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to "
+                          "znova.")};
+    }
+    emit documentSaved(m_document);
+    return {true, {}};
+}
+
+} // namespace tolm

@@ -1,0 +1,88 @@
+#include "invoicing/forms/SegmentedControlWidget.h"
+
+#include "shell/ShellStyle.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace tolm {
+
+namespace {
+
+QString segmentCss(bool first, bool last)
+{
+    const QString radius = QStringLiteral("border-top-left-radius: %1px; border-bottom-left-radius: %1px; "
+                                          "border-top-right-radius: %2px; border-bottom-right-radius: %2px;")
+                               .arg(first ? 6 : 0)
+                               .arg(last ? 6 : 0);
+    return QStringLiteral("QPushButton { background: #ffffff; color: #1d1d1f; border: 1px solid %1; %2 "
+                          "%3 padding: 3px 10px; font-size: 12px; }"
+                          "QPushButton:hover { background: #f2f2f4; }"
+                          "QPushButton:checked { background: %4; color: white; border-color: %4; }"
+                          "QPushButton:disabled { color: %5; }")
+        .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), radius, first ? QString() : QStringLiteral("border-left: none;"),
+             style::css(style::blue()), style::css(style::tertiaryText()));
+}
+
+} // namespace
+
+SegmentedControlWidget::SegmentedControlWidget(const QStringList &captions, QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(true);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControlWidget::activated);
+    setCaptions(captions);
+}
+
+void SegmentedControlWidget::setCaptions(const QStringList &captions)
+{
+    for (QPushButton *segment : std::as_const(m_segments)) {
+        m_group->removeButton(segment);
+        delete segment;
+    }
+    m_segments.clear();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *segment = new QPushButton(captions.at(i), this);
+        segment->setCheckable(true);
+        segment->setCursor(Qt::PointingHandCursor);
+        segment->setStyleSheet(segmentCss(i == 0, i == captions.size() - 1));
+        segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_group->addButton(segment, i);
+        layout()->addWidget(segment);
+        m_segments.append(segment);
+    }
+}
+
+int SegmentedControlWidget::count() const
+{
+    return int(m_segments.size());
+}
+
+QPushButton *SegmentedControlWidget::segment(int index) const
+{
+    return m_segments.value(index);
+}
+
+int SegmentedControlWidget::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+void SegmentedControlWidget::setCurrentIndex(int index)
+{
+    if (QPushButton *segment = m_segments.value(index)) {
+        segment->setChecked(true);
+        return;
+    }
+    if (QAbstractButton *checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
+}
+
+} // namespace tolm

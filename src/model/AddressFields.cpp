@@ -1,0 +1,53 @@
+#include "model/AddressFields.h"
+
+#include "model/BlankTrimming.h"
+
+namespace tolm {
+
+namespace {
+
+QStringList trimmedParts(const QString &address)
+{
+    QStringList parts = address.split(u',');
+    for (QString &part : parts)
+        part = trimBlanks(part);
+    return parts;
+}
+
+} // namespace
+
+AddressFields addressFieldsFromParts(const QStringList &parts)
+{
+    if (parts.size() <= 3)
+        return {parts.value(0), parts.value(1), parts.value(2)};
+    QStringList street;
+    for (qsizetype i = 0; i < parts.size() - 2; ++i) {
+        if (!parts.at(i).isEmpty())
+            street.append(parts.at(i));
+    }
+    return {street.join(QStringLiteral(", ")), parts.at(parts.size() - 2), parts.at(parts.size() - 1)};
+}
+
+AddressFields splitAddress(const QString &address)
+{
+    return addressFieldsFromParts(trimmedParts(address));
+}
+
+QString joinAddress(const AddressFields &fields)
+{
+    QStringList kept;
+    for (const QString *field : {&fields.street, &fields.city, &fields.postalCode}) {
+        if (!trimBlanks(*field).isEmpty())
+            kept.append(*field);
+    }
+    return kept.join(QStringLiteral(", "));
+}
+
+QStringList addressParts(const QString &address)
+{
+    QStringList parts = trimmedParts(address);
+    parts.removeAll(QString());
+    return parts;
+}
+
+} // namespace tolm

@@ -1,0 +1,482 @@
+// Drives the document forms as a user would: a new invoice from a client's tracked hours with own
+// lines, three VAT rates and a deposit, stored, reopened in the edit form, corrected and saved; the
+// store and the rendered PDF then agree with what the forms showed. Pictures of both forms are left
+// in <build>/test-artifacts/forms/.
+#include "invoicing/documents/InvoicePdf.h"
+#include "invoicing/documents/InvoiceTotals.h"
+#include "invoicing/forms/BuyerSectionWidget.h"
+#include "invoicing/forms/DateRow.h"
+#include "invoicing/forms/DepositSectionWidget.h"
+#include "invoicing/forms/DocumentDatesWidget.h"
+#include "invoicing/forms/DocumentTotalsWidget.h"
+#include "invoicing/forms/EditInvoiceView.h"
+#include "invoicing/forms/EditRow.h"
+#include "invoicing/forms/FormPartsWidget.h"
+#include "invoicing/forms/InvoiceLineItemRow.h"
+#include "invoicing/forms/LineItemsEditorWidget.h"
+#include "invoicing/forms/MethodPickerWidget.h"
+#include "invoicing/forms/NewInvoiceView.h"
+#include "invoicing/forms/NumberFieldWidget.h"
+#include "invoicing/forms/PaymentRecurrenceWidget.h"
+#include "invoicing/forms/ProjectChecklistWidget.h"
+#include "invoicing/forms/SegmentedControlWidget.h"
+#include "model/ScopedSharedAppSettings.h"
+#include "model/UuidText.h"
+#include "shell/Translation.h"
+#include "support/PdfTools.h"
+#include "support/TestSupport.h"
+
+#include "FormsFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+class DocumentForms : public FormsFixture {
+protected:
+    DocumentForms() : m_previousLocale(QLocale())
+    {
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        loadSlovakTexts();
+        m_shared.settings().currencySymbolPositionRaw.set(settings.currencySymbolPositionRaw());
+    }
+    ~DocumentForms() override { QLocale::setDefault(m_previousLocale); }
+
+    // Key presses that type `text` (QTest's key clicks take ASCII only).
+    static void typeText(QWidget *widget, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(widget, &release);
+        }
+    }
+    // Replaces a field's text the way a user selects it and types over it.
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        typeText(field, text);
+        field->clearFocus();
+        QCoreApplication::processEvents();
+    }
+    // A new item line typed into the editor.
+    static InvoiceLineItemRow *typeLine(LineItemsEditorWidget *editor, const QString &description,
+                                        const QString &quantity, const QString &price, const QString &vat = {})
+    {
+        QTest::mouseClick(editor->addItemButton(), Qt::LeftButton);
+        InvoiceLineItemRow *row = editor->rows().last();
+        typeInto(row->descriptionField(), description);
+        typeInto(row->quantityField(), quantity);
+        typeInto(row->unitPriceField(), price);
+        if (!vat.isEmpty())
+            typeInto(row->vatField(), vat);
+        return row;
+    }
+    static InvoiceLineItemRow *rowNamed(LineItemsEditorWidget *editor, const QString &description)
+    {
+        for (InvoiceLineItemRow *row : editor->rows()) {
+            if (row->descriptionField()->text() == description)
+                return row;
+        }
+        return nullptr;
+    }
+    static QString picturePath(const QString &name)
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        return artifactsDir(QStringLiteral("forms")) + u'/' + name + suffix + QStringLiteral(".png");
+    }
+    // A picture of the form as it opens, and one as tall as its content so that every section shows.
+    static void keepPictures(QDialog *form, QScrollArea *scroll, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(picturePath(name)));
+        const QSize size = form->size();
+        const int hidden = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
+        form->resize(size.width(), size.height() + qMax(0, hidden) + 4);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(picturePath(name + QStringLiteral("-whole"))));
+        form->resize(size);
+        QCoreApplication::processEvents();
+    }
+    // The text of the document's PDF, which is left beside the pictures.
+    static QString printedText(const Invoice &document, const QString &name)
+    {
+        const InvoicePdfResult pdf = renderInvoicePDF(document, InvoicePdfOptions{});
+        EXPECT_TRUE(pdf.isOk()) << pdf.error().toStdString();
+        const QString file = artifactsDir(QStringLiteral("forms")) + u'/' + name + QStringLiteral(".pdf");
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(pdf.bytes());
+        out.close();
+        return pdfText(file);
+    }
+
+    ScopedSharedAppSettings m_shared{clock};
+
+private:
+    // The Slovak tables, so that keys (repetition names) read as the user sees them.
+    void loadSlovakTexts()
+    {
+        const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+        if (!QFileInfo::exists(lrelease))
+            return;
+        for (const char *name : {"invoicing_forms_sk", "model_sk"}) {
+            const QString ts = sourceDir() + QStringLiteral("/translations/") + QLatin1String(name) + ".ts";
+            runProgram(lrelease, {"-silent", ts, "-qm", m_translations.filePath(QLatin1String(name) + ".qm")});
+        }
+        installTranslations(&m_translators, {QStringLiteral("sk")}, m_translations.path());
+    }
+
+    QTemporaryDir m_translations;
+    QObject m_translators;
+    QLocale m_previousLocale;
+};
+
+} // namespace
+
+TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSaved)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const ClientPtr client = addClient(QStringLiteral("Eva Malá"), QStringLiteral("Reklama Jar s.r.o."), {"Jar 2025"});
+    client->setAddress(QStringLiteral("Dlhá 5, Nitra, 949 01"));
+    client->setIco(QStringLiteral("45678901"));
+    ASSERT_TRUE(context->save());
+    const ProjectPtr spot = addProject(QStringLiteral("Reklamný spot"), QStringLiteral("Jar 2025"), 45, {7200, 4200});
+    addProject(QStringLiteral("Logo kaviarne"), QStringLiteral("Jar 2025"), 40, {5400});
+    addProject(QStringLiteral("Web iného klienta"), QStringLiteral("Leto"), 40, {5400});
+    addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 100)}, client,
+                true);
+
+    NewInvoiceView form(*context, settings, {client->id()}, nullptr, clock);
+    QSignalSpy created(&form, &NewInvoiceView::documentCreated);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Nová faktúra"));
+    EXPECT_EQ(form.numberField()->text(), QStringLiteral("F2025001"));
+    EXPECT_EQ(form.buyerSection()->clientPicker()->currentText(), QStringLiteral("Reklama Jar s.r.o."));
+    EXPECT_EQ(form.buyerSection()->clientRowTexts(), (QStringList{"Firma: Reklama Jar s.r.o.", "Meno: Eva Malá",
+                                                                  "Adresa: Dlhá 5, Nitra, 949 01", "IČO: 45678901"}));
+    EXPECT_FALSE(form.createButton()->isEnabled());
+
+    // The client's two projects, ticked.
+    ProjectChecklistWidget *projects = form.projectChecklist();
+    ASSERT_TRUE(form.projectsBox()->isVisible());
+    ASSERT_EQ(projects->rowCount(), 2);
+    EXPECT_EQ(projects->projectName(0), QStringLiteral("Logo kaviarne"));
+    EXPECT_EQ(projects->captionText(1), QStringLiteral("3h 10m · €142.50"));
+    QTest::mouseClick(projects->checkBox(0), Qt::LeftButton);
+    QTest::mouseClick(projects->checkBox(1), Qt::LeftButton);
+    EXPECT_EQ(projects->amountText(0), QStringLiteral("€60.00"));
+    EXPECT_EQ(projects->amountText(1), QStringLiteral("€142.65")); // 3.17 h × 45
+    EXPECT_TRUE(form.createButton()->isEnabled());
+
+    // Own lines at 10 % and 5 %, and a heading; a quantity with a decimal comma.
+    LineItemsEditorWidget *editor = form.lineEditor();
+    typeLine(editor, QStringLiteral("Licencia hudby"), QStringLiteral("2,5"), QStringLiteral("20"),
+             QStringLiteral("10"));
+    typeLine(editor, QStringLiteral("Tlač plagátov"), QStringLiteral("1"), QStringLiteral("80"), QStringLiteral("5"));
+    QTest::mouseClick(editor->addHeadingButton(), Qt::LeftButton);
+    typeInto(editor->rows().last()->descriptionField(), QStringLiteral("Tlačoviny"));
+    InvoiceLineItemRow *music = rowNamed(editor, QStringLiteral("Licencia hudby"));
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->grossField()->text(), QStringLiteral("22,00"));
+    EXPECT_EQ(music->totalLabel()->text(), QStringLiteral("€55.00"));
+
+    // The paid proforma deducted.
+    ASSERT_TRUE(form.depositBox()->isVisible());
+    QComboBox *deposit = form.deposit()->picker();
+    ASSERT_EQ(deposit->count(), 2);
+    EXPECT_EQ(deposit->itemText(1), QStringLiteral("ZF2025001  (€120.00)"));
+    deposit->setFocus();
+    QTest::keyClick(deposit, Qt::Key_Down);
+    EXPECT_EQ(form.model().linkedAdvance()->number(), QStringLiteral("ZF2025001"));
+
+    // Net 142.65 + 60 + 50 + 80 − 100 = 232.65; VAT 20 % of 102.65 = 20.53, 10 % of 50 = 5.00,
+    // 5 % of 80 = 4.00.
+    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €232.65", "DPH (mix) €29.53", "Celkom €262.18"}));
+
+    form.dates()->dueDaysField()->setValue(30);
+    EXPECT_EQ(form.dates()->dueRow()->date(), QDate(2025, 4, 13));
+    QTest::mouseClick(form.dates()->deliveryPicker()->segments()->segment(2), Qt::LeftButton);
+    EXPECT_EQ(form.model().deliveryMethod(), QStringLiteral("Poštou"));
+    keepPictures(&form, form.scrollArea(), QStringLiteral("new-invoice"));
+
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    ASSERT_EQ(created.size(), 1) << form.errorLabel()->text().toStdString();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    const QList<InvoicePtr> documents = storedDocuments();
+    ASSERT_EQ(documents.size(), 2);
+    const InvoicePtr invoice = documents.last();
+    EXPECT_EQ(invoice->number(), QStringLiteral("F2025001"));
+    EXPECT_EQ(invoice->buyerCompany(), QStringLiteral("Reklama Jar s.r.o."));
+    EXPECT_EQ(invoice->relatedInvoiceNumber(), QStringLiteral("ZF2025001"));
+    EXPECT_EQ(invoice->deliveryMethod(), QStringLiteral("Poštou"));
+    EXPECT_EQ(invoice->dueDate(), QDateTime(QDate(2025, 4, 13), QTime(12, 0)));
+    EXPECT_EQ(invoice->linkedProjectIds().size(), 2);
+    EXPECT_TRUE(invoice->linkedProjectIds().contains(uuidText(spot->id())));
+    ASSERT_EQ(invoice->lineItems().size(), 6);
+    EXPECT_EQ(documentTotals(*invoice).grossCents, 26218);
+    const QString printed = printedText(*invoice, QStringLiteral("new-invoice"));
+    EXPECT_TRUE(printed.contains(QStringLiteral("262.18"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("20.53"))) << printed.toStdString();
+
+    // Reopened: a new number, a dearer print run, saved.
+    EditInvoiceView edit(*context, settings, invoice);
+    QSignalSpy saved(&edit, &EditInvoiceView::documentSaved);
+    edit.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit.titleLabel()->text(), QStringLiteral("Upraviť: Faktúra F2025001"));
+    EXPECT_EQ(edit.numberField()->text(), QStringLiteral("F2025001"));
+    EXPECT_EQ(edit.dates()->dueDaysField()->value(), 30);
+    EXPECT_EQ(edit.dates()->deliveryPicker()->segments()->currentIndex(), 2);
+    EXPECT_EQ(edit.buyerRow(BuyerFields::Field::company)->text(), QStringLiteral("Reklama Jar s.r.o."));
+    EXPECT_EQ(edit.clientPicker()->currentText(), QStringLiteral("Reklama Jar s.r.o."));
+    EXPECT_FALSE(edit.recurrenceRow()->isVisible());
+    typeInto(edit.numberField(), QStringLiteral("F2025100"));
+    EXPECT_EQ(edit.titleLabel()->text(), QStringLiteral("Upraviť: Faktúra F2025001")) << "the stored number";
+    InvoiceLineItemRow *print = rowNamed(edit.lineEditor(), QStringLiteral("Tlač plagátov"));
+    ASSERT_TRUE(print);
+    typeInto(print->unitPriceField(), QStringLiteral("90"));
+    EXPECT_EQ(print->totalLabel()->text(), QStringLiteral("€94.50"));
+    EXPECT_EQ(edit.totals()->shownTexts(),
+              (QStringList{"Základ €242.65", "DPH 5 % €4.50", "DPH 10 % €5.00", "DPH 20 % €20.53", "Celkom €272.68"}));
+    keepPictures(&edit, edit.scrollArea(), QStringLiteral("edit-invoice"));
+    EXPECT_EQ(invoice->number(), QStringLiteral("F2025001")) << "nothing is written before Uložiť";
+
+    QTest::mouseClick(edit.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(saved.size(), 1) << edit.errorLabel()->text().toStdString();
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(invoice->number(), QStringLiteral("F2025100"));
+    EXPECT_EQ(invoice->variableSymbol(), QStringLiteral("2025100"));
+    EXPECT_EQ(documentTotals(*invoice).grossCents, 27268);
+    const QString corrected = printedText(*invoice, QStringLiteral("edited-invoice"));
+    EXPECT_TRUE(corrected.contains(QStringLiteral("272.68"))) << corrected.toStdString();
+    EXPECT_TRUE(corrected.contains(QStringLiteral("F2025100")));
+}
+
+TEST_F(DocumentForms, ClosingTheEditFormDropsEveryChange)
+{
+    const InvoicePtr document =
+        addDocument(InvoiceType::quote, QStringLiteral("CP2025003"), {line(QStringLiteral("Návrh"), 3, 40)});
+    document->setIsRecurringTemplate(true);
+    document->setRecurringFrequency(RecurringFrequency::quarterly);
+    ASSERT_TRUE(context->save());
+    const Invoice::Fields before = document->fields();
+
+    EditInvoiceView edit(*context, settings, document);
+    edit.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit.titleLabel()->text(), QStringLiteral("Upraviť: Cenová ponuka CP2025003"));
+    ASSERT_TRUE(edit.recurrenceRow()->isVisible());
+    typeInto(edit.buyerRow(BuyerFields::Field::company)->field(), QStringLiteral("Iná firma"));
+    typeInto(edit.paymentLinkField(), QStringLiteral("https://pay.example.com/1"));
+    edit.dates()->constantSymbolField()->setText(QStringLiteral("0308"));
+    QTest::mouseClick(edit.cancelRecurrenceButton(), Qt::LeftButton);
+    EXPECT_FALSE(edit.recurrenceRow()->isVisible());
+    QTest::mouseClick(edit.lineEditor()->rows().first()->deleteButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(edit.saveButton()->isEnabled()) << "a document without lines cannot be saved";
+
+    QTest::mouseClick(edit.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(edit.result(), QDialog::Rejected);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(document->buyerCompany(), before.buyerCompany);
+    EXPECT_EQ(document->paymentLink(), before.paymentLink);
+    EXPECT_EQ(document->lineItemsJSON(), before.lineItemsJSON);
+    EXPECT_TRUE(document->isRecurringTemplate());
+}
+
+TEST_F(DocumentForms, AFailedCreationIsShownAndTheFormKeepsEverything)
+{
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.buyerSection()->clientPicker()->currentText(), QStringLiteral("Ručne"));
+    typeInto(form.buyerSection()->manualRow(BuyerFields::Field::name)->field(), QStringLiteral("Jana Veselá"));
+    typeLine(form.lineEditor(), QStringLiteral("Fotografovanie"), QStringLiteral("4"), QStringLiteral("35"));
+    refuseNewDocuments();
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.errorLabel()->isVisible());
+    EXPECT_FALSE(form.errorLabel()->text().isEmpty());
+    EXPECT_EQ(form.buyerSection()->manualRow(BuyerFields::Field::name)->text(), QStringLiteral("Jana Veselá"));
+    EXPECT_EQ(form.lineEditor()->rows().size(), 1);
+    EXPECT_TRUE(storedDocuments().isEmpty());
+}
+
+TEST_F(DocumentForms, ADuplicateNumberIsRefusedWithAMessage)
+{
+    addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("A"), 1, 1)});
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    EXPECT_EQ(form.numberField()->text(), QStringLiteral("F2025002"));
+    typeInto(form.numberField(), QStringLiteral("F2025001"));
+    typeLine(form.lineEditor(), QStringLiteral("Strih"), QStringLiteral("1"), QStringLiteral("10"));
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    EXPECT_TRUE(form.errorLabel()->isVisible());
+    EXPECT_TRUE(form.errorLabel()->text().contains(QStringLiteral("F2025001")));
+    EXPECT_EQ(storedDocuments().size(), 1);
+
+    // Switching the type proposes that type's number; back again, the next invoice number.
+    QTest::mouseClick(form.typePicker()->segment(2), Qt::LeftButton);
+    EXPECT_EQ(form.numberField()->text(), QStringLiteral("CP2025001"));
+    EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Nová cenová ponuka"));
+    QTest::mouseClick(form.typePicker()->segment(0), Qt::LeftButton);
+    EXPECT_EQ(form.numberField()->text(), QStringLiteral("F2025002"));
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    EXPECT_EQ(storedDocuments().size(), 2);
+}
+
+TEST_F(DocumentForms, LinesAreReorderedByDraggingOneOntoAnother)
+{
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    LineItemsEditorWidget *editor = form.lineEditor();
+    for (const char *name : {"A", "B", "C"})
+        typeLine(editor, QString::fromLatin1(name), QStringLiteral("1"), QStringLiteral("1"));
+    const auto order = [&] {
+        QString names;
+        for (InvoiceLineItemRow *row : editor->rows())
+            names += row->descriptionField()->text();
+        return names;
+    };
+    const auto dropOn = [](InvoiceLineItemRow *target, const QString &payload) {
+        QMimeData mime;
+        mime.setText(payload);
+        QDragEnterEvent enter(QPoint(10, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(10, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    };
+
+    // A drop with no drag of a line under way (text from another program) moves nothing.
+    EXPECT_FALSE(dropOn(editor->rows().at(0), QStringLiteral("some text")));
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+
+    // The drag of C onto A, as the handle starts it: the drop happens while the drag runs.
+    InvoiceLineItemRow *c = editor->rows().at(2);
+    const QString payload = form.model().lineItems().startLineItemDrag(c->id());
+    EXPECT_TRUE(dropOn(editor->rows().at(0), payload));
+    form.model().lineItems().endLineItemDrag();
+    EXPECT_EQ(order(), QStringLiteral("CAB"));
+    EXPECT_EQ(editor->rows().at(0), c) << "rows are kept, not rebuilt";
+    EXPECT_EQ(form.model().lineItems().items().at(0).description, QStringLiteral("C"));
+    EXPECT_FALSE(dropOn(editor->rows().at(2), payload)) << "the finished drag left nothing behind";
+}
+
+TEST_F(DocumentForms, TheEditorsFieldsForVatAndTotals)
+{
+    settings.invoiceIsVatPayer.set(false);
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    InvoiceLineItemRow *row =
+        typeLine(form.lineEditor(), QStringLiteral("Foto"), QStringLiteral("2"), QStringLiteral("45"));
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€90.00")) << "no VAT added for a seller outside VAT";
+    EXPECT_FALSE(row->vatField()->isEnabled());
+    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €90.00", "Celkom €90.00"}));
+
+    settings.invoiceIsVatPayer.set(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(row->vatField()->isEnabled());
+    EXPECT_EQ(row->vatField()->text(), QString());
+    EXPECT_EQ(row->vatField()->placeholderText(), QStringLiteral("20"));
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€108.00"));
+    typeInto(row->vatField(), QStringLiteral("10"));
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€99.00"));
+    typeInto(row->grossField(), QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(form.model().lineItems().items().first().unitPrice, 60 / 1.1);
+    EXPECT_EQ(row->grossField()->text(), QStringLiteral("60,00"));
+    // Clearing the own rate puts the line back on the document's rate.
+    row->vatField()->setFocus();
+    row->vatField()->selectAll();
+    QTest::keyClick(row->vatField(), Qt::Key_Backspace);
+    row->vatField()->clearFocus();
+    EXPECT_FALSE(form.model().lineItems().items().first().vatRate.has_value());
+    EXPECT_EQ(row->vatField()->text(), QString());
+    // Text that is no number leaves the price as it was.
+    typeInto(row->unitPriceField(), QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(form.model().lineItems().items().first().unitPrice, 60 / 1.1);
+    EXPECT_EQ(row->unitPriceField()->text(), QStringLiteral("54,55"));
+}
+
+TEST_F(DocumentForms, TheDeliveryPickerKeepsCustomTexts)
+{
+    MethodPickerWidget picker(MethodKind::delivery);
+    QSignalSpy edited(&picker, &MethodPickerWidget::valueEdited);
+    picker.show();
+    const int height = picker.sizeHint().height();
+    picker.setValue(QStringLiteral("Osobne"));
+    EXPECT_EQ(picker.segments()->currentIndex(), 1);
+    EXPECT_FALSE(picker.customField()->isVisible());
+    QTest::mouseClick(picker.segments()->segment(3), Qt::LeftButton);
+    EXPECT_EQ(picker.value(), QString());
+    EXPECT_TRUE(picker.customField()->isVisible());
+    EXPECT_EQ(picker.customField()->placeholderText(), QStringLiteral("Vlastný spôsob dodania…"));
+    typeText(picker.customField(), QStringLiteral("Kuriér"));
+    EXPECT_EQ(picker.value(), QStringLiteral("Kuriér"));
+    QTest::mouseClick(picker.segments()->segment(3), Qt::LeftButton);
+    EXPECT_EQ(picker.value(), QStringLiteral("Kuriér"));
+    picker.customField()->selectAll();
+    typeText(picker.customField(), QStringLiteral("Poštou"));
+    EXPECT_EQ(picker.segments()->currentIndex(), 2);
+    EXPECT_FALSE(picker.customField()->isVisible());
+    EXPECT_EQ(edited.last().at(0).toString(), QStringLiteral("Poštou"));
+    EXPECT_EQ(picker.sizeHint().height(), height) << "the hidden field keeps its place";
+}
+
+TEST_F(DocumentForms, TabsOpenTheFormsOverTheirWindowAndTheFormsGoWhenClosed)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva Malá"), std::nullopt, {});
+    QWidget window;
+    window.resize(1000, 800);
+    window.show();
+
+    QPointer<NewInvoiceView> form =
+        NewInvoiceView::present(&window, *context, settings, {client->id(), InvoiceType::proforma});
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(form->parentWidget(), &window);
+    EXPECT_EQ(form->model().selectedClient(), client);
+    EXPECT_EQ(form->model().invType(), InvoiceType::proforma);
+    QSignalSpy created(form.data(), &NewInvoiceView::documentCreated);
+    typeLine(form->lineEditor(), QStringLiteral("Záloha na natáčanie"), QStringLiteral("1"), QStringLiteral("500"));
+    QTest::mouseClick(form->createButton(), Qt::LeftButton);
+    ASSERT_EQ(created.size(), 1);
+    const InvoicePtr proforma = created.first().first().value<InvoicePtr>();
+    // Opened by a tab, the form works with today's date.
+    const QString number = QStringLiteral("ZF") + QString::number(QDate::currentDate().year()) + QStringLiteral("001");
+    EXPECT_EQ(proforma->number(), number);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form) << "the form deletes itself once closed";
+
+    QPointer<EditInvoiceView> edit = EditInvoiceView::present(&window, *context, settings, proforma);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(edit->titleLabel()->text(), QStringLiteral("Upraviť: Zálohová faktúra ") + number);
+    QTest::mouseClick(edit->closeButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(edit);
+}

@@ -1,0 +1,259 @@
+#include "invoicing/forms/EditDocumentModel.h"
+
+#include "FormsFixture.h"
+#include "model/UuidText.h"
+
+#include <QSignalSpy>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+class EditDocument : public FormsFixture {
+protected:
+    InvoicePtr stored()
+    {
+        const InvoicePtr document =
+            addDocument(InvoiceType::invoice, QStringLiteral("F2025007"),
+                        {line(QStringLiteral("Strih"), 2, 50), line(QStringLiteral("Hudba"), 1, 100, 10)});
+        document->setVariableSymbol(QStringLiteral("2025007"));
+        document->setDeliveryMethod(QStringLiteral("Poštou"));
+        document->setBuyerCompany(QStringLiteral("Pôvodná s.r.o."));
+        EXPECT_TRUE(context->save());
+        return document;
+    }
+    std::unique_ptr<EditDocumentModel> edit(const InvoicePtr &document)
+    {
+        return std::make_unique<EditDocumentModel>(*context, settings, document);
+    }
+};
+
+} // namespace
+
+TEST_F(EditDocument, OpensWithTheDocumentsValuesAndTheNearestTerm)
+{
+    const InvoicePtr document = stored();
+    document->setDueDate(QDateTime(QDate(2025, 3, 13), QTime(12, 0))); // 12 days: a tie of 10 and 14
+    const auto model = edit(document);
+    EXPECT_EQ(model->title(), QStringLiteral("Upraviť: Faktúra F2025007"));
+    EXPECT_EQ(model->number(), QStringLiteral("F2025007"));
+    EXPECT_EQ(model->dueDays(), 10);
+    EXPECT_EQ(model->dueDate(), document->dueDate()) << "the stored due date is shown, not recomputed";
+    EXPECT_EQ(model->deliveryMethod(), QStringLiteral("Poštou"));
+    EXPECT_EQ(model->buyer().company, QStringLiteral("Pôvodná s.r.o."));
+    EXPECT_EQ(model->lineItems().items(), document->lineItems());
+    EXPECT_TRUE(model->canSave());
+
+    document->setType(InvoiceType::quote);
+    EXPECT_EQ(edit(document)->title(), QStringLiteral("Upraviť: Cenová ponuka F2025007"));
+}
+
+TEST_F(EditDocument, ClosingWithoutSavingChangesNothing)
+{
+    const InvoicePtr document = stored();
+    const Invoice::Fields before = document->fields();
+    {
+        const auto model = edit(document);
+        model->setNumber(QStringLiteral("F2025099"));
+        model->setBuyerField(BuyerFields::Field::company, QStringLiteral("Nová firma"));
+        model->setDeliveryMethod(QStringLiteral("Osobne"));
+        model->setConstantSymbol(QStringLiteral("0308"));
+        model->setInvoiceLanguage(QStringLiteral("de"));
+        model->setPaymentLink(QStringLiteral("https://pay.example.com"));
+        model->setDueDays(30);
+        model->setNotes(QStringLiteral("Iné"));
+        model->lineItems().addLineItem(false);
+    }
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(document->number(), before.number);
+    EXPECT_EQ(document->buyerCompany(), before.buyerCompany);
+    EXPECT_EQ(document->deliveryMethod(), before.deliveryMethod);
+    EXPECT_EQ(document->invoiceLanguage(), before.invoiceLanguage);
+    EXPECT_EQ(document->lineItemsJSON(), before.lineItemsJSON);
+    EXPECT_EQ(document->dueDate(), before.dueDate);
+}
+
+TEST_F(EditDocument, SavingWritesEveryChangeAndTheVariableSymbolFollowsTheNumber)
+{
+    const InvoicePtr document = stored();
+    const auto model = edit(document);
+    QSignalSpy saved(model.get(), &EditDocumentModel::documentSaved);
+    model->setNumber(QStringLiteral("F2025107"));
+    model->setDueDays(30);
+    model->setDeliveryDate(QDate(2025, 2, 27));
+    model->setBuyerField(BuyerFields::Field::company, QStringLiteral("Nová firma"));
+    model->setDeliveryMethod(QStringLiteral("Osobne"));
+    model->setInvoiceLanguage(QStringLiteral("de"));
+    model->setNotes(QStringLiteral("Iné"));
+    model->lineItems().removeLineItem(model->lineItems().items().first().id);
+    const SaveDocumentResult result = model->save();
+    ASSERT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_FALSE(context->hasChanges());
+    EXPECT_EQ(document->number(), QStringLiteral("F2025107"));
+    EXPECT_EQ(document->variableSymbol(), QStringLiteral("2025107"));
+    EXPECT_EQ(document->dueDate(), QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
+    EXPECT_EQ(document->deliveryDate(), QDateTime(QDate(2025, 2, 27), QTime(12, 0)));
+    EXPECT_EQ(document->buyerCompany(), QStringLiteral("Nová firma"));
+    EXPECT_EQ(document->deliveryMethod(), QStringLiteral("Osobne"));
+    EXPECT_EQ(document->invoiceLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(document->notes(), QStringLiteral("Iné"));
+    ASSERT_EQ(document->lineItems().size(), 1);
+    EXPECT_EQ(document->lineItems().first().description, QStringLiteral("Hudba"));
+    EXPECT_EQ(document->issueDate(), QDateTime(QDate(2025, 3, 1), QTime(12, 0)));
+}
+
+TEST_F(EditDocument, NumberRules)
+{
+    addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("A"), 1, 1)});
+    addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("A"), 1, 1)});
+    struct Row {
+        const char *variableSymbol; // stored with F2025007
+        const char *typed;
+        bool saved;
+        const char *number;
+        const char *symbolAfter;
+    };
+    const Row rows[] = {
+        {"2025007", "", true, "F2025007", "2025007"},           // empty keeps the number
+        {"2025007", "  ", true, "F2025007", "2025007"},         // so does a blank one
+        {"2025007", "F2025001", false, "F2025007", "2025007"},  // another invoice has it
+        {"2025007", "ZF2025001", true, "ZF2025001", "2025001"}, // a proforma's number is free for an invoice
+        {"777", "F2025008", true, "F2025008", "777"},           // a symbol typed by hand stays
+        {"2025007", " F2025009 ", true, "F2025009", "2025009"},
+    };
+    for (const Row &row : rows) {
+        const InvoicePtr document =
+            addDocument(InvoiceType::invoice, QStringLiteral("F2025007"), {line(QStringLiteral("Strih"), 1, 10)});
+        document->setVariableSymbol(QString::fromLatin1(row.variableSymbol));
+        ASSERT_TRUE(context->save());
+        const auto model = edit(document);
+        model->setNumber(QString::fromLatin1(row.typed));
+        const SaveDocumentResult result = model->save();
+        EXPECT_EQ(result.saved, row.saved) << row.typed;
+        if (!row.saved) {
+            EXPECT_TRUE(result.error.contains(QString::fromLatin1(row.typed))) << result.error.toStdString();
+        }
+        EXPECT_EQ(document->number(), QString::fromLatin1(row.number)) << row.typed;
+        EXPECT_EQ(document->variableSymbol(), QString::fromLatin1(row.symbolAfter)) << row.typed;
+        context->remove(document);
+        ASSERT_TRUE(context->save());
+    }
+}
+
+TEST_F(EditDocument, ADocumentWithoutLinesCannotBeSaved)
+{
+    const InvoicePtr document = stored();
+    const auto model = edit(document);
+    for (const InvoiceLineItem &each : document->lineItems())
+        model->lineItems().removeLineItem(each.id);
+    EXPECT_FALSE(model->canSave());
+    EXPECT_FALSE(model->save().saved);
+    EXPECT_EQ(document->lineItems().size(), 2);
+}
+
+TEST_F(EditDocument, AFailedSaveLeavesTheDocumentAsItWas)
+{
+    const InvoicePtr document = stored();
+    const auto model = edit(document);
+    model->setNumber(QStringLiteral("F2025300"));
+    model->setBuyerField(BuyerFields::Field::name, QStringLiteral("Nové meno"));
+    refuseDocumentChanges();
+    const SaveDocumentResult result = model->save();
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(document->number(), QStringLiteral("F2025007"));
+    EXPECT_EQ(document->variableSymbol(), QStringLiteral("2025007"));
+    EXPECT_EQ(document->buyerName(), QStringLiteral("Ján Kupec"));
+    EXPECT_EQ(model->number(), QStringLiteral("F2025300")) << "the form keeps what was typed";
+    EXPECT_EQ(model->buyer().name, QStringLiteral("Nové meno"));
+}
+
+TEST_F(EditDocument, ChoosingAClientFillsTheBuyer)
+{
+    const ClientPtr plain = addClient(QStringLiteral("Ivan Holý"), std::nullopt, {});
+    const ClientPtr hidden = addClient(QStringLiteral("Skrytý"), QStringLiteral("Skrytá s.r.o."), {});
+    hidden->setIsHidden(true);
+    const ClientPtr full = addClient(QStringLiteral("Anna"), QStringLiteral("Zlatá s.r.o."), {});
+    full->setIco(QStringLiteral("11223344"));
+    ASSERT_TRUE(context->save());
+    const InvoicePtr document = stored();
+    document->setClientIdString(uuidText(hidden->id()));
+    document->setBuyerICO(QStringLiteral("55555555"));
+
+    const auto model = edit(document);
+    QStringList offered;
+    for (const ClientPtr &client : model->pickerClients())
+        offered << client->name();
+    EXPECT_EQ(offered, (QStringList{"Anna", "Ivan Holý"})) << "hidden clients are not offered, by name";
+    EXPECT_EQ(model->selectedClientId(), uuidText(hidden->id()));
+
+    model->setSelectedClientId(uuidText(plain->id()));
+    EXPECT_EQ(model->buyer().name, QStringLiteral("Ivan Holý"));
+    EXPECT_EQ(model->buyer().company, QString());
+    EXPECT_EQ(model->buyer().ico, QString());
+    model->setSelectedClientId(QString()); // the manual entry changes nothing
+    EXPECT_EQ(model->buyer().name, QStringLiteral("Ivan Holý"));
+    model->setSelectedClientId(uuidText(QUuid::createUuid())); // no such client: nothing
+    EXPECT_EQ(model->buyer().name, QStringLiteral("Ivan Holý"));
+    model->setSelectedClientId(uuidText(full->id()));
+    EXPECT_EQ(model->buyer().company, QStringLiteral("Zlatá s.r.o."));
+    EXPECT_EQ(model->buyer().ico, QStringLiteral("11223344"));
+    ASSERT_TRUE(model->save().saved);
+    EXPECT_EQ(document->clientIdString(), uuidText(full->id()));
+    EXPECT_EQ(document->buyerICO(), QStringLiteral("11223344"));
+
+    // With the manual entry chosen, the stored client link stays.
+    const auto again = edit(document);
+    again->setSelectedClientId(QString());
+    ASSERT_TRUE(again->save().saved);
+    EXPECT_EQ(document->clientIdString(), uuidText(full->id()));
+}
+
+TEST_F(EditDocument, CancellingTheRepetitionTakesEffectOnSave)
+{
+    const InvoicePtr document = stored();
+    document->setIsRecurringTemplate(true);
+    document->setRecurringFrequency(RecurringFrequency::monthly);
+    document->setRecurringNextDate(QDateTime(QDate(2025, 4, 1), QTime(12, 0)));
+    ASSERT_TRUE(context->save());
+    QLocale::setDefault(QLocale(QStringLiteral("sk_SK")));
+
+    const auto model = edit(document);
+    EXPECT_TRUE(model->showsRecurrence());
+    EXPECT_EQ(model->recurrenceText(), QStringLiteral("Opakuje sa: recurring_monthly"));
+    EXPECT_EQ(model->nextRecurrenceText(),
+              QStringLiteral("· ďalšia: ") + QLocale().toString(QDate(2025, 4, 1), QLocale::ShortFormat));
+    model->cancelRecurrence();
+    EXPECT_FALSE(model->showsRecurrence());
+    EXPECT_TRUE(document->isRecurringTemplate()) << "nothing is written before Uložiť";
+    ASSERT_TRUE(model->save().saved);
+    EXPECT_FALSE(document->isRecurringTemplate());
+    EXPECT_EQ(document->recurringFrequencyRaw(), QString());
+    EXPECT_EQ(document->recurringNextDate(), std::nullopt);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(EditDocument, NegativeTermsAreRefused)
+{
+    const InvoicePtr document = stored();
+    const auto model = edit(document);
+    EXPECT_TRUE(model->setDueDays(0));
+    EXPECT_EQ(model->dueDate(), document->issueDate());
+    EXPECT_FALSE(model->setDueDays(-1));
+    EXPECT_EQ(model->dueDays(), 0);
+    EXPECT_EQ(model->dueDate(), document->issueDate());
+}
+
+TEST_F(EditDocument, TotalsUseTheDocumentsOwnVatData)
+{
+    const InvoicePtr document = stored();
+    settings.invoiceIsVatPayer.set(false); // the settings do not matter here
+    document->setCurrency(QStringLiteral("CZK"));
+    const auto model = edit(document);
+    QStringList shown;
+    for (const TotalsRow &row : model->totalsRows())
+        shown << row.label + u' ' + row.amount;
+    EXPECT_EQ(shown, (QStringList{"Základ Kč200.00", "DPH 10 % Kč10.00", "DPH 20 % Kč20.00", "Celkom Kč230.00"}));
+}

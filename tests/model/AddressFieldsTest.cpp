@@ -1,0 +1,80 @@
+#include "model/AddressFields.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace tolm;
+
+namespace tolm {
+void PrintTo(const AddressFields &fields, std::ostream *out)
+{
+    *out << '[' << fields.street.toStdString() << " | " << fields.city.toStdString() << " | "
+         << fields.postalCode.toStdString() << ']';
+}
+} // namespace tolm
+
+namespace {
+QString u(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+} // namespace
+
+TEST(AddressFields, SplitTakesThePartsByPosition)
+{
+    const struct {
+        const char *stored;
+        AddressFields fields;
+    } cases[] = {
+        {"Hlavná 1, Bratislava, 811 01", {u("Hlavná 1"), u("Bratislava"), u("811 01")}},
+        // Blanks around the parts go; a missing space after a comma does not matter.
+        {"Hlavná 1,Bratislava ,  811 01", {u("Hlavná 1"), u("Bratislava"), u("811 01")}},
+        {"\tHlavná 1\u00a0, Bratislava, 811 01\t", {u("Hlavná 1"), u("Bratislava"), u("811 01")}},
+        // Street and postal code stored without the city: the postal code reads back as the city.
+        {"Hlavná 1, 811 01", {u("Hlavná 1"), u("811 01"), QString()}},
+        {"Hlavná 1", {u("Hlavná 1"), QString(), QString()}},
+        {"", {QString(), QString(), QString()}},
+        // An empty part keeps its place.
+        {"Hlavná 1,, 811 01", {u("Hlavná 1"), QString(), u("811 01")}},
+        // More than three parts: the leading ones are the street, so nothing is lost.
+        {"Hlavná 1, byt 5, Bratislava, 811 01", {u("Hlavná 1, byt 5"), u("Bratislava"), u("811 01")}},
+        {"a, b, c, d, e", {u("a, b, c"), u("d"), u("e")}},
+        {"a, , b, c, d", {u("a, b"), u("c"), u("d")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(splitAddress(u(c.stored)), c.fields) << c.stored;
+}
+
+TEST(AddressFields, JoinKeepsTheFieldsThatAreNotBlankAsTyped)
+{
+    const struct {
+        AddressFields fields;
+        const char *stored;
+    } cases[] = {
+        {{u("Hlavná 1"), u("Bratislava"), u("811 01")}, "Hlavná 1, Bratislava, 811 01"},
+        {{u("Hlavná 1"), QString(), u("811 01")}, "Hlavná 1, 811 01"},
+        {{QString(), u("Bratislava"), u("811 01")}, "Bratislava, 811 01"},
+        {{QString(), QString(), QString()}, ""},
+        // A blank field is left out like an empty one; the others are not trimmed.
+        {{u("  "), u("\t"), u(" 811 01")}, " 811 01"},
+        {{u(" Hlavná 1 "), u("Bratislava"), QString()}, " Hlavná 1 , Bratislava"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(joinAddress(c.fields), u(c.stored)) << c.stored;
+}
+
+TEST(AddressFields, ReadingAndJoiningAgainLosesNoText)
+{
+    for (const char *stored : {"Hlavná 1, Bratislava, 811 01", "Hlavná 1, byt 5, Bratislava, 811 01",
+                               "Hlavná 1, 811 01", "Bratislava", "a, b, c, d, e, f"}) {
+        EXPECT_EQ(joinAddress(splitAddress(u(stored))), u(stored)) << stored;
+    }
+}
+
+TEST(AddressFields, PartsLeaveOutEmptyOnes)
+{
+    EXPECT_EQ(addressParts(u(" a ,, b,\t, c ")), QStringList({u("a"), u("b"), u("c")}));
+    EXPECT_EQ(addressParts(u(" , ,, ")), QStringList());
+    EXPECT_EQ(addressFieldsFromParts({u("a"), u("b")}), (AddressFields{u("a"), u("b"), QString()}));
+}
