@@ -6,15 +6,15 @@ namespace tolm {
 
 QPixmap symbolPixmap(const QString &resource, const QColor &tint, int size, qreal devicePixelRatio)
 {
-    const int px = qMax(1, qRound(size * devicePixelRatio));
-    QPixmap pixmap = QIcon(resource).pixmap(QSize(px, px));
+    // The icon at `size` logical pixels for this ratio: `size × ratio` pixels that draw `size` wide
+    // (the application's own ratio, which QIcon::pixmap(QSize) would apply, may differ).
+    QPixmap pixmap = QIcon(resource).pixmap(QSize(size, size), devicePixelRatio);
     if (pixmap.isNull())
         return pixmap;
     QPainter p(&pixmap);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(pixmap.rect(), tint);
+    p.fillRect(QRect(QPoint(0, 0), pixmap.size()), tint);
     p.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 

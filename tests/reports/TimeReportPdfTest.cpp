@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -63,15 +62,6 @@ protected:
             GTEST_SKIP() << "poppler-utils are not installed";
     }
 };
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 } // namespace
 
@@ -221,7 +211,7 @@ TEST_F(TimeReportPdfTest, LogoSitsInTheTopRightCorner)
     QImage logo(400, 100, QImage::Format_RGB32);
     logo.fill(QColor(0xD0, 0x10, 0x10));
     TimeReportOptions o = options({}, 3);
-    o.logoData = pngOf(logo);
+    o.logoData = pngBytes(logo);
     const QString path = render(o, QStringLiteral("time-report-logo.pdf"));
 
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 #include "shell/OnboardingWindow.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/StatusIconPainter.h"
+#include "shell/SymbolIcon.h"
 #include "shell/UntitledReminderPanel.h"
 #include "support/TestSupport.h"
 
@@ -149,4 +150,16 @@ TEST_F(ShellLookTest, WithoutWindowAccess)
     save(delegate->popover(), QStringLiteral("popover-no-access.png"));
     EXPECT_TRUE(showsText(delegate->popover(), QStringLiteral("Sledovanie okien nie je dostupné")));
     EXPECT_TRUE(showsText(delegate->popover(), QStringLiteral("Relácia Wayland nedovoľuje")));
+}
+
+TEST(SymbolPixmaps, DrawAtTheirSizeOnScaledScreens)
+{
+    initShellResources();
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QPixmap pixmap = symbolPixmap(QStringLiteral(":/shell/icons/timer.svg"), Qt::red, 20, ratio);
+        ASSERT_FALSE(pixmap.isNull()) << ratio;
+        // As many pixels as the ratio asks for, filling 20 logical pixels, not more.
+        EXPECT_EQ(pixmap.size(), QSize(qRound(20 * ratio), qRound(20 * ratio))) << ratio;
+        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(20, 20)) << ratio;
+    }
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,15 @@
 namespace tolm::test {
 
 QString sourceDir() { return QStringLiteral(TOLM_SOURCE_DIR); }
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QString validatorsDir() { return QDir(sourceDir()).absoluteFilePath(QStringLiteral("../shared/validators")); }
 

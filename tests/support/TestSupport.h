@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,8 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
                int timeoutMs = 120000, const QByteArray &input = {});
 // True when the program can be found on the PATH.
 bool haveProgram(const QString &program);
+// A picture as the bytes of a PNG file (a logo or stamp as the user's file would hold it).
+QByteArray pngBytes(const QImage &image);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
