@@ -1,4 +1,6 @@
 #include "BuildInfo.h"
+#include "invoicing/list/RecurringRun.h"
+#include "invoicing/list/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "platform/PlatformServices.h"
@@ -74,7 +76,14 @@ int main(int argc, char *argv[])
     services.settings = &settings;
     services.context = &context;
     services.session = &engine.sessionManager();
-    tolm::AppDelegate delegate(services, {});
+    // E-mail goes through the user's SMTP account; its password lives in the desktop keychain.
+    tolm::SmtpService smtp(settings.preferences(), *platform.keychain, *platform.scheduler);
+    tolm::SmtpService::setShared(&smtp);
+    // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
+    tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    tolm::AppDelegate::Hooks hooks;
+    hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
 
@@ -85,5 +94,7 @@ int main(int argc, char *argv[])
     notifier.setFallback(std::bind_front(&tolm::StatusTray::showNotification, tray));
     QObject::connect(tray, &tolm::StatusTray::notificationClicked, &notifier,
                      &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
-    return app.exec();
+    const int status = app.exec();
+    tolm::SmtpService::setShared(nullptr);
+    return status;
 }

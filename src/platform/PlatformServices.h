@@ -6,6 +6,7 @@ class BrowserTabSource;
 class Clock;
 class GlobalShortcut;
 class IdleTimeSource;
+class Keychain;
 class LoginItem;
 class OpenFileSource;
 class PowerEvents;
@@ -30,6 +31,7 @@ struct PlatformServices {
     UserNotifier *notifier = nullptr;
     LoginItem *loginItem = nullptr;
     GlobalShortcut *shortcut = nullptr;
+    Keychain *keychain = nullptr;
 };
 
 } // namespace tolm

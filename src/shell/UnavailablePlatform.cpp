@@ -85,6 +85,7 @@ struct UnavailablePlatform::Services {
     NoNotifier notifier;
     NoLoginItem loginItem;
     NoGlobalShortcut shortcut;
+    UnavailableKeychain keychain;
 };
 
 UnavailablePlatform::UnavailablePlatform() : d(new Services) {}
@@ -110,6 +111,7 @@ void UnavailablePlatform::fillMissing(PlatformServices &services)
     fill(services.notifier, static_cast<UserNotifier *>(&d->notifier), "notifications");
     fill(services.loginItem, static_cast<LoginItem *>(&d->loginItem), "login item");
     fill(services.shortcut, static_cast<GlobalShortcut *>(&d->shortcut), "global shortcut");
+    fill(services.keychain, static_cast<Keychain *>(&d->keychain), "keychain");
     if (!taken.isEmpty())
         qCWarning(lcUnavailable) << "running without a desktop backend for:" << taken.join(QStringLiteral(", "));
 }

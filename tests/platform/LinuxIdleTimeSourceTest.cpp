@@ -1,5 +1,5 @@
 #include "FakeBusPeers.h"
-#include "PrivateBus.h"
+#include "support/PrivateBus.h"
 #include "X11TestDesktop.h"
 #include "support/TestSupport.h"
 

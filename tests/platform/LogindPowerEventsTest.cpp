@@ -1,5 +1,5 @@
 #include "FakeBusPeers.h"
-#include "PrivateBus.h"
+#include "support/PrivateBus.h"
 #include "support/TestSupport.h"
 
 #include "platform/linux/LogindPowerEvents.h"

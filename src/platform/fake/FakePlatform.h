@@ -5,6 +5,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeGlobalShortcut.h"
 #include "platform/fake/FakeIdleTimeSource.h"
+#include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeOpenFileSource.h"
 #include "platform/fake/FakePowerEvents.h"
@@ -25,7 +26,7 @@ struct FakePlatform {
     PlatformServices services()
     {
         return PlatformServices{&clock, &scheduler, &workspace, &windows, &openFiles, &browserTabs,
-                                &idleTime, &power, &notifier, &loginItem, &shortcut};
+                                &idleTime, &power, &notifier, &loginItem, &shortcut, &keychain};
     }
 
     FakeClock clock;
@@ -39,6 +40,7 @@ struct FakePlatform {
     FakeUserNotifier notifier;
     FakeLoginItem loginItem;
     FakeGlobalShortcut shortcut;
+    FakeKeychain keychain;
 };
 
 } // namespace tolm

@@ -15,7 +15,7 @@ LinuxPlatform::LinuxPlatform()
 PlatformServices LinuxPlatform::services()
 {
     return PlatformServices{&SystemClock::shared(), &QtTaskScheduler::shared(), &workspace, &windows, &openFiles,
-                            &browserTabs, &idleTime, &power, &notifier, &loginItem, &shortcut};
+                            &browserTabs, &idleTime, &power, &notifier, &loginItem, &shortcut, &keychain};
 }
 
 std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices() { return std::make_unique<LinuxPlatform>(); }

@@ -5,6 +5,7 @@
 #include "platform/linux/LinuxIdleTimeSource.h"
 #include "platform/linux/LogindPowerEvents.h"
 #include "platform/linux/ProcOpenFileSource.h"
+#include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/UnavailableBrowserTabSource.h"
 #include "platform/linux/X11GlobalShortcut.h"
 #include "platform/linux/X11WindowSystem.h"
@@ -33,6 +34,7 @@ struct LinuxPlatform {
     FreedesktopNotifier notifier;
     XdgAutostartLoginItem loginItem;
     X11GlobalShortcut shortcut;
+    SecretServiceKeychain keychain;
 };
 
 // The Linux backends of the running application (see LinuxPlatform).

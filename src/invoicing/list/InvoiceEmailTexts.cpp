@@ -1,0 +1,82 @@
+#include "invoicing/list/InvoiceEmailTexts.h"
+
+#include "invoicing/documents/DocumentDates.h"
+#include "invoicing/documents/InvoiceTotals.h"
+#include "model/KeyText.h"
+#include "model/UuidText.h"
+
+#include <QLocale>
+
+#include <limits>
+
+namespace tolm {
+
+std::optional<QString> clientEmailFor(const Invoice &invoice, const QList<ClientPtr> &clients)
+{
+    if (invoice.clientIdString().isEmpty())
+        return std::nullopt;
+    for (const ClientPtr &client : clients) {
+        if (uuidText(client->id()) == invoice.clientIdString())
+            return client->email();
+    }
+    return std::nullopt;
+}
+
+QString emailAmountText(const Invoice &invoice)
+{
+    const DocumentTotals totals = documentTotals(invoice);
+    return QString::number(DocumentTotals::amount(totals.amountDueCents), 'f', 2) + u' ' + invoice.currency();
+}
+
+QString dueDateText(const Invoice &invoice)
+{
+    return mediumDocumentDate(invoice.dueDate(), QLocale().name());
+}
+
+int daysOverdue(const Invoice &invoice, const QDateTime &now)
+{
+    if (!invoice.dueDate().isValid())
+        return 0;
+    const qint64 days = invoice.dueDate().toLocalTime().date().daysTo(now.toLocalTime().date());
+    return days < 1 ? 0 : int(std::min<qint64>(days, std::numeric_limits<int>::max()));
+}
+
+InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const std::optional<QString> &clientEmail,
+                               const QDateTime &now)
+{
+    InvoiceEmailDraft draft;
+    draft.to = clientEmail.value_or(QString());
+    const QString typeName = displayName(invoice.type());
+    if (isReminder) {
+        const int days = daysOverdue(invoice, now);
+        draft.subject = keyText(QT_TRANSLATE_NOOP("keys", "email_reminder_subject")).arg(invoice.number());
+        const QString dayWord = days == 1 ? keyText(QT_TRANSLATE_NOOP("keys", "email_day_singular"))
+                                          : keyText(QT_TRANSLATE_NOOP("keys", "email_day_plural"));
+        draft.body =
+            keyText(QT_TRANSLATE_NOOP("keys", "email_reminder_body"))
+                .arg(invoice.number(), QString::number(days), dayWord, emailAmountText(invoice), invoice.sellerName());
+    } else {
+        draft.subject = typeName + QStringLiteral(": ") + invoice.number();
+        draft.body = keyText(QT_TRANSLATE_NOOP("keys", "email_invoice_body"))
+                         .arg(typeName.toLower(), invoice.number(), emailAmountText(invoice), dueDateText(invoice),
+                              invoice.sellerName());
+    }
+    return draft;
+}
+
+QString documentPdfFileName(const Invoice &invoice)
+{
+    return invoice.number() + QStringLiteral(".pdf");
+}
+
+QString recurringEmailSubject(const Invoice &copy)
+{
+    return displayName(copy.type()) + u' ' + copy.number();
+}
+
+QString recurringEmailBody(const Invoice &copy)
+{
+    return keyText(QT_TRANSLATE_NOOP("keys", "recurring_email_body")).arg(copy.number());
+}
+
+} // namespace tolm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Client.h"
+#include "model/Invoice.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tolm {
+
+// What the e-mail sheet starts with for a document.
+struct InvoiceEmailDraft {
+    QString to;
+    QString subject;
+    QString body;
+};
+
+// The e-mail address of the document's client: the first of `clients` whose id (upper-case text with
+// hyphens) equals the document's client id text. Absent without a client link, when no client
+// matches, or when that client has no address.
+std::optional<QString> clientEmailFor(const Invoice &invoice, const QList<ClientPtr> &clients);
+
+// The amount the client is asked to pay, with the currency code: the document's amount due (gross
+// total; a deposit deduction is a line of its own, and a tax document settled by a paid deposit asks
+// for nothing), "1200.00 EUR".
+QString emailAmountText(const Invoice &invoice);
+
+// The due date in the medium date style of the user's locale.
+QString dueDateText(const Invoice &invoice);
+
+// Whole calendar days from the due date's day to today's day; 0 when the document is not yet
+// overdue (or has no due date).
+int daysOverdue(const Invoice &invoice, const QDateTime &now);
+
+// The recipient (the client's address or ""), subject and body the sheet starts with: a payment
+// reminder or the document itself.
+InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const std::optional<QString> &clientEmail,
+                               const QDateTime &now);
+
+// The name of the attached PDF: the document number followed by ".pdf".
+QString documentPdfFileName(const Invoice &invoice);
+
+// Subject and body of the e-mail that carries a recurring document's new copy.
+QString recurringEmailSubject(const Invoice &copy);
+QString recurringEmailBody(const Invoice &copy);
+
+} // namespace tolm

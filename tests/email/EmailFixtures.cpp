@@ -1,0 +1,72 @@
+#include "EmailFixtures.h"
+
+#include "shell/Translation.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+
+namespace tolm::test {
+
+InvoiceLineItem line(const QString &description, double quantity, double unitPrice, std::optional<double> vatRate,
+                     bool heading)
+{
+    InvoiceLineItem item;
+    item.id = QUuid::createUuid();
+    item.description = description;
+    item.quantity = quantity;
+    item.unit = QStringLiteral("ks");
+    item.unitPrice = unitPrice;
+    item.vatRate = vatRate;
+    item.isHeader = heading;
+    return item;
+}
+
+InvoicePtr sampleInvoice()
+{
+    Invoice::Fields f;
+    f.typeRaw = QStringLiteral("invoice");
+    f.number = QStringLiteral("F2025001");
+    f.issueDate = QDateTime(QDate(2025, 3, 3), QTime(12, 0));
+    f.deliveryDate = f.issueDate;
+    f.dueDate = QDateTime(QDate(2025, 3, 17), QTime(12, 0));
+    f.sellerName = QStringLiteral("Jana Nováková – strih");
+    f.sellerAddress = QStringLiteral("Hlavná 1, Bratislava, 811 01");
+    f.sellerIBAN = QStringLiteral("SK3112000000198742637541");
+    f.buyerName = QStringLiteral("Žltý kôň, s.r.o.");
+    f.buyerAddress = QStringLiteral("Dlhá 5, Košice, 040 01");
+    f.isVatPayer = true;
+    f.vatRate = 20;
+    f.currency = QStringLiteral("EUR");
+    f.paymentMethod = QStringLiteral("Bankový prevod");
+    f.variableSymbol = QStringLiteral("2025001");
+    InvoicePtr invoice = Invoice::create(f);
+    (void)invoice->setLineItems({line(QStringLiteral("Strih videa"), 2, 500)});
+    return invoice;
+}
+
+ClientPtr sampleClient(const QString &name, const std::optional<QString> &email)
+{
+    ClientPtr client = Client::create(name);
+    client->setEmail(email);
+    return client;
+}
+
+EmailTranslations::EmailTranslations(const QString &language) : m_owner(new QObject)
+{
+    const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+    if (!QFileInfo::exists(lrelease))
+        return;
+    for (const QString &name : {QStringLiteral("invoicing_list_sk"), QStringLiteral("invoicing_list_en")}) {
+        if (runProgram(lrelease, {"-silent", sourceDir() + "/translations/" + name + ".ts", "-qm",
+                                  m_dir.filePath(name + ".qm")}) != 0)
+            return;
+    }
+    m_ok = installTranslations(m_owner, {language}, m_dir.path()) == language;
+}
+
+EmailTranslations::~EmailTranslations()
+{
+    delete m_owner;
+}
+
+} // namespace tolm::test

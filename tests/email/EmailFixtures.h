@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/Client.h"
+#include "model/Invoice.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QTemporaryDir>
+
+namespace tolm::test {
+
+// A line of a document; a heading when `heading` is set.
+InvoiceLineItem line(const QString &description, double quantity, double unitPrice,
+                     std::optional<double> vatRate = std::nullopt, bool heading = false);
+
+// A Slovak VAT payer's invoice F2025001 (20 %), issued 3 March 2025, due 17 March 2025 (stored at
+// midday), 2 × 500 EUR of editing, not inserted.
+InvoicePtr sampleInvoice();
+
+// A client with an e-mail address (or none), not inserted.
+ClientPtr sampleClient(const QString &name, const std::optional<QString> &email);
+
+// The texts of the e-mail screens and keys in `language`, compiled from translations/ with lrelease
+// and installed for the object's life (as the application loads them at start). `ok()` is false
+// where lrelease is missing.
+class EmailTranslations {
+public:
+    explicit EmailTranslations(const QString &language = QStringLiteral("sk"));
+    ~EmailTranslations();
+    bool ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_dir;
+    QObject *m_owner;
+    bool m_ok = false;
+};
+
+} // namespace tolm::test

@@ -1,0 +1,224 @@
+// The message the sender writes: header lines, encodings, the multipart layout and what keeps
+// outside text from adding headers or recipients.
+#include "invoicing/list/MimeMessage.h"
+#include "EmailPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+using namespace tolm;
+
+namespace {
+
+SmtpSettings account(const QString &fromName = {})
+{
+    SmtpSettings settings;
+    settings.host = QStringLiteral("smtp.example.test");
+    settings.username = QStringLiteral("jana@example.test");
+    settings.fromName = fromName;
+    return settings;
+}
+
+MimeStamp fixedStamp()
+{
+    MimeStamp stamp;
+    stamp.boundaryId = QUuid(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
+    stamp.messageId = QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    stamp.date = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    return stamp;
+}
+
+// The header block and the rest.
+std::pair<QStringList, QByteArray> split(const QByteArray &mime)
+{
+    const qsizetype end = mime.indexOf("\r\n\r\n");
+    return {QString::fromUtf8(mime.left(end)).split(QStringLiteral("\r\n")), mime.mid(end + 4)};
+}
+
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char *zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+    }
+    ~TimeZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+} // namespace
+
+TEST(MimeMessage, TextMessageHasTheHeadersInOrderAndABase64Body)
+{
+    EmailMessage message;
+    message.to = QStringLiteral("klient@example.test");
+    message.subject = QStringLiteral("Invoice F2025001");
+    message.body = QStringLiteral("Hello");
+    const QByteArray mime = buildMimeMessage(message, account(), fixedStamp());
+
+    const auto [headers, body] = split(mime);
+    ASSERT_EQ(headers.size(), 9);
+    EXPECT_TRUE(headers[0].startsWith(QStringLiteral("Date: ")));
+    EXPECT_EQ(headers[1], QStringLiteral("From: jana@example.test"));
+    EXPECT_EQ(headers[2], QStringLiteral("To: klient@example.test"));
+    EXPECT_EQ(headers[3], QStringLiteral("Message-ID: <11111111-2222-3333-4444-555555555555@morvanetolm>"));
+    EXPECT_EQ(headers[4], QStringLiteral("Subject: Invoice F2025001"));
+    EXPECT_EQ(headers[5], QStringLiteral("MIME-Version: 1.0"));
+    EXPECT_EQ(headers[6], QStringLiteral("X-Mailer: FENNRO Tolm"));
+    EXPECT_EQ(headers[7], QStringLiteral("Content-Type: text/plain; charset=UTF-8"));
+    EXPECT_EQ(headers[8], QStringLiteral("Content-Transfer-Encoding: base64"));
+    EXPECT_EQ(body, QByteArray("SGVsbG8=\r\n"));
+}
+
+TEST(MimeMessage, DateIsEnglishWithTheZoneOffset)
+{
+    const TimeZoneScope zone("Europe/Bratislava");
+    EXPECT_EQ(mime::dateValue(QDateTime(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC)),
+              QStringLiteral("Mon, 05 Jan 2026 09:00:00 +0100"));
+    EXPECT_EQ(mime::dateValue(QDateTime(QDate(2025, 7, 9), QTime(21, 30, 5), Qt::UTC)),
+              QStringLiteral("Wed, 09 Jul 2025 23:30:05 +0200"));
+}
+
+TEST(MimeMessage, AttachmentMakesAMultipartWithTheTextAndThePdf)
+{
+    EmailMessage message;
+    message.to = QStringLiteral("klient@example.test");
+    message.subject = QStringLiteral("F2025001");
+    message.body = QStringLiteral("Hello");
+    message.pdfAttachment = QByteArray("%PDF-1.4 tiny");
+    message.pdfFilename = QStringLiteral("F2025001.pdf");
+    const QByteArray mime = buildMimeMessage(message, account(), fixedStamp());
+    const QByteArray expectedTail =
+        "Content-Type: multipart/mixed; boundary=\"MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\"\r\n"
+        "\r\n"
+        "--MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\r\n"
+        "Content-Type: text/plain; charset=UTF-8\r\n"
+        "Content-Transfer-Encoding: base64\r\n"
+        "\r\n"
+        "SGVsbG8=\r\n"
+        "\r\n"
+        "--MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\r\n"
+        "Content-Type: application/pdf; name=\"F2025001.pdf\"\r\n"
+        "Content-Transfer-Encoding: base64\r\n"
+        "Content-Disposition: attachment; filename=\"F2025001.pdf\"\r\n"
+        "\r\n"
+        "JVBERi0xLjQgdGlueQ==\r\n"
+        "--MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0--\r\n";
+    EXPECT_TRUE(mime.endsWith(expectedTail)) << mime.toStdString();
+    EXPECT_FALSE(mime.contains("Bcc")) << "a blind copy is never named in the message";
+}
+
+TEST(MimeMessage, AttachmentNeedsAFileNameButAnEmptyNameStillAttaches)
+{
+    EmailMessage message;
+    message.to = QStringLiteral("klient@example.test");
+    message.pdfAttachment = QByteArray("%PDF");
+    EXPECT_FALSE(buildMimeMessage(message, account(), fixedStamp()).contains("multipart"));
+    message.pdfFilename = QString();
+    const QByteArray withEmptyName = buildMimeMessage(message, account(), fixedStamp());
+    EXPECT_TRUE(withEmptyName.contains("multipart/mixed"));
+    EXPECT_TRUE(withEmptyName.contains("filename=\"\"\r\n"));
+}
+
+TEST(MimeMessage, Base64LinesAreCutAt76Characters)
+{
+    EXPECT_EQ(mime::base64Lines(QByteArray()), QByteArray());
+    const QByteArray line57 = mime::base64Lines(QByteArray(57, 'a'));
+    EXPECT_EQ(line57.size(), 76);
+    EXPECT_FALSE(line57.contains("\r\n"));
+    const QByteArray lines58 = mime::base64Lines(QByteArray(58, 'a'));
+    const QList<QByteArray> parts = lines58.split('\n');
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[0].size(), 77) << "76 characters and the CR";
+    EXPECT_TRUE(parts[0].endsWith('\r'));
+    EXPECT_EQ(parts[1], QByteArray("YQ=="));
+}
+
+TEST(MimeMessage, NonAsciiSubjectIsOneEncodedWordAndAsciiStaysAsItIs)
+{
+    EXPECT_EQ(mime::encodedWord(QStringLiteral("Faktúra")), QStringLiteral("=?UTF-8?B?RmFrdMO6cmE=?="));
+    EXPECT_EQ(mime::encodedWord(QStringLiteral("Invoice, March")), QStringLiteral("Invoice, March"));
+    const QString longSubject = QString(60, u'č');
+    const QString encoded = mime::encodedWord(longSubject);
+    EXPECT_FALSE(encoded.contains(u' '));
+    EXPECT_TRUE(encoded.startsWith(QStringLiteral("=?UTF-8?B?")));
+    EXPECT_TRUE(encoded.endsWith(QStringLiteral("?=")));
+}
+
+TEST(MimeMessage, LineBreaksInSubjectAndSenderNameBecomeSpaces)
+{
+    EmailMessage message;
+    message.to = QStringLiteral("klient@example.test");
+    message.subject = QStringLiteral("Invoice\r\nBcc: evil@example.test");
+    const QByteArray mime =
+        buildMimeMessage(message, account(QStringLiteral("Jana\nBcc: x@example.test")), fixedStamp());
+    const auto [headers, body] = split(mime);
+    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: Invoice  Bcc: evil@example.test")));
+    EXPECT_TRUE(headers.contains(QStringLiteral("From: \"Jana Bcc: x@example.test\" <jana@example.test>")));
+    for (const QString &header : headers)
+        EXPECT_FALSE(header.startsWith(QStringLiteral("Bcc"))) << header.toStdString();
+}
+
+TEST(MimeMessage, SenderNameIsEncodedQuotedOrLeftAsItIs)
+{
+    struct Row {
+        const char *name;
+        QString displayName;
+        QString expected;
+    };
+    const QList<Row> rows{
+        {"no name", QString(), QStringLiteral("jana@example.test")},
+        {"plain", QStringLiteral("Jana Novak"), QStringLiteral("Jana Novak <jana@example.test>")},
+        {"comma is quoted", QStringLiteral("Studio Nine, s.r.o."),
+         QStringLiteral("\"Studio Nine, s.r.o.\" <jana@example.test>")},
+        {"quote and backslash escaped", QStringLiteral(R"(Jana "JN" \ Studio)"),
+         QStringLiteral(R"("Jana \"JN\" \\ Studio" <jana@example.test>)")},
+        {"accented is an encoded word", QStringLiteral("Jana Nováková, s.r.o."),
+         QStringLiteral("=?UTF-8?B?SmFuYSBOb3bDoWtvdsOhLCBzLnIuby4=?= <jana@example.test>")},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(mime::senderValue(row.displayName, QStringLiteral("jana@example.test")), row.expected) << row.name;
+}
+
+TEST(MimeMessage, AttachmentNameIsMadeSafeAndNonAsciiNamesUseRfc2231)
+{
+    EXPECT_EQ(mime::safeFileName(QStringLiteral("F/2025/001\".pdf\r\nX: y")), QStringLiteral("F_2025_001_.pdfX: y"));
+    EXPECT_EQ(mime::safeFileName(QStringLiteral("a\\b.pdf")), QStringLiteral("a_b.pdf"));
+    EXPECT_EQ(mime::fileNameParameter("filename", QStringLiteral("F2025001.pdf")),
+              QStringLiteral("filename=\"F2025001.pdf\""));
+    EXPECT_EQ(mime::fileNameParameter("name", QStringLiteral("Faktúra 7.pdf")),
+              QStringLiteral("name*=UTF-8''Fakt%C3%BAra%207.pdf"));
+}
+
+TEST(MimeMessage, OnlyOnePlainAddressIsAccepted)
+{
+    struct Row {
+        QString address;
+        bool accepted;
+    };
+    const QList<Row> rows{
+        {QStringLiteral("klient@example.test"), true},
+        {QStringLiteral("ján.novák@príklad.sk"), true},
+        {QString(), false},
+        {QStringLiteral("a@example.test\r\nRCPT TO:<b@example.test>"), false},
+        {QStringLiteral("a@example.test\nBcc: b@example.test"), false},
+        {QStringLiteral("a@example.test b@example.test"), false},
+        {QStringLiteral(" a@example.test"), false},
+        {QStringLiteral("a@example.test,b@example.test"), false},
+        {QStringLiteral("Jana <a@example.test>"), false},
+        {QStringLiteral("a@example.test>"), false},
+        {QStringLiteral("a@example.test\tx"), false},
+        {QStringLiteral("a@example.test") + QChar(0), false},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(isSingleEmailAddress(row.address), row.accepted) << row.address.toStdString();
+}

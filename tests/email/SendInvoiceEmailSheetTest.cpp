@@ -1,0 +1,311 @@
+// The send-by-e-mail sheet driven as a user drives it: prefill, the client's address at hand, the
+// account notice, sending with a copy, the result alert and the document's e-mail log.
+#include "invoicing/list/SendInvoiceEmailSheet.h"
+#include "EmailFixtures.h"
+#include "EmailPrinters.h"
+#include "invoicing/list/SmtpService.h"
+#include "model/AppSettings.h"
+#include "model/MemoryPreferences.h"
+#include "model/ModelContext.h"
+#include "model/UuidText.h"
+#include "platform/TaskScheduler.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeKeychain.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+using namespace tolm;
+
+namespace {
+
+class SendInvoiceEmailSheetTest : public ::testing::Test {
+protected:
+    SendInvoiceEmailSheetTest()
+    {
+        QString error;
+        context = ModelContext::open(folder.filePath(QStringLiteral("test.store")), &error);
+        SmtpSettings account;
+        account.host = QStringLiteral("smtp.example.test");
+        account.username = QStringLiteral("jana@example.test");
+        account.save(preferences);
+        setPassword();
+        smtp.setTransport([this](const SmtpTransferRequest &request) {
+            if (holdTransfers)
+                release.acquire();
+            QMutexLocker lock(&sentMutex);
+            sent << request;
+            return failures.isEmpty() ? SmtpResult() : failures.takeFirst();
+        });
+        invoice = test::sampleInvoice();
+        context->insert(invoice);
+        context->save();
+    }
+
+    ~SendInvoiceEmailSheetTest() override
+    {
+        release.release(100);
+        delete sheet;
+    }
+
+    void setPassword()
+    {
+        keychain.setSecret(QLatin1String(SmtpService::kKeychainService), QLatin1String(SmtpService::kKeychainAccount),
+                           QStringLiteral("heslo"));
+    }
+
+    ClientPtr addClient(const std::optional<QString> &email)
+    {
+        ClientPtr client = test::sampleClient(QStringLiteral("Žltý kôň"), email);
+        context->insert(client);
+        context->save();
+        invoice->setClientIdString(uuidText(client->id()));
+        return client;
+    }
+
+    // Opens the sheet and waits for the account check.
+    void open(InvoiceEmailMode mode = InvoiceEmailMode::document)
+    {
+        sheet = new SendInvoiceEmailSheet(invoice, mode, {&settings, context.get(), &smtp, &clock});
+        sheet->show();
+        ASSERT_TRUE(
+            test::waitUntil([this] { return sheet->model().setup() != SendInvoiceEmailModel::Setup::checking; }));
+    }
+
+    template <class W> W *find(const char *name) { return sheet->findChild<W *>(QLatin1String(name)); }
+
+    // Presses "Odoslať" and waits for the result alert.
+    QMessageBox *sendAndWait()
+    {
+        QTest::mouseClick(find<QPushButton>("sendButton"), Qt::LeftButton);
+        EXPECT_TRUE(test::waitUntil([this] { return sheet->resultAlert() != nullptr; }));
+        return sheet->resultAlert();
+    }
+
+    // Leaves a picture of the sheet as it is now under test-artifacts/email/.
+    void saveShot(const QString &name)
+    {
+        const QImage image = sheet->grab().toImage();
+        EXPECT_TRUE(image.save(test::artifactsDir(QStringLiteral("email")) + u'/' + name));
+    }
+
+    int sentCount()
+    {
+        QMutexLocker lock(&sentMutex);
+        return int(sent.size());
+    }
+
+    test::EmailTranslations translations;
+    QTemporaryDir folder;
+    std::unique_ptr<ModelContext> context;
+    MemoryPreferences preferences;
+    FakeClock clock{QDateTime(QDate(2025, 4, 16), QTime(10, 0))};
+    AppSettings settings{preferences, clock};
+    FakeKeychain keychain;
+    SmtpService smtp{preferences, keychain, QtTaskScheduler::shared()};
+    QMutex sentMutex;
+    QList<SmtpTransferRequest> sent;
+    QList<SmtpError> failures;
+    std::atomic<bool> holdTransfers = false;
+    QSemaphore release;
+    InvoicePtr invoice;
+    QPointer<SendInvoiceEmailSheet> sheet;
+};
+
+} // namespace
+
+TEST_F(SendInvoiceEmailSheetTest, ClientAddressIsPrefilledAndCanBeBroughtBack)
+{
+    addClient(QStringLiteral("uctaren@zk.example"));
+    open();
+    auto *to = find<QLineEdit>("toField");
+    auto *clientButton = find<QPushButton>("clientEmailButton");
+    EXPECT_EQ(to->text(), QStringLiteral("uctaren@zk.example"));
+    EXPECT_FALSE(clientButton->isVisible());
+    EXPECT_FALSE(find<QWidget>("missingClientEmail")->isVisible());
+    EXPECT_EQ(find<QLineEdit>("subjectField")->text(), QStringLiteral("Faktúra: F2025001"));
+    EXPECT_EQ(find<QLabel>("attachmentName")->text(), QStringLiteral("F2025001.pdf"));
+    EXPECT_EQ(find<QLabel>("copyAddress")->text(), QStringLiteral("jana@example.test"));
+
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("ina@adresa.sk"));
+    EXPECT_TRUE(clientButton->isVisible());
+    EXPECT_EQ(clientButton->text(), QStringLiteral("uctaren@zk.example"));
+    saveShot(QStringLiteral("sheet-client-address-button.png"));
+    QTest::mouseClick(clientButton, Qt::LeftButton);
+    EXPECT_EQ(to->text(), QStringLiteral("uctaren@zk.example"));
+    EXPECT_FALSE(clientButton->isVisible());
+}
+
+TEST_F(SendInvoiceEmailSheetTest, WithoutClientTheRecipientStartsEmptyAndAnythingTypedEnablesSending)
+{
+    open();
+    auto *send = find<QPushButton>("sendButton");
+    EXPECT_EQ(find<QLineEdit>("toField")->text(), QString());
+    EXPECT_FALSE(find<QWidget>("missingClientEmail")->isVisible());
+    EXPECT_FALSE(send->isEnabled());
+    QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral(" "));
+    EXPECT_TRUE(send->isEnabled());
+}
+
+TEST_F(SendInvoiceEmailSheetTest, ADeletedClientOrOneWithoutAddressShowsTheWarning)
+{
+    const ClientPtr client = addClient(std::nullopt);
+    open();
+    EXPECT_TRUE(find<QWidget>("missingClientEmail")->isVisible());
+    saveShot(QStringLiteral("sheet-client-without-address.png"));
+    // The address added meanwhile in the client register shows up at once.
+    client->setEmail(QStringLiteral("nova@zk.example"));
+    ASSERT_TRUE(test::waitUntil([this] { return !find<QWidget>("missingClientEmail")->isVisible(); }));
+    EXPECT_EQ(find<QPushButton>("clientEmailButton")->text(), QStringLiteral("nova@zk.example"));
+
+    context->remove(client);
+    ASSERT_TRUE(test::waitUntil([this] { return find<QWidget>("missingClientEmail")->isVisible(); }));
+}
+
+TEST_F(SendInvoiceEmailSheetTest, WithoutAccountOnlyTheNoticeIsShown)
+{
+    preferences.setValue(QStringLiteral("smtp.host"), QString());
+    open();
+    EXPECT_EQ(sheet->model().setup(), SendInvoiceEmailModel::Setup::notConfigured);
+    EXPECT_FALSE(find<QPushButton>("sendButton")->isVisible());
+    EXPECT_EQ(find<QLabel>("noticeTitle")->text(), QStringLiteral("SMTP nie je nakonfigurované"));
+    EXPECT_EQ(find<QLabel>("noticeText")->text(), QStringLiteral("Nastavte SMTP server v Nastaveniach → E-mail."));
+    EXPECT_TRUE(test::waitUntil([this] { return sheet->height() == 300; }));
+    saveShot(QStringLiteral("sheet-not-configured.png"));
+}
+
+TEST_F(SendInvoiceEmailSheetTest, AKeychainFailureIsShownNotTakenForAMissingAccount)
+{
+    keychain.setFailure(QStringLiteral("The keyring is locked"));
+    open();
+    EXPECT_EQ(sheet->model().setup(), SendInvoiceEmailModel::Setup::keychainFailed);
+    EXPECT_EQ(find<QLabel>("noticeTitle")->text(), QStringLiteral("Heslo SMTP účtu sa nepodarilo prečítať"));
+    EXPECT_TRUE(find<QLabel>("noticeText")->text().contains(QStringLiteral("The keyring is locked")));
+}
+
+TEST_F(SendInvoiceEmailSheetTest, SendingWithACopyLogsTheRecipientSavesAndClosesOnOk)
+{
+    addClient(QStringLiteral("uctaren@zk.example"));
+    open();
+    EXPECT_TRUE(test::waitUntil([this] { return sheet->height() == 560; }));
+    saveShot(QStringLiteral("sheet-document.png"));
+    QTest::mouseClick(find<QCheckBox>("sendCopy"), Qt::LeftButton);
+    ASSERT_TRUE(find<QCheckBox>("sendCopy")->isChecked());
+
+    QMessageBox *alert = sendAndWait();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Faktúra odoslaná"));
+    EXPECT_EQ(alert->text(), QStringLiteral("✓ E-mail bol úspešne odoslaný na uctaren@zk.example."));
+
+    ASSERT_EQ(sentCount(), 2);
+    EXPECT_EQ(sent[0].recipients, QList<QString>({"uctaren@zk.example"}));
+    EXPECT_TRUE(sent[0].message.contains("Content-Type: application/pdf; name=\"F2025001.pdf\""));
+    EXPECT_TRUE(sent[0].message.contains("\r\n\r\nJVBERi0")) << "the attachment is a PDF";
+    EXPECT_EQ(sent[1].recipients, QList<QString>({"jana@example.test"}));
+    EXPECT_TRUE(sent[1].message.contains("Subject: =?UTF-8?B?" +
+                                         QStringLiteral("[Kópia] Faktúra: F2025001").toUtf8().toBase64()));
+
+    const QList<EmailLogEntry> log = invoice->emailLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0].email, QStringLiteral("uctaren@zk.example"));
+    EXPECT_EQ(log[0].date, clock.now());
+    EXPECT_FALSE(log[0].isReminder);
+    EXPECT_FALSE(context->hasChanges()) << "the log entry is saved at once";
+
+    alert->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(test::waitUntil([this] { return !sheet || !sheet->isVisible(); }));
+}
+
+TEST_F(SendInvoiceEmailSheetTest, AFailedCopyStillCountsAsSent)
+{
+    open();
+    QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
+    find<QCheckBox>("sendCopy")->setChecked(true);
+    smtp.setTransport([this](const SmtpTransferRequest &request) {
+        QMutexLocker lock(&sentMutex);
+        sent << request;
+        return sent.size() == 2 ? SmtpResult(SmtpError::transferFailed(55, QStringLiteral("Connection reset")))
+                                : SmtpResult();
+    });
+    QMessageBox *alert = sendAndWait();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text().startsWith(QStringLiteral("✓")));
+    EXPECT_EQ(invoice->emailLog().size(), 1);
+}
+
+TEST_F(SendInvoiceEmailSheetTest, AFailedSendShowsTheReasonAndKeepsTheForm)
+{
+    open();
+    QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
+    find<QLineEdit>("subjectField")->setText(QStringLiteral("Vlastný predmet"));
+    QTest::keyClicks(find<QLineEdit>("subjectField"), QStringLiteral("!"));
+    failures << SmtpError::transferFailed(67, QStringLiteral("Login denied"));
+
+    QMessageBox *alert = sendAndWait();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("E-mail sa nepodarilo odoslať"));
+    EXPECT_EQ(alert->text(), QStringLiteral("Odosielanie zlyhalo (kód 67): Login denied"));
+    alert->button(QMessageBox::Ok)->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(find<QLineEdit>("toField")->text(), QStringLiteral("klient@example.test"));
+    EXPECT_EQ(find<QLineEdit>("subjectField")->text(), QStringLiteral("Vlastný predmet!"));
+    EXPECT_TRUE(find<QPushButton>("sendButton")->isEnabled());
+    EXPECT_TRUE(invoice->emailLog().isEmpty());
+}
+
+TEST_F(SendInvoiceEmailSheetTest, ClosingDuringTheSendStillSendsAndLogs)
+{
+    open(InvoiceEmailMode::reminder);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Odoslať upomienku e-mailom"));
+    QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
+    holdTransfers = true;
+    QTest::mouseClick(find<QPushButton>("sendButton"), Qt::LeftButton);
+    EXPECT_FALSE(find<QPushButton>("sendButton")->isVisible());
+    EXPECT_TRUE(find<QProgressBar>("sendProgress")->isVisible());
+    EXPECT_TRUE(find<QPushButton>("cancelButton")->isEnabled());
+    saveShot(QStringLiteral("sheet-reminder-sending.png"));
+
+    QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
+    delete sheet;
+    release.release();
+    ASSERT_TRUE(test::waitUntil([this] { return invoice->emailLog().size() == 1; }));
+    EXPECT_TRUE(invoice->emailLog()[0].isReminder);
+    EXPECT_EQ(invoice->emailLog()[0].email, QStringLiteral("klient@example.test"));
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST_F(SendInvoiceEmailSheetTest, TwoSendingsMakeTwoEntriesNewestLast)
+{
+    for (const QString &to : {QStringLiteral("prvy@example.test"), QStringLiteral("druhy@example.test")}) {
+        open(InvoiceEmailMode::reminder);
+        QTest::keyClicks(find<QLineEdit>("toField"), to);
+        QMessageBox *alert = sendAndWait();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->windowTitle(), QStringLiteral("Upomienka odoslaná"));
+        alert->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(test::waitUntil([this] { return !sheet->isVisible(); }));
+        delete sheet;
+        clock.advance(60);
+    }
+    const QList<EmailLogEntry> log = invoice->emailLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0].email, QStringLiteral("prvy@example.test"));
+    EXPECT_EQ(log[1].email, QStringLiteral("druhy@example.test"));
+    EXPECT_LT(log[0].date, log[1].date);
+}
