@@ -43,7 +43,7 @@ double cpuMs()
 BackupOutcome backUp(int run)
 {
     backup::BackupPlan plan;
-    plan.storeFile = storePath();
+    plan.storeFile = heavyStorePath();
     plan.folder = backupFolder();
     plan.label = QStringLiteral("bench");
     plan.at = QDateTime(QDate(2025, 3, 7), QTime(14, 0)).addSecs(run);
@@ -54,7 +54,7 @@ BackupOutcome backUp(int run)
 // The parts of a run, timed one by one.
 void BM_BackupStore(benchmark::State &state)
 {
-    storePath();
+    heavyStorePath();
     double copyMs = 0, checkMs = 0, zipMs = 0, totalMs = 0, totalCpuMs = 0;
     qint64 archiveBytes = 0;
     int run = 0;
@@ -66,7 +66,7 @@ void BM_BackupStore(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         QString error;
-        if (!snapshotStore(storePath(), copy, &error))
+        if (!snapshotStore(heavyStorePath(), copy, &error))
             state.SkipWithError(qPrintable(error));
         copyMs += timer.nsecsElapsed() / 1e6;
         timer.restart();
@@ -96,7 +96,7 @@ void BM_BackupStore(benchmark::State &state)
     state.counters["run_cpu_ms"] = totalCpuMs / n;
     std::printf("backup of a %.1f MB store (%d sessions): copy %.0f ms, check %.0f ms, zip %.0f ms; whole run "
                 "%.0f ms (processor %.0f ms); archive %.1f MB\n",
-                QFileInfo(storePath()).size() / 1048576.0, kSessions, copyMs / n, checkMs / n, zipMs / n, totalMs / n,
+                QFileInfo(heavyStorePath()).size() / 1048576.0, kSessions, copyMs / n, checkMs / n, zipMs / n, totalMs / n,
                 totalCpuMs / n, archiveBytes / 1048576.0);
 }
 BENCHMARK(BM_BackupStore)->Unit(benchmark::kMillisecond)->Iterations(5);

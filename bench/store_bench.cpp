@@ -1,5 +1,8 @@
 // Speed of the record store at the size of several years of heavy use: 2,000 projects, 100,000
 // sessions, 500 clients and 5,000 documents.
+#include "model/Client.h"
+#include "model/IdlePeriod.h"
+#include "model/Invoice.h"
 #include "model/ModelContext.h"
 #include "model/StoreQueries.h"
 #include "support/BenchStore.h"
@@ -11,18 +14,15 @@
 #include <sqlite3.h>
 
 using namespace tolm;
-using namespace tolm::bench;
+using bench::firstDay;
+using bench::kDays;
 
 namespace {
 
-std::unique_ptr<ModelContext> openContext()
-{
-    QString error;
-    auto context = ModelContext::open(storePath(), &error);
-    if (!context)
-        qFatal("cannot open the store: %s", qPrintable(error));
-    return context;
-}
+// The store is built once per run.
+const QString &storePath() { return bench::heavyStorePath(); }
+
+std::unique_ptr<ModelContext> openContext() { return bench::openStore(storePath()); }
 
 // Reads every row of the five tables with the C API, touching every value.
 qint64 plainSelectAll()

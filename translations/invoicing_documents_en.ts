@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>EInvoiceProblems</name>
+    <message>
+        <source>Chýba meno alebo názov dodávateľa.</source>
+        <translation>The supplier&apos;s name is missing.</translation>
+    </message>
+    <message>
+        <source>Chýba meno alebo firma odberateľa.</source>
+        <translation>The customer&apos;s name or company is missing.</translation>
+    </message>
+    <message>
+        <source>Štát dodávateľa nie je vyplnený.</source>
+        <translation>The supplier&apos;s country is not filled in.</translation>
+    </message>
+    <message>
+        <source>Štát dodávateľa „%1“ nie je známy štát. Zadajte jeho názov alebo kód ISO (napríklad SK).</source>
+        <translation>The supplier&apos;s country “%1” is not a known country. Enter its name or its ISO code (for example SK).</translation>
+    </message>
+    <message>
+        <source>Štát odberateľa „%1“ nie je známy štát. Zadajte jeho názov alebo kód ISO (napríklad SK).</source>
+        <translation>The customer&apos;s country “%1” is not a known country. Enter its name or its ISO code (for example SK).</translation>
+    </message>
+    <message>
+        <source>Doklad nemá žiadnu položku s cenou (nadpisy sekcií sa nerátajú).</source>
+        <translation>The document has no priced line (section headings do not count).</translation>
+    </message>
+    <message>
+        <source>Zálohovú faktúru sieť PEPPOL neprenáša: jej pravidlá nepoznajú typ dokladu 325.</source>
+        <translation>The PEPPOL network does not carry proforma invoices: its rules do not know document type 325.</translation>
+    </message>
+    <message>
+        <source>PEPPOL vyžaduje referenciu odberateľa: vyplňte variabilný symbol.</source>
+        <translation>PEPPOL requires a buyer reference: fill in the variable symbol.</translation>
+    </message>
+    <message>
+        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; dodávateľ nemá ani jedno.</source>
+        <translation>The supplier has no electronic address in the PEPPOL network. It is derived from a Slovak tax number (DIČ, or the VAT number) or a Belgian VAT number; the supplier has neither.</translation>
+    </message>
+    <message>
+        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; odberateľ nemá ani jedno.</source>
+        <translation>The customer has no electronic address in the PEPPOL network. It is derived from a Slovak tax number (DIČ, or the VAT number) or a Belgian VAT number; the customer has neither.</translation>
+    </message>
+    <message>
+        <source>Dodávateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
+        <translation>The supplier has neither a company number nor a VAT number (at least three characters); Facturae does not accept the document without one.</translation>
+    </message>
+    <message>
+        <source>Odberateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
+        <translation>The customer has neither a company number nor a VAT number (at least three characters); Facturae does not accept the document without one.</translation>
+    </message>
+    <message>
+        <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
+        <translation>The credit note does not name the document it corrects; Facturae requires it.</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>payment_link_label</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
+    <name>EInvoiceProblems</name>
+    <message>
+        <source>Chýba meno alebo názov dodávateľa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chýba meno alebo firma odberateľa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Štát dodávateľa nie je vyplnený.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Štát dodávateľa „%1“ nie je známy štát. Zadajte jeho názov alebo kód ISO (napríklad SK).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Štát odberateľa „%1“ nie je známy štát. Zadajte jeho názov alebo kód ISO (napríklad SK).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doklad nemá žiadnu položku s cenou (nadpisy sekcií sa nerátajú).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zálohovú faktúru sieť PEPPOL neprenáša: jej pravidlá nepoznajú typ dokladu 325.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEPPOL vyžaduje referenciu odberateľa: vyplňte variabilný symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; dodávateľ nemá ani jedno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; odberateľ nemá ani jedno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodávateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odberateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>payment_link_label</source>

@@ -2,32 +2,17 @@
 
 #include "model/Client.h"
 #include "model/FCPProject.h"
-#include "model/IdlePeriod.h"
 #include "model/Invoice.h"
-#include "model/ModelContext.h"
 #include "model/WorkSession.h"
 
-#include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 namespace tolm::bench {
 
-const QDateTime &firstDay()
+const QString &heavyStorePath()
 {
-    static const QDateTime day(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-    return day;
-}
-
-const QString &storePath()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("bench.store"));
-        QString error;
-        auto context = ModelContext::open(file, &error);
-        if (!context)
-            qFatal("cannot create the store: %s", qPrintable(error));
+    static const QString path = buildStore(QStringLiteral("bench.store"), [](ModelContext &store) {
+        ModelContext *context = &store;
         QRandomGenerator random(7);
         QList<ProjectPtr> projects;
         for (int i = 0; i < kProjects; ++i) {
@@ -67,10 +52,7 @@ const QString &storePath()
                                            false, std::nullopt}});
             context->insert(document);
         }
-        if (!context->save())
-            qFatal("cannot save the store");
-        return file;
-    }();
+    });
     return path;
 }
 

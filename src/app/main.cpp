@@ -6,8 +6,10 @@
 #include "platform/PlatformServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxSyncFolders.h"
+#include "projects/ProjectListView.h"
 #include "settings/BackupManager.h"
 #include "shell/AppDelegate.h"
+#include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
@@ -70,6 +72,11 @@ int main(int argc, char *argv[])
     setup.reminderPanel = &reminderPanel;
     setup.backups = &backups;
     tolm::TrackingEngine engine(setup);
+
+    // The main window's tabs.
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;

@@ -53,10 +53,10 @@ struct PrintedName {
     const char *name;
 };
 constexpr std::array kPrintedNames{
-    PrintedName{"SK", "Slovensko"},       PrintedName{"CZ", "Česká republika"}, PrintedName{"DE", "Deutschland"},
-    PrintedName{"AT", "Österreich"},      PrintedName{"HU", "Magyarország"},    PrintedName{"PL", "Polska"},
-    PrintedName{"US", "United States"},   PrintedName{"GB", "United Kingdom"},  PrintedName{"FR", "France"},
-    PrintedName{"IT", "Italia"},          PrintedName{"ES", "España"},          PrintedName{"NL", "Nederland"},
+    PrintedName{"SK", "Slovensko"},     PrintedName{"CZ", "Česká republika"}, PrintedName{"DE", "Deutschland"},
+    PrintedName{"AT", "Österreich"},    PrintedName{"HU", "Magyarország"},    PrintedName{"PL", "Polska"},
+    PrintedName{"US", "United States"}, PrintedName{"GB", "United Kingdom"},  PrintedName{"FR", "France"},
+    PrintedName{"IT", "Italia"},        PrintedName{"ES", "España"},          PrintedName{"NL", "Nederland"},
     PrintedName{"BE", "België"},
 };
 
@@ -66,11 +66,43 @@ const QSet<QString> &longFormWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> set;
-        for (const char *word :
-             {"republika", "republic", "republik", "republique", "repubblica", "republica", "республика",
-              "rzeczpospolita", "bundesrepublik", "spolkova", "federal", "federale", "federativa", "federative",
-              "федеративная", "kingdom", "kralovstvo", "kralovstvi", "konigreich", "royaume", "reino", "regno",
-              "королевство", "of", "the", "de", "du", "des", "la", "le", "del", "di", "der", "von", "do", "da", "dos"})
+        for (const char *word : {"republika",
+                                 "republic",
+                                 "republik",
+                                 "republique",
+                                 "repubblica",
+                                 "republica",
+                                 "республика",
+                                 "rzeczpospolita",
+                                 "bundesrepublik",
+                                 "spolkova",
+                                 "federal",
+                                 "federale",
+                                 "federativa",
+                                 "federative",
+                                 "федеративная",
+                                 "kingdom",
+                                 "kralovstvo",
+                                 "kralovstvi",
+                                 "konigreich",
+                                 "royaume",
+                                 "reino",
+                                 "regno",
+                                 "королевство",
+                                 "of",
+                                 "the",
+                                 "de",
+                                 "du",
+                                 "des",
+                                 "la",
+                                 "le",
+                                 "del",
+                                 "di",
+                                 "der",
+                                 "von",
+                                 "do",
+                                 "da",
+                                 "dos"})
             set.insert(QString::fromUtf8(word));
         return set;
     }();
@@ -321,13 +353,25 @@ const CountryIndex &countryIndex()
 
 } // namespace
 
-const QStringList &isoCountryCodes() { return countryIndex().codes; }
+const QStringList &isoCountryCodes()
+{
+    return countryIndex().codes;
+}
 
-bool isIsoCountryCode(const QString &code) { return countryIndex().alpha3ByAlpha2.contains(code); }
+bool isIsoCountryCode(const QString &code)
+{
+    return countryIndex().alpha3ByAlpha2.contains(code);
+}
 
-QString alpha3CountryCode(const QString &alpha2) { return countryIndex().alpha3ByAlpha2.value(alpha2); }
+QString alpha3CountryCode(const QString &alpha2)
+{
+    return countryIndex().alpha3ByAlpha2.value(alpha2);
+}
 
-std::optional<QString> countryCode(const QString &text) { return countryIndex().codeOf(text); }
+std::optional<QString> countryCode(const QString &text)
+{
+    return countryIndex().codeOf(text);
+}
 
 QString countryName(const QString &alpha2, const QString &language)
 {

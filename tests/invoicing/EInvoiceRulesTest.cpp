@@ -19,23 +19,6 @@ TEST(EInvoiceRules, TypeCodes)
     EXPECT_EQ(eInvoiceTypeCode(QString()), QStringLiteral("380"));
 }
 
-TEST(EInvoiceRules, CountryCodes)
-{
-    struct Case {
-        const char *country;
-        const char *code;
-    };
-    const Case cases[] = {
-        {"Slovensko", "SK"}, {"SK", "SK"},  {"sk", "SK"},         {"Veľká Británia", "GB"}, {"Česko", "CZ"},
-        {"Nemecko", "DE"},   {"de", "DE"},  {"slovensko", "SK"}, {"Poland", "PL"},         {"", ""},
-        {"čína", "CN"},      {"x", "X"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(countryCodeForXML(QString::fromUtf8(c.country)), QString::fromUtf8(c.code)) << c.country;
-    // Canonically equivalent spellings count as the same name: "Česko" with a combining caron.
-    EXPECT_EQ(countryCodeForXML(QString::fromUtf8("C\u030Cesko")), QStringLiteral("CZ"));
-}
-
 TEST(EInvoiceRules, NumbersAreLocaleFreeWithTwoDecimalsOrMore)
 {
     EXPECT_EQ(eInvoiceAmount(0), QStringLiteral("0.00"));

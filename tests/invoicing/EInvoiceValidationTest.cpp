@@ -22,16 +22,25 @@ using namespace tolm::test;
 
 namespace {
 
-// Writes every sample in one format under test-artifacts/einvoices; returns the file paths.
-QStringList writeSamples(const QString &extension, const std::function<QString(const Invoice &)> &writer)
+// Writes every sample the format can carry under test-artifacts/einvoices and returns the file
+// paths; the samples named in `refused` must be refused by the writer, and leave no file behind.
+QStringList writeSamples(const QString &extension, const std::function<EInvoiceResult(const Invoice &)> &writer,
+                         const QSet<QString> &refused = {})
 {
     QStringList files;
     const QDir dir(artifactsDir(QStringLiteral("einvoices")));
     for (const SampleInvoice &sample : sampleInvoices()) {
         const QString path = dir.filePath(sample.name + extension);
+        const EInvoiceResult result = writer(*sample.invoice);
+        if (refused.contains(sample.name)) {
+            EXPECT_FALSE(result.isOk()) << sample.name.toStdString();
+            QFile::remove(path);
+            continue;
+        }
+        EXPECT_TRUE(result.isOk()) << sample.name.toStdString() << ": " << result.error().toStdString();
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(writer(*sample.invoice).toUtf8());
+        file.write(result.xml().toUtf8());
         files.append(path);
     }
     return files;
@@ -60,44 +69,48 @@ QSet<QString> errorRules(const QByteArray &output, const char *ruleSet)
 
 } // namespace
 
-TEST(EInvoiceValidation, CiiPassesTheCiiAndFacturXSchemasAndRules)
+// The CII text passes the UN/CEFACT schema with the European rules, and the Factur-X EN 16931
+// profile's schema with its rules: two tests, so that the two sets of Java runs go side by side.
+TEST(EInvoiceValidation, CiiPassesTheCiiSchemaAndTheEuropeanRules)
 {
     REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".cii.xml"), makeCIIInvoiceXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
-                                      {QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
-                                      {QStringLiteral("validate-rules"), QStringLiteral("cii")},
+                                      {QStringLiteral("validate-rules"), QStringLiteral("cii")}},
+                                     files));
+}
+
+TEST(EInvoiceValidation, CiiPassesTheFacturXSchemaAndRules)
+{
+    REQUIRE_VALIDATORS();
+    // Files of their own: the other CII test may be writing its files at the same time.
+    const QStringList files = writeSamples(QStringLiteral(".facturx.xml"), makeCIIInvoiceXML);
+    expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
                                       {QStringLiteral("validate-rules"), QStringLiteral("facturx")}},
                                      files));
 }
 
-// UBL passes its schema, the European rules and the PEPPOL rules, except those that ask for what
-// the documents do not hold: the electronic (PEPPOL participant) addresses of seller and buyer, a
-// buyer or order reference where the variable symbol is empty, and a type PEPPOL bills (it takes no
-// proforma, type 325). The PEPPOL run applies the European UBL rule set first, the one that
-// "validate-rules ubl" runs, so its findings are read from the same report.
-TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndEveryPeppolRuleTheDataCanSatisfy)
+// UBL passes its schema, the European rules and the PEPPOL rules. The writer refuses what PEPPOL
+// cannot carry: a buyer whose electronic address cannot be derived from its data (a German and a
+// Czech buyer), a proforma (type 325) and a document without a buyer reference (the variable
+// symbol). The PEPPOL run applies the European UBL rule set first, the one that "validate-rules
+// ubl" runs.
+TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndThePeppolRules)
 {
     REQUIRE_VALIDATORS();
-    const QStringList files = writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML);
+    const QStringList files = writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML,
+                                           {QStringLiteral("not-vat-payer-foreign-buyer"),
+                                            QStringLiteral("foreign-buyer-deposit-deducted"),
+                                            QStringLiteral("proforma-fractional-hours"),
+                                            QStringLiteral("empty-optional-fields")});
+    ASSERT_FALSE(files.isEmpty());
     const QList<CheckRun> runs = runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("ubl")},
                                                      {QStringLiteral("validate-rules"), QStringLiteral("peppol")}},
                                                     files);
-    const QSet<QString> needData{QStringLiteral("PEPPOL-EN16931-R010"), QStringLiteral("PEPPOL-EN16931-R020"),
-                                 QStringLiteral("PEPPOL-EN16931-R003")};
     for (const CheckRun &run : runs) {
-        if (run.arguments.first() != QLatin1String("peppol")) {
-            EXPECT_EQ(run.exitCode, 0) << run.describe().toStdString();
-            continue;
-        }
-        ASSERT_NE(run.exitCode, 2) << run.describe().toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.describe().toStdString();
         EXPECT_TRUE(errorRules(run.output, "EN16931-UBL-validation").isEmpty()) << run.describe().toStdString();
-        QSet<QString> allowed = needData;
-        if (run.file.contains(QLatin1String("proforma")))
-            allowed.insert(QStringLiteral("PEPPOL-EN16931-P0100"));
-        const QSet<QString> errors = errorRules(run.output, "PEPPOL-EN16931-UBL");
-        EXPECT_TRUE(allowed.contains(errors)) << run.describe().toStdString();
-        EXPECT_TRUE(errors.contains(QStringLiteral("PEPPOL-EN16931-R010"))) << run.describe().toStdString();
+        EXPECT_TRUE(errorRules(run.output, "PEPPOL-EN16931-UBL").isEmpty()) << run.describe().toStdString();
     }
 }
 

@@ -24,6 +24,7 @@ namespace {
 const QString kCiiSettlement = QStringLiteral("rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeSettlement");
 const QString kCiiLines = QStringLiteral("rsm:SupplyChainTradeTransaction/ram:IncludedSupplyChainTradeLineItem");
 const QString kCiiSums = kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementHeaderMonetarySummation");
+const XmlNode kNoNode;
 
 std::shared_ptr<XmlNode> parsed(const QString &text)
 {
@@ -31,6 +32,13 @@ std::shared_ptr<XmlNode> parsed(const QString &text)
     std::shared_ptr<XmlNode> root = parseXml(text, &error);
     EXPECT_TRUE(root) << error.toStdString() << "\n" << text.toStdString();
     return root ? root : std::make_shared<XmlNode>();
+}
+
+// The document of a writer that is expected to accept the invoice.
+std::shared_ptr<XmlNode> parsed(const EInvoiceResult &result)
+{
+    EXPECT_TRUE(result.isOk()) << result.error().toStdString();
+    return parsed(result.xml());
 }
 
 struct Documents {
@@ -55,11 +63,13 @@ InvoicePtr invoiceWith(const QList<InvoiceLineItem> &lines)
 TEST(EInvoiceWriters, EveryDocumentStartsWithTheDeclarationAndEndsWithTheRoot)
 {
     const InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Strih"), 1, QStringLiteral("hod."), 10)});
-    const std::function<QString(const Invoice &)> writers[] = {makeCIIInvoiceXML, makeUBLInvoiceXML, makeFatturaPAXML,
-                                                               makeFacturaeXML};
+    const std::function<EInvoiceResult(const Invoice &)> writers[] = {makeCIIInvoiceXML, makeUBLInvoiceXML,
+                                                                      makeFatturaPAXML, makeFacturaeXML};
     const char *roots[] = {"</rsm:CrossIndustryInvoice>", "</Invoice>", "</p:FatturaElettronica>", "</fe:Facturae>"};
     for (int i = 0; i < 4; ++i) {
-        const QString text = writers[i](*invoice);
+        const EInvoiceResult result = writers[i](*invoice);
+        ASSERT_TRUE(result.isOk()) << result.error().toStdString();
+        const QString &text = result.xml();
         EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"))) << roots[i];
         EXPECT_TRUE(text.endsWith(QLatin1String(roots[i]))) << roots[i];
         EXPECT_TRUE(parseXml(text)) << roots[i];
@@ -228,6 +238,7 @@ TEST(EInvoiceWriters, CreditNoteStatesTheCreditedAmounts)
 {
     InvoicePtr credit = invoiceWith({itemLine(QStringLiteral("Vrátenie"), 2, QStringLiteral("hod."), -45)});
     credit->setType(InvoiceType::creditNote);
+    credit->setRelatedInvoiceNumber(QStringLiteral("F2025014"));
     const Documents d = writeAll(*credit);
     EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")), QStringLiteral("381"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("110.70"));
@@ -239,13 +250,49 @@ TEST(EInvoiceWriters, CreditNoteStatesTheCreditedAmounts)
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:CreditNoteLine/cbc:CreditedQuantity")), QStringLiteral("2.00"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableAmount")), QStringLiteral("110.70"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:PaymentMeans/cbc:PaymentDueDate")), QStringLiteral("2025-03-28"));
-    // The Italian and Spanish invoices stay invoices of a negative amount.
-    EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
-              QStringLiteral("TD01"));
+    // The Italian credit note ("nota di credito") states the credited amounts too.
+    const QString general = QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/");
+    EXPECT_EQ(d.fatturaPA->value(general + QStringLiteral("TipoDocumento")), QStringLiteral("TD04"));
+    EXPECT_EQ(d.fatturaPA->value(general + QStringLiteral("ImportoTotaleDocumento")), QStringLiteral("110.70"));
+    EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoTotale")),
+              QStringLiteral("90.00"));
+    // Spain has no credit note: a corrective invoice by differences names the corrected document and
+    // takes the credited amounts off it.
+    const QString header = QStringLiteral("Invoices/Invoice/InvoiceHeader/");
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("InvoiceClass")), QStringLiteral("OR"));
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/InvoiceNumber")), QStringLiteral("F2025014"));
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/CorrectionMethod")), QStringLiteral("02"));
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/TaxPeriod/StartDate")), QStringLiteral("2025-03-01"));
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/TaxPeriod/EndDate")), QStringLiteral("2025-03-31"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("-110.70"));
+}
+
+// A credit note typed with positive prices credits the same amounts as one typed with negative
+// prices: every format writes the same figures for both.
+TEST(EInvoiceWriters, ACreditNoteReadsTheSameWhateverSignItsLinesWereEnteredWith)
+{
+    const auto creditNote = [](double price) {
+        InvoicePtr credit = invoiceWith({itemLine(QStringLiteral("Vrátenie"), 2, QStringLiteral("hod."), price),
+                                         itemLine(QStringLiteral("Licencia"), 1, QStringLiteral("ks"), price * 2, 10)});
+        credit->setType(InvoiceType::creditNote);
+        credit->setRelatedInvoiceNumber(QStringLiteral("F2025014"));
+        return credit;
+    };
+    const InvoicePtr negative = creditNote(-45);
+    const InvoicePtr positive = creditNote(45);
+    EXPECT_EQ(makeCIIInvoiceXML(*positive).xml(), makeCIIInvoiceXML(*negative).xml());
+    EXPECT_EQ(makeUBLInvoiceXML(*positive).xml(), makeUBLInvoiceXML(*negative).xml());
+    EXPECT_EQ(makeFatturaPAXML(*positive).xml(), makeFatturaPAXML(*negative).xml());
+    EXPECT_EQ(makeFacturaeXML(*positive).xml(), makeFacturaeXML(*negative).xml());
+
+    // 2 × 45 at 23 % and 90 at 10 %: 90.00 + 20.70 + 90.00 + 9.00.
+    const Documents d = writeAll(*positive);
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("209.70"));
+    EXPECT_EQ(d.ubl->value(QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableAmount")), QStringLiteral("209.70"));
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/"
                                                 "ImportoTotaleDocumento")),
-              QStringLiteral("-110.70"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("-110.70"));
+              QStringLiteral("209.70"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("-209.70"));
 }
 
 TEST(EInvoiceWriters, ANegativePriceMovesItsSignToTheQuantity)
@@ -329,6 +376,23 @@ TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
               QStringLiteral("2025-03-29"));
 }
 
+// Issued at 00:30 on 1 January in Bratislava and stored as that day's midday: every format written
+// on a machine set to UTC still names 1 January (the moment itself is 31 December there).
+TEST(EInvoiceWriters, DatesStoredAtMiddayAreTheSameDaysWhereverTheyAreWritten)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
+    issueJustAfterMidnightInBratislava(*invoice);
+    const ScopedTimeZone utc("UTC");
+    const Documents d = writeAll(*invoice);
+    EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:IssueDateTime/udt:DateTimeString")),
+              QStringLiteral("20250101"));
+    EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:IssueDate")), QStringLiteral("2025-01-01"));
+    EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:DueDate")), QStringLiteral("2025-01-15"));
+    EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/Data")),
+              QStringLiteral("2025-01-01"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceIssueData/IssueDate")), QStringLiteral("2025-01-01"));
+}
+
 TEST(EInvoiceWriters, BuyerIsTheCompanyWhenOneIsNamedElseThePerson)
 {
     InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
@@ -347,14 +411,13 @@ TEST(EInvoiceWriters, CountriesAreIsoCodes)
     InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
     invoice->setSellerCountry(QStringLiteral("Slovensko"));
     invoice->setBuyerCountry(QStringLiteral("Česko"));
-    Documents d = writeAll(*invoice);
+    // A Czech buyer has no PEPPOL address that could be derived: the UBL is checked with a Belgian one.
+    Documents d{parsed(makeCIIInvoiceXML(*invoice)), nullptr, parsed(makeFatturaPAXML(*invoice)),
+                parsed(makeFacturaeXML(*invoice))};
     const QString agreement = QStringLiteral("rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeAgreement/");
     EXPECT_EQ(d.cii->value(agreement + QStringLiteral("ram:SellerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
               QStringLiteral("SK"));
     EXPECT_EQ(d.cii->value(agreement + QStringLiteral("ram:BuyerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
-              QStringLiteral("CZ"));
-    EXPECT_EQ(d.ubl->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PostalAddress/cac:Country/"
-                                          "cbc:IdentificationCode")),
               QStringLiteral("CZ"));
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaHeader/CessionarioCommittente/Sede/Nazione")),
               QStringLiteral("CZ"));
@@ -363,7 +426,16 @@ TEST(EInvoiceWriters, CountriesAreIsoCodes)
     EXPECT_EQ(d.facturae->value(QStringLiteral("Parties/BuyerParty/TaxIdentification/ResidenceTypeCode")),
               QStringLiteral("U"));
 
+    invoice->setBuyerCountry(QStringLiteral("België"));
+    invoice->setBuyerICDPH(QStringLiteral("BE0123456749"));
+    EXPECT_EQ(parsed(makeUBLInvoiceXML(*invoice))
+                  ->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PostalAddress/cac:Country/"
+                                         "cbc:IdentificationCode")),
+              QStringLiteral("BE"));
+
+    // A buyer without a country is in the seller's (FatturaPA's own default is an Italian buyer).
     invoice->setBuyerCountry(QString());
+    invoice->setBuyerICDPH(QStringLiteral("SK2023456789"));
     d = writeAll(*invoice);
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PostalAddress/cac:Country/"
                                           "cbc:IdentificationCode")),
@@ -379,16 +451,25 @@ TEST(EInvoiceWriters, EmptyOptionalFieldsLeaveTheirBlocksOut)
     invoice->setVariableSymbol(QString());
     invoice->setSellerICDPH(QString());
     invoice->setBuyerICO(QString());
-    const Documents d = writeAll(*invoice);
-    EXPECT_TRUE(d.cii->all(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementPaymentMeans")).isEmpty());
-    EXPECT_EQ(d.cii->all(kCiiSettlement + QStringLiteral("/ram:PaymentReference")).size(), 1);
-    EXPECT_EQ(d.cii->value(kCiiSettlement + QStringLiteral("/ram:PaymentReference")), QString());
-    EXPECT_TRUE(d.ubl->all(QStringLiteral("cac:PaymentMeans")).isEmpty());
-    EXPECT_TRUE(d.ubl->all(QStringLiteral("cbc:BuyerReference")).isEmpty());
-    EXPECT_TRUE(d.ubl->all(QStringLiteral("cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme")).isEmpty());
-    EXPECT_TRUE(d.ubl->all(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID")).isEmpty());
-    EXPECT_TRUE(d.fatturaPA->all(QStringLiteral("FatturaElettronicaBody/DatiPagamento")).isEmpty());
-    EXPECT_TRUE(d.facturae->all(QStringLiteral("Invoices/Invoice/PaymentDetails/Installment/AccountToBeCredited")).isEmpty());
+    const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*invoice));
+    EXPECT_TRUE(cii->all(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementPaymentMeans")).isEmpty());
+    EXPECT_EQ(cii->all(kCiiSettlement + QStringLiteral("/ram:PaymentReference")).size(), 1);
+    EXPECT_EQ(cii->value(kCiiSettlement + QStringLiteral("/ram:PaymentReference")), QString());
+    EXPECT_TRUE(parsed(makeFatturaPAXML(*invoice))->all(QStringLiteral("FatturaElettronicaBody/DatiPagamento")).isEmpty());
+    EXPECT_TRUE(parsed(makeFacturaeXML(*invoice))
+                    ->all(QStringLiteral("Invoices/Invoice/PaymentDetails/Installment/AccountToBeCredited"))
+                    .isEmpty());
+
+    // PEPPOL asks for a buyer reference, which is the variable symbol.
+    const EInvoiceResult refused = makeUBLInvoiceXML(*invoice);
+    EXPECT_FALSE(refused.isOk());
+    EXPECT_EQ(refused.problems().size(), 1) << refused.error().toStdString();
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("variabilný symbol"))) << refused.error().toStdString();
+    invoice->setVariableSymbol(QStringLiteral("2025014"));
+    const std::shared_ptr<XmlNode> ubl = parsed(makeUBLInvoiceXML(*invoice));
+    EXPECT_TRUE(ubl->all(QStringLiteral("cac:PaymentMeans")).isEmpty());
+    EXPECT_TRUE(ubl->all(QStringLiteral("cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme")).isEmpty());
+    EXPECT_TRUE(ubl->all(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID")).isEmpty());
 }
 
 TEST(EInvoiceWriters, TypeCodes)
@@ -400,12 +481,21 @@ TEST(EInvoiceWriters, TypeCodes)
     } cases[] = {{"invoice", "380"}, {"proforma", "325"}, {"quote", "331"}, {"", "380"}, {"other", "380"}};
     for (const auto &c : cases) {
         invoice->setTypeRaw(QLatin1String(c.raw));
-        const Documents d = writeAll(*invoice);
-        EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")), QLatin1String(c.code)) << c.raw;
-        EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:InvoiceTypeCode")), QLatin1String(c.code)) << c.raw;
-        EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
+        EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")),
+                  QLatin1String(c.code))
+            << c.raw;
+        EXPECT_EQ(parsed(makeFatturaPAXML(*invoice))
+                      ->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
                   QStringLiteral("TD01"))
             << c.raw;
+        // PEPPOL carries no proforma.
+        const EInvoiceResult ubl = makeUBLInvoiceXML(*invoice);
+        if (QLatin1String(c.raw) == QLatin1String("proforma")) {
+            EXPECT_FALSE(ubl.isOk());
+            EXPECT_TRUE(ubl.error().contains(QStringLiteral("325"))) << ubl.error().toStdString();
+        } else {
+            EXPECT_EQ(parsed(ubl)->value(QStringLiteral("cbc:InvoiceTypeCode")), QLatin1String(c.code)) << c.raw;
+        }
     }
 }
 
@@ -429,4 +519,179 @@ TEST(EInvoiceWriters, FatturaPAKeepsToItsCharacterSetAndFormats)
               QStringLiteral("-10.00"));
     EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoTotale")),
               QStringLiteral("-20.00"));
+}
+
+// A document a format's rules would refuse is not written: the writer names what is missing.
+TEST(EInvoiceWriters, WritersRefuseWhatTheirFormatCannotCarryAndSayWhy)
+{
+    using Writer = std::function<EInvoiceResult(const Invoice &)>;
+    const Writer cii = makeCIIInvoiceXML, ubl = makeUBLInvoiceXML, fatturaPA = makeFatturaPAXML,
+                 facturae = makeFacturaeXML;
+    const struct {
+        const char *name;
+        std::function<void(Invoice &)> change;
+        QList<Writer> refusing;
+        QList<Writer> accepting;
+        const char *problem; // part of the one problem reported
+    } cases[] = {
+        {"only a heading", [](Invoice &i) { setLines(i, {headingLine(QStringLiteral("Práce"))}); },
+         {cii, ubl, fatturaPA, facturae}, {}, "položku s cenou"},
+        {"no lines", [](Invoice &i) { setLines(i, {}); }, {cii, ubl, fatturaPA, facturae}, {}, "položku s cenou"},
+        {"buyer without identifiers",
+         [](Invoice &i) {
+             i.setBuyerICO(QString());
+             i.setBuyerICDPH(QString());
+         },
+         {facturae}, {cii, fatturaPA}, "Odberateľ nemá IČO ani IČ DPH"},
+        {"seller without identifiers",
+         [](Invoice &i) {
+             i.setSellerICO(QString());
+             i.setSellerICDPH(QString());
+         },
+         {facturae}, {cii, ubl, fatturaPA}, "Dodávateľ nemá IČO ani IČ DPH"},
+        {"unknown seller country", [](Invoice &i) { i.setSellerCountry(QStringLiteral("Poľskoo")); },
+         {cii, ubl, fatturaPA, facturae}, {}, "Štát dodávateľa „Poľskoo“"},
+        {"unknown buyer country", [](Invoice &i) { i.setBuyerCountry(QStringLiteral("Slovenskoo")); },
+         {cii, ubl, fatturaPA, facturae}, {}, "Štát odberateľa „Slovenskoo“"},
+        {"no seller country", [](Invoice &i) { i.setSellerCountry(QString()); }, {cii, ubl, fatturaPA, facturae}, {},
+         "Štát dodávateľa nie je vyplnený"},
+        {"no buyer name",
+         [](Invoice &i) {
+             i.setBuyerCompany(QString());
+             i.setBuyerName(QString());
+         },
+         {cii, ubl, fatturaPA}, {facturae}, "firma odberateľa"},
+        {"credit note naming no corrected document", [](Invoice &i) { i.setType(InvoiceType::creditNote); },
+         {facturae}, {cii, ubl, fatturaPA}, "opravuje"},
+        {"foreign buyer outside PEPPOL's derivable addresses",
+         [](Invoice &i) {
+             i.setBuyerCountry(QStringLiteral("Deutschland"));
+             i.setBuyerDIC(QString());
+             i.setBuyerICDPH(QStringLiteral("DE123456789"));
+         },
+         {ubl}, {cii, fatturaPA, facturae}, "Odberateľovi chýba elektronická adresa"},
+    };
+    for (const auto &c : cases) {
+        InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Strih"), 2, QStringLiteral("hod."), 45)});
+        c.change(*invoice);
+        for (const Writer &writer : c.refusing) {
+            const EInvoiceResult result = writer(*invoice);
+            EXPECT_FALSE(result.isOk()) << c.name;
+            EXPECT_TRUE(result.xml().isEmpty()) << c.name;
+            ASSERT_EQ(result.problems().size(), 1) << c.name << ": " << result.error().toStdString();
+            EXPECT_TRUE(result.error().contains(QString::fromUtf8(c.problem))) << c.name << ": "
+                                                                                << result.error().toStdString();
+        }
+        for (const Writer &writer : c.accepting)
+            EXPECT_TRUE(writer(*invoice).isOk()) << c.name << ": " << writer(*invoice).error().toStdString();
+    }
+}
+
+// Names in the document languages and long forms become their own codes, never a code made of
+// their first letters ("Slovenská republika" was SL, Sierra Leone; "Maďarsko" MA, Morocco).
+TEST(EInvoiceWriters, CountryNamesBecomeTheirIsoCodesInEveryFormat)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
+    invoice->setSellerCountry(QStringLiteral("Slovenská republika"));
+    invoice->setBuyerCountry(QStringLiteral("Maďarsko"));
+    invoice->setBuyerICDPH(QStringLiteral("HU12345678"));
+    invoice->setBuyerDIC(QString());
+    const QString agreement = QStringLiteral("rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeAgreement/");
+    const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*invoice));
+    EXPECT_EQ(cii->value(agreement + QStringLiteral("ram:SellerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
+              QStringLiteral("SK"));
+    EXPECT_EQ(cii->value(agreement + QStringLiteral("ram:BuyerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
+              QStringLiteral("HU"));
+    const std::shared_ptr<XmlNode> fattura = parsed(makeFatturaPAXML(*invoice));
+    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/Sede/Nazione")), QStringLiteral("SK"));
+    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdPaese")),
+              QStringLiteral("SK"));
+    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdCodice")),
+              QStringLiteral("1122334455"));
+    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CessionarioCommittente/Sede/Nazione")),
+              QStringLiteral("HU"));
+    const std::shared_ptr<XmlNode> facturae = parsed(makeFacturaeXML(*invoice));
+    EXPECT_EQ(facturae->value(QStringLiteral("Parties/SellerParty/LegalEntity/OverseasAddress/CountryCode")),
+              QStringLiteral("SVK"));
+    EXPECT_EQ(facturae->value(QStringLiteral("Parties/SellerParty/TaxIdentification/ResidenceTypeCode")),
+              QStringLiteral("U"));
+    EXPECT_EQ(facturae->value(QStringLiteral("Parties/BuyerParty/LegalEntity/OverseasAddress/CountryCode")),
+              QStringLiteral("HUN"));
+
+    invoice->setBuyerCountry(QStringLiteral("Poľsko"));
+    EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))
+                  ->value(agreement + QStringLiteral("ram:BuyerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
+              QStringLiteral("PL"));
+}
+
+// A lower-case IBAN pasted with spaces and no-break spaces reaches every format as banks read it.
+TEST(EInvoiceWriters, TheIbanIsWrittenUpperCaseWithoutBlanks)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 10)});
+    invoice->setSellerIBAN(QStringLiteral("sk31 1200\u00a00000\u202f1987 4263\t7541"));
+    const Documents d = writeAll(*invoice);
+    const QString iban = QStringLiteral("SK3112000000198742637541");
+    EXPECT_EQ(d.cii->value(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementPaymentMeans/"
+                                                            "ram:PayeePartyCreditorFinancialAccount/ram:IBANID")),
+              iban);
+    EXPECT_EQ(d.ubl->value(QStringLiteral("cac:PaymentMeans/cac:PayeeFinancialAccount/cbc:ID")), iban);
+    EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiPagamento/DettaglioPagamento/IBAN")), iban);
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/PaymentDetails/Installment/AccountToBeCredited/IBAN")),
+              iban);
+}
+
+// Each party's PEPPOL address comes from its stored data under a scheme the rule set accepts.
+TEST(EInvoiceWriters, PeppolAddressesAreDerivedFromTheStoredTaxNumbers)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 10)});
+    invoice->setBuyerDIC(QString()); // the buyer's comes from its VAT number SK2023456789
+    std::shared_ptr<XmlNode> ubl = parsed(makeUBLInvoiceXML(*invoice));
+    const QString seller = QStringLiteral("cac:AccountingSupplierParty/cac:Party/cbc:EndpointID");
+    const QString buyer = QStringLiteral("cac:AccountingCustomerParty/cac:Party/cbc:EndpointID");
+    EXPECT_EQ(ubl->value(seller), QStringLiteral("1122334455"));
+    EXPECT_EQ(ubl->all(seller).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0245"));
+    EXPECT_EQ(ubl->value(buyer), QStringLiteral("2023456789"));
+    EXPECT_EQ(ubl->all(buyer).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0245"));
+
+    invoice->setBuyerCountry(QStringLiteral("Belgicko"));
+    invoice->setBuyerICDPH(QStringLiteral("BE 0123.456.749"));
+    ubl = parsed(makeUBLInvoiceXML(*invoice));
+    EXPECT_EQ(ubl->value(buyer), QStringLiteral("0123456749"));
+    EXPECT_EQ(ubl->all(buyer).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0208"));
+
+    // A seller without a Slovak tax or VAT number has no address PEPPOL takes.
+    invoice->setSellerDIC(QString());
+    invoice->setSellerICDPH(QString());
+    const EInvoiceResult refused = makeUBLInvoiceXML(*invoice);
+    EXPECT_FALSE(refused.isOk());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("Dodávateľovi chýba elektronická adresa")))
+        << refused.error().toStdString();
+}
+
+// The Italian exchange refuses a rate of 0 % without the reason: a VAT payer's zero-rated line gets
+// one (exempt at home, not subject across a border), as does a seller outside VAT.
+TEST(EInvoiceWriters, FatturaPAZeroRatesNameTheirNature)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 100),
+                                      itemLine(QStringLiteral("b"), 1, QStringLiteral("ks"), 50, 0)});
+    const QString lines = QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/Natura");
+    const QString summary = QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DatiRiepilogo/Natura");
+    invoice->setBuyerCountry(QString()); // an Italian buyer
+    std::shared_ptr<XmlNode> p = parsed(makeFatturaPAXML(*invoice));
+    EXPECT_EQ(p->values(lines), QStringList{QStringLiteral("N2")});
+    EXPECT_EQ(p->values(summary), QStringList{QStringLiteral("N2")});
+    invoice->setBuyerCountry(QStringLiteral("Slovensko"));
+    p = parsed(makeFatturaPAXML(*invoice));
+    EXPECT_EQ(p->values(lines), QStringList{QStringLiteral("N4")});
+    EXPECT_EQ(p->values(summary), QStringList{QStringLiteral("N4")});
+}
+
+// The CII names the profile that the Factur-X PDF's metadata declares (EN 16931).
+TEST(EInvoiceWriters, CiiNamesTheEn16931Profile)
+{
+    const InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("a"), 1, QStringLiteral("ks"), 1)});
+    EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))
+                  ->value(QStringLiteral("rsm:ExchangedDocumentContext/ram:GuidelineSpecifiedDocumentContextParameter/"
+                                         "ram:ID")),
+              QStringLiteral("urn:cen.eu:en16931:2017"));
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <memory>
@@ -47,7 +48,8 @@ QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QS
     qsizetype finished = 0;
     QElapsedTimer clock;
     clock.start();
-    while (finished < runs.size() && clock.elapsed() < 240000) {
+    // Just under the 300 seconds CTest gives a test: a busy machine runs the Java checks slowly.
+    while (finished < runs.size() && clock.elapsed() < 290000) {
         for (qsizetype i = 0; i < next; ++i) {
             QProcess *process = processes[size_t(i)].get();
             if (!process || process->state() == QProcess::NotRunning)
@@ -77,6 +79,44 @@ QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QS
         }
     }
     return runs;
+}
+
+namespace {
+
+QStringList preflightClassPath()
+{
+    QStringList classPath;
+    for (const char *jar : {"preflight", "pdfbox2", "fontbox2", "xmpbox", "commons-logging", "javax.activation",
+                            "jaxb-api"})
+        classPath.append(QStringLiteral("/usr/share/java/%1.jar").arg(QLatin1String(jar)));
+    return classPath;
+}
+
+} // namespace
+
+bool havePdfAPreflight()
+{
+    return QFileInfo::exists(preflightClassPath().first()) && haveProgram(QStringLiteral("java"));
+}
+
+PdfAFindings pdfAFindings(const QString &pdfPath)
+{
+    QByteArray report;
+    runProgram(QStringLiteral("java"),
+               {QStringLiteral("-cp"), preflightClassPath().join(QLatin1Char(':')),
+                QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b"), pdfPath},
+               &report);
+    static const QRegularExpression finding(QStringLiteral("^([0-9.]+) : (.*)$"), QRegularExpression::MultilineOption);
+    const QStringList liftedByPdfA3{QStringLiteral("1.4.7"), QStringLiteral("1.2.9"), QStringLiteral("4.1.2"),
+                                    QStringLiteral("7.11.2")};
+    PdfAFindings findings;
+    for (const QRegularExpressionMatch &match : finding.globalMatch(QString::fromUtf8(report))) {
+        if (liftedByPdfA3.contains(match.captured(1)))
+            ++findings.liftedByPdfA3;
+        else
+            findings.kept.append(match.captured(0));
+    }
+    return findings;
 }
 
 } // namespace tolm::test

@@ -34,4 +34,15 @@ QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QS
 // True when the tools the validator scripts need are installed.
 bool haveValidatorTools();
 
+// What PDFBox's preflight (it checks PDF/A-1b) finds in a PDF: the findings that hold for PDF/A-3
+// too, as "code : message" lines, and how many findings it made about what PDF/A-3 allows (the
+// embedded file, transparency, the part number).
+struct PdfAFindings {
+    QStringList kept;
+    int liftedByPdfA3 = 0;
+};
+// False when the preflight (Debian's libpdfbox2-java with Java) is not installed.
+bool havePdfAPreflight();
+PdfAFindings pdfAFindings(const QString &pdfPath);
+
 } // namespace tolm::test

@@ -42,13 +42,19 @@ QByteArray samplePdf()
     return rendered.bytes();
 }
 
-QString ciiText() { return makeCIIInvoiceXML(*sampleInvoice()); }
+QString ciiText()
+{
+    const EInvoiceResult cii = makeCIIInvoiceXML(*sampleInvoice());
+    EXPECT_TRUE(cii.isOk()) << cii.error().toStdString();
+    return cii.xml();
+}
 
 QDateTime stamp() { return QDateTime(QDate(2025, 3, 14), QTime(9, 30), QTimeZone(3600)); }
 
-QString writeArtifact(const QString &name, const QByteArray &bytes)
+// Factur-X files go with the other e-invoices; a plain PDF goes with the invoice PDFs.
+QString writeArtifact(const QString &name, const QByteArray &bytes, const QString &folder = QStringLiteral("einvoices"))
 {
-    const QString path = QDir(artifactsDir(QStringLiteral("einvoices"))).filePath(name);
+    const QString path = QDir(artifactsDir(folder)).filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -130,7 +136,7 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
     const QByteArray info = run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(QString::fromUtf8(info).contains(QRegularExpression(QStringLiteral("PDF version:\\s+1\\.7\\n"))))
         << info.toStdString();
-    const QString original = writeArtifact(QStringLiteral("factur-x-sample-without-xml.pdf"), samplePdf());
+    const QString original = writeArtifact(QStringLiteral("factur-x-sample-without-xml.pdf"), samplePdf(), QStringLiteral("invoices"));
     EXPECT_EQ(pageCount(path), pageCount(original));
     EXPECT_GE(pageCount(path), 1);
 
@@ -145,24 +151,10 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
 
     // The PDF/A rules that PDF/A-3 keeps: PDFBox checks PDF/A-1b, whose bans on embedded files and
     // transparency and whose part number PDF/A-3 lifts; every other finding counts.
-    const QStringList preflightJars{QStringLiteral("preflight"), QStringLiteral("pdfbox2"), QStringLiteral("fontbox2"),
-                                    QStringLiteral("xmpbox"), QStringLiteral("commons-logging"),
-                                    QStringLiteral("javax.activation"), QStringLiteral("jaxb-api")};
-    QStringList classPath;
-    for (const QString &jar : preflightJars)
-        classPath.append(QStringLiteral("/usr/share/java/%1.jar").arg(jar));
-    if (QFile::exists(classPath.first()) && haveProgram(QStringLiteral("java"))) {
-        const QByteArray report = run(QStringLiteral("java"), {QStringLiteral("-cp"), classPath.join(QLatin1Char(':')),
-                                                               QStringLiteral("org.apache.pdfbox.preflight.Validator_A1b"), path});
-        static const QRegularExpression finding(QStringLiteral("^([0-9.]+) : (.*)$"), QRegularExpression::MultilineOption);
-        const QStringList liftedByPdfA3{QStringLiteral("1.4.7"), QStringLiteral("1.2.9"), QStringLiteral("4.1.2"),
-                                        QStringLiteral("7.11.2")};
-        int findings = 0;
-        for (const QRegularExpressionMatch &match : finding.globalMatch(QString::fromUtf8(report))) {
-            ++findings;
-            EXPECT_TRUE(liftedByPdfA3.contains(match.captured(1))) << match.captured(0).toStdString();
-        }
-        EXPECT_GT(findings, 0) << "the preflight ran and reported the embedded file: " << report.toStdString();
+    if (havePdfAPreflight()) {
+        const PdfAFindings findings = pdfAFindings(path);
+        EXPECT_TRUE(findings.kept.isEmpty()) << findings.kept.join(u'\n').toStdString();
+        EXPECT_GT(findings.liftedByPdfA3, 0) << "the preflight ran and reported the embedded file";
     }
 
     // The associated-file structure that Factur-X readers look for.
@@ -196,14 +188,26 @@ TEST(FacturXPdf, AttachingAgainReplacesTheEarlierInvoice)
 {
     const FacturXPdf first = embedFacturXInPDF(ciiText(), samplePdf(), stamp());
     ASSERT_TRUE(first.ok());
-    const QString second = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<invoice>2</invoice>");
-    const FacturXPdf result = embedFacturXInPDF(second, first.pdf, stamp());
+    // A corrected invoice attached to the same PDF (a valid one: the file stays with the e-invoice
+    // samples, which all pass the validators).
+    InvoicePtr corrected = sampleInvoice();
+    corrected->setNumber(QStringLiteral("F2025016"));
+    const EInvoiceResult second = makeCIIInvoiceXML(*corrected);
+    ASSERT_TRUE(second.isOk()) << second.error().toStdString();
+    const FacturXPdf result = embedFacturXInPDF(second.xml(), first.pdf, stamp());
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     if (!haveProgram(QStringLiteral("pdfdetach")))
         GTEST_SKIP() << "pdfdetach is not installed";
     const QString path = writeArtifact(QStringLiteral("factur-x-attached-twice.pdf"), result.pdf);
     const QByteArray list = run(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), path});
     EXPECT_TRUE(list.contains("1 embedded files")) << list.toStdString();
+    QTemporaryDir dir;
+    const QString extracted = dir.filePath(QStringLiteral("out.xml"));
+    run(QStringLiteral("pdfdetach"),
+        {QStringLiteral("-savefile"), QStringLiteral("factur-x.xml"), QStringLiteral("-o"), extracted, path});
+    QFile file(extracted);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), second.xml().toUtf8());
 }
 
 TEST(FacturXPdf, FailuresAreReportedNotHidden)

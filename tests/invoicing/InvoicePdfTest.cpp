@@ -1,5 +1,5 @@
 // Rendered invoice PDFs, checked with poppler's tools and zbar as a reader of the file would.
-#include "InvoicePdfSupport.h"
+#include "InvoicePdfFixture.h"
 #include "QStringPrinting.h"
 
 #include "invoicing/documents/DocumentDates.h"
@@ -22,27 +22,7 @@ using namespace tolm::test;
 
 namespace {
 
-class InvoicePdfTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!havePdfTools())
-            GTEST_SKIP() << "poppler-utils and zbar-tools are needed";
-    }
-
-    // Renders the document and keeps it as a sample; fails the test when rendering fails.
-    QString render(const Invoice &invoice, const QString &sample, const InvoicePdfOptions &options = {})
-    {
-        const InvoicePdfResult result = renderInvoicePDF(invoice, options);
-        EXPECT_TRUE(result.isOk()) << result.error();
-        EXPECT_EQ(result.pageCount(), countInvoicePages(invoice, makeInvoiceL10n(invoice.invoiceLanguage())));
-        const QString file = keepSample(sample, result.bytes());
-        EXPECT_EQ(pdfPageCount(file), result.pageCount()) << sample;
-        return file;
-    }
-
-    ScopedSharedAppSettings m_settings;
-};
+class InvoicePdfTest : public InvoicePdfFixture {};
 
 // A simple image of the given size, as PNG bytes.
 QByteArray pngImage(int width, int height, const QColor &color)
@@ -84,15 +64,6 @@ QString moneyAfter(const QString &text, const QString &label)
 QString plainSpaces(QString text)
 {
     return text.replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
-}
-
-const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return &word;
-    }
-    return nullptr;
 }
 
 } // namespace

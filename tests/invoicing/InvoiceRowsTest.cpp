@@ -108,11 +108,18 @@ TEST(InvoiceRows, ItemTexts)
     const struct {
         double quantity;
         const char *text;
-    } quantities[] = {{3, "3"},   {2.5, "2.50"}, {0.333, "0.33"},
-                      {-2, "-2"}, {0, "0"},      {1e20, "100000000000000000000.00"}};
+    } quantities[] = {{3, "3"},         {2.5, "2.50"},  {0.333, "0.333"}, {1234.75, "1234.75"},
+                      {1.23456, "1.2346"}, {-0.125, "-0.125"}, {-2, "-2"},      {0, "0"},
+                      {1e20, "100000000000000000000.00"}};
     for (const auto &q : quantities)
         EXPECT_EQ(quantityText(q.quantity), QString::fromLatin1(q.text)) << q.quantity;
     EXPECT_EQ(quantityText(std::nan("")), QString());
+    const struct {
+        double price;
+        int decimals;
+    } prices[] = {{45, 2}, {45.5, 2}, {1.005, 3}, {33.333, 3}, {0.12345, 4}, {-0.0001, 4}, {12.30001, 2}};
+    for (const auto &p : prices)
+        EXPECT_EQ(priceDecimals(p.price), p.decimals) << p.price;
 
     ScopedSharedAppSettings settings;
     const std::shared_ptr<Invoice> invoice = studioInvoice();

@@ -2,6 +2,7 @@
 #include "invoicing/documents/GraphemeText.h"
 #include "invoicing/documents/QrCode.h"
 
+#include "SampleInvoices.h"
 #include "support/TestSupport.h"
 
 #include "QStringPrinting.h"
@@ -77,6 +78,20 @@ TEST(EpcPayload, LongTextsAreCutByCharacters)
     // The account is read as banks read it: upper case, without spaces, tabs or no-break spaces.
     t.iban = QStringLiteral("sk31 1200\t0000\u00a01987 4263 7541");
     EXPECT_EQ(epcPayload(t).split(u'\n')[6], QStringLiteral("SK3112000000198742637541"));
+}
+
+// A credit note asks nobody to pay, whether its lines were entered negative or positive.
+TEST(EpcPayload, ACreditNoteHasNoPaymentCode)
+{
+    for (double price : {-45.0, 45.0}) {
+        InvoicePtr credit = test::slovakInvoice();
+        test::setLines(*credit, {test::itemLine(QStringLiteral("Vrátenie"), 2, QStringLiteral("hod."), price)});
+        credit->setType(InvoiceType::creditNote);
+        EXPECT_TRUE(epcQRPayload(*credit).isEmpty()) << price;
+        // The same lines on an invoice are paid by the code.
+        credit->setType(InvoiceType::invoice);
+        EXPECT_EQ(epcQRPayload(*credit).isEmpty(), price < 0) << price;
+    }
 }
 
 TEST(GraphemeText, CutsWholeCharacters)

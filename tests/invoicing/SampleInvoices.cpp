@@ -1,5 +1,8 @@
 #include "SampleInvoices.h"
 
+#include "model/DocumentDate.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace tolm::test {
@@ -59,6 +62,15 @@ InvoicePtr slovakInvoice()
     return Invoice::create(f);
 }
 
+void issueJustAfterMidnightInBratislava(Invoice &invoice)
+{
+    const ScopedTimeZone bratislava("Europe/Bratislava");
+    const QDateTime issuedAt(QDate(2025, 1, 1), QTime(0, 30));
+    invoice.setIssueDate(documentDateAtMidday(issuedAt));
+    invoice.setDeliveryDate(documentDateAtMidday(issuedAt));
+    invoice.setDueDate(documentDateDaysLater(invoice.issueDate(), 14));
+}
+
 QList<SampleInvoice> sampleInvoices()
 {
     QList<SampleInvoice> samples;
@@ -86,6 +98,20 @@ QList<SampleInvoice> sampleInvoices()
     setLines(*outside, {itemLine(QStringLiteral("Color grading"), 6, QStringLiteral("hours"), 55),
                            itemLine(QStringLiteral("Export DCP"), 2, QStringLiteral("Tage"), 300)});
     samples.append({QStringLiteral("not-vat-payer-foreign-buyer"), outside});
+
+    InvoicePtr belgian = slovakInvoice();
+    belgian->setNumber(QStringLiteral("2025/008"));
+    belgian->setIsVatPayer(false);
+    belgian->setVatRate(0);
+    belgian->setSellerICDPH(QString());
+    belgian->setBuyerCompany(QStringLiteral("Studio Lumière SPRL"));
+    belgian->setBuyerAddress(QStringLiteral("Rue de la Loi 16, Bruxelles, 1000"));
+    belgian->setBuyerCountry(QStringLiteral("Belgicko"));
+    belgian->setBuyerICO(QString());
+    belgian->setBuyerDIC(QString());
+    belgian->setBuyerICDPH(QStringLiteral("BE0123456749"));
+    setLines(*belgian, {itemLine(QStringLiteral("Motion design"), 12.25, QStringLiteral("hod."), 48.5)});
+    samples.append({QStringLiteral("not-vat-payer-belgian-buyer"), belgian});
 
     InvoicePtr credit = slovakInvoice();
     credit->setType(InvoiceType::creditNote);

@@ -21,13 +21,17 @@ InvoiceLineItem headingLine(const QString &text);
 // 14 days later, without lines.
 InvoicePtr slovakInvoice();
 
+// Sets the dates of a document issued at 00:30 on 1 January 2025 in Bratislava as the forms store
+// them (the issue and delivery day at its midday, model/DocumentDate.h), due 14 days later.
+void issueJustAfterMidnightInBratislava(Invoice &invoice);
+
 struct SampleInvoice {
     QString name; // file-name stem, also the row name in failure messages
     InvoicePtr invoice;
 };
 
 // Realistic documents for the validators: a VAT payer with mixed rates and headings, a seller
-// outside VAT selling abroad, a credit note, a proforma with fractional hours, a foreign buyer in
+// outside VAT selling to Germany and to Belgium, a credit note, a proforma with fractional hours, a foreign buyer in
 // another currency with a deposit deduction, a tax document settled by a paid proforma, a
 // document with its optional fields left empty, and one with ampersands, angle brackets and quotes
 // in every free text.

@@ -54,6 +54,15 @@ QList<PdfWord> pdfWords(const QString &file, int page)
     return words;
 }
 
+const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &word : words) {
+        if (word.text == text)
+            return &word;
+    }
+    return nullptr;
+}
+
 int pdfPageCount(const QString &file)
 {
     QByteArray info;

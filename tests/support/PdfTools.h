@@ -17,6 +17,8 @@ struct PdfWord {
     QRectF box;
 };
 QList<PdfWord> pdfWords(const QString &file, int page);
+// The first word with exactly this text, or null.
+const PdfWord *findWord(const QList<PdfWord> &words, const QString &text);
 // pdfinfo's "Pages:" and "Page size:" lines.
 int pdfPageCount(const QString &file);
 QString pdfPageSize(const QString &file);

@@ -1,8 +1,10 @@
 #include "invoicing/documents/CiiInvoiceWriter.h"
 
 #include "invoicing/documents/EInvoiceDocument.h"
+#include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
+#include "invoicing/documents/FacturXMetadata.h"
 #include "invoicing/documents/UnitCodes.h"
 
 namespace tolm {
@@ -80,8 +82,8 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
 
 QString ciiInvoiceXml(const EInvoiceDocument &document)
 {
-    // A credit note states the credited amounts as positive values; the document stores them negative.
-    const qint64 sign = document.isCreditNote ? -1 : 1;
+    // A credit note states the credited amounts, positive whatever sign its lines were entered with.
+    const qint64 sign = document.amountSign;
     const auto amount = [&](qint64 cents) { return eInvoiceAmount(sign * cents); };
     const bool taxed = document.sellerIsVatPayer;
     EInvoiceXmlWriter xml;
@@ -92,7 +94,7 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
 
     xml.start(QStringLiteral("rsm:ExchangedDocumentContext"));
     xml.wrapped(QStringLiteral("ram:GuidelineSpecifiedDocumentContextParameter"), QStringLiteral("ram:ID"),
-                QStringLiteral("urn:factur-x.eu:1p0:comfort"));
+                QString::fromLatin1(kFacturXGuidelineId));
     xml.end();
 
     xml.start(QStringLiteral("rsm:ExchangedDocument"));
@@ -156,6 +158,12 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
-QString makeCIIInvoiceXML(const Invoice &invoice) { return ciiInvoiceXml(eInvoiceDocument(invoice)); }
+EInvoiceResult makeCIIInvoiceXML(const Invoice &invoice)
+{
+    const EInvoiceDocument document = eInvoiceDocument(invoice);
+    if (const QStringList problems = en16931Problems(document); !problems.isEmpty())
+        return EInvoiceResult::failure(problems);
+    return EInvoiceResult::success(ciiInvoiceXml(document));
+}
 
 } // namespace tolm

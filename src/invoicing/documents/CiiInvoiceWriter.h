@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/documents/EInvoiceResult.h"
+
 #include <QString>
 
 namespace tolm {
@@ -9,7 +11,8 @@ struct EInvoiceDocument;
 
 // The invoice as a UN/CEFACT Cross Industry Invoice (D16B) of the Factur-X 1.0 EN 16931 ("comfort")
 // profile: the text that is embedded into the invoice PDF as "factur-x.xml" or written beside it.
-QString makeCIIInvoiceXML(const Invoice &invoice);
+// Refuses a document the European standard cannot carry (en16931Problems).
+EInvoiceResult makeCIIInvoiceXML(const Invoice &invoice);
 QString ciiInvoiceXml(const EInvoiceDocument &document);
 
 } // namespace tolm

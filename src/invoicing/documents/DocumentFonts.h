@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QStringList>
 
 namespace tolm {
@@ -16,5 +17,22 @@ QStringList documentFontFiles();
 
 // The document face at a size in points, regular or bold.
 QFont documentFont(qreal pointSize, bool bold = false);
+
+// A text made ready to be set in a document face. A character none of the document faces has is set
+// in an installed font that has it (an outline font, which the PDF embeds, not a colour-bitmap
+// one): its family is added to the font's families. A character no installed font has is replaced
+// by U+FFFD "�", which the document faces draw, so that nothing prints as an empty box or refers to
+// a glyph the embedded font lacks.
+struct DocumentText {
+    QString text;
+    QFont font;
+};
+DocumentText documentText(const QString &text, const QFont &font);
+
+// The face of an installed family that documentText chose as a fallback.
+QRawFont installedFace(const QString &family);
+
+// The character substituted for one no installed font has.
+inline constexpr char16_t kMissingGlyphSubstitute = 0xFFFD;
 
 } // namespace tolm

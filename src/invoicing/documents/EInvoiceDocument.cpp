@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/InvoiceTotals.h"
+#include "model/CountryTable.h"
 #include "model/DocumentDate.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"
@@ -38,28 +39,37 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.number = invoice.number();
     document.typeCode = eInvoiceTypeCode(invoice.typeRaw());
     document.isCreditNote = invoice.type() == InvoiceType::creditNote;
+    document.isProforma = invoice.type() == InvoiceType::proforma;
+    document.relatedNumber = invoice.relatedInvoiceNumber();
     document.issueDate = documentDay(invoice.issueDate());
     document.dueDate = documentDay(invoice.dueDate());
+    document.deliveryDate = documentDay(invoice.deliveryDate());
     document.currency = invoice.currency();
     document.paymentReference = invoice.variableSymbol();
     document.iban = machineReadableIban(invoice.sellerIBAN());
+    document.sellerEmail = invoice.sellerEmail();
     document.sellerIsVatPayer = invoice.isVatPayer();
     document.documentVatPercent = invoice.isVatPayer() ? invoice.vatRate() : 0;
 
     document.seller.name = invoice.sellerName();
     document.seller.address = invoice.sellerAddress();
     document.seller.countryText = invoice.sellerCountry();
-    document.seller.countryCode = countryCodeForXML(invoice.sellerCountry());
+    document.seller.countryCode = countryCode(invoice.sellerCountry()).value_or(QString());
     document.seller.registrationNumber = invoice.sellerICO();
+    document.seller.taxNumber = invoice.sellerDIC();
     document.seller.vatNumber = invoice.sellerICDPH();
 
     // The buyer is the company when one is named (a blank counts), else the person.
     document.buyer.name = invoice.buyerCompany().isEmpty() ? invoice.buyerName() : invoice.buyerCompany();
     document.buyer.address = invoice.buyerAddress();
     document.buyer.countryText = invoice.buyerCountry();
-    document.buyer.countryCode =
-        invoice.buyerCountry().isEmpty() ? QStringLiteral("SK") : countryCodeForXML(invoice.buyerCountry());
+    // A buyer without a country is taken to be in the seller's country (a domestic sale); a country
+    // that names no known country stays without a code, which the writers report.
+    document.buyer.countryCode = invoice.buyerCountry().isEmpty()
+                                     ? document.seller.countryCode
+                                     : countryCode(invoice.buyerCountry()).value_or(QString());
     document.buyer.registrationNumber = invoice.buyerICO();
+    document.buyer.taxNumber = invoice.buyerDIC();
     document.buyer.vatNumber = invoice.buyerICDPH();
 
     // The same figures as the invoice PDF: lines and VAT per rate rounded to cents once.
@@ -91,6 +101,8 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.grossCents = totals.grossCents;
     document.amountDueCents = totals.amountDueCents;
     document.prepaidCents = totals.grossCents - totals.amountDueCents;
+    if (document.isCreditNote && (totals.grossCents < 0 || (totals.grossCents == 0 && totals.netCents < 0)))
+        document.amountSign = -1;
     return document;
 }
 

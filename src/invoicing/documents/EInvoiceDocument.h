@@ -24,8 +24,9 @@ struct EInvoiceParty {
     QString name;                // the buyer: the company when there is one, else the person's name
     QString address;             // the stored address text (street, city, postal code)
     QString countryText;         // the country as stored
-    QString countryCode;         // ISO 3166-1 alpha-2 code of the country (see countryCodeForXML)
+    QString countryCode;         // ISO 3166-1 alpha-2 code of the country; empty when the text names none
     QString registrationNumber;  // company registration number (IČO)
+    QString taxNumber;           // tax number (DIČ)
     QString vatNumber;           // VAT identification number (IČ DPH)
 };
 
@@ -58,23 +59,33 @@ struct EInvoiceVatBreakdown {
 };
 
 // An invoice resolved for the electronic formats: the common rules applied once (buyer name, country
-// codes, the calendar dates of the document, line numbering without headings, VAT percents and
-// categories, amounts rounded to cents exactly as the invoice PDF rounds them). The writers only
-// lay it out.
+// codes from the one country table, the calendar dates of the document, line numbering without
+// headings, VAT percents and categories, amounts rounded to cents exactly as the invoice PDF rounds
+// them, the sign of a credit note's amounts). The writers check what their format needs
+// (EInvoiceProblems.h) and lay it out.
 struct EInvoiceDocument {
     QString number;
     QString typeCode;           // "380", "325", "331" or "381" (eInvoiceTypeCode)
     bool isCreditNote = false;  // the stored type is a credit note
-    QDate issueDate;            // calendar date of the document where it was issued (local time)
+    bool isProforma = false;
+    // The sign that turns the stored amounts into the ones the formats state. A credit note credits
+    // the buyer whatever sign its lines were entered with: its amounts are stated as the credited
+    // amounts, positive, so this is -1 for a credit note whose total is negative as stored. It is 1
+    // for every other document.
+    qint64 amountSign = 1;
+    QString relatedNumber;      // the document a credit note corrects or a tax document settles
+    QDate issueDate;            // calendar dates of the document (see model/DocumentDate.h)
     QDate dueDate;
+    QDate deliveryDate;
     QString currency;
     QString paymentReference;   // the variable symbol
     QString iban;               // machine-read form: upper case, no blanks (machineReadableIban)
+    QString sellerEmail;
     bool sellerIsVatPayer = false;
     double documentVatPercent = 0; // the document's rate for a VAT payer, else 0
     EInvoiceParty seller;
     EInvoiceParty buyer;
-    QList<EInvoiceLine> lines;
+    QList<EInvoiceLine> lines;  // the stored amounts; the writers apply amountSign
     QList<EInvoiceVatBreakdown> vatBreakdown; // ascending by rate; one entry per rate
     qint64 netCents = 0;
     qint64 vatCents = 0;

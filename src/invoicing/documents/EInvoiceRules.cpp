@@ -1,7 +1,5 @@
 #include "invoicing/documents/EInvoiceRules.h"
 
-#include "invoicing/documents/GraphemeText.h"
-#include "model/CountryTable.h"
 #include "model/InvoiceType.h"
 
 #include <cmath>
@@ -21,13 +19,6 @@ QString eInvoiceTypeCode(const QString &typeRaw)
         return QStringLiteral("381");
     }
     return QStringLiteral("380");
-}
-
-QString countryCodeForXML(const QString &country)
-{
-    if (const std::optional<QString> code = countryCode(country))
-        return *code;
-    return leftGraphemes(country, 2).toUpper();
 }
 
 QString eInvoiceAmount(qint64 cents)

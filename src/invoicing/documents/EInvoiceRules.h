@@ -10,11 +10,6 @@ namespace tolm {
 // "quote" 331, "creditNote" 381; any other text 380.
 QString eInvoiceTypeCode(const QString &typeRaw);
 
-// ISO 3166-1 alpha-2 code of a stored country: a name of the country table gives its code; a code
-// in any case gives the code in upper case; anything else gives its first two user-perceived
-// characters in upper case (an empty text gives the empty code).
-QString countryCodeForXML(const QString &country);
-
 // An amount of whole cents as "12.34" ("-0.05", "0.00"): a point, two decimals, no grouping.
 QString eInvoiceAmount(qint64 cents);
 

@@ -42,6 +42,10 @@ QString epcPayload(const EpcCreditTransfer &transfer)
 
 QString epcQRPayload(const Invoice &invoice)
 {
+    // A credit note is money the seller owes, never a payment asked of the buyer, whatever sign its
+    // lines were entered with.
+    if (invoice.type() == InvoiceType::creditNote)
+        return {};
     EpcCreditTransfer transfer;
     transfer.beneficiaryName = invoice.sellerName();
     transfer.iban = invoice.sellerIBAN();

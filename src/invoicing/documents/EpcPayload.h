@@ -29,7 +29,7 @@ class Invoice;
 
 // The payment QR text of a stored document: the seller's name and account, the amount still due
 // and the variable symbol (the document number when there is none). Empty when the document
-// cannot or need not be paid this way.
+// cannot or need not be paid this way, and always for a credit note.
 QString epcQRPayload(const Invoice &invoice);
 
 } // namespace tolm

@@ -143,7 +143,7 @@ QByteArray facturXMetadata(const PdfDocumentInfo &info)
     xmp.text(QStringLiteral("DocumentType"), QStringLiteral("INVOICE"));
     xmp.text(QStringLiteral("DocumentFileName"), QStringLiteral("factur-x.xml"));
     xmp.text(QStringLiteral("Version"), QStringLiteral("1.0"));
-    xmp.text(QStringLiteral("ConformanceLevel"), QStringLiteral("EN 16931"));
+    xmp.text(QStringLiteral("ConformanceLevel"), QString::fromLatin1(kFacturXConformanceLevel));
     xmp.endDescription();
 
     xml.writeEndElement(); // RDF

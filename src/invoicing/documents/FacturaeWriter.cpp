@@ -1,6 +1,7 @@
 #include "invoicing/documents/FacturaeWriter.h"
 
 #include "invoicing/documents/EInvoiceDocument.h"
+#include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/GraphemeText.h"
@@ -8,7 +9,7 @@
 
 #include <QRegularExpression>
 
-#include <unicode/uloc.h>
+#include "model/CountryTable.h"
 
 namespace tolm {
 
@@ -32,20 +33,12 @@ QString residenceTypeCode(const QString &countryCode)
     return union_.contains(countryCode) ? QStringLiteral("U") : QStringLiteral("E");
 }
 
-// ISO 3166-1 alpha-3 code of an alpha-2 code ("SK" gives "SVK"); empty when unknown.
-QString alpha3(const QString &alpha2)
-{
-    const QByteArray locale = "und_" + alpha2.toLatin1();
-    return QString::fromLatin1(uloc_getISO3Country(locale.constData()));
-}
-
 void writeTaxIdentification(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
 {
     xml.start(QStringLiteral("TaxIdentification"));
     xml.text(QStringLiteral("PersonTypeCode"), QStringLiteral("J"));
     xml.text(QStringLiteral("ResidenceTypeCode"), residenceTypeCode(party.countryCode));
-    const QString number = party.registrationNumber.isEmpty() ? party.vatNumber : party.registrationNumber;
-    xml.text(QStringLiteral("TaxIdentificationNumber"), cut(number, 30));
+    xml.text(QStringLiteral("TaxIdentificationNumber"), cut(facturaeTaxIdentifier(party), 30));
     xml.end();
 }
 
@@ -64,8 +57,8 @@ void writeTax(EInvoiceXmlWriter &xml, double percent, qint64 baseCents, qint64 t
     xml.end();
 }
 
-// The buyer's address as stored: "street, city, postal code".
-void writeBuyerAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
+// A party's address as stored: "street, city, postal code"; in Spain or abroad by its country.
+void writeAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
 {
     const AddressFields fields = addressFieldsFromParts(addressParts(party.address));
     const QString &street = fields.street;
@@ -86,15 +79,39 @@ void writeBuyerAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
         xml.text(QStringLiteral("Address"), cut(street, 80));
         xml.text(QStringLiteral("PostCodeAndTown"), town.isEmpty() ? QStringLiteral("-") : cut(town, 50));
         xml.text(QStringLiteral("Province"), QStringLiteral("-"));
-        xml.text(QStringLiteral("CountryCode"), alpha3(party.countryCode));
+        xml.text(QStringLiteral("CountryCode"), alpha3CountryCode(party.countryCode));
         xml.end();
     }
+}
+
+// The correction a credit note makes: the taxable base of the document it names, by differences, in
+// the tax period of the credited supply (the month of the credit note's delivery date, else of its
+// issue date).
+void writeCorrective(EInvoiceXmlWriter &xml, const EInvoiceDocument &document)
+{
+    const QDate day = document.deliveryDate.isValid() ? document.deliveryDate : document.issueDate;
+    const QDate first(day.year(), day.month(), 1);
+    xml.start(QStringLiteral("Corrective"));
+    xml.text(QStringLiteral("InvoiceNumber"), cut(document.relatedNumber.trimmed(), 20));
+    xml.text(QStringLiteral("ReasonCode"), QStringLiteral("16"));
+    xml.text(QStringLiteral("ReasonDescription"), QStringLiteral("Base imponible"));
+    xml.start(QStringLiteral("TaxPeriod"));
+    xml.text(QStringLiteral("StartDate"), isoDateText(first));
+    xml.text(QStringLiteral("EndDate"), isoDateText(first.addMonths(1).addDays(-1)));
+    xml.end();
+    xml.text(QStringLiteral("CorrectionMethod"), QStringLiteral("02"));
+    xml.text(QStringLiteral("CorrectionMethodDescription"), QStringLiteral("Rectificación por diferencias"));
+    xml.end();
 }
 
 } // namespace
 
 QString facturaeXml(const EInvoiceDocument &document)
 {
+    // A credit note corrects by differences: its amounts are the negative of the credited amounts,
+    // whatever sign its lines were entered with.
+    const qint64 sign = document.isCreditNote ? -document.amountSign : 1;
+    const auto amount = [&](qint64 cents) { return eInvoiceAmount(sign * cents); };
     EInvoiceXmlWriter xml;
     xml.startRoot(QStringLiteral("fe:Facturae"),
                   {{QStringLiteral("fe"), QStringLiteral("http://www.facturae.es/Facturae/2014/v3.2.1/Facturae")},
@@ -107,9 +124,9 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("Batch"));
     xml.text(QStringLiteral("BatchIdentifier"), cut(document.number, 70));
     xml.text(QStringLiteral("InvoicesCount"), QStringLiteral("1"));
-    writeAmount(xml, QStringLiteral("TotalInvoicesAmount"), document.grossCents);
-    writeAmount(xml, QStringLiteral("TotalOutstandingAmount"), document.amountDueCents);
-    writeAmount(xml, QStringLiteral("TotalExecutableAmount"), document.amountDueCents);
+    writeAmount(xml, QStringLiteral("TotalInvoicesAmount"), sign * document.grossCents);
+    writeAmount(xml, QStringLiteral("TotalOutstandingAmount"), sign * document.amountDueCents);
+    writeAmount(xml, QStringLiteral("TotalExecutableAmount"), sign * document.amountDueCents);
     xml.text(QStringLiteral("InvoiceCurrencyCode"), document.currency);
     xml.end();
     xml.end();
@@ -119,20 +136,14 @@ QString facturaeXml(const EInvoiceDocument &document)
     writeTaxIdentification(xml, document.seller);
     xml.start(QStringLiteral("LegalEntity"));
     xml.text(QStringLiteral("CorporateName"), cut(document.seller.name, 80));
-    xml.start(QStringLiteral("AddressInSpain"));
-    xml.text(QStringLiteral("Address"), cut(document.seller.address, 80));
-    xml.text(QStringLiteral("PostCode"), QStringLiteral("00000"));
-    xml.text(QStringLiteral("Town"), QStringLiteral("-"));
-    xml.text(QStringLiteral("Province"), QStringLiteral("-"));
-    xml.text(QStringLiteral("CountryCode"), QStringLiteral("ESP"));
-    xml.end();
+    writeAddress(xml, document.seller);
     xml.end();
     xml.end();
     xml.start(QStringLiteral("BuyerParty"));
     writeTaxIdentification(xml, document.buyer);
     xml.start(QStringLiteral("LegalEntity"));
     xml.text(QStringLiteral("CorporateName"), cut(document.buyer.name, 80));
-    writeBuyerAddress(xml, document.buyer);
+    writeAddress(xml, document.buyer);
     xml.end();
     xml.end();
     xml.end();
@@ -142,7 +153,9 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("InvoiceHeader"));
     xml.text(QStringLiteral("InvoiceNumber"), cut(document.number, 20));
     xml.text(QStringLiteral("InvoiceDocumentType"), QStringLiteral("FC"));
-    xml.text(QStringLiteral("InvoiceClass"), QStringLiteral("OO"));
+    xml.text(QStringLiteral("InvoiceClass"), document.isCreditNote ? QStringLiteral("OR") : QStringLiteral("OO"));
+    if (document.isCreditNote)
+        writeCorrective(xml, document);
     xml.end();
     xml.start(QStringLiteral("InvoiceIssueData"));
     xml.text(QStringLiteral("IssueDate"), isoDateText(document.issueDate));
@@ -152,28 +165,28 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.end();
     xml.start(QStringLiteral("TaxesOutputs"));
     for (const EInvoiceVatBreakdown &vat : document.vatBreakdown)
-        writeTax(xml, vat.percent, vat.baseCents, vat.taxCents);
+        writeTax(xml, vat.percent, sign * vat.baseCents, sign * vat.taxCents);
     xml.end();
     xml.start(QStringLiteral("InvoiceTotals"));
-    xml.text(QStringLiteral("TotalGrossAmount"), eInvoiceAmount(document.netCents));
+    xml.text(QStringLiteral("TotalGrossAmount"), amount(document.netCents));
     xml.text(QStringLiteral("TotalGeneralDiscounts"), eInvoiceAmount(0));
     xml.text(QStringLiteral("TotalGeneralSurcharges"), eInvoiceAmount(0));
-    xml.text(QStringLiteral("TotalGrossAmountBeforeTaxes"), eInvoiceAmount(document.netCents));
-    xml.text(QStringLiteral("TotalTaxOutputs"), eInvoiceAmount(document.vatCents));
+    xml.text(QStringLiteral("TotalGrossAmountBeforeTaxes"), amount(document.netCents));
+    xml.text(QStringLiteral("TotalTaxOutputs"), amount(document.vatCents));
     xml.text(QStringLiteral("TotalTaxesWithheld"), eInvoiceAmount(0));
-    xml.text(QStringLiteral("InvoiceTotal"), eInvoiceAmount(document.grossCents));
+    xml.text(QStringLiteral("InvoiceTotal"), amount(document.grossCents));
     if (document.prepaidCents != 0) {
         xml.start(QStringLiteral("PaymentsOnAccount"));
         xml.start(QStringLiteral("PaymentOnAccount"));
         xml.text(QStringLiteral("PaymentOnAccountDate"), isoDateText(document.issueDate));
-        xml.text(QStringLiteral("PaymentOnAccountAmount"), eInvoiceAmount(document.prepaidCents));
+        xml.text(QStringLiteral("PaymentOnAccountAmount"), amount(document.prepaidCents));
         xml.end();
         xml.end();
     }
-    xml.text(QStringLiteral("TotalOutstandingAmount"), eInvoiceAmount(document.amountDueCents));
+    xml.text(QStringLiteral("TotalOutstandingAmount"), amount(document.amountDueCents));
     if (document.prepaidCents != 0)
-        xml.text(QStringLiteral("TotalPaymentsOnAccount"), eInvoiceAmount(document.prepaidCents));
-    xml.text(QStringLiteral("TotalExecutableAmount"), eInvoiceAmount(document.amountDueCents));
+        xml.text(QStringLiteral("TotalPaymentsOnAccount"), amount(document.prepaidCents));
+    xml.text(QStringLiteral("TotalExecutableAmount"), amount(document.amountDueCents));
     xml.end();
 
     xml.start(QStringLiteral("Items"));
@@ -182,11 +195,11 @@ QString facturaeXml(const EInvoiceDocument &document)
         xml.text(QStringLiteral("IssuerContractReference"), QString::number(line.number));
         xml.text(QStringLiteral("ItemDescription"), cut(line.description, 2500));
         xml.text(QStringLiteral("Quantity"), eInvoiceDecimal(line.quantity));
-        xml.text(QStringLiteral("UnitPriceWithoutTax"), eInvoiceDecimal(line.unitPrice));
-        xml.text(QStringLiteral("TotalCost"), eInvoiceAmount(line.netCents));
-        xml.text(QStringLiteral("GrossAmount"), eInvoiceAmount(line.netCents));
+        xml.text(QStringLiteral("UnitPriceWithoutTax"), eInvoiceDecimal(double(sign) * line.unitPrice));
+        xml.text(QStringLiteral("TotalCost"), amount(line.netCents));
+        xml.text(QStringLiteral("GrossAmount"), amount(line.netCents));
         xml.start(QStringLiteral("TaxesOutputs"));
-        writeTax(xml, line.vatPercent, line.netCents, line.vatCents);
+        writeTax(xml, line.vatPercent, sign * line.netCents, sign * line.vatCents);
         xml.end();
         xml.end();
     }
@@ -195,7 +208,7 @@ QString facturaeXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("PaymentDetails"));
     xml.start(QStringLiteral("Installment"));
     xml.text(QStringLiteral("InstallmentDueDate"), isoDateText(document.dueDate));
-    xml.text(QStringLiteral("InstallmentAmount"), eInvoiceAmount(document.amountDueCents));
+    xml.text(QStringLiteral("InstallmentAmount"), amount(document.amountDueCents));
     xml.text(QStringLiteral("PaymentMeans"), QStringLiteral("04"));
     if (!document.iban.isEmpty())
         xml.wrapped(QStringLiteral("AccountToBeCredited"), QStringLiteral("IBAN"), cut(document.iban, 34));
@@ -206,6 +219,12 @@ QString facturaeXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
-QString makeFacturaeXML(const Invoice &invoice) { return facturaeXml(eInvoiceDocument(invoice)); }
+EInvoiceResult makeFacturaeXML(const Invoice &invoice)
+{
+    const EInvoiceDocument document = eInvoiceDocument(invoice);
+    if (const QStringList problems = facturaeProblems(document); !problems.isEmpty())
+        return EInvoiceResult::failure(problems);
+    return EInvoiceResult::success(facturaeXml(document));
+}
 
 } // namespace tolm

@@ -1,6 +1,7 @@
 #include "invoicing/documents/FatturaPAWriter.h"
 
 #include "invoicing/documents/EInvoiceDocument.h"
+#include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/LatinText.h"
@@ -27,17 +28,55 @@ void writeAddress(EInvoiceXmlWriter &xml, const QString &address, const QString 
     xml.end();
 }
 
-// A seller who is not a VAT payer sells outside the scope of VAT: nature "N2", not subject.
-void writeNature(EInvoiceXmlWriter &xml, VatCategory category)
+// Every rate of 0 % states why no VAT is charged (the exchange refuses a zero rate without it):
+// - a seller who is not a VAT payer sells outside the scope of VAT: "N2", not subject;
+// - a VAT payer's zero-rated line to a buyer in another country is a cross-border supply on which
+//   the buyer accounts for the VAT: "N2", not subject (in the seller's country);
+// - a VAT payer's zero-rated line to a buyer in the seller's own country is exempt: "N4".
+QString natureCode(VatCategory category, const QString &sellerCountry, const QString &buyerCountry)
 {
-    if (category == VatCategory::notSubjectToVat)
-        xml.text(QStringLiteral("Natura"), QStringLiteral("N2"));
+    switch (category) {
+    case VatCategory::standard:
+        return {};
+    case VatCategory::notSubjectToVat:
+        return QStringLiteral("N2");
+    case VatCategory::zeroRated:
+        return buyerCountry == sellerCountry ? QStringLiteral("N4") : QStringLiteral("N2");
+    }
+    return {};
+}
+
+// The buyer's country as this format writes it: an Italian buyer unless another country is given.
+QString buyerCountry(const EInvoiceDocument &document)
+{
+    return document.buyer.countryText.isEmpty() ? QStringLiteral("IT") : document.buyer.countryCode;
+}
+
+void writeNature(EInvoiceXmlWriter &xml, const EInvoiceDocument &document, VatCategory category)
+{
+    const QString nature = natureCode(category, document.seller.countryCode, buyerCountry(document));
+    if (!nature.isEmpty())
+        xml.text(QStringLiteral("Natura"), nature);
+}
+
+// The VAT code without its country letters: "SK1122334455" under the country SK is "1122334455".
+QString vatCodeIn(const QString &number, const QString &country)
+{
+    const QString prefix = country == QLatin1String("GR") ? QStringLiteral("EL") : country;
+    const QString trimmed = number.trimmed();
+    if (!prefix.isEmpty() && trimmed.startsWith(prefix, Qt::CaseInsensitive) && trimmed.size() > prefix.size())
+        return trimmed.mid(prefix.size()).trimmed();
+    return trimmed;
 }
 
 } // namespace
 
 QString fatturaPAXml(const EInvoiceDocument &document)
 {
+    // A credit note states the credited amounts, positive whatever sign its lines were entered with.
+    const qint64 sign = document.amountSign;
+    const auto amount = [&](qint64 cents) { return eInvoiceAmount(sign * cents); };
+    const QString sellerCountry = document.seller.countryCode;
     EInvoiceXmlWriter xml;
     xml.startRoot(QStringLiteral("p:FatturaElettronica"),
                   {{QStringLiteral("p"), QStringLiteral("http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2")}},
@@ -46,7 +85,7 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("FatturaElettronicaHeader"));
     xml.start(QStringLiteral("DatiTrasmissione"));
     xml.start(QStringLiteral("IdTrasmittente"));
-    xml.text(QStringLiteral("IdPaese"), QStringLiteral("IT"));
+    xml.text(QStringLiteral("IdPaese"), sellerCountry);
     xml.text(QStringLiteral("IdCodice"),
              document.seller.registrationNumber.isEmpty() ? kNoCode : latinText(document.seller.registrationNumber, 28, true));
     xml.end();
@@ -58,9 +97,10 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     xml.start(QStringLiteral("CedentePrestatore"));
     xml.start(QStringLiteral("DatiAnagrafici"));
     xml.start(QStringLiteral("IdFiscaleIVA"));
-    xml.text(QStringLiteral("IdPaese"), QStringLiteral("IT"));
-    const QString sellerVatCode = !document.seller.vatNumber.isEmpty() ? document.seller.vatNumber
-                                                                          : document.seller.registrationNumber;
+    xml.text(QStringLiteral("IdPaese"), sellerCountry);
+    const QString sellerVatCode = !document.seller.vatNumber.isEmpty()
+                                      ? vatCodeIn(document.seller.vatNumber, sellerCountry)
+                                      : document.seller.registrationNumber;
     xml.text(QStringLiteral("IdCodice"), sellerVatCode.isEmpty() ? kNoCode : latinText(sellerVatCode, 28, true));
     xml.end();
     xml.start(QStringLiteral("Anagrafica"));
@@ -68,7 +108,7 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     xml.end();
     xml.text(QStringLiteral("RegimeFiscale"), QStringLiteral("RF01"));
     xml.end();
-    writeAddress(xml, document.seller.address, QStringLiteral("IT"));
+    writeAddress(xml, document.seller.address, sellerCountry);
     xml.end();
 
     xml.start(QStringLiteral("CessionarioCommittente"));
@@ -77,19 +117,18 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     xml.text(QStringLiteral("Denominazione"), latin(document.buyer.name, 80));
     xml.end();
     xml.end();
-    writeAddress(xml, document.buyer.address,
-                 document.buyer.countryText.isEmpty() ? QStringLiteral("IT") : document.buyer.countryCode);
+    writeAddress(xml, document.buyer.address, buyerCountry(document));
     xml.end();
     xml.end(); // header
 
     xml.start(QStringLiteral("FatturaElettronicaBody"));
     xml.start(QStringLiteral("DatiGenerali"));
     xml.start(QStringLiteral("DatiGeneraliDocumento"));
-    xml.text(QStringLiteral("TipoDocumento"), QStringLiteral("TD01"));
+    xml.text(QStringLiteral("TipoDocumento"), document.isCreditNote ? QStringLiteral("TD04") : QStringLiteral("TD01"));
     xml.text(QStringLiteral("Divisa"), document.currency);
     xml.text(QStringLiteral("Data"), isoDateText(document.issueDate));
     xml.text(QStringLiteral("Numero"), latinText(document.number, 20, true));
-    xml.text(QStringLiteral("ImportoTotaleDocumento"), eInvoiceAmount(document.grossCents));
+    xml.text(QStringLiteral("ImportoTotaleDocumento"), amount(document.grossCents));
     xml.end();
     xml.end();
 
@@ -99,18 +138,18 @@ QString fatturaPAXml(const EInvoiceDocument &document)
         xml.text(QStringLiteral("NumeroLinea"), QString::number(line.number));
         xml.text(QStringLiteral("Descrizione"), latin(line.description, 1000));
         xml.text(QStringLiteral("Quantita"), eInvoiceDecimal(line.nonNegativeQuantity()));
-        xml.text(QStringLiteral("PrezzoUnitario"), eInvoiceDecimal(line.priceForNonNegativeQuantity()));
-        xml.text(QStringLiteral("PrezzoTotale"), eInvoiceAmount(line.netCents));
+        xml.text(QStringLiteral("PrezzoUnitario"), eInvoiceDecimal(double(sign) * line.priceForNonNegativeQuantity()));
+        xml.text(QStringLiteral("PrezzoTotale"), amount(line.netCents));
         xml.text(QStringLiteral("AliquotaIVA"), rateText(line.vatPercent));
-        writeNature(xml, line.category);
+        writeNature(xml, document, line.category);
         xml.end();
     }
     for (const EInvoiceVatBreakdown &vat : document.vatBreakdown) {
         xml.start(QStringLiteral("DatiRiepilogo"));
         xml.text(QStringLiteral("AliquotaIVA"), rateText(vat.percent));
-        writeNature(xml, vat.category);
-        xml.text(QStringLiteral("ImponibileImporto"), eInvoiceAmount(vat.baseCents));
-        xml.text(QStringLiteral("Imposta"), eInvoiceAmount(vat.taxCents));
+        writeNature(xml, document, vat.category);
+        xml.text(QStringLiteral("ImponibileImporto"), amount(vat.baseCents));
+        xml.text(QStringLiteral("Imposta"), amount(vat.taxCents));
         xml.text(QStringLiteral("EsigibilitaIVA"), QStringLiteral("I"));
         xml.end();
     }
@@ -121,7 +160,7 @@ QString fatturaPAXml(const EInvoiceDocument &document)
         xml.text(QStringLiteral("CondizioniPagamento"), QStringLiteral("TP02"));
         xml.start(QStringLiteral("DettaglioPagamento"));
         xml.text(QStringLiteral("ModalitaPagamento"), QStringLiteral("MP05"));
-        xml.text(QStringLiteral("ImportoPagamento"), eInvoiceAmount(document.amountDueCents));
+        xml.text(QStringLiteral("ImportoPagamento"), amount(document.amountDueCents));
         xml.text(QStringLiteral("IBAN"), document.iban);
         xml.end();
         xml.end();
@@ -130,6 +169,12 @@ QString fatturaPAXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
-QString makeFatturaPAXML(const Invoice &invoice) { return fatturaPAXml(eInvoiceDocument(invoice)); }
+EInvoiceResult makeFatturaPAXML(const Invoice &invoice)
+{
+    const EInvoiceDocument document = eInvoiceDocument(invoice);
+    if (const QStringList problems = fatturaPAProblems(document); !problems.isEmpty())
+        return EInvoiceResult::failure(problems);
+    return EInvoiceResult::success(fatturaPAXml(document));
+}
 
 } // namespace tolm

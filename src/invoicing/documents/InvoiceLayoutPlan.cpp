@@ -1,5 +1,7 @@
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 
+#include "invoicing/documents/PdfTextMeasure.h"
+
 #include <algorithm>
 
 namespace tolm {
@@ -36,9 +38,17 @@ double totalsBlockHeight(const InvoicePdfContent &content)
 
 InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content)
 {
+    const PdfTextMeasure measure;
+    return planInvoiceLayout(content, measure);
+}
+
+InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content, const PdfTextMeasure &measure)
+{
     InvoiceLayoutPlan plan;
-    const double columns = std::max({infoColumnHeight(content.sellerRows), infoColumnHeight(content.buyerRows),
-                                     infoColumnHeight(content.datesRows)});
+    plan.sellerColumn = layOutInfoColumn(content.sellerRows, kPartyColumnWidth, measure);
+    plan.buyerColumn = layOutInfoColumn(content.buyerRows, kPartyColumnWidth, measure);
+    plan.datesColumn = layOutInfoColumn(content.datesRows, kDatesColumnWidth, measure);
+    const double columns = std::max({plan.sellerColumn.height, plan.buyerColumn.height, plan.datesColumn.height});
     double y = kColumnsTop - columns - kColumnsGap;
     plan.columnsBottom = y;
     if (!content.registerLine.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/documents/InfoColumnLayout.h"
 #include "invoicing/documents/InvoicePdfContent.h"
 
 #include <QList>
@@ -15,6 +16,12 @@ inline constexpr double kRight = 551;
 inline constexpr double kContentWidth = kRight - kLeft;
 inline constexpr double kTop = 798;        // first content of every page
 inline constexpr double kColumnsTop = 708; // the information columns of page 1
+// The three information columns: supplier, customer, dates and payment.
+inline constexpr double kSellerColumnX = 44;
+inline constexpr double kBuyerColumnX = 213;
+inline constexpr double kDatesColumnX = 382;
+inline constexpr double kPartyColumnWidth = 159;
+inline constexpr double kDatesColumnWidth = 169;
 inline constexpr double kContinuationHeaderHeight = 40;
 inline constexpr double kTableHeaderHeight = 18; // band and the gap below it
 inline constexpr double kTableRowHeight = 17;
@@ -34,6 +41,9 @@ struct InvoiceLayoutPlan {
         double top = 0; // y of the top edge
     };
 
+    InfoColumnLayout sellerColumn;
+    InfoColumnLayout buyerColumn;
+    InfoColumnLayout datesColumn;
     double columnsBottom = 0; // y below the information columns, after their gap
     std::optional<double> registerTop;
     double headerRuleY = 0; // the rule under the columns (and the register line)
@@ -49,6 +59,9 @@ struct InvoiceLayoutPlan {
 // own: they stand on the left, clear of the signature and stamp on the right.
 double totalsBlockHeight(const InvoicePdfContent &content);
 
+// The plan of a document. The information columns are as tall as their rows' lines: a long name or
+// address takes more lines and moves everything below it down.
 InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content);
+InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content, const PdfTextMeasure &measure);
 
 } // namespace tolm

@@ -52,13 +52,27 @@ QString contactLine(const Invoice &invoice)
 
 } // namespace
 
+int priceDecimals(double price)
+{
+    if (!std::isfinite(price))
+        return 2;
+    const QString text = QString::number(price, 'f', 4);
+    int decimals = 4;
+    while (decimals > 2 && text.at(text.size() - 1 - (4 - decimals)) == u'0')
+        --decimals;
+    return decimals;
+}
+
 QString quantityText(double quantity)
 {
     if (!std::isfinite(quantity))
         return {};
     if (std::trunc(quantity) == quantity && std::fabs(quantity) < 1e15)
         return QString::number(qint64(quantity));
-    return QString::number(quantity, 'f', 2);
+    QString text = QString::number(quantity, 'f', priceDecimals(quantity));
+    if (text.startsWith(u'-') && text.count(u'0') == text.size() - 2)
+        text.remove(0, 1); // -0.00001 prints as 0.00
+    return text;
 }
 
 QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels)
@@ -122,7 +136,7 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
         row.description = item.description;
         row.quantity = quantityText(item.quantity);
         row.unit = item.unit;
-        row.unitPrice = money(roundToCents(item.unitPrice));
+        row.unitPrice = formatMoney(symbol, priceDecimals(item.unitPrice), item.unitPrice);
         if (content.isVatPayer)
             row.vatRate = vatRateText(amounts.vatRate) + u'%';
         row.total = money(amounts.grossCents());

@@ -31,7 +31,13 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
 // on the store's thread; renderInvoicePdfContent may then draw it on a worker thread.
 InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &labels, bool showPaymentQR);
 
-// A quantity as printed: whole numbers without decimals ("3", "-2"), others with two ("2.50").
+// A quantity as printed: whole numbers without decimals ("3", "-2"), others with the decimals they
+// have, at least two and at most four ("2.50", "0.333", "1234.75"), so that a row can be
+// recomputed from what it prints.
 QString quantityText(double quantity);
+
+// How many decimals a price is printed with: the decimals it has, at least two and at most four
+// (45 and 45.5 take 2, 1.005 takes 3, 0.12345 takes 4).
+int priceDecimals(double price);
 
 } // namespace tolm

@@ -23,6 +23,10 @@ constexpr double kSmallestValueSize = 5.5;
 constexpr double kSmallestCaptionSize = 5;
 constexpr double kSmallestStripValueSize = 7;
 constexpr double kSmallestTitleSize = 11;
+// A unit is set no smaller than this; what still does not fit ends with an ellipsis. Numbers have
+// no smallest size: a number is never cut.
+constexpr double kSmallestUnitSize = 5;
+constexpr double kSmallestNumberSize = 1;
 
 struct TableColumn {
     double x; // offset from the left margin
@@ -99,9 +103,9 @@ private:
         m_canvas.drawLine(kLeft, 724, kRight, 724, grey(0.72), 0.5);
 
         const InvoiceL10n &labels = m_content.labels;
-        drawInfoColumn(labels.supplierLabel, m_content.sellerRows, kLeft, 159);
-        drawInfoColumn(labels.customerLabel, m_content.buyerRows, 213, 159);
-        drawInfoColumn(labels.datesLabel, m_content.datesRows, 382, 169);
+        drawInfoColumn(labels.supplierLabel, m_plan.sellerColumn, kSellerColumnX, kPartyColumnWidth);
+        drawInfoColumn(labels.customerLabel, m_plan.buyerColumn, kBuyerColumnX, kPartyColumnWidth);
+        drawInfoColumn(labels.datesLabel, m_plan.datesColumn, kDatesColumnX, kDatesColumnWidth);
 
         if (m_plan.registerTop) {
             m_canvas.drawText(m_content.registerLine, documentFont(7), grey(0.5), Qt::AlignLeft,
@@ -114,12 +118,13 @@ private:
         }
     }
 
-    void drawInfoColumn(const QString &title, const QList<InfoRow> &rows, double x, double width)
+    void drawInfoColumn(const QString &title, const InfoColumnLayout &column, double x, double width)
     {
         double y = kColumnsTop;
         m_canvas.drawText(title, documentFont(6.5, true), grey(0.46), Qt::AlignLeft, {x, y - 11, width, 11});
         y -= kInfoColumnTitleHeight;
-        for (const InfoRow &row : rows) {
+        for (const InfoRowLayout &layout : column.rows) {
+            const InfoRow &row = layout.row;
             if (!row.label.isEmpty()) {
                 const QFont font = documentFont(7.5, row.bold);
                 const QString label = row.label + u':';
@@ -139,12 +144,18 @@ private:
                 // A value that still does not fit is set smaller.
                 m_canvas.drawFittedText(row.value, font, Qt::black, Qt::AlignRight,
                                         {valueX, y - 10, x + width - valueX, 10}, kSmallestValueSize);
-            } else if (row.bold) {
-                m_canvas.drawText(row.value, documentFont(9, true), Qt::black, Qt::AlignLeft, {x, y - 12, width, 12});
-            } else {
-                m_canvas.drawText(row.value, documentFont(7.5), Qt::black, Qt::AlignLeft, {x, y - 10, width, 10});
+            } else if (!row.value.isEmpty()) {
+                // A name or an address line, on the lines the plan broke it into.
+                const QFont font = documentFont(layout.fontSize, row.bold);
+                const double box = row.bold ? 12 : 10;
+                double top = y;
+                for (const QString &line : layout.lines) {
+                    m_canvas.drawFittedText(line, font, Qt::black, Qt::AlignLeft, {x, top - box, width, box},
+                                            layout.fontSize * 0.9);
+                    top -= layout.lineHeight;
+                }
             }
-            y -= infoRowHeight(row);
+            y -= layout.height;
         }
     }
 
@@ -200,12 +211,12 @@ private:
             m_canvas.fillRoundedRect({kLeft, top - 17, kContentWidth, 17}, 2, background);
             m_canvas.drawText(row.description, cellFont, Qt::black, Qt::AlignLeft,
                               cellTextBox(m_columns[Description], top));
-            drawCell(row.quantity, cellFont, Quantity, top);
-            drawCell(row.unit, cellFont, Unit, top);
-            drawCell(row.unitPrice, cellFont, UnitPrice, top);
+            drawNumberCell(row.quantity, cellFont, Quantity, top);
+            drawUnitCell(row.unit, cellFont, top);
+            drawNumberCell(row.unitPrice, cellFont, UnitPrice, top);
             if (m_content.isVatPayer)
-                drawCell(row.vatRate, cellFont, VatRate, top);
-            drawCell(row.total, boldCellFont, LineTotal, top);
+                drawNumberCell(row.vatRate, cellFont, VatRate, top);
+            drawNumberCell(row.total, boldCellFont, LineTotal, top);
             ++zebra;
         }
         drawHeadersUpTo(m_plan.closingRule.page);
@@ -213,9 +224,18 @@ private:
         m_canvas.drawLine(kLeft, m_plan.closingRule.top, kRight, m_plan.closingRule.top, grey(0.65), 0.5);
     }
 
-    void drawCell(const QString &text, const QFont &font, Column column, double rowTop)
+    // A number is set smaller until it fits its cell, never cut.
+    void drawNumberCell(const QString &text, const QFont &font, Column column, double rowTop)
     {
-        m_canvas.drawText(text, font, Qt::black, m_columns[column].alignment, cellTextBox(m_columns[column], rowTop));
+        m_canvas.drawFittedText(text, font, Qt::black, m_columns[column].alignment,
+                                cellTextBox(m_columns[column], rowTop), kSmallestNumberSize);
+    }
+
+    // A unit is set smaller, down to kSmallestUnitSize, and then ends with an ellipsis.
+    void drawUnitCell(const QString &unit, const QFont &font, double rowTop)
+    {
+        m_canvas.drawFittedText(unit, font, Qt::black, m_columns[Unit].alignment, cellTextBox(m_columns[Unit], rowTop),
+                                kSmallestUnitSize, PdfCanvas::Overflow::elide);
     }
 
     double drawTotalsRow(const InvoiceTotalsRow &row, bool bold, double y)
@@ -305,7 +325,9 @@ private:
     void drawLastPageFooter()
     {
         m_canvas.drawLine(kLeft, 26, kRight, 26, grey(0.72), 0.5);
-        m_canvas.drawText(m_content.contactLine, documentFont(8), grey(0.5), Qt::AlignLeft, {kLeft, 8, 457, 16});
+        // The seller's contact line is set smaller rather than lose its e-mail or web address.
+        m_canvas.drawFittedText(m_content.contactLine, documentFont(8), grey(0.5), Qt::AlignLeft, {kLeft, 8, 457, 16},
+                                kSmallestValueSize, PdfCanvas::Overflow::elide);
         drawPageText();
     }
 

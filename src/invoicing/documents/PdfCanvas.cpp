@@ -1,5 +1,7 @@
 #include "invoicing/documents/PdfCanvas.h"
 
+#include "invoicing/documents/DocumentFonts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -12,22 +14,14 @@ namespace {
 
 // A line whose bottom overshoots the box by less than this still counts as fitting.
 constexpr double kFitTolerance = 0.25;
-
-// Qt sets text at whole pixels of the device, and a pixel here is a point: 7.5-point text would
-// come out at 8 points. Text is laid out this many times larger and drawn shrunk back, so sizes
-// keep their fractions.
-constexpr double kTextScale = 20;
-
-QFont enlarged(const QFont &font)
-{
-    QFont large = font;
-    large.setPointSizeF(font.pointSizeF() * kTextScale);
-    return large;
-}
+constexpr double kTextScale = kPdfTextScale;
 
 } // namespace
 
-PdfCanvas::PdfCanvas(QPainter &painter, double pageHeight) : m_painter(painter), m_pageHeight(pageHeight) {}
+PdfCanvas::PdfCanvas(QPainter &painter, double pageHeight)
+    : m_painter(painter), m_pageHeight(pageHeight), m_measure(painter.device())
+{
+}
 
 QRectF PdfCanvas::toDevice(const PageBox &box) const
 {
@@ -40,15 +34,13 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     if (text.isEmpty())
         return;
     const QRectF area = toDevice(box);
+    const DocumentText set = documentText(text, font);
+    // CJK characters and surrogate pairs: their text maps need a repair.
     if (!m_drewCjkText)
-        m_drewCjkText = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
+        m_drewCjkText = std::any_of(set.text.cbegin(), set.text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
 
-    QString laidOut = text;
-    laidOut.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    laidOut.replace(u'\n', QChar::LineSeparator);
-    laidOut.replace(u'\r', QChar::LineSeparator);
-
-    QTextLayout layout(laidOut, enlarged(font), m_painter.device());
+    const QString laidOut = withLineSeparators(set.text);
+    QTextLayout layout(laidOut, pdfLayoutFont(set.font), m_painter.device());
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -76,7 +68,7 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
 }
 
 void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
-                               const PageBox &box, double smallestSize)
+                               const PageBox &box, double smallestSize, Overflow overflow)
 {
     const double width = textWidth(text, font);
     if (width <= box.width) {
@@ -86,17 +78,18 @@ void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QCo
     QFont smaller = font;
     // A hair under the exact ratio, so that rounding in the layout cannot push a word to a second line.
     smaller.setPointSizeF(std::max(smallestSize, font.pointSizeF() * box.width / width * 0.995));
-    drawText(text, smaller, color, alignment, box);
+    // The smaller text sits on the baseline of the text at its own size.
+    PageBox lowered = box;
+    lowered.height -= lineMetrics(font).ascent - lineMetrics(smaller).ascent;
+    const QString shown = overflow == Overflow::elide ? m_measure.elided(text, smaller, box.width) : text;
+    drawText(shown, smaller, color, alignment, lowered);
 }
 
-double PdfCanvas::textWidth(const QString &text, const QFont &font) const
-{
-    return QFontMetricsF(enlarged(font), m_painter.device()).horizontalAdvance(text) / kTextScale;
-}
+double PdfCanvas::textWidth(const QString &text, const QFont &font) const { return m_measure.width(text, font); }
 
 PdfCanvas::LineMetrics PdfCanvas::lineMetrics(const QFont &font) const
 {
-    const QFontMetricsF metrics(enlarged(font), m_painter.device());
+    const QFontMetricsF metrics(pdfLayoutFont(font), m_painter.device());
     return {metrics.ascent() / kTextScale, metrics.descent() / kTextScale, metrics.leading() / kTextScale};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/documents/PdfTextMeasure.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -32,10 +34,15 @@ public:
     void drawText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
                   const PageBox &box);
 
+    // What happens to a line still too wide at the smallest size: it wraps like drawText, or it ends
+    // with an ellipsis.
+    enum class Overflow { wrap, elide };
+
     // One line of text: set smaller, down to `smallestSize` points, when it is wider than the box,
-    // so that a header, an amount or an account number is never cut off.
+    // so that a header, an amount or an account number is never cut off. A smaller text keeps the
+    // baseline the text has at its own size.
     void drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
-                        const PageBox &box, double smallestSize);
+                        const PageBox &box, double smallestSize, Overflow overflow = Overflow::wrap);
 
     // The width of the text on one line, in points.
     double textWidth(const QString &text, const QFont &font) const;
@@ -59,7 +66,8 @@ public:
     // A filled outline given in the device's top-left coordinates (see toDevice).
     void fillPath(const QPainterPath &path, const QColor &color);
 
-    // True once a text with CJK characters was drawn (their fonts need repairTextMapping).
+    // True once a text was drawn whose fonts need repairTextMapping: CJK characters, or characters
+    // outside the basic plane (emoji of an installed fallback face).
     bool drewCjkText() const { return m_drewCjkText; }
 
     // The box in the painter's own coordinates (origin at the top left, y growing downwards).
@@ -68,6 +76,7 @@ public:
 private:
     QPainter &m_painter;
     double m_pageHeight;
+    PdfTextMeasure m_measure;
     bool m_drewCjkText = false;
 };
 

@@ -1,10 +1,14 @@
 #include "invoicing/documents/PdfTextMapping.h"
 
+#include "invoicing/documents/DocumentFonts.h"
+
+#include <QFontDatabase>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtEndian>
 
 // qpdf: use std::shared_ptr throughout, without the old PointerHolder.
@@ -15,6 +19,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <map>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcPdfTextMapping, "tolm.documents.textmapping")
 
@@ -104,10 +109,116 @@ PreferredText preferredTextOf(const QRawFont &font)
     return shared;
 }
 
+// The glyph descriptions of a TrueType font: for each glyph index, the bytes of its entry in the
+// 'glyf' table (empty for a glyph without outline).
+QList<QByteArray> glyphRecords(const QByteArray &head, const QByteArray &maxp, const QByteArray &loca,
+                               const QByteArray &glyf)
+{
+    if (head.size() < 54 || maxp.size() < 6)
+        return {};
+    const auto *headData = reinterpret_cast<const uchar *>(head.constData());
+    const bool longOffsets = qFromBigEndian<qint16>(headData + 50) != 0;
+    const int count = qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(maxp.constData()) + 4);
+    const auto *locaData = reinterpret_cast<const uchar *>(loca.constData());
+    const auto offset = [&](int i) -> qsizetype {
+        if (longOffsets)
+            return (i + 1) * 4 <= loca.size() ? qsizetype(qFromBigEndian<quint32>(locaData + i * 4)) : -1;
+        return (i + 1) * 2 <= loca.size() ? qsizetype(qFromBigEndian<quint16>(locaData + i * 2)) * 2 : -1;
+    };
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype begin = offset(i);
+        const qsizetype end = offset(i + 1);
+        if (begin < 0 || end < begin || end > glyf.size())
+            return records;
+        records.append(glyf.mid(begin, end - begin));
+    }
+    return records;
+}
+
+// The tables of a TrueType font file (an embedded font program) by tag.
+QHash<QByteArray, QByteArray> sfntTables(const QByteArray &font)
+{
+    QHash<QByteArray, QByteArray> tables;
+    if (font.size() < 12)
+        return tables;
+    const auto *data = reinterpret_cast<const uchar *>(font.constData());
+    const int count = qFromBigEndian<quint16>(data + 4);
+    for (int i = 0; i < count && 12 + (i + 1) * 16 <= font.size(); ++i) {
+        const uchar *record = data + 12 + i * 16;
+        const quint32 offset = qFromBigEndian<quint32>(record + 8);
+        const quint32 length = qFromBigEndian<quint32>(record + 12);
+        if (qsizetype(offset) + qsizetype(length) <= font.size())
+            tables.insert(QByteArray(reinterpret_cast<const char *>(record), 4), font.mid(offset, length));
+    }
+    return tables;
+}
+
+// What recognises a glyph in an embedded subset: Qt's writer draws the outline afresh from the
+// face, which keeps its number of contours and its bounding box (the first ten bytes of its
+// description) but not always its points.
+QByteArray glyphSignature(const QByteArray &record) { return record.size() >= 10 ? record.left(10) : QByteArray(); }
+
 struct FaceText {
     QRawFont font;
     PreferredText preferred;
+    // A glyph's signature → the character that reaches it, for the characters outside the basic
+    // plane (those Qt's writer records no text for); signatures that two glyphs share are left out.
+    QHash<QByteArray, char32_t> supplementaryBySignature;
 };
+
+// The characters outside the basic plane in the planes fonts use (1 to 3), by the glyph description
+// they reach.
+QHash<QByteArray, char32_t> supplementaryTextOf(const QRawFont &font)
+{
+    const QList<QByteArray> records =
+        glyphRecords(font.fontTable("head"), font.fontTable("maxp"), font.fontTable("loca"), font.fontTable("glyf"));
+    if (records.isEmpty())
+        return {};
+    constexpr char32_t first = 0x10000;
+    constexpr char32_t last = 0x3FFFF;
+    QString all;
+    all.reserve(qsizetype(last - first + 1) * 2);
+    for (char32_t c = first; c <= last; ++c) {
+        const char16_t pair[2] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
+        all.append(QStringView(pair, 2));
+    }
+    QList<quint32> glyphs(all.size());
+    int count = int(glyphs.size());
+    if (!font.glyphIndexesForChars(all.constData(), int(all.size()), glyphs.data(), &count) ||
+        count != int(last - first + 1))
+        return {};
+    // Glyphs that share a signature cannot be told apart in a subset.
+    QHash<QByteArray, quint32> glyphBySignature;
+    QSet<QByteArray> shared;
+    for (quint32 glyph = 1; glyph < quint32(records.size()); ++glyph) {
+        const QByteArray signature = glyphSignature(records[glyph]);
+        if (signature.isEmpty())
+            continue;
+        if (glyphBySignature.contains(signature))
+            shared.insert(signature);
+        glyphBySignature.insert(signature, glyph);
+    }
+    QHash<QByteArray, char32_t> bySignature;
+    for (int i = 0; i < count; ++i) {
+        const quint32 glyph = glyphs[i];
+        if (glyph == 0 || glyph >= quint32(records.size()))
+            continue;
+        const QByteArray signature = glyphSignature(records[glyph]);
+        if (signature.isEmpty() || shared.contains(signature))
+            continue;
+        const auto known = bySignature.constFind(signature);
+        if (known != bySignature.cend() && *known != first + char32_t(i))
+            shared.insert(signature); // two characters reach the glyph: which one was written is unknown
+        else
+            bySignature.insert(signature, first + char32_t(i));
+    }
+    for (const QByteArray &signature : std::as_const(shared))
+        bySignature.remove(signature);
+    return bySignature;
+}
+
+FaceText faceText(const QRawFont &font) { return {font, preferredTextOf(font), supplementaryTextOf(font)}; }
 
 // Faces of the given files by PostScript name, read once per process.
 QHash<QString, FaceText> facesOf(const QStringList &fontFiles)
@@ -122,12 +233,35 @@ QHash<QString, FaceText> facesOf(const QStringList &fontFiles)
             QRawFont font(file, 12);
             const QString name = font.isValid() ? postScriptName(font) : QString();
             if (!name.isEmpty())
-                own.insert(name, {font, preferredTextOf(font)});
+                own.insert(name, faceText(font));
             byFile.insert(file, own);
         }
         faces.insert(byFile.value(file));
     }
     return faces;
+}
+
+// The installed face of that PostScript name (a fallback the document drew with), read once.
+std::optional<FaceText> installedFaceText(const QString &name)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> familyByName; // every installed family, by its face's name
+    static QHash<QString, FaceText> byName;
+    QMutexLocker lock(&mutex);
+    if (familyByName.isEmpty()) {
+        for (const QString &family : QFontDatabase::families()) {
+            const QRawFont face = installedFace(family);
+            const QString faceName = face.isValid() ? postScriptName(face) : QString();
+            if (!faceName.isEmpty())
+                familyByName.insert(faceName, family);
+        }
+    }
+    const auto family = familyByName.constFind(name);
+    if (family == familyByName.cend())
+        return std::nullopt;
+    if (!byName.contains(name))
+        byName.insert(name, faceText(installedFace(*family)));
+    return byName.value(name);
 }
 
 // The code the text of one glyph maps to, or the text of one glyph.
@@ -211,8 +345,46 @@ QByteArray writeToUnicode(const std::map<uint, QString> &mapping)
     return cmap.toLatin1();
 }
 
+// The embedded program of a font that Qt writes (a Type0 font over one CIDFontType2 whose CIDs are
+// the glyph indexes of the embedded TrueType subset), or empty bytes.
+QByteArray embeddedTrueType(QPDFObjectHandle font)
+{
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    if (!descendants.isArray() || descendants.getArrayNItems() < 1)
+        return {};
+    QPDFObjectHandle descriptor = descendants.getArrayItem(0).getKey("/FontDescriptor");
+    if (!descriptor.isDictionary() || !descriptor.getKey("/FontFile2").isStream())
+        return {};
+    const std::shared_ptr<Buffer> data = descriptor.getKey("/FontFile2").getStreamData(qpdf_dl_generalized);
+    return QByteArray(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize()));
+}
+
+// Gives the text of its character to every glyph of the embedded subset that has none because only a
+// character outside the basic plane reaches it; the glyph is recognised by its description, which
+// the subset keeps as the full face has it. True when anything was added.
+bool addSupplementaryText(QPDFObjectHandle font, const FaceText &face, std::map<uint, QString> &mapping)
+{
+    if (face.supplementaryBySignature.isEmpty())
+        return false;
+    const QHash<QByteArray, QByteArray> tables = sfntTables(embeddedTrueType(font));
+    const QList<QByteArray> subset = glyphRecords(tables.value("head"), tables.value("maxp"), tables.value("loca"),
+                                                  tables.value("glyf"));
+    bool changed = false;
+    for (qsizetype cid = 1; cid < subset.size(); ++cid) {
+        const auto known = mapping.find(uint(cid));
+        if (known != mapping.end() && !known->second.isEmpty() && known->second != QString(QChar(u'\0')))
+            continue;
+        const auto character = face.supplementaryBySignature.constFind(glyphSignature(subset[cid]));
+        if (character == face.supplementaryBySignature.cend())
+            continue;
+        mapping[uint(cid)] = QString::fromUcs4(&*character, 1);
+        changed = true;
+    }
+    return changed;
+}
+
 // Rewrites one font's map; true when anything changed.
-bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
+bool repairFont(QPDFObjectHandle font, QHash<QString, FaceText> &faces)
 {
     if (!font.getKey("/BaseFont").isName() || !font.getKey("/ToUnicode").isStream())
         return false;
@@ -220,15 +392,19 @@ bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
     // A subset tag ("ABCDEF+") is not part of the face's name.
     if (baseFont.size() > 7 && baseFont.at(6) == u'+')
         baseFont = baseFont.mid(7);
+    if (!faces.contains(baseFont)) {
+        if (const std::optional<FaceText> installed = installedFaceText(baseFont))
+            faces.insert(baseFont, *installed);
+    }
     const auto face = faces.constFind(baseFont);
-    if (face == faces.cend() || face->preferred.isEmpty())
+    if (face == faces.cend() || (face->preferred.isEmpty() && face->supplementaryBySignature.isEmpty()))
         return false;
 
     QPDFObjectHandle stream = font.getKey("/ToUnicode");
     const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
     std::map<uint, QString> mapping = readToUnicode(
         QString::fromLatin1(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())));
-    bool changed = false;
+    bool changed = addSupplementaryText(font, *face, mapping);
     for (auto &[code, text] : mapping) {
         if (text.size() != 1)
             continue;
@@ -253,9 +429,7 @@ bool repairFont(QPDFObjectHandle font, const QHash<QString, FaceText> &faces)
 
 QByteArray repairTextMapping(const QByteArray &pdf, const QStringList &fontFiles)
 {
-    const QHash<QString, FaceText> faces = facesOf(fontFiles);
-    if (faces.isEmpty())
-        return pdf;
+    QHash<QString, FaceText> faces = facesOf(fontFiles);
     try {
         QPDF document;
         document.setSuppressWarnings(true);

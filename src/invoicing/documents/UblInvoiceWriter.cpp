@@ -1,6 +1,7 @@
 #include "invoicing/documents/UblInvoiceWriter.h"
 
 #include "invoicing/documents/EInvoiceDocument.h"
+#include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/UnitCodes.h"
@@ -49,6 +50,8 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
 {
     xml.start(element);
     xml.start(QStringLiteral("cac:Party"));
+    if (const std::optional<PeppolEndpoint> endpoint = peppolEndpoint(party))
+        xml.text(QStringLiteral("cbc:EndpointID"), endpoint->identifier, {{"schemeID", endpoint->scheme}});
     xml.wrapped(QStringLiteral("cac:PartyName"), QStringLiteral("cbc:Name"), party.name);
     xml.start(QStringLiteral("cac:PostalAddress"));
     xml.wrapped(QStringLiteral("cac:Country"), QStringLiteral("cbc:IdentificationCode"), party.countryCode);
@@ -71,8 +74,8 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
 
 QString ublInvoiceXml(const EInvoiceDocument &document)
 {
-    // A credit note states the credited amounts as positive values; the document stores them negative.
-    const qint64 sign = document.isCreditNote ? -1 : 1;
+    // A credit note states the credited amounts, positive whatever sign its lines were entered with.
+    const qint64 sign = document.amountSign;
     const auto amount = [&](qint64 cents) { return eInvoiceAmount(sign * cents); };
     const UblKind kind = ublKind(document.isCreditNote);
     const EInvoiceXmlWriter::Attributes currency{{"currencyID", document.currency}};
@@ -148,6 +151,12 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
     return xml.finish();
 }
 
-QString makeUBLInvoiceXML(const Invoice &invoice) { return ublInvoiceXml(eInvoiceDocument(invoice)); }
+EInvoiceResult makeUBLInvoiceXML(const Invoice &invoice)
+{
+    const EInvoiceDocument document = eInvoiceDocument(invoice);
+    if (const QStringList problems = peppolProblems(document); !problems.isEmpty())
+        return EInvoiceResult::failure(problems);
+    return EInvoiceResult::success(ublInvoiceXml(document));
+}
 
 } // namespace tolm

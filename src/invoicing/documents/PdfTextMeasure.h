@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QBuffer;
+class QPaintDevice;
+class QPdfWriter;
+
+namespace tolm {
+
+// Qt sets text at whole pixels of the device, and on a document page a pixel is a point: 7.5-point
+// text would come out at 8 points. Text is laid out this many times larger and drawn shrunk back,
+// so sizes keep their fractions.
+inline constexpr double kPdfTextScale = 20;
+
+// The font as it is laid out: kPdfTextScale times the size.
+QFont pdfLayoutFont(const QFont &font);
+
+// Measures and breaks text exactly as a document page sets it (a PDF device of 72 dots per inch,
+// sizes kept with their fractions), so that a layout planned before drawing matches the drawing.
+class PdfTextMeasure {
+public:
+    // Measures on a PDF device of its own.
+    PdfTextMeasure();
+    // Measures on the device being drawn on.
+    explicit PdfTextMeasure(QPaintDevice *device);
+    ~PdfTextMeasure();
+    PdfTextMeasure(const PdfTextMeasure &) = delete;
+    PdfTextMeasure &operator=(const PdfTextMeasure &) = delete;
+
+    // The width of the text on one line, in points.
+    double width(const QString &text, const QFont &font) const;
+
+    // The lines the text breaks into in a box this wide: at line breaks, between words, and inside
+    // a word wider than the box. Blanks at the ends of lines are dropped; empty paragraphs too.
+    QStringList lines(const QString &text, const QFont &font, double width) const;
+
+    // The text cut to fit the width with "…" at its end; the text itself when it fits.
+    QString elided(const QString &text, const QFont &font, double width) const;
+
+private:
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPaintDevice *m_device = nullptr;
+};
+
+// The text with every kind of line break ("\r\n", "\r", "\n", U+2028, U+2029) as Qt's line separator.
+QString withLineSeparators(const QString &text);
+
+} // namespace tolm

@@ -1,0 +1,69 @@
+#include "projects/BulkSelection.h"
+
+namespace tolm {
+
+bool BulkSelection::contains(const ProjectPtr &project) const
+{
+    return project && !project->isDeleted() && m_picked.contains(project.get());
+}
+
+int BulkSelection::count() const
+{
+    int n = 0;
+    for (const ProjectPtr &project : m_picked)
+        n += project->isDeleted() ? 0 : 1;
+    return n;
+}
+
+void BulkSelection::insert(const ProjectPtr &project)
+{
+    if (project)
+        m_picked.insert(project.get(), project);
+}
+
+void BulkSelection::remove(const ProjectPtr &project)
+{
+    if (project)
+        m_picked.remove(project.get());
+}
+
+void BulkSelection::toggle(const ProjectPtr &project)
+{
+    if (contains(project))
+        remove(project);
+    else
+        insert(project);
+}
+
+BulkSelection::State BulkSelection::stateOf(const QList<ProjectPtr> &projects) const
+{
+    int picked = 0;
+    for (const ProjectPtr &project : projects)
+        picked += contains(project) ? 1 : 0;
+    if (picked == 0)
+        return State::None;
+    return picked == projects.size() ? State::All : State::Some;
+}
+
+void BulkSelection::toggleAll(const QList<ProjectPtr> &projects)
+{
+    const bool all = stateOf(projects) == State::All;
+    for (const ProjectPtr &project : projects) {
+        if (all)
+            remove(project);
+        else
+            insert(project);
+    }
+}
+
+QList<ProjectPtr> BulkSelection::pickedAmong(const QList<ProjectPtr> &allProjects) const
+{
+    QList<ProjectPtr> picked;
+    for (const ProjectPtr &project : allProjects) {
+        if (contains(project))
+            picked.append(project);
+    }
+    return picked;
+}
+
+} // namespace tolm

@@ -1,0 +1,3 @@
+#include "projects/ProjectsLog.h"
+
+Q_LOGGING_CATEGORY(lcProjects, "tolm.projects")
