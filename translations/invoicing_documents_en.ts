@@ -36,14 +36,6 @@
         <translation>PEPPOL requires a buyer reference: fill in the variable symbol.</translation>
     </message>
     <message>
-        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; dodávateľ nemá ani jedno.</source>
-        <translation>The supplier has no electronic address in the PEPPOL network. It is derived from a Slovak tax number (DIČ, or the VAT number) or a Belgian VAT number; the supplier has neither.</translation>
-    </message>
-    <message>
-        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; odberateľ nemá ani jedno.</source>
-        <translation>The customer has no electronic address in the PEPPOL network. It is derived from a Slovak tax number (DIČ, or the VAT number) or a Belgian VAT number; the customer has neither.</translation>
-    </message>
-    <message>
         <source>Dodávateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
         <translation>The supplier has neither a company number nor a VAT number (at least three characters); Facturae does not accept the document without one.</translation>
     </message>
@@ -54,6 +46,14 @@
     <message>
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>The credit note does not name the document it corrects; Facturae requires it.</translation>
+    </message>
+    <message>
+        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH (slovenskému dodávateľovi z DIČ), no dodávateľ nemá IČ DPH, ktoré sieť PEPPOL prijíma ako adresu.</source>
+        <translation>The supplier has no electronic address in the PEPPOL network. It is derived from the VAT number (for a Slovak supplier, from the tax number DIČ), but the supplier has no VAT number that PEPPOL accepts as an address.</translation>
+    </message>
+    <message>
+        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH (slovenskému odberateľovi z DIČ), no odberateľ nemá IČ DPH, ktoré sieť PEPPOL prijíma ako adresu.</source>
+        <translation>The customer has no electronic address in the PEPPOL network. It is derived from the VAT number (for a Slovak customer, from the tax number DIČ), but the customer has no VAT number that PEPPOL accepts as an address.</translation>
     </message>
 </context>
 <context>

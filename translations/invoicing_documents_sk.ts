@@ -36,14 +36,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; dodávateľ nemá ani jedno.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ (alebo IČ DPH) alebo z belgického IČ DPH; odberateľ nemá ani jedno.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dodávateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -53,6 +45,14 @@
     </message>
     <message>
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH (slovenskému dodávateľovi z DIČ), no dodávateľ nemá IČ DPH, ktoré sieť PEPPOL prijíma ako adresu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH (slovenskému odberateľovi z DIČ), no odberateľ nemá IČ DPH, ktoré sieť PEPPOL prijíma ako adresu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -100,9 +100,12 @@
 </context>
 <context>
     <name>tolm::ExportSheetModel</name>
-    <message>
-        <source>%1 z %2 projektov</source>
-        <translation>%1 of %2 projects</translation>
+    <message numerus="yes">
+        <source>%1 z %n projektov</source>
+        <translation>
+            <numerusform>%1 of %n project</numerusform>
+            <numerusform>%1 of %n projects</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -100,9 +100,13 @@
 </context>
 <context>
     <name>tolm::ExportSheetModel</name>
-    <message>
-        <source>%1 z %2 projektov</source>
-        <translation>%1 z %2 projektov</translation>
+    <message numerus="yes">
+        <source>%1 z %n projektov</source>
+        <translation>
+            <numerusform>%1 z %n projektu</numerusform>
+            <numerusform>%1 z %n projektov</numerusform>
+            <numerusform>%1 z %n projektov</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -159,7 +159,9 @@ ExportOptionsSheet::ExportOptionsSheet(ExportRequest request, AppSettings &setti
     m_pdf->setIcon(symbolIcon(QStringLiteral(":/reports/icons/doc-text-fill.svg"), Qt::white));
     // The two buttons share the row: narrower side padding than the shell's large buttons.
     const QString narrow = QStringLiteral("QPushButton { padding: 7px 6px; }");
-    m_pdf->setStyleSheet(style::prominentButtonCss(true) + narrow);
+    // An invisible border keeps the filled button as tall as the bordered one beside it.
+    m_pdf->setStyleSheet(style::prominentButtonCss(true) + narrow +
+                         QStringLiteral("QPushButton { border: 1px solid transparent; }"));
     m_csv = new QPushButton(symbolIcon(QStringLiteral(":/reports/icons/tablecells.svg"), style::blue()),
                             keyText(QT_TRANSLATE_NOOP("keys", "report_export_csv")), this);
     m_csv->setStyleSheet(style::borderedButtonCss(true) + narrow +

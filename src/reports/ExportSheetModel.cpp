@@ -12,7 +12,8 @@ namespace tolm {
 
 QString ExportSheetModel::countText() const
 {
-    return tr("%1 z %2 projektov").arg(filteredProjects().size()).arg(m_request.projects.size());
+    // The offered count decides the noun's form ("1 z 1 projektu", "2 z 5 projektov").
+    return tr("%1 z %n projektov", nullptr, int(m_request.projects.size())).arg(filteredProjects().size());
 }
 
 QString ExportSheetModel::periodText(const QLocale &locale) const

@@ -90,19 +90,17 @@ TEST(EInvoiceValidation, CiiPassesTheFacturXSchemaAndRules)
                                      files));
 }
 
-// UBL passes its schema, the European rules and the PEPPOL rules. The writer refuses what PEPPOL
-// cannot carry: a buyer whose electronic address cannot be derived from its data (a German and a
-// Czech buyer), a proforma (type 325) and a document without a buyer reference (the variable
-// symbol). The PEPPOL run applies the European UBL rule set first, the one that "validate-rules
+// UBL passes its schema, the European rules and the PEPPOL rules, the parties' electronic addresses
+// included (Slovak tax numbers, a Belgian enterprise number, German and Czech VAT numbers). The
+// writer refuses what PEPPOL cannot carry: a proforma (type 325) and a document without a buyer
+// reference (the variable symbol). The PEPPOL run applies the European UBL rule set first, the one that "validate-rules
 // ubl" runs.
 TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndThePeppolRules)
 {
     REQUIRE_VALIDATORS();
-    const QStringList files = writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML,
-                                           {QStringLiteral("not-vat-payer-foreign-buyer"),
-                                            QStringLiteral("foreign-buyer-deposit-deducted"),
-                                            QStringLiteral("proforma-fractional-hours"),
-                                            QStringLiteral("empty-optional-fields")});
+    const QStringList files =
+        writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML,
+                     {QStringLiteral("proforma-fractional-hours"), QStringLiteral("empty-optional-fields")});
     ASSERT_FALSE(files.isEmpty());
     const QList<CheckRun> runs = runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("ubl")},
                                                      {QStringLiteral("validate-rules"), QStringLiteral("peppol")}},

@@ -1,13 +1,15 @@
 // What the four writers put into their documents, read back from the XML.
 #include "invoicing/documents/CiiInvoiceWriter.h"
+#include "invoicing/documents/EInvoiceDocument.h"
+#include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/FacturaeWriter.h"
 #include "invoicing/documents/FatturaPAWriter.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "invoicing/documents/UblInvoiceWriter.h"
 
 #include "SampleInvoices.h"
-#include "support/TestSupport.h"
 #include "XmlTree.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +95,9 @@ TEST(EInvoiceWriters, TextsComeBackExactlyWhateverCharactersTheyHold)
               QStringLiteral("SK<1>&2"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:InvoiceLine/cac:Item/cbc:Description")), description);
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:InvoiceLine/cac:Item/cbc:Name")), description);
-    EXPECT_EQ(d.ubl->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName")),
-              buyer);
+    EXPECT_EQ(
+        d.ubl->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:RegistrationName")),
+        buyer);
     EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/ItemDescription")), description);
     // Italian invoices carry Latin-1 letters only.
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/Descrizione")),
@@ -103,10 +106,12 @@ TEST(EInvoiceWriters, TextsComeBackExactlyWhateverCharactersTheyHold)
 
 TEST(EInvoiceWriters, CharactersXmlCannotCarryAreDropped)
 {
-    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Strih\u0001\u001F videa\uFFFF"), 1, QStringLiteral("ks"), 10)});
+    InvoicePtr invoice =
+        invoiceWith({itemLine(QStringLiteral("Strih\u0001\u001F videa\uFFFF"), 1, QStringLiteral("ks"), 10)});
     invoice->setBuyerCompany(QStringLiteral("Firma\u0007"));
     const Documents d = writeAll(*invoice);
-    EXPECT_EQ(d.cii->value(kCiiLines + QStringLiteral("/ram:SpecifiedTradeProduct/ram:Name")), QStringLiteral("Strih videa"));
+    EXPECT_EQ(d.cii->value(kCiiLines + QStringLiteral("/ram:SpecifiedTradeProduct/ram:Name")),
+              QStringLiteral("Strih videa"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyName/cbc:Name")),
               QStringLiteral("Firma"));
     EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/ItemDescription")),
@@ -117,10 +122,9 @@ TEST(EInvoiceWriters, CharactersXmlCannotCarryAreDropped)
 
 TEST(EInvoiceWriters, HeadingsAreLeftOutAndTakeNoLineNumber)
 {
-    const InvoicePtr invoice = invoiceWith({headingLine(QStringLiteral("Časť A")),
-                                            itemLine(QStringLiteral("Prvá"), 1, QStringLiteral("ks"), 10),
-                                            headingLine(QStringLiteral("Časť B")),
-                                            itemLine(QStringLiteral("Druhá"), 2, QStringLiteral("ks"), 20)});
+    const InvoicePtr invoice = invoiceWith(
+        {headingLine(QStringLiteral("Časť A")), itemLine(QStringLiteral("Prvá"), 1, QStringLiteral("ks"), 10),
+         headingLine(QStringLiteral("Časť B")), itemLine(QStringLiteral("Druhá"), 2, QStringLiteral("ks"), 20)});
     const Documents d = writeAll(*invoice);
     const QStringList numbers{QStringLiteral("1"), QStringLiteral("2")};
     EXPECT_EQ(d.cii->values(kCiiLines + QStringLiteral("/ram:AssociatedDocumentLineDocument/ram:LineID")), numbers);
@@ -129,7 +133,8 @@ TEST(EInvoiceWriters, HeadingsAreLeftOutAndTakeNoLineNumber)
     EXPECT_EQ(d.ubl->values(QStringLiteral("cac:InvoiceLine/cbc:ID")), numbers);
     EXPECT_EQ(d.fatturaPA->values(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/NumeroLinea")),
               numbers);
-    EXPECT_EQ(d.facturae->values(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/IssuerContractReference")), numbers);
+    EXPECT_EQ(d.facturae->values(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/IssuerContractReference")),
+              numbers);
 }
 
 TEST(EInvoiceWriters, AmountsAreThoseOfTheInvoicePdf)
@@ -141,8 +146,9 @@ TEST(EInvoiceWriters, AmountsAreThoseOfTheInvoicePdf)
                                             itemLine(QStringLiteral("Cestovné"), 10, QStringLiteral("km"), 0.35, 5)});
     const DocumentTotals pdf = documentTotals(*invoice);
     const Documents d = writeAll(*invoice);
-    EXPECT_EQ(d.cii->values(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeSettlement/"
-                                                        "ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount")),
+    EXPECT_EQ(d.cii->values(kCiiLines +
+                            QStringLiteral("/ram:SpecifiedLineTradeSettlement/"
+                                           "ram:SpecifiedTradeSettlementLineMonetarySummation/ram:LineTotalAmount")),
               (QStringList{QStringLiteral("100.00"), QStringLiteral("0.05"), QStringLiteral("3.50")}));
     EXPECT_EQ(d.cii->values(kCiiSettlement + QStringLiteral("/ram:ApplicableTradeTax/ram:RateApplicablePercent")),
               (QStringList{QStringLiteral("5.00"), QStringLiteral("23.00")}));
@@ -161,10 +167,12 @@ TEST(EInvoiceWriters, AmountsAreThoseOfTheInvoicePdf)
               QStringLiteral("126.74"));
     EXPECT_EQ(d.fatturaPA->values(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DatiRiepilogo/Imposta")),
               (QStringList{QStringLiteral("0.18"), QStringLiteral("23.01")}));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("126.74"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")),
+              QStringLiteral("126.74"));
     // The line taxes of Facturae add up to the rate's tax.
-    EXPECT_EQ(d.facturae->values(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/TaxesOutputs/Tax/TaxAmount/TotalAmount")),
-              (QStringList{QStringLiteral("23.00"), QStringLiteral("0.01"), QStringLiteral("0.18")}));
+    EXPECT_EQ(
+        d.facturae->values(QStringLiteral("Invoices/Invoice/Items/InvoiceLine/TaxesOutputs/Tax/TaxAmount/TotalAmount")),
+        (QStringList{QStringLiteral("23.00"), QStringLiteral("0.01"), QStringLiteral("0.18")}));
 }
 
 TEST(EInvoiceWriters, QuantitiesKeepTheDecimalsTheyNeed)
@@ -174,7 +182,8 @@ TEST(EInvoiceWriters, QuantitiesKeepTheDecimalsTheyNeed)
                                             itemLine(QStringLiteral("c"), 2.3333, QStringLiteral("hod."), 40)});
     const Documents d = writeAll(*invoice);
     const QStringList quantities{QStringLiteral("2.00"), QStringLiteral("1.50"), QStringLiteral("2.3333")};
-    EXPECT_EQ(d.cii->values(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeDelivery/ram:BilledQuantity")), quantities);
+    EXPECT_EQ(d.cii->values(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeDelivery/ram:BilledQuantity")),
+              quantities);
     EXPECT_EQ(d.ubl->values(QStringLiteral("cac:InvoiceLine/cbc:InvoicedQuantity")), quantities);
     EXPECT_EQ(d.ubl->values(QStringLiteral("cac:InvoiceLine/cbc:LineExtensionAmount")),
               (QStringList{QStringLiteral("80.00"), QStringLiteral("60.00"), QStringLiteral("93.33")}));
@@ -190,8 +199,10 @@ TEST(EInvoiceWriters, UnitsAreRecommendation20Codes)
     QStringList codes;
     for (const XmlNode *node : d.ubl->all(QStringLiteral("cac:InvoiceLine/cbc:InvoicedQuantity")))
         codes.append(node->attributes.value(QStringLiteral("unitCode")));
-    EXPECT_EQ(codes, (QStringList{QStringLiteral("HUR"), QStringLiteral("H87"), QStringLiteral("DAY"), QStringLiteral("C62")}));
-    const QList<const XmlNode *> cii = d.cii->all(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeDelivery/ram:BilledQuantity"));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("HUR"), QStringLiteral("H87"), QStringLiteral("DAY"),
+                                  QStringLiteral("C62")}));
+    const QList<const XmlNode *> cii =
+        d.cii->all(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeDelivery/ram:BilledQuantity"));
     ASSERT_EQ(cii.size(), 4);
     EXPECT_EQ(cii[0]->attributes.value(QStringLiteral("unitCode")), QStringLiteral("HUR"));
 }
@@ -217,11 +228,13 @@ TEST(EInvoiceWriters, VatCategoryFollowsTheSeller)
     EXPECT_EQ(d.cii->value(tax + QStringLiteral("/ram:BasisAmount")), QStringLiteral("150.00"));
     EXPECT_EQ(d.cii->value(tax + QStringLiteral("/ram:CalculatedAmount")), QStringLiteral("0.00"));
     EXPECT_TRUE(d.cii->all(tax + QStringLiteral("/ram:RateApplicablePercent")).isEmpty());
-    EXPECT_TRUE(d.cii->all(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeSettlement/ram:ApplicableTradeTax/"
-                                                       "ram:RateApplicablePercent"))
+    EXPECT_TRUE(d.cii
+                    ->all(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeSettlement/ram:ApplicableTradeTax/"
+                                                     "ram:RateApplicablePercent"))
                     .isEmpty());
-    EXPECT_TRUE(d.cii->all(QStringLiteral("rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeAgreement/"
-                                          "ram:SellerTradeParty/ram:SpecifiedTaxRegistration"))
+    EXPECT_TRUE(d.cii
+                    ->all(QStringLiteral("rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeAgreement/"
+                                         "ram:SellerTradeParty/ram:SpecifiedTaxRegistration"))
                     .isEmpty());
     EXPECT_TRUE(d.ubl->all(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyTaxScheme")).isEmpty());
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cbc:TaxExemptionReason")),
@@ -243,7 +256,7 @@ TEST(EInvoiceWriters, CreditNoteStatesTheCreditedAmounts)
     EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")), QStringLiteral("381"));
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("110.70"));
     EXPECT_EQ(d.cii->value(kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeAgreement/ram:NetPriceProductTradePrice/"
-                                                       "ram:ChargeAmount")),
+                                                      "ram:ChargeAmount")),
               QStringLiteral("45.00"));
     EXPECT_EQ(d.ubl->name, QStringLiteral("CreditNote"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:CreditNoteTypeCode")), QStringLiteral("381"));
@@ -262,9 +275,11 @@ TEST(EInvoiceWriters, CreditNoteStatesTheCreditedAmounts)
     EXPECT_EQ(d.facturae->value(header + QStringLiteral("InvoiceClass")), QStringLiteral("OR"));
     EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/InvoiceNumber")), QStringLiteral("F2025014"));
     EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/CorrectionMethod")), QStringLiteral("02"));
-    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/TaxPeriod/StartDate")), QStringLiteral("2025-03-01"));
+    EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/TaxPeriod/StartDate")),
+              QStringLiteral("2025-03-01"));
     EXPECT_EQ(d.facturae->value(header + QStringLiteral("Corrective/TaxPeriod/EndDate")), QStringLiteral("2025-03-31"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("-110.70"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")),
+              QStringLiteral("-110.70"));
 }
 
 // A credit note typed with positive prices credits the same amounts as one typed with negative
@@ -292,7 +307,8 @@ TEST(EInvoiceWriters, ACreditNoteReadsTheSameWhateverSignItsLinesWereEnteredWith
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/"
                                                 "ImportoTotaleDocumento")),
               QStringLiteral("209.70"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")), QStringLiteral("-209.70"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/InvoiceTotal")),
+              QStringLiteral("-209.70"));
 }
 
 TEST(EInvoiceWriters, ANegativePriceMovesItsSignToTheQuantity)
@@ -307,8 +323,9 @@ TEST(EInvoiceWriters, ANegativePriceMovesItsSignToTheQuantity)
     EXPECT_EQ(d.ubl->values(QStringLiteral("cac:InvoiceLine/cbc:LineExtensionAmount")),
               (QStringList{QStringLiteral("1000.00"), QStringLiteral("-400.00")}));
     // FatturaPA has no negative quantities: there the price carries the sign.
-    EXPECT_EQ(d.fatturaPA->values(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoUnitario")),
-              (QStringList{QStringLiteral("1000.00"), QStringLiteral("-400.00")}));
+    EXPECT_EQ(
+        d.fatturaPA->values(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoUnitario")),
+        (QStringList{QStringLiteral("1000.00"), QStringLiteral("-400.00")}));
 }
 
 TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
@@ -325,8 +342,9 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
     EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("0.00"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:LegalMonetaryTotal/cbc:PrepaidAmount")), QStringLiteral("492.00"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableAmount")), QStringLiteral("0.00"));
-    EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiPagamento/DettaglioPagamento/ImportoPagamento")),
-              QStringLiteral("0.00"));
+    EXPECT_EQ(
+        d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiPagamento/DettaglioPagamento/ImportoPagamento")),
+        QStringLiteral("0.00"));
     EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/TotalPaymentsOnAccount")),
               QStringLiteral("492.00"));
     EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceTotals/TotalExecutableAmount")),
@@ -365,13 +383,14 @@ TEST(EInvoiceWriters, DatesAreTheCalendarDaysWhereTheDocumentWasIssued)
     EXPECT_EQ(d.cii->value(QStringLiteral("rsm:ExchangedDocument/ram:IssueDateTime/udt:DateTimeString")),
               QStringLiteral("20250315"));
     EXPECT_EQ(d.cii->value(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradePaymentTerms/ram:DueDateDateTime/"
-                                                            "udt:DateTimeString")),
+                                                           "udt:DateTimeString")),
               QStringLiteral("20250329"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:IssueDate")), QStringLiteral("2025-03-15"));
     EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:DueDate")), QStringLiteral("2025-03-29"));
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/Data")),
               QStringLiteral("2025-03-15"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceIssueData/IssueDate")), QStringLiteral("2025-03-15"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceIssueData/IssueDate")),
+              QStringLiteral("2025-03-15"));
     EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/PaymentDetails/Installment/InstallmentDueDate")),
               QStringLiteral("2025-03-29"));
 }
@@ -390,7 +409,8 @@ TEST(EInvoiceWriters, DatesStoredAtMiddayAreTheSameDaysWhereverTheyAreWritten)
     EXPECT_EQ(d.ubl->value(QStringLiteral("cbc:DueDate")), QStringLiteral("2025-01-15"));
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/Data")),
               QStringLiteral("2025-01-01"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceIssueData/IssueDate")), QStringLiteral("2025-01-01"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Invoices/Invoice/InvoiceIssueData/IssueDate")),
+              QStringLiteral("2025-01-01"));
 }
 
 TEST(EInvoiceWriters, BuyerIsTheCompanyWhenOneIsNamedElseThePerson)
@@ -400,7 +420,8 @@ TEST(EInvoiceWriters, BuyerIsTheCompanyWhenOneIsNamedElseThePerson)
     Documents d = writeAll(*invoice);
     const QString ublName = QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyName/cbc:Name");
     EXPECT_EQ(d.ubl->value(ublName), QStringLiteral("Mária Kováčová"));
-    EXPECT_EQ(d.facturae->value(QStringLiteral("Parties/BuyerParty/LegalEntity/CorporateName")), QStringLiteral("Mária Kováčová"));
+    EXPECT_EQ(d.facturae->value(QStringLiteral("Parties/BuyerParty/LegalEntity/CorporateName")),
+              QStringLiteral("Mária Kováčová"));
     invoice->setBuyerCompany(QStringLiteral(" "));
     d = writeAll(*invoice);
     EXPECT_EQ(d.ubl->value(ublName), QStringLiteral(" "));
@@ -455,7 +476,8 @@ TEST(EInvoiceWriters, EmptyOptionalFieldsLeaveTheirBlocksOut)
     EXPECT_TRUE(cii->all(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementPaymentMeans")).isEmpty());
     EXPECT_EQ(cii->all(kCiiSettlement + QStringLiteral("/ram:PaymentReference")).size(), 1);
     EXPECT_EQ(cii->value(kCiiSettlement + QStringLiteral("/ram:PaymentReference")), QString());
-    EXPECT_TRUE(parsed(makeFatturaPAXML(*invoice))->all(QStringLiteral("FatturaElettronicaBody/DatiPagamento")).isEmpty());
+    EXPECT_TRUE(
+        parsed(makeFatturaPAXML(*invoice))->all(QStringLiteral("FatturaElettronicaBody/DatiPagamento")).isEmpty());
     EXPECT_TRUE(parsed(makeFacturaeXML(*invoice))
                     ->all(QStringLiteral("Invoices/Invoice/PaymentDetails/Installment/AccountToBeCredited"))
                     .isEmpty());
@@ -469,7 +491,8 @@ TEST(EInvoiceWriters, EmptyOptionalFieldsLeaveTheirBlocksOut)
     const std::shared_ptr<XmlNode> ubl = parsed(makeUBLInvoiceXML(*invoice));
     EXPECT_TRUE(ubl->all(QStringLiteral("cac:PaymentMeans")).isEmpty());
     EXPECT_TRUE(ubl->all(QStringLiteral("cac:AccountingSupplierParty/cac:Party/cac:PartyTaxScheme")).isEmpty());
-    EXPECT_TRUE(ubl->all(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID")).isEmpty());
+    EXPECT_TRUE(
+        ubl->all(QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PartyLegalEntity/cbc:CompanyID")).isEmpty());
 }
 
 TEST(EInvoiceWriters, TypeCodes)
@@ -484,9 +507,10 @@ TEST(EInvoiceWriters, TypeCodes)
         EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")),
                   QLatin1String(c.code))
             << c.raw;
-        EXPECT_EQ(parsed(makeFatturaPAXML(*invoice))
-                      ->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
-                  QStringLiteral("TD01"))
+        EXPECT_EQ(
+            parsed(makeFatturaPAXML(*invoice))
+                ->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
+            QStringLiteral("TD01"))
             << c.raw;
         // PEPPOL carries no proforma.
         const EInvoiceResult ubl = makeUBLInvoiceXML(*invoice);
@@ -507,14 +531,17 @@ TEST(EInvoiceWriters, FatturaPAKeepsToItsCharacterSetAndFormats)
     invoice->setBuyerAddress(QString());
     const Documents d = writeAll(*invoice);
     const XmlNode &p = *d.fatturaPA;
-    EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/Anagrafica/Denominazione")),
-              QStringLiteral("Ján Stastný"));
+    EXPECT_EQ(
+        p.value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/Anagrafica/Denominazione")),
+        QStringLiteral("Ján Stastný"));
     EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/Numero")),
               QStringLiteral("Faktura c. 1"));
-    EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaHeader/CessionarioCommittente/Sede/Indirizzo")), QStringLiteral("-"));
+    EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaHeader/CessionarioCommittente/Sede/Indirizzo")),
+              QStringLiteral("-"));
     EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiPagamento/DettaglioPagamento/IBAN")),
               QStringLiteral("SK3112000000198742637541"));
-    EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/Quantita")), QStringLiteral("2.00"));
+    EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/Quantita")),
+              QStringLiteral("2.00"));
     EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoUnitario")),
               QStringLiteral("-10.00"));
     EXPECT_EQ(p.value(QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/DettaglioLinee/PrezzoTotale")),
@@ -534,42 +561,66 @@ TEST(EInvoiceWriters, WritersRefuseWhatTheirFormatCannotCarryAndSayWhy)
         QList<Writer> accepting;
         const char *problem; // part of the one problem reported
     } cases[] = {
-        {"only a heading", [](Invoice &i) { setLines(i, {headingLine(QStringLiteral("Práce"))}); },
-         {cii, ubl, fatturaPA, facturae}, {}, "položku s cenou"},
+        {"only a heading",
+         [](Invoice &i) { setLines(i, {headingLine(QStringLiteral("Práce"))}); },
+         {cii, ubl, fatturaPA, facturae},
+         {},
+         "položku s cenou"},
         {"no lines", [](Invoice &i) { setLines(i, {}); }, {cii, ubl, fatturaPA, facturae}, {}, "položku s cenou"},
         {"buyer without identifiers",
          [](Invoice &i) {
              i.setBuyerICO(QString());
              i.setBuyerICDPH(QString());
          },
-         {facturae}, {cii, fatturaPA}, "Odberateľ nemá IČO ani IČ DPH"},
+         {facturae},
+         {cii, fatturaPA},
+         "Odberateľ nemá IČO ani IČ DPH"},
         {"seller without identifiers",
          [](Invoice &i) {
              i.setSellerICO(QString());
              i.setSellerICDPH(QString());
          },
-         {facturae}, {cii, ubl, fatturaPA}, "Dodávateľ nemá IČO ani IČ DPH"},
-        {"unknown seller country", [](Invoice &i) { i.setSellerCountry(QStringLiteral("Poľskoo")); },
-         {cii, ubl, fatturaPA, facturae}, {}, "Štát dodávateľa „Poľskoo“"},
-        {"unknown buyer country", [](Invoice &i) { i.setBuyerCountry(QStringLiteral("Slovenskoo")); },
-         {cii, ubl, fatturaPA, facturae}, {}, "Štát odberateľa „Slovenskoo“"},
-        {"no seller country", [](Invoice &i) { i.setSellerCountry(QString()); }, {cii, ubl, fatturaPA, facturae}, {},
+         {facturae},
+         {cii, ubl, fatturaPA},
+         "Dodávateľ nemá IČO ani IČ DPH"},
+        {"unknown seller country",
+         [](Invoice &i) { i.setSellerCountry(QStringLiteral("Poľskoo")); },
+         {cii, ubl, fatturaPA, facturae},
+         {},
+         "Štát dodávateľa „Poľskoo“"},
+        {"unknown buyer country",
+         [](Invoice &i) { i.setBuyerCountry(QStringLiteral("Slovenskoo")); },
+         {cii, ubl, fatturaPA, facturae},
+         {},
+         "Štát odberateľa „Slovenskoo“"},
+        {"no seller country",
+         [](Invoice &i) { i.setSellerCountry(QString()); },
+         {cii, ubl, fatturaPA, facturae},
+         {},
          "Štát dodávateľa nie je vyplnený"},
         {"no buyer name",
          [](Invoice &i) {
              i.setBuyerCompany(QString());
              i.setBuyerName(QString());
          },
-         {cii, ubl, fatturaPA}, {facturae}, "firma odberateľa"},
-        {"credit note naming no corrected document", [](Invoice &i) { i.setType(InvoiceType::creditNote); },
-         {facturae}, {cii, ubl, fatturaPA}, "opravuje"},
+         {cii, ubl, fatturaPA},
+         {facturae},
+         "firma odberateľa"},
+        {"credit note naming no corrected document",
+         [](Invoice &i) { i.setType(InvoiceType::creditNote); },
+         {facturae},
+         {cii, ubl, fatturaPA},
+         "opravuje"},
         {"foreign buyer outside PEPPOL's derivable addresses",
          [](Invoice &i) {
-             i.setBuyerCountry(QStringLiteral("Deutschland"));
+             // Sweden's VAT numbers have no scheme of their own in PEPPOL's list.
+             i.setBuyerCountry(QStringLiteral("Švédsko"));
              i.setBuyerDIC(QString());
-             i.setBuyerICDPH(QStringLiteral("DE123456789"));
+             i.setBuyerICDPH(QStringLiteral("SE556677889901"));
          },
-         {ubl}, {cii, fatturaPA, facturae}, "Odberateľovi chýba elektronická adresa"},
+         {ubl},
+         {cii, fatturaPA, facturae},
+         "Odberateľovi chýba elektronická adresa"},
     };
     for (const auto &c : cases) {
         InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Strih"), 2, QStringLiteral("hod."), 45)});
@@ -579,8 +630,8 @@ TEST(EInvoiceWriters, WritersRefuseWhatTheirFormatCannotCarryAndSayWhy)
             EXPECT_FALSE(result.isOk()) << c.name;
             EXPECT_TRUE(result.xml().isEmpty()) << c.name;
             ASSERT_EQ(result.problems().size(), 1) << c.name << ": " << result.error().toStdString();
-            EXPECT_TRUE(result.error().contains(QString::fromUtf8(c.problem))) << c.name << ": "
-                                                                                << result.error().toStdString();
+            EXPECT_TRUE(result.error().contains(QString::fromUtf8(c.problem)))
+                << c.name << ": " << result.error().toStdString();
         }
         for (const Writer &writer : c.accepting)
             EXPECT_TRUE(writer(*invoice).isOk()) << c.name << ": " << writer(*invoice).error().toStdString();
@@ -603,10 +654,13 @@ TEST(EInvoiceWriters, CountryNamesBecomeTheirIsoCodesInEveryFormat)
     EXPECT_EQ(cii->value(agreement + QStringLiteral("ram:BuyerTradeParty/ram:PostalTradeAddress/ram:CountryID")),
               QStringLiteral("HU"));
     const std::shared_ptr<XmlNode> fattura = parsed(makeFatturaPAXML(*invoice));
-    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/Sede/Nazione")), QStringLiteral("SK"));
-    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdPaese")),
+    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/Sede/Nazione")),
               QStringLiteral("SK"));
-    EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdCodice")),
+    EXPECT_EQ(fattura->value(
+                  QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdPaese")),
+              QStringLiteral("SK"));
+    EXPECT_EQ(fattura->value(
+                  QStringLiteral("FatturaElettronicaHeader/CedentePrestatore/DatiAnagrafici/IdFiscaleIVA/IdCodice")),
               QStringLiteral("1122334455"));
     EXPECT_EQ(fattura->value(QStringLiteral("FatturaElettronicaHeader/CessionarioCommittente/Sede/Nazione")),
               QStringLiteral("HU"));
@@ -632,7 +686,7 @@ TEST(EInvoiceWriters, TheIbanIsWrittenUpperCaseWithoutBlanks)
     const Documents d = writeAll(*invoice);
     const QString iban = QStringLiteral("SK3112000000198742637541");
     EXPECT_EQ(d.cii->value(kCiiSettlement + QStringLiteral("/ram:SpecifiedTradeSettlementPaymentMeans/"
-                                                            "ram:PayeePartyCreditorFinancialAccount/ram:IBANID")),
+                                                           "ram:PayeePartyCreditorFinancialAccount/ram:IBANID")),
               iban);
     EXPECT_EQ(d.ubl->value(QStringLiteral("cac:PaymentMeans/cac:PayeeFinancialAccount/cbc:ID")), iban);
     EXPECT_EQ(d.fatturaPA->value(QStringLiteral("FatturaElettronicaBody/DatiPagamento/DettaglioPagamento/IBAN")), iban);
@@ -649,7 +703,8 @@ TEST(EInvoiceWriters, PeppolAddressesAreDerivedFromTheStoredTaxNumbers)
     const QString seller = QStringLiteral("cac:AccountingSupplierParty/cac:Party/cbc:EndpointID");
     const QString buyer = QStringLiteral("cac:AccountingCustomerParty/cac:Party/cbc:EndpointID");
     EXPECT_EQ(ubl->value(seller), QStringLiteral("1122334455"));
-    EXPECT_EQ(ubl->all(seller).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0245"));
+    EXPECT_EQ(ubl->all(seller).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")),
+              QStringLiteral("0245"));
     EXPECT_EQ(ubl->value(buyer), QStringLiteral("2023456789"));
     EXPECT_EQ(ubl->all(buyer).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0245"));
 
@@ -659,6 +714,13 @@ TEST(EInvoiceWriters, PeppolAddressesAreDerivedFromTheStoredTaxNumbers)
     EXPECT_EQ(ubl->value(buyer), QStringLiteral("0123456749"));
     EXPECT_EQ(ubl->all(buyer).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("0208"));
 
+    // A German buyer is reached by its VAT number.
+    invoice->setBuyerCountry(QStringLiteral("Nemecko"));
+    invoice->setBuyerICDPH(QStringLiteral("DE 123456789"));
+    ubl = parsed(makeUBLInvoiceXML(*invoice));
+    EXPECT_EQ(ubl->value(buyer), QStringLiteral("DE123456789"));
+    EXPECT_EQ(ubl->all(buyer).value(0, &kNoNode)->attributes.value(QStringLiteral("schemeID")), QStringLiteral("9930"));
+
     // A seller without a Slovak tax or VAT number has no address PEPPOL takes.
     invoice->setSellerDIC(QString());
     invoice->setSellerICDPH(QString());
@@ -666,6 +728,55 @@ TEST(EInvoiceWriters, PeppolAddressesAreDerivedFromTheStoredTaxNumbers)
     EXPECT_FALSE(refused.isOk());
     EXPECT_TRUE(refused.error().contains(QStringLiteral("Dodávateľovi chýba elektronická adresa")))
         << refused.error().toStdString();
+}
+
+// Which stored data gives which PEPPOL address. Check digits worked out by hand: Belgian
+// 01234567 mod 97 = 48, 97 - 48 = 49; Greek 0,9,4,2,5,9,2,1 weighted 256…2 sum to 1634,
+// 1634 mod 11 = 6.
+TEST(EInvoiceWriters, PeppolAddressSchemes)
+{
+    const struct {
+        const char *country;
+        const char *taxNumber;
+        const char *vatNumber;
+        const char *scheme; // empty: no address
+        const char *identifier;
+    } cases[] = {
+        {"SK", "1122334455", "SK1122334455", "0245", "1122334455"},
+        {"SK", "", "sk 2023 456 789", "0245", "2023456789"},
+        {"SK", "", "", "", ""},
+        {"BE", "", "BE 0123.456.749", "0208", "0123456749"},
+        {"BE", "", "BE0123456748", "9925", "BE0123456748"}, // check digits wrong: the VAT scheme
+        {"DE", "", "de 123 456 789", "9930", "DE123456789"},
+        {"AT", "", "ATU12345678", "9914", "ATU12345678"},
+        {"CZ", "", "12345678", "9929", "CZ12345678"}, // typed without its country letters
+        {"FR", "", "FR 40 303 265 045", "9957", "FR40303265045"},
+        {"NL", "", "NL123456789B01", "9944", "NL123456789B01"},
+        {"HU", "", "HU12345678", "9910", "HU12345678"},
+        {"ES", "", "ESB12345678", "9920", "ESB12345678"},
+        {"IT", "", "IT 01234567890", "0211", "01234567890"},
+        {"DK", "", "DK12345678", "0184", "DK12345678"},
+        {"GR", "", "EL094259216", "9933", "094259216"},
+        {"GR", "", "EL094259217", "", ""}, // check digit wrong
+        {"SE", "", "SE556677889901", "", ""},
+        {"FI", "", "FI12345678", "", ""},
+        {"US", "", "12-3456789", "", ""},
+        {"DE", "", "DE", "", ""},
+    };
+    for (const auto &c : cases) {
+        EInvoiceParty party;
+        party.countryCode = QString::fromLatin1(c.country);
+        party.taxNumber = QString::fromUtf8(c.taxNumber);
+        party.vatNumber = QString::fromUtf8(c.vatNumber);
+        const std::optional<PeppolEndpoint> endpoint = peppolEndpoint(party);
+        if (*c.scheme == 0) {
+            EXPECT_FALSE(endpoint.has_value()) << c.vatNumber << " gave " << endpoint->scheme.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(endpoint.has_value()) << c.vatNumber;
+        EXPECT_EQ(*endpoint, (PeppolEndpoint{QString::fromLatin1(c.scheme), QString::fromLatin1(c.identifier)}))
+            << c.vatNumber << " gave " << endpoint->scheme.toStdString() << " " << endpoint->identifier.toStdString();
+    }
 }
 
 // The Italian exchange refuses a rate of 0 % without the reason: a VAT payer's zero-rated line gets

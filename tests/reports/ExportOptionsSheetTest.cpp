@@ -223,7 +223,9 @@ TEST_F(ExportSheetTest, LooksFinished)
         const char *file;
         QList<ProjectPtr> projects;
         int filter;
-    } shots[] = {{"export-sheet.png", {m_unpaid, m_paid, m_other}, 0}, {"export-sheet-no-projects.png", {m_unpaid}, 2}};
+        const char *count; // the noun follows the offered count
+    } shots[] = {{"export-sheet.png", {m_unpaid, m_paid, m_other}, 0, "3 z 3 projektov"},
+                 {"export-sheet-no-projects.png", {m_unpaid}, 2, "0 z 1 projektu"}};
     for (const auto &shot : shots) {
         auto s = sheet(shot.projects);
         s->paymentPicker()->setCurrentIndex(shot.filter);
@@ -232,6 +234,7 @@ TEST_F(ExportSheetTest, LooksFinished)
         const QImage picture = s->grab().toImage();
         EXPECT_EQ(picture.width(), 360);
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Exportovať report"));
+        EXPECT_EQ(s->countLabel()->text(), QString::fromUtf8(shot.count));
         EXPECT_GE(picture.height(), s->sizeHint().height());
         picture.save(QDir(artifactsDir(QStringLiteral("reports"))).filePath(QLatin1String(shot.file)));
     }

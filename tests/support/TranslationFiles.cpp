@@ -31,7 +31,8 @@ TsMessages readTsFile(const QString &path)
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
+            // Texts with a count hold one form per plural; they are read as one text.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.insert({context, source}, unfinished ? QString() : text);
         }
     }

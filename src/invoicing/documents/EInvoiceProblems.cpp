@@ -3,7 +3,10 @@
 #include "invoicing/documents/EInvoiceDocument.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace tolm {
 
@@ -79,6 +82,47 @@ bool isDigits(const QString &text, qsizetype length)
     return text.size() == length && digits.match(text).hasMatch();
 }
 
+// The schemes of VAT numbers that PEPPOL's list of electronic address schemes keeps, by the
+// country letters the number starts with.
+QString vatNumberScheme(const QString &country)
+{
+    static const QHash<QString, QString> schemes = [] {
+        QHash<QString, QString> table;
+        const std::pair<const char *, const char *> pairs[] = {
+            {"AD", "9922"}, {"AL", "9923"}, {"AT", "9914"}, {"BA", "9924"}, {"BE", "9925"}, {"BG", "9926"},
+            {"CH", "9927"}, {"CY", "9928"}, {"CZ", "9929"}, {"DE", "9930"}, {"EE", "9931"}, {"ES", "9920"},
+            {"FR", "9957"}, {"GB", "9932"}, {"HR", "9934"}, {"HU", "9910"}, {"IE", "9935"}, {"LI", "9936"},
+            {"LT", "9937"}, {"LU", "9938"}, {"LV", "9939"}, {"MC", "9940"}, {"ME", "9941"}, {"MK", "9942"},
+            {"MT", "9943"}, {"NL", "9944"}, {"PL", "9945"}, {"PT", "9946"}, {"RO", "9947"}, {"RS", "9948"},
+            {"SI", "9949"}, {"SK", "9950"}, {"SM", "9951"}, {"TR", "9952"}, {"VA", "9953"}};
+        for (const auto &[code, scheme] : pairs)
+            table.insert(QString::fromLatin1(code), QString::fromLatin1(scheme));
+        return table;
+    }();
+    return schemes.value(country);
+}
+
+bool isUpperAlphanumeric(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Z]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+// A Belgian enterprise number: its last two digits are 97 less the first eight modulo 97.
+bool belgianCheckDigitsHold(const QString &digits)
+{
+    return 97 - digits.left(8).toLongLong() % 97 == digits.mid(8).toLongLong();
+}
+
+// A Greek tax number: its ninth digit is the weighted sum of the first eight modulo 11, modulo 10.
+bool greekCheckDigitHolds(const QString &digits)
+{
+    int sum = 0;
+    for (int i = 0; i < 8; ++i)
+        sum += digits.at(i).digitValue() << (8 - i);
+    return sum % 11 % 10 == digits.at(8).digitValue();
+}
+
 } // namespace
 
 QString facturaeTaxIdentifier(const EInvoiceParty &party)
@@ -89,17 +133,35 @@ QString facturaeTaxIdentifier(const EInvoiceParty &party)
 
 std::optional<PeppolEndpoint> peppolEndpoint(const EInvoiceParty &party)
 {
-    const QString vat = compactIdentifier(party.vatNumber);
+    // A Slovak party is reached by its tax number (DIČ) alone: the Slovak network registers no other.
     if (party.countryCode == QLatin1String("SK")) {
         const QString taxNumber = compactIdentifier(party.taxNumber);
         if (isDigits(taxNumber, 10))
             return PeppolEndpoint{QStringLiteral("0245"), taxNumber};
-        if (vat.startsWith(QLatin1String("SK")) && isDigits(vat.mid(2), 10))
-            return PeppolEndpoint{QStringLiteral("0245"), vat.mid(2)};
     }
-    if (party.countryCode == QLatin1String("BE") && vat.startsWith(QLatin1String("BE")) && isDigits(vat.mid(2), 10))
-        return PeppolEndpoint{QStringLiteral("0208"), vat.mid(2)};
-    return std::nullopt;
+    const QString vat = compactIdentifier(party.vatNumber);
+    if (vat.size() < 4)
+        return std::nullopt;
+    // The VAT number names its country in its first two letters; a number typed without them
+    // belongs to the party's country.
+    const bool prefixed = vat.at(0).isLetter() && vat.at(1).isLetter();
+    const QString country = prefixed ? vat.left(2) : party.countryCode;
+    const QString digits = prefixed ? vat.mid(2) : vat;
+    if (country == QLatin1String("SK") && isDigits(digits, 10))
+        return PeppolEndpoint{QStringLiteral("0245"), digits}; // the DIČ is the VAT number's digits
+    if (country == QLatin1String("BE") && isDigits(digits, 10) && belgianCheckDigitsHold(digits))
+        return PeppolEndpoint{QStringLiteral("0208"), digits}; // the enterprise number
+    if (country == QLatin1String("IT") && isDigits(digits, 11))
+        return PeppolEndpoint{QStringLiteral("0211"), digits}; // the partita IVA
+    if (country == QLatin1String("DK") && isDigits(digits, 8))
+        return PeppolEndpoint{QStringLiteral("0184"), QStringLiteral("DK") + digits}; // the CVR number
+    if ((country == QLatin1String("EL") || country == QLatin1String("GR")) && isDigits(digits, 9) &&
+        greekCheckDigitHolds(digits))
+        return PeppolEndpoint{QStringLiteral("9933"), digits}; // the tax number (AFM)
+    const QString scheme = vatNumberScheme(country);
+    if (scheme.isEmpty() || !isUpperAlphanumeric(digits))
+        return std::nullopt;
+    return PeppolEndpoint{scheme, country + digits};
 }
 
 QStringList en16931Problems(const EInvoiceDocument &document)
@@ -121,12 +183,14 @@ QStringList peppolProblems(const EInvoiceDocument &document)
                                                "PEPPOL vyžaduje referenciu odberateľa: vyplňte variabilný symbol.")));
     if (!document.seller.countryCode.isEmpty() && !peppolEndpoint(document.seller))
         problems.append(text(QT_TRANSLATE_NOOP(
-            "EInvoiceProblems", "Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ "
-                                "(alebo IČ DPH) alebo z belgického IČ DPH; dodávateľ nemá ani jedno.")));
+            "EInvoiceProblems", "Dodávateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH "
+                                "(slovenskému dodávateľovi z DIČ), no dodávateľ nemá IČ DPH, ktoré sieť PEPPOL "
+                                "prijíma ako adresu.")));
     if (!document.buyer.countryCode.isEmpty() && !peppolEndpoint(document.buyer))
         problems.append(text(QT_TRANSLATE_NOOP(
-            "EInvoiceProblems", "Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa zo slovenského DIČ "
-                                "(alebo IČ DPH) alebo z belgického IČ DPH; odberateľ nemá ani jedno.")));
+            "EInvoiceProblems", "Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH "
+                                "(slovenskému odberateľovi z DIČ), no odberateľ nemá IČ DPH, ktoré sieť PEPPOL "
+                                "prijíma ako adresu.")));
     return problems;
 }
 

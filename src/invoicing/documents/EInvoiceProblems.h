@@ -41,13 +41,20 @@ struct PeppolEndpoint {
     bool operator==(const PeppolEndpoint &) const = default;
 };
 
-// The address derived from a party's stored data where the PEPPOL rule set accepts it:
-// - a Slovak party: its tax number (DIČ, ten digits) under the Slovak scheme 0245, taken from the
-//   tax number or from the digits of a Slovak VAT number ("SK" and the DIČ);
-// - a Belgian party: its enterprise number under scheme 0208, the ten digits of its VAT number
-//   ("BE0123456789").
-// Absent for every other party. (The VAT-number schemes 99xx are no longer in the code list the
-// European rules check, and the rule set knows no e-mail scheme.)
+// The address derived from a party's stored data under a scheme PEPPOL's list of electronic address
+// schemes keeps:
+// - a Slovak party: its tax number (DIČ, ten digits) under 0245, the only address the Slovak network
+//   registers, taken from the tax number or else from the digits of its VAT number ("SK" and the DIČ);
+// - a Belgian VAT number: the enterprise number (its ten digits, check digits holding) under 0208;
+// - an Italian one: the partita IVA (eleven digits) under 0211; a Danish one: the CVR number
+//   ("DK" and eight digits) under 0184; a Greek one ("EL"): the tax number (nine digits, check digit
+//   holding) under 9933;
+// - any other VAT number of a country whose VAT scheme the list keeps (9910 Hungary to 9957 France:
+//   most of Europe), the whole number with its country letters, under that scheme.
+// A VAT number typed without its country letters belongs to the party's country. Absent for every
+// other party: VAT numbers of Finland, Sweden, Norway and the countries outside Europe have no
+// scheme of their own in the list, and the e-mail scheme ("EM") is in the European list but not in
+// PEPPOL's.
 std::optional<PeppolEndpoint> peppolEndpoint(const EInvoiceParty &party);
 
 } // namespace tolm
