@@ -1,4 +1,5 @@
 #include "BuildInfo.h"
+#include "invoicing/list/InvoicesView.h"
 #include "invoicing/list/RecurringRun.h"
 #include "invoicing/list/SmtpService.h"
 #include "model/AppSettings.h"
@@ -76,6 +77,11 @@ int main(int argc, char *argv[])
     // The main window's tabs.
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Projects, [&](QWidget *parent) -> QWidget * {
         return new tolm::ProjectListView({&context, &settings, &engine.sessionManager()}, parent);
+    });
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
+        return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
+                                       tolm::DocumentDialogs::desktop()},
+                                      parent);
     });
 
     tolm::AppDelegate::Services services;

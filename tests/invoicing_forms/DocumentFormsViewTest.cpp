@@ -26,7 +26,7 @@
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
-#include "FormsFixture.h"
+#include "support/FormsFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

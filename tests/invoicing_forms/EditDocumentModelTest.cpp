@@ -1,6 +1,6 @@
 #include "invoicing/forms/EditDocumentModel.h"
 
-#include "FormsFixture.h"
+#include "support/FormsFixture.h"
 #include "model/UuidText.h"
 
 #include <QSignalSpy>

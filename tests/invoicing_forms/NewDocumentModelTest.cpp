@@ -1,7 +1,7 @@
 #include "invoicing/forms/NewDocumentModel.h"
 #include "invoicing/documents/InvoiceTotals.h"
 
-#include "FormsFixture.h"
+#include "support/FormsFixture.h"
 #include "model/BlankTrimming.h"
 #include "model/UuidText.h"
 

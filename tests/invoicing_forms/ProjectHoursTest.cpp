@@ -1,6 +1,6 @@
 #include "invoicing/forms/ProjectHours.h"
 
-#include "FormsFixture.h"
+#include "support/FormsFixture.h"
 
 using namespace tolm;
 using namespace tolm::test;

@@ -1,4 +1,4 @@
-#include "FormsFixture.h"
+#include "support/FormsFixture.h"
 
 #include "model/StoreQueries.h"
 #include "model/UuidText.h"

@@ -1,0 +1,27 @@
+#include "invoicing/list/DocumentStatus.h"
+
+namespace tolm {
+
+DocumentPaymentState paymentState(bool isPaid, const QDateTime &dueDate, const QDateTime &now)
+{
+    if (isPaid)
+        return DocumentPaymentState::paid;
+    if (dueDate.isValid() && dueDate < now)
+        return DocumentPaymentState::overdue;
+    return DocumentPaymentState::unpaid;
+}
+
+QString DocumentStatusTexts::text(DocumentPaymentState state)
+{
+    switch (state) {
+    case DocumentPaymentState::paid:
+        return tr("Uhradená");
+    case DocumentPaymentState::overdue:
+        return tr("Po splatnosti");
+    case DocumentPaymentState::unpaid:
+        break;
+    }
+    return tr("Neuhradená");
+}
+
+} // namespace tolm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Invoice.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace tolm {
+
+// Where a document stands with its payment, as the list rows and the detail's header show it.
+enum class DocumentPaymentState {
+    paid,    // "Uhradená"
+    overdue, // "Po splatnosti": not paid and the due moment has passed (any type, quotes included)
+    unpaid,  // "Neuhradená"
+};
+
+DocumentPaymentState paymentState(bool isPaid, const QDateTime &dueDate, const QDateTime &now);
+inline DocumentPaymentState paymentState(const Invoice &document, const QDateTime &now)
+{
+    return paymentState(document.isPaid(), document.dueDate(), now);
+}
+inline bool isOverdue(const Invoice &document, const QDateTime &now)
+{
+    return paymentState(document, now) == DocumentPaymentState::overdue;
+}
+
+struct DocumentStatusTexts {
+    Q_DECLARE_TR_FUNCTIONS(tolm::DocumentStatusTexts)
+public:
+    static QString text(DocumentPaymentState state);
+};
+
+} // namespace tolm

@@ -1,0 +1,88 @@
+#include "invoicing/list/DocumentSummary.h"
+
+#include "invoicing/documents/InvoiceTotals.h"
+#include "model/Formatting.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace tolm {
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" · ");
+
+QString joinedAmounts(const QList<CurrencyTotal> &totals, CurrencySymbolPosition position, bool gross)
+{
+    QStringList parts;
+    for (const CurrencyTotal &total : totals)
+        parts.append(formatMoney(total.symbol, 2, DocumentTotals::amount(gross ? total.grossCents : total.netCents),
+                                 position));
+    return parts.join(kSeparator);
+}
+
+void add(SummaryFigures &figures, QMap<QString, CurrencyTotal> &byCurrency, const Invoice &document,
+         const DocumentTotals &totals)
+{
+    ++figures.count;
+    CurrencyTotal &total = byCurrency[document.currency()];
+    total.currency = document.currency();
+    total.symbol = document.currencySymbol();
+    total.grossCents += totals.grossCents;
+    total.netCents += totals.netCents;
+}
+
+QList<CurrencyTotal> ordered(const QMap<QString, CurrencyTotal> &byCurrency, const QString &workingCurrency)
+{
+    QList<CurrencyTotal> totals = byCurrency.values(); // by code
+    std::stable_partition(totals.begin(), totals.end(),
+                          [&](const CurrencyTotal &total) { return total.currency == workingCurrency; });
+    return totals;
+}
+
+} // namespace
+
+QString SummaryFigures::grossText(CurrencySymbolPosition position) const
+{
+    return joinedAmounts(totals, position, true);
+}
+
+std::optional<QString> SummaryFigures::netText(CurrencySymbolPosition position) const
+{
+    const bool same = std::all_of(totals.cbegin(), totals.cend(),
+                                  [](const CurrencyTotal &total) { return total.netCents == total.grossCents; });
+    if (same)
+        return std::nullopt;
+    return joinedAmounts(totals, position, false);
+}
+
+DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QString &workingCurrency)
+{
+    DocumentSummary summary;
+    QMap<QString, CurrencyTotal> unpaid;
+    QMap<QString, CurrencyTotal> invoiced;
+    for (const InvoicePtr &document : shown) {
+        if (!document || document->typeRaw() == rawValue(InvoiceType::quote))
+            continue;
+        const DocumentTotals totals = documentTotals(*document);
+        if (!document->isPaid())
+            add(summary.unpaid, unpaid, *document, totals);
+        add(summary.invoiced, invoiced, *document, totals);
+    }
+    summary.unpaid.totals = ordered(unpaid, workingCurrency);
+    summary.invoiced.totals = ordered(invoiced, workingCurrency);
+    return summary;
+}
+
+QString DocumentSummaryTexts::countText(int count)
+{
+    return count == 1 ? tr("%1 doklad").arg(count) : tr("%1 dokladov").arg(count);
+}
+
+QString DocumentSummaryTexts::netLine(const QString &netText)
+{
+    return tr("bez DPH:") + u' ' + netText;
+}
+
+} // namespace tolm

@@ -1,0 +1,270 @@
+// The operations behind the document detail: the next number of a series, the derived documents,
+// paying and unpaying with the billed projects, and the entries of the "Akcie" menu.
+#include "invoicing/list/DocumentActions.h"
+#include "model/StoreQueries.h"
+#include "model/UuidText.h"
+#include "support/FormsFixture.h"
+
+namespace tolm::test {
+namespace {
+
+class DocumentActionsTest : public FormsFixture {
+protected:
+    DocumentActions actions{*context, settings, clock};
+};
+
+struct NumberCase {
+    const char *name;
+    QString format;
+    qint64 counter;
+    QStringList storedInvoices;
+    QString expected;
+};
+
+TEST_F(DocumentActionsTest, NextInvoiceNumberFollowsStoredDocumentsAndCounter)
+{
+    // The clock stands in March 2025; prefix "F".
+    const QList<NumberCase> cases = {
+        {"nothing stored", "PREFIX_YEAR_NUM", 1, {}, "F2025001"},
+        {"above the highest", "PREFIX_YEAR_NUM", 5, {"F2025003", "F2025007"}, "F2025008"},
+        {"counter above", "PREFIX_YEAR_NUM", 20, {"F2025003", "F2025007"}, "F2025020"},
+        {"last year does not count", "PREFIX_YEAR_NUM", 1, {"F2024099"}, "F2025001"},
+        {"not a whole number", "PREFIX_YEAR_NUM", 1, {"F2025007a"}, "F2025001"},
+        {"four digits", "PREFIX_YEAR_NUM", 1, {"F20251000"}, "F20251001"},
+        {"prefix only", "PREFIX_NUM", 7, {}, "F007"},
+        {"with month", "PREFIX_YEAR_MONTH_NUM", 1, {"F202503004"}, "F202503005"},
+        {"year only", "YEAR_NUM", 1, {"2025041"}, "2025042"},
+        {"slashes", "PREFIX_SLASH_YEAR_SLASH_NUM", 1, {"F/2025/009"}, "F/2025/010"},
+        {"unknown format", "NO_SUCH", 1, {}, "F2025001"},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const InvoicePtr &document : storedDocuments())
+            context->remove(document);
+        ASSERT_TRUE(context->save());
+        settings.invNumberFormatRaw.set(c.format);
+        settings.invFCounter.set(c.counter);
+        for (const QString &number : c.storedInvoices)
+            addDocument(InvoiceType::invoice, number, {});
+        EXPECT_EQ(actions.nextDocumentNumber(InvoiceType::invoice), c.expected);
+        EXPECT_EQ(settings.invFCounter(), c.counter) << "reading the next number advances no counter";
+    }
+}
+
+TEST_F(DocumentActionsTest, EachTypeCountsOnlyItsOwnDocuments)
+{
+    settings.invDBPrefix.set(QStringLiteral("F"));
+    addDocument(InvoiceType::invoice, QStringLiteral("F2025004"), {});
+    EXPECT_EQ(actions.nextDocumentNumber(InvoiceType::creditNote), QStringLiteral("F2025001"));
+    EXPECT_EQ(actions.nextDocumentNumber(InvoiceType::invoice), QStringLiteral("F2025005"));
+}
+
+TEST_F(DocumentActionsTest, TaxDocumentOfAPaidProformaIsPaidOnTheProformasDay)
+{
+    const InvoicePtr proforma = addDocument(InvoiceType::proforma, QStringLiteral("ZF2025002"),
+                                            {heading(QStringLiteral("Strih")), line(QStringLiteral("Práca"), 2, 100)});
+    const QDateTime paidOn(QDate(2025, 3, 3), QTime(9, 15));
+    proforma->setIsPaid(true);
+    proforma->setPaidAt(paidOn);
+    ASSERT_TRUE(context->save());
+
+    const DerivedDocument result = actions.issueTaxDocument(*proforma);
+    ASSERT_TRUE(result.document) << result.error.toStdString();
+    const Invoice &tax = *result.document;
+    EXPECT_EQ(tax.type(), InvoiceType::invoice);
+    EXPECT_EQ(tax.number(), QStringLiteral("F2025001"));
+    EXPECT_EQ(tax.variableSymbol(), QStringLiteral("2025001"));
+    EXPECT_EQ(tax.relatedInvoiceNumber(), QStringLiteral("ZF2025002"));
+    EXPECT_EQ(tax.notes(), QStringLiteral("Daňový doklad k zálohovej faktúre ZF2025002"));
+    EXPECT_EQ(tax.lineItems(), proforma->lineItems());
+    EXPECT_TRUE(tax.isPaid());
+    EXPECT_EQ(tax.paidAt(), paidOn);
+    EXPECT_EQ(tax.deliveryDate().date(), QDate(2025, 3, 3));
+    EXPECT_EQ(tax.issueDate().date(), QDate(2025, 3, 14));
+    EXPECT_EQ(tax.dueDate().date(), QDate(2025, 3, 28)) << "issue day plus the 14 days of the settings";
+    EXPECT_FALSE(proforma->relatedInvoiceNumber().size()) << "the proforma is not changed";
+    EXPECT_EQ(storedDocuments().size(), 2);
+}
+
+TEST_F(DocumentActionsTest, TaxDocumentOfAnUnpaidProformaIsUnpaidAndDeliveredToday)
+{
+    const InvoicePtr proforma =
+        addDocument(InvoiceType::proforma, QStringLiteral("ZF2025002"), {line(QStringLiteral("Práca"), 1, 50)});
+    const DerivedDocument result = actions.issueTaxDocument(*proforma);
+    ASSERT_TRUE(result.document);
+    EXPECT_FALSE(result.document->isPaid());
+    EXPECT_FALSE(result.document->paidAt());
+    EXPECT_EQ(result.document->deliveryDate().date(), QDate(2025, 3, 14));
+}
+
+TEST_F(DocumentActionsTest, CreditNoteNegatesPricesAndKeepsHeadings)
+{
+    const InvoiceLineItem title = heading(QStringLiteral("Zostrih"));
+    const InvoiceLineItem work = line(QStringLiteral("Práca"), 2, 100, 10.0);
+    for (InvoiceType sourceType : {InvoiceType::invoice, InvoiceType::quote, InvoiceType::proforma}) {
+        SCOPED_TRACE(rawValue(sourceType).toStdString());
+        const InvoicePtr source = addDocument(sourceType, QStringLiteral("X2025001"), {title, work});
+        const DerivedDocument result = actions.issueCreditNote(*source);
+        ASSERT_TRUE(result.document) << result.error.toStdString();
+        const Invoice &note = *result.document;
+        EXPECT_EQ(note.type(), InvoiceType::creditNote);
+        EXPECT_EQ(note.relatedInvoiceNumber(), QStringLiteral("X2025001"));
+        EXPECT_EQ(note.notes(), QStringLiteral("Dobropis k faktúre X2025001"));
+        EXPECT_FALSE(note.isPaid());
+        const QList<InvoiceLineItem> items = note.lineItems();
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0], title);
+        EXPECT_EQ(items[1].id, work.id);
+        EXPECT_EQ(items[1].quantity, 2);
+        EXPECT_EQ(items[1].unitPrice, -100);
+        EXPECT_EQ(items[1].vatRate, 10.0);
+    }
+    // Three credit notes in a row: consecutive numbers, and the counter stays.
+    QStringList numbers;
+    for (const InvoicePtr &document : storedDocuments()) {
+        if (document->type() == InvoiceType::creditNote)
+            numbers.append(document->number());
+    }
+    EXPECT_EQ(numbers, (QStringList{"DB2025001", "DB2025002", "DB2025003"}));
+    EXPECT_EQ(settings.invDBCounter(), 1);
+}
+
+TEST_F(DocumentActionsTest, DuplicateIsAnOrdinaryUnpaidDocumentDeliveredOnTheSourcesPaymentDay)
+{
+    const InvoicePtr source =
+        addDocument(InvoiceType::quote, QStringLiteral("CP2025004"), {line(QStringLiteral("Návrh"), 1, 300)});
+    source->setNotes(QStringLiteral("Platí 30 dní"));
+    source->setIsPaid(true);
+    source->setPaidAt(QDateTime(QDate(2025, 3, 10), QTime(16, 0)));
+    source->setRecurringFrequency(RecurringFrequency::monthly);
+    source->setRecurringNextDate(QDateTime(QDate(2025, 4, 10), QTime(12, 0)));
+    source->setIsRecurringTemplate(true);
+    source->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+    source->setInvoiceLanguage(QStringLiteral("en"));
+    source->setBuyerCountry(QStringLiteral("DE"));
+    source->setDeliveryMethod(QStringLiteral("Kuriér"));
+    source->setSellerSWIFT(QStringLiteral("TATRSKBX"));
+    source->setConstantSymbol(QStringLiteral("0308"));
+    source->setPaymentLink(QStringLiteral("https://platby.example.com/x"));
+    source->setSpecificSymbol(QStringLiteral("77"));
+    ASSERT_EQ(source->setLinkedProjectIds({QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001")}),
+              ListWrite::Written);
+    ASSERT_EQ(source->setEmailLog({{QUuid::createUuid(), QStringLiteral("a@example.com"), clock.now(), false}}),
+              ListWrite::Written);
+    ASSERT_TRUE(context->save());
+
+    const DerivedDocument result = actions.duplicateDocument(*source);
+    ASSERT_TRUE(result.document);
+    const Invoice &copy = *result.document;
+    EXPECT_EQ(copy.type(), InvoiceType::quote);
+    EXPECT_EQ(copy.number(), QStringLiteral("CP2025005"));
+    EXPECT_EQ(copy.notes(), QStringLiteral("Platí 30 dní"));
+    EXPECT_EQ(copy.lineItems(), source->lineItems());
+    EXPECT_FALSE(copy.isPaid());
+    EXPECT_EQ(copy.deliveryDate().date(), QDate(2025, 3, 10));
+    EXPECT_TRUE(copy.relatedInvoiceNumber().isEmpty());
+    EXPECT_FALSE(copy.isRecurringTemplate());
+    EXPECT_TRUE(copy.recurringFrequencyRaw().isEmpty());
+    EXPECT_FALSE(copy.recurringNextDate());
+    EXPECT_TRUE(copy.linkedProjectIds().isEmpty());
+    EXPECT_TRUE(copy.emailLog().isEmpty());
+    EXPECT_TRUE(copy.specificSymbol().isEmpty());
+    EXPECT_EQ(copy.invoiceLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(copy.buyerCountry(), QStringLiteral("DE"));
+    EXPECT_EQ(copy.sellerCountry(), QStringLiteral("SK"));
+    EXPECT_EQ(copy.deliveryMethod(), QStringLiteral("Kuriér"));
+    EXPECT_EQ(copy.sellerSWIFT(), QStringLiteral("TATRSKBX"));
+    EXPECT_EQ(copy.constantSymbol(), QStringLiteral("0308"));
+    EXPECT_EQ(copy.paymentLink(), QStringLiteral("https://platby.example.com/x"));
+    EXPECT_NE(copy.id(), source->id());
+}
+
+TEST_F(DocumentActionsTest, AFailedSaveStoresNoDerivedDocumentAndSaysSo)
+{
+    const InvoicePtr source = addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line("a", 1, 1)});
+    refuseNewDocuments();
+    const DerivedDocument result = actions.duplicateDocument(*source);
+    EXPECT_FALSE(result.document);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(storedDocuments().size(), 1);
+}
+
+TEST_F(DocumentActionsTest, MarkPaidPaysTheBilledProjectsThatStillExist)
+{
+    const ProjectPtr kept = addProject(QStringLiteral("Reklama"), QStringLiteral("Klient"), 40, {3600});
+    const ProjectPtr gone = addProject(QStringLiteral("Spot"), QStringLiteral("Klient"), 40, {3600});
+    const ProjectPtr other = addProject(QStringLiteral("Iné"), QStringLiteral("Klient"), 40, {3600});
+    const InvoicePtr document = addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line("a", 1, 1)});
+    ASSERT_EQ(document->setLinkedProjectIds({uuidText(kept->id()), uuidText(gone->id())}), ListWrite::Written);
+    kept->setIsPaid(true);
+    kept->setPaidAt(QDateTime(QDate(2025, 1, 1), QTime(8, 0)));
+    context->remove(gone);
+    ASSERT_TRUE(context->save());
+
+    clock.set(QDateTime(QDate(2025, 3, 20), QTime(15, 45)));
+    EXPECT_TRUE(actions.markPaid(*document).isEmpty());
+    EXPECT_TRUE(document->isPaid());
+    EXPECT_EQ(document->paidAt(), clock.now());
+    EXPECT_TRUE(kept->isPaid());
+    EXPECT_EQ(kept->paidAt(), clock.now()) << "an earlier payment day of the project is replaced";
+    EXPECT_FALSE(other->isPaid());
+
+    EXPECT_TRUE(actions.markUnpaid(*document).isEmpty());
+    EXPECT_FALSE(document->isPaid());
+    EXPECT_FALSE(document->paidAt());
+    EXPECT_TRUE(kept->isPaid()) << "the project keeps its paid state";
+}
+
+TEST_F(DocumentActionsTest, AFailedMarkPaidPutsEverythingBack)
+{
+    const ProjectPtr project = addProject(QStringLiteral("Reklama"), QStringLiteral("Klient"), 40, {3600});
+    const InvoicePtr document = addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line("a", 1, 1)});
+    ASSERT_EQ(document->setLinkedProjectIds({uuidText(project->id())}), ListWrite::Written);
+    ASSERT_TRUE(context->save());
+    refuseDocumentChanges();
+    EXPECT_FALSE(actions.markPaid(*document).isEmpty());
+    EXPECT_FALSE(document->isPaid());
+    EXPECT_FALSE(document->paidAt());
+    EXPECT_FALSE(project->isPaid());
+}
+
+TEST_F(DocumentActionsTest, DeletingTouchesNothingElse)
+{
+    const InvoicePtr proforma = addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line("a", 1, 1)});
+    const InvoicePtr tax = actions.issueTaxDocument(*proforma).document;
+    ASSERT_TRUE(tax);
+    EXPECT_TRUE(actions.deleteDocuments({proforma}).isEmpty());
+    ASSERT_EQ(storedDocuments().size(), 1);
+    EXPECT_EQ(storedDocuments().first()->relatedInvoiceNumber(), QStringLiteral("ZF2025001"));
+}
+
+TEST(DocumentMenu, ItemsFollowTypeAndPayment)
+{
+    using Item = DocumentMenuItem;
+    struct Case {
+        const char *typeRaw;
+        bool paid;
+        QList<Item> expected;
+    };
+    const QList<Case> cases = {
+        {"invoice", false, {Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
+        {"invoice", true, {Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
+        {"proforma", false, {Item::issueTaxDocument, Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
+        {"proforma", true, {Item::issueTaxDocument, Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
+        {"quote", false, {Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
+        {"creditNote", false, {Item::duplicate, Item::sendReminder}},
+        {"somethingElse", true, {Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
+    };
+    FakeClock clock;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typeRaw) + (c.paid ? " paid" : " unpaid"));
+        Invoice::Fields fields;
+        fields.typeRaw = QString::fromLatin1(c.typeRaw);
+        const InvoicePtr document = Invoice::create(fields, clock);
+        document->setIsPaid(c.paid);
+        EXPECT_EQ(documentMenuItems(*document), c.expected);
+    }
+}
+
+} // namespace
+} // namespace tolm::test

@@ -1,0 +1,244 @@
+// What the document list decides: the type filter, the search, the summary cards, the row and
+// status texts, the blocks of the detail and the file names made from document numbers.
+#include "invoicing/list/DocumentBlocks.h"
+#include "invoicing/list/DocumentListFilter.h"
+#include "invoicing/list/DocumentStatus.h"
+#include "invoicing/list/DocumentSummary.h"
+#include "model/DocumentFileName.h"
+#include "support/FormsFixture.h"
+
+#include <limits>
+
+namespace tolm::test {
+namespace {
+
+class DocumentListRulesTest : public FormsFixture {
+protected:
+    InvoicePtr document(const char *typeRaw, const QString &number, const QList<InvoiceLineItem> &lines = {},
+                        const QString &currency = QStringLiteral("EUR"), bool paid = false)
+    {
+        InvoicePtr d = addDocument(InvoiceType::invoice, number, lines);
+        d->setTypeRaw(QString::fromLatin1(typeRaw));
+        d->setCurrency(currency);
+        d->setIsPaid(paid);
+        EXPECT_TRUE(context->save());
+        return d;
+    }
+    static QStringList numbers(const QList<InvoicePtr> &documents)
+    {
+        QStringList result;
+        for (const InvoicePtr &d : documents)
+            result.append(d->number());
+        return result;
+    }
+};
+
+TEST_F(DocumentListRulesTest, TypeFilterAndSearch)
+{
+    const InvoicePtr invoice = document("invoice", QStringLiteral("2024ABC001"));
+    const InvoicePtr credit = document("creditNote", QStringLiteral("DB1"));
+    const InvoicePtr proforma = document("proforma", QStringLiteral("ZF1"), {line(QStringLiteral("ABC služby"), 1, 1)});
+    const InvoicePtr quote = document("quote", QStringLiteral("CP1"));
+    const InvoicePtr odd = document("estimate", QStringLiteral("X1"));
+    quote->setBuyerName(QStringLiteral("Pán Abc"));
+    credit->setBuyerCompany(QStringLiteral("ABC s.r.o."));
+    credit->setBuyerName(QStringLiteral("Eva"));
+    const QList<InvoicePtr> all = {invoice, credit, proforma, quote, odd};
+
+    struct Case {
+        const char *name;
+        DocumentListFilter filter;
+        QString search;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"all", DocumentListFilter::all, {}, {"2024ABC001", "DB1", "ZF1", "CP1", "X1"}},
+        {"invoices and credit notes", DocumentListFilter::invoices, {}, {"2024ABC001", "DB1"}},
+        {"proformas", DocumentListFilter::proformas, {}, {"ZF1"}},
+        {"quotes", DocumentListFilter::quotes, {}, {"CP1"}},
+        {"number, buyer name and line, not company", DocumentListFilter::all, "abc", {"2024ABC001", "ZF1", "CP1"}},
+        {"search narrows a type", DocumentListFilter::invoices, "abc", {"2024ABC001"}},
+        {"blanks are searched", DocumentListFilter::all, " ", {"2024ABC001", "ZF1", "CP1", "X1"}},
+        {"nothing found", DocumentListFilter::all, "zzz", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(numbers(filterDocuments(all, c.filter, c.search)), c.expected);
+    }
+}
+
+TEST_F(DocumentListRulesTest, CardsTotalEachCurrencyApartAndLeaveQuotesOut)
+{
+    settings.currencySymbolPositionRaw.set(QStringLiteral("BEFORE"));
+    const InvoicePtr euros = document("invoice", QStringLiteral("F1"), {line("a", 1, 100)});
+    const InvoicePtr crowns = document("invoice", QStringLiteral("F2"), {line("b", 1, 1000)}, QStringLiteral("CZK"));
+    crowns->setIsVatPayer(false);
+    const InvoicePtr paid = document("proforma", QStringLiteral("ZF1"), {line("c", 10, 100)}, QStringLiteral("EUR"), true);
+    const InvoicePtr credit = document("creditNote", QStringLiteral("DB1"), {line("d", 1, -50)});
+    const InvoicePtr quote = document("quote", QStringLiteral("CP1"), {line("e", 1, 9999)});
+
+    const DocumentSummary summary = summarizeDocuments({euros, crowns, paid, credit, quote}, QStringLiteral("EUR"));
+    EXPECT_EQ(summary.unpaid.count, 3);
+    EXPECT_EQ(summary.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€60.00 · Kč1000.00"));
+    EXPECT_EQ(summary.unpaid.netText(CurrencySymbolPosition::before), QStringLiteral("€50.00 · Kč1000.00"));
+    EXPECT_EQ(summary.invoiced.count, 4);
+    EXPECT_EQ(summary.invoiced.grossText(CurrencySymbolPosition::after), QStringLiteral("1260.00 € · 1000.00 Kč"));
+    EXPECT_EQ(DocumentSummaryTexts::countText(1), QStringLiteral("1 doklad"));
+    EXPECT_EQ(DocumentSummaryTexts::countText(3), QStringLiteral("3 dokladov"));
+
+    // Only quotes shown: neither card.
+    const DocumentSummary quotes = summarizeDocuments({quote}, QStringLiteral("EUR"));
+    EXPECT_FALSE(quotes.showsUnpaid());
+    EXPECT_FALSE(quotes.showsInvoiced());
+
+    // No VAT anywhere: no net line.
+    crowns->setIsPaid(false);
+    EXPECT_FALSE(summarizeDocuments({crowns}, QStringLiteral("EUR")).unpaid.netText(CurrencySymbolPosition::before));
+}
+
+TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)
+{
+    const QDateTime now(QDate(2025, 3, 14), QTime(10, 30));
+    struct Case {
+        const char *name;
+        bool paid;
+        QDateTime due;
+        DocumentPaymentState expected;
+    };
+    const QList<Case> cases = {
+        {"a minute ago", false, now.addSecs(-60), DocumentPaymentState::overdue},
+        {"a second ago", false, now.addSecs(-1), DocumentPaymentState::overdue},
+        {"in a second", false, now.addSecs(1), DocumentPaymentState::unpaid},
+        {"tomorrow", false, now.addDays(1), DocumentPaymentState::unpaid},
+        {"paid long ago due", true, now.addDays(-30), DocumentPaymentState::paid},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paymentState(c.paid, c.due, now), c.expected);
+    }
+    EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::overdue), QStringLiteral("Po splatnosti"));
+}
+
+TEST(DocumentBlocksTexts, QuantitiesPrintWholeNumbersInFull)
+{
+    struct Case {
+        double quantity;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {2, "2"},
+        {1.5, "1.50"},
+        {0.333, "0.33"},
+        {-3, "-3"},
+        {1e20, "100000000000000000000"},
+        {-1e19, "-10000000000000000000"},
+        {9.3e18, "9300000000000000000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(itemQuantityText(c.quantity), c.expected) << c.quantity;
+}
+
+TEST_F(DocumentListRulesTest, BlocksOfAVatPayersDocument)
+{
+    const InvoicePtr d = document("invoice", QStringLiteral("F1"),
+                                  {heading(QStringLiteral("Strih")), line(QStringLiteral("Práca"), 2, 100),
+                                   line(QStringLiteral("Hudba"), 1, 10, 20.5), line(QStringLiteral("Kniha"), 1, 10, 0)});
+    d->setBuyerCompany(QStringLiteral("Kupec s.r.o."));
+    d->setBuyerName(QStringLiteral("Ján Kupec"));
+    d->setSellerICO(QString());
+    const DocumentBlocks blocks = documentBlocks(*d, CurrencySymbolPosition::before);
+
+    EXPECT_EQ(blocks.seller.caption, QStringLiteral("Dodávateľ"));
+    EXPECT_EQ(blocks.seller.headline, QStringLiteral("Štúdio Nova s.r.o."));
+    EXPECT_TRUE(blocks.seller.rows.isEmpty()) << "no label rows for fields that are not set";
+    EXPECT_EQ(blocks.buyer.headline, QStringLiteral("Kupec s.r.o."));
+    EXPECT_EQ(blocks.buyer.subheadline, QStringLiteral("Ján Kupec"));
+    ASSERT_EQ(blocks.dates.dates.size(), 3);
+    EXPECT_EQ(blocks.dates.dates[0].label, QStringLiteral("Vystavenie"));
+    EXPECT_EQ(blocks.dates.paymentRows.size(), 2);
+
+    ASSERT_EQ(blocks.items.size(), 4);
+    EXPECT_TRUE(blocks.items[0].isHeading);
+    EXPECT_EQ(blocks.items[1].quantity, QStringLiteral("2"));
+    EXPECT_EQ(blocks.items[1].vat, QStringLiteral("20 %"));
+    EXPECT_EQ(blocks.items[1].grossUnitPrice, QStringLiteral("€120.00"));
+    EXPECT_EQ(blocks.items[1].total, QStringLiteral("€240.00"));
+    EXPECT_EQ(blocks.items[2].vat, QStringLiteral("20.5 %"));
+    EXPECT_EQ(blocks.items[3].vat, QStringLiteral("—"));
+    EXPECT_EQ(blocks.items[3].grossUnitPrice, QStringLiteral("€10.00"));
+
+    const TotalsBlock &t = blocks.totals;
+    EXPECT_EQ(t.taxBase.value, QStringLiteral("€220.00"));
+    ASSERT_EQ(t.vatRows.size(), 3);
+    EXPECT_EQ(t.vatRows[0].value, QStringLiteral("€0.00"));
+    EXPECT_EQ(t.vatRows[1].value, QStringLiteral("€40.00"));
+    EXPECT_EQ(t.vatRows[2].value, QStringLiteral("€2.05"));
+    EXPECT_EQ(t.total.value, QStringLiteral("€262.05"));
+    EXPECT_TRUE(t.notVatPayerNote.isEmpty());
+    EXPECT_FALSE(t.deposit);
+}
+
+TEST_F(DocumentListRulesTest, BlocksOutsideVatInAnotherLanguageAndTheDepositRow)
+{
+    const InvoicePtr d = document("invoice", QStringLiteral("F2"), {line(QStringLiteral("Práca"), 1, 100, 20)});
+    d->setIsVatPayer(false);
+    d->setInvoiceLanguage(QStringLiteral("de"));
+    DocumentBlocks blocks = documentBlocks(*d, CurrencySymbolPosition::after);
+    EXPECT_EQ(blocks.items[0].vat, QStringLiteral("—"));
+    EXPECT_EQ(blocks.items[0].grossUnitPrice, QStringLiteral("100.00 €"));
+    EXPECT_TRUE(blocks.totals.vatRows.isEmpty());
+    EXPECT_EQ(blocks.totals.total.value, QStringLiteral("100.00 €"));
+    EXPECT_FALSE(blocks.totals.notVatPayerNote.isEmpty());
+    EXPECT_EQ(blocks.seller.caption, QStringLiteral("Dodávateľ")) << "captions follow the interface";
+    EXPECT_EQ(blocks.dates.dates[0].value, QStringLiteral("01.03.2025")) << "dates follow the document language";
+
+    // A paid tax document with its proforma: the amount due is 0.
+    d->setRelatedInvoiceNumber(QStringLiteral("ZF7"));
+    EXPECT_FALSE(documentBlocks(*d, CurrencySymbolPosition::after).totals.deposit);
+    d->setIsPaid(true);
+    blocks = documentBlocks(*d, CurrencySymbolPosition::after);
+    ASSERT_TRUE(blocks.totals.deposit);
+    EXPECT_EQ(blocks.totals.deposit->value, QStringLiteral("0.00 €"));
+    EXPECT_TRUE(blocks.totals.deposit->note.endsWith(QStringLiteral(" ZF7")));
+    EXPECT_EQ(blocks.totals.total.value, QStringLiteral("100.00 €")) << "the total keeps the whole amount";
+    d->setTypeRaw(QStringLiteral("proforma"));
+    EXPECT_FALSE(documentBlocks(*d, CurrencySymbolPosition::after).totals.deposit);
+}
+
+TEST_F(DocumentListRulesTest, SendingHistoryInOrder)
+{
+    const InvoicePtr d = document("invoice", QStringLiteral("F3"));
+    ASSERT_EQ(d->setEmailLog({{QUuid::createUuid(), QStringLiteral("a@example.com"), clock.now(), false},
+                              {QUuid::createUuid(), QStringLiteral("b@example.com"), clock.now().addDays(9), true}}),
+              ListWrite::Written);
+    const QList<SendingRow> rows = sendingHistory(*d);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].text, QStringLiteral("Faktúra odoslaná na"));
+    EXPECT_EQ(rows[0].email, QStringLiteral("a@example.com"));
+    EXPECT_TRUE(rows[1].isReminder);
+    EXPECT_EQ(rows[1].text, QStringLiteral("Upomienka odoslaná na"));
+}
+
+TEST(DocumentFileNameRules, OnePlainNameInsideTheChosenFolder)
+{
+    struct Case {
+        QString number;
+        std::optional<QString> expected;
+    };
+    const QList<Case> cases = {
+        {"F2025007", "F2025007.pdf"},
+        {"F/2025/007", "F-2025-007.pdf"},
+        {"../../x", "..-..-x.pdf"},
+        {"a\\b:c", "a-b-c.pdf"},
+        {QStringLiteral("F\n1\t2"), "F-1-2.pdf"},
+        {"Faktúra 1", "Faktúra 1.pdf"},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"..", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(documentFileName(c.number, QStringLiteral(".pdf")), c.expected) << c.number.toStdString();
+}
+
+} // namespace
+} // namespace tolm::test

@@ -1,0 +1,308 @@
+// Drives the "Faktúry" tab as a user would: filtering, searching, selecting, deleting with the
+// confirmation, the navigation request of another screen, and the detail's actions (mark paid,
+// derived documents that the list then shows). Pictures of the list and a detail are left in
+// <build>/test-artifacts/documents/.
+#include "invoicing/forms/SegmentedControlWidget.h"
+#include "invoicing/list/ContentUnavailableWidget.h"
+#include "invoicing/list/DocumentItemsWidget.h"
+#include "invoicing/list/DocumentStatusBadge.h"
+#include "invoicing/list/InvoiceDetailView.h"
+#include "invoicing/list/InvoicesView.h"
+#include "invoicing/list/SummaryCard.h"
+#include "model/UuidText.h"
+#include "platform/fake/FakeTaskScheduler.h"
+#include "support/FormsFixture.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace tolm::test {
+namespace {
+
+class InvoicesScreen : public FormsFixture {
+protected:
+    InvoicesScreen() : m_previousLocale(QLocale()) { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    ~InvoicesScreen() override { QLocale::setDefault(m_previousLocale); }
+
+    InvoicesView *makeView()
+    {
+        m_view = std::make_unique<InvoicesView>(
+            InvoicesView::Services{*context, settings, scheduler, clock, dialogs});
+        m_view->resize(1180, 760);
+        m_view->show();
+        QCoreApplication::processEvents();
+        return m_view.get();
+    }
+    // Lets the store's change signal arrive.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QStringList shownNumbers() const
+    {
+        QStringList numbers;
+        const QAbstractItemModel *model = m_view->list()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            numbers.append(model->index(row, 0).data().toString());
+        return numbers;
+    }
+    void clickRow(int row)
+    {
+        const QRect rect = m_view->list()->visualRect(m_view->list()->model()->index(row, 0));
+        QTest::mouseClick(m_view->list()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCoreApplication::processEvents();
+    }
+    static QAbstractButton *button(QMessageBox *box, const QString &text)
+    {
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+    static QString picturePath(const QString &name)
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        return artifactsDir(QStringLiteral("documents")) + u'/' + name + suffix + QStringLiteral(".png");
+    }
+    // Documents created one after another (the list shows the newest first).
+    InvoicePtr stored(InvoiceType type, const QString &number, const QList<InvoiceLineItem> &lines,
+                      const QString &buyer = QStringLiteral("Ján Kupec"))
+    {
+        clock.advance(60);
+        InvoicePtr d = addDocument(type, number, lines);
+        d->setBuyerName(buyer);
+        EXPECT_TRUE(context->save());
+        return d;
+    }
+
+    FakeTaskScheduler scheduler{clock};
+    DocumentDialogs dialogs;
+    std::unique_ptr<InvoicesView> m_view;
+
+private:
+    QLocale m_previousLocale;
+};
+
+TEST_F(InvoicesScreen, WithoutDocumentsTheListAndTheDetailSayWhatToDo)
+{
+    InvoicesView *view = makeView();
+    EXPECT_TRUE(view->emptyList()->isVisible());
+    EXPECT_EQ(view->emptyList()->titleLabel()->text(), QStringLiteral("Žiadne doklady"));
+    EXPECT_EQ(view->emptyList()->descriptionLabel()->text(), QStringLiteral("Vytvor nový cez +"));
+    EXPECT_FALSE(view->unpaidCard()->isVisible());
+    EXPECT_FALSE(view->invoicedCard()->isVisible());
+    EXPECT_TRUE(view->noSelection()->isVisible());
+    EXPECT_EQ(view->noSelection()->titleLabel()->text(), QStringLiteral("Vyber doklad"));
+    EXPECT_EQ(view->newButton()->toolTip(), QStringLiteral("Nový doklad"));
+    EXPECT_EQ(view->exportButton()->toolTip(), QStringLiteral("Exportovať doklady ako PDF"));
+    EXPECT_EQ(view->settingsButton()->toolTip(), QStringLiteral("Nastavenia faktúr"));
+}
+
+TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
+{
+    stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih spotu"), 1, 100)});
+    stored(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 50)});
+    stored(InvoiceType::quote, QStringLiteral("CP2025001"), {line(QStringLiteral("Návrh"), 1, 999)},
+           QStringLiteral("Mária Nová"));
+    stored(InvoiceType::creditNote, QStringLiteral("DB2025001"), {line(QStringLiteral("Strih spotu"), 1, -20)});
+    InvoicesView *view = makeView();
+    EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "CP2025001", "ZF2025001", "F2025001"}));
+    EXPECT_FALSE(view->emptyList()->isVisible());
+    EXPECT_TRUE(view->unpaidCard()->isVisible());
+    EXPECT_EQ(view->unpaidCard()->countLabel()->text(), QStringLiteral("3 dokladov"));
+    EXPECT_EQ(view->unpaidCard()->grossLabel()->text(), QStringLiteral("€156.00"));
+    EXPECT_EQ(view->invoicedCard()->countLabel()->text(), QStringLiteral("3 dokladov"));
+
+    view->typePicker()->segment(1)->click();
+    EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "F2025001"}));
+    view->typePicker()->segment(3)->click();
+    EXPECT_EQ(shownNumbers(), (QStringList{"CP2025001"}));
+    EXPECT_FALSE(view->unpaidCard()->isVisible()) << "quotes never count";
+    EXPECT_FALSE(view->invoicedCard()->isVisible());
+    view->typePicker()->segment(0)->click();
+
+    QTest::keyClicks(view->searchField(), "strih");
+    EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "F2025001"}));
+    EXPECT_TRUE(view->clearSearchButton()->isVisible());
+    QTest::keyClicks(view->searchField(), "xyz");
+    EXPECT_TRUE(shownNumbers().isEmpty());
+    EXPECT_TRUE(view->emptyList()->isVisible());
+    EXPECT_FALSE(view->unpaidCard()->isVisible());
+    view->clearSearchButton()->click();
+    EXPECT_EQ(shownNumbers().size(), 4);
+    EXPECT_FALSE(view->clearSearchButton()->isVisible());
+
+    // Selecting a row shows its detail; a filter that hides it keeps the detail.
+    clickRow(2);
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->numberLabel()->text(), QStringLiteral("ZF2025001"));
+    view->typePicker()->segment(3)->click();
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->numberLabel()->text(), QStringLiteral("ZF2025001"));
+    view->typePicker()->segment(0)->click();
+    EXPECT_EQ(view->list()->currentIndex().row(), 2) << "the row is selected again";
+
+    // Delete asks; "Zrušiť" keeps the document.
+    view->list()->setFocus();
+    QTest::keyClick(view->list(), Qt::Key_Delete);
+    ASSERT_TRUE(view->message());
+    EXPECT_EQ(view->message()->text(), QStringLiteral("Vymazať doklad ZF2025001?"));
+    button(view->message(), QStringLiteral("Zrušiť"))->click();
+    settle();
+    EXPECT_EQ(shownNumbers().size(), 4);
+
+    // Deleting another row keeps the selection.
+    view->confirmDeleteRow(0);
+    ASSERT_TRUE(view->message());
+    button(view->message(), QStringLiteral("Vymazať"))->click();
+    settle();
+    EXPECT_EQ(shownNumbers(), (QStringList{"CP2025001", "ZF2025001", "F2025001"}));
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->numberLabel()->text(), QStringLiteral("ZF2025001"));
+
+    // Deleting the selected row clears the detail.
+    QTest::keyClick(view->list(), Qt::Key_Delete);
+    ASSERT_TRUE(view->message());
+    button(view->message(), QStringLiteral("Vymazať"))->click();
+    settle();
+    EXPECT_EQ(shownNumbers(), (QStringList{"CP2025001", "F2025001"}));
+    EXPECT_FALSE(view->detail());
+    EXPECT_TRUE(view->noSelection()->isVisible());
+    EXPECT_EQ(storedDocuments().size(), 2);
+}
+
+TEST_F(InvoicesScreen, ANavigationRequestShowsTheDocumentWhateverTheFilter)
+{
+    stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line("a", 1, 100)});
+    const InvoicePtr quote = stored(InvoiceType::quote, QStringLiteral("CP2025001"), {line("b", 1, 100)});
+    InvoicesView *view = makeView();
+    view->typePicker()->segment(1)->click();
+    QTest::keyClicks(view->searchField(), "F20");
+
+    settings.setInvoiceToNavigate(quote->id());
+    EXPECT_EQ(view->typePicker()->currentIndex(), 0);
+    EXPECT_EQ(view->searchField()->text(), QStringLiteral("F20")) << "the search stays";
+    EXPECT_FALSE(settings.invoiceToNavigate());
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->document(), quote) << "selected, though the search hides its row";
+
+    // A document stored by another screen just before its request is found too.
+    const InvoicePtr fresh = stored(InvoiceType::invoice, QStringLiteral("F2025002"), {line("c", 1, 1)});
+    view->searchField()->clear();
+    settings.setInvoiceToNavigate(fresh->id());
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->document(), fresh);
+    EXPECT_EQ(view->list()->currentIndex().row(), 0);
+
+    // An identifier of no document: the filter goes to "Všetky", the request is cleared, the selection stays.
+    view->typePicker()->segment(2)->click();
+    settings.setInvoiceToNavigate(QUuid::createUuid());
+    EXPECT_EQ(view->typePicker()->currentIndex(), 0);
+    EXPECT_FALSE(settings.invoiceToNavigate());
+    EXPECT_EQ(view->detail()->document(), fresh);
+}
+
+TEST_F(InvoicesScreen, DetailActionsPayAndDeriveDocumentsThatTheListThenShows)
+{
+    const ProjectPtr project = addProject(QStringLiteral("Spot"), QStringLiteral("Klient"), 40, {3600});
+    const InvoicePtr proforma = stored(InvoiceType::proforma, QStringLiteral("ZF2025003"),
+                                       {heading(QStringLiteral("Video")), line(QStringLiteral("Strih"), 2, 150)});
+    ASSERT_EQ(proforma->setLinkedProjectIds({uuidText(project->id())}), ListWrite::Written);
+    proforma->setNotes(QStringLiteral("Ďakujeme za spoluprácu."));
+    proforma->setBuyerCompany(QStringLiteral("Kupec s.r.o."));
+    proforma->setBuyerAddress(QStringLiteral("Dlhá 5, Košice, 040 01"));
+    proforma->setBuyerICO(QStringLiteral("87654321"));
+    ASSERT_TRUE(context->save());
+    InvoicesView *view = makeView();
+    clickRow(0);
+    InvoiceDetailView *detail = view->detail();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->typePill()->look().text, QStringLiteral("Zálohová faktúra"));
+    EXPECT_EQ(detail->statusPill()->look().text, QStringLiteral("Neuhradená"));
+    EXPECT_TRUE(detail->markPaidButton()->isVisible());
+    EXPECT_TRUE(detail->notesBlock()->isVisible());
+    EXPECT_FALSE(detail->relatedRow()->isVisible());
+    EXPECT_TRUE(detail->partiesBlock()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(picturePath(QStringLiteral("documents-list"))));
+
+    clock.advance(3600);
+    detail->markPaidButton()->click();
+    settle();
+    EXPECT_TRUE(proforma->isPaid());
+    EXPECT_TRUE(project->isPaid());
+    EXPECT_EQ(project->paidAt(), clock.now());
+    EXPECT_EQ(detail->statusPill()->look().text, QStringLiteral("Uhradená"));
+    EXPECT_FALSE(detail->markPaidButton()->isVisible());
+
+    // "Vystaviť daňový doklad": the list switches to "Všetky" at once and shows the new invoice a
+    // moment later.
+    view->typePicker()->segment(2)->click();
+    detail->issueTaxDocument();
+    settle();
+    EXPECT_EQ(view->typePicker()->currentIndex(), 0);
+    scheduler.advance(0.3);
+    settle();
+    ASSERT_TRUE(view->detail());
+    const InvoicePtr tax = view->detail()->document();
+    EXPECT_EQ(tax->number(), QStringLiteral("F2025001"));
+    EXPECT_TRUE(tax->isPaid());
+    EXPECT_EQ(view->detail()->relatedLabel()->text(), QStringLiteral("Vo vzťahu k: ZF2025003"));
+    EXPECT_TRUE(view->detail()->relatedRow()->isVisible());
+    EXPECT_EQ(view->list()->currentIndex().row(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->grab().save(picturePath(QStringLiteral("documents-tax-document"))));
+
+    // Its menu offers no tax document, and a credit note from it is numbered in its own series.
+    QStringList menu;
+    view->detail()->actionsMenu()->aboutToShow();
+    for (QAction *action : view->detail()->actionsMenu()->actions()) {
+        if (!action->isSeparator())
+            menu.append(action->text());
+    }
+    EXPECT_EQ(menu, (QStringList{"Vystaviť dobropis", "Duplikovať doklad", "Označiť ako neuhradenú"}));
+    view->detail()->issueCreditNote();
+    scheduler.advance(0.3);
+    settle();
+    EXPECT_EQ(view->detail()->document()->number(), QStringLiteral("DB2025001"));
+    EXPECT_EQ(storedDocuments().size(), 3);
+
+    // The detail's delete asks first too.
+    view->detail()->deleteButton()->click();
+    ASSERT_TRUE(view->detail()->message());
+    EXPECT_EQ(view->detail()->message()->text(), QStringLiteral("Vymazať doklad DB2025001?"));
+    button(view->detail()->message(), QStringLiteral("Vymazať"))->click();
+    settle();
+    EXPECT_EQ(storedDocuments().size(), 2);
+    EXPECT_FALSE(view->detail());
+}
+
+TEST_F(InvoicesScreen, ANewDocumentIsSelectedAMomentAfterItWasCreated)
+{
+    stored(InvoiceType::quote, QStringLiteral("CP2025001"), {line("a", 1, 1)});
+    InvoicesView *view = makeView();
+    view->typePicker()->segment(3)->click();
+    const InvoicePtr created = stored(InvoiceType::invoice, QStringLiteral("F2025009"), {line("b", 1, 1)});
+    settle();
+    view->controller().selectCreatedDocument(created);
+    EXPECT_FALSE(view->detail());
+    scheduler.advance(0.25);
+    ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->document(), created);
+    EXPECT_EQ(view->typePicker()->currentIndex(), 3) << "the filter stays";
+}
+
+} // namespace
+} // namespace tolm::test
