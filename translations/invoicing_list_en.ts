@@ -596,5 +596,9 @@ Kind regards</translation>
         <source>Nastavte SMTP server v Nastaveniach → E-mail.</source>
         <translation>Set up the SMTP server in Settings → E-mail.</translation>
     </message>
+    <message>
+        <source>Odosiela sa…</source>
+        <translation>Sending…</translation>
+    </message>
 </context>
 </TS>

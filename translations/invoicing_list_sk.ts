@@ -596,5 +596,9 @@ S pozdravom</translation>
         <source>Nastavte SMTP server v Nastaveniach → E-mail.</source>
         <translation>Nastavte SMTP server v Nastaveniach → E-mail.</translation>
     </message>
+    <message>
+        <source>Odosiela sa…</source>
+        <translation>Odosiela sa…</translation>
+    </message>
 </context>
 </TS>

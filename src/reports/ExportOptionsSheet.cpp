@@ -216,6 +216,16 @@ void ExportOptionsSheet::refresh()
     m_payment->setEnabled(!m_exporting);
     m_layout->setEnabled(!m_exporting);
     m_noProjects->setVisible(!canExport);
+    fitHeight();
+}
+
+void ExportOptionsSheet::fitHeight()
+{
+    // Notes come and go below the buttons: the sheet takes the height its rows need at its width,
+    // with no gap left behind and nothing squeezed.
+    QLayout *rows = layout();
+    rows->activate();
+    resize(width(), rows->hasHeightForWidth() ? rows->totalHeightForWidth(width()) : rows->totalSizeHint().height());
 }
 
 void ExportOptionsSheet::startExport(ExportFormat format)
@@ -274,6 +284,7 @@ void ExportOptionsSheet::showFailure(const QString &text)
     m_status->setStyleSheet(QStringLiteral("color: %1;").arg(style::css(style::red())));
     m_status->setText(text);
     m_status->show();
+    fitHeight();
 }
 
 } // namespace tolm

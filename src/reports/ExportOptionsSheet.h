@@ -72,6 +72,7 @@ private:
     void finishExport(const ExportJob &job, const ExportResult &result);
     void showFailure(const QString &text);
     void refresh();
+    void fitHeight();
 
     ExportSheetModel m_model;
     AppSettings &m_settings;

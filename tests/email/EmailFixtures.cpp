@@ -1,5 +1,6 @@
 #include "EmailFixtures.h"
 
+#include "invoicing/list/SmtpService.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 
@@ -67,6 +68,35 @@ EmailTranslations::EmailTranslations(const QString &language) : m_owner(new QObj
 EmailTranslations::~EmailTranslations()
 {
     delete m_owner;
+}
+
+void RecordingTransport::install(SmtpService &smtp)
+{
+    smtp.setTransport([this](const SmtpTransferRequest &request) {
+        if (m_held)
+            m_release.acquire();
+        QMutexLocker lock(&m_mutex);
+        m_sent << request;
+        return m_answers.isEmpty() ? SmtpResult() : m_answers.takeFirst();
+    });
+}
+
+QList<SmtpTransferRequest> RecordingTransport::sent() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_sent;
+}
+
+int RecordingTransport::sentCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_sent.size());
+}
+
+void RecordingTransport::answer(const QList<SmtpResult> &results)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answers = results;
 }
 
 } // namespace tolm::test

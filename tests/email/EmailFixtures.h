@@ -1,12 +1,21 @@
 #pragma once
 
+#include "invoicing/list/SmtpTransfer.h"
 #include "model/Client.h"
 #include "model/Invoice.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMutex>
 #include <QObject>
+#include <QSemaphore>
 #include <QTemporaryDir>
+
+#include <atomic>
+
+namespace tolm {
+class SmtpService;
+}
 
 namespace tolm::test {
 
@@ -34,6 +43,29 @@ private:
     QTemporaryDir m_dir;
     QObject *m_owner;
     bool m_ok = false;
+};
+
+// Stands in for the SMTP server behind an SmtpService: records every exchange and answers with the
+// queued results in turn (success when none is left). While held, each exchange waits for release().
+class RecordingTransport {
+public:
+    ~RecordingTransport() { m_release.release(100); }
+    void install(SmtpService &smtp);
+
+    QList<SmtpTransferRequest> sent() const;
+    int sentCount() const;
+    // The answers of the next exchanges, in order.
+    void answer(const QList<SmtpResult> &results);
+    void hold(bool held) { m_held = held; }
+    // Lets one held exchange go on.
+    void release() { m_release.release(); }
+
+private:
+    mutable QMutex m_mutex;
+    QList<SmtpTransferRequest> m_sent;
+    QList<SmtpResult> m_answers;
+    std::atomic<bool> m_held = false;
+    QSemaphore m_release;
 };
 
 } // namespace tolm::test

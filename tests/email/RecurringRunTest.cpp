@@ -20,12 +20,9 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
-
-#include <atomic>
 
 using namespace tolm;
 
@@ -47,15 +44,8 @@ protected:
         account.save(preferences);
         keychain.setSecret(QLatin1String(SmtpService::kKeychainService), QLatin1String(SmtpService::kKeychainAccount),
                            QStringLiteral("heslo"));
-        smtp.setTransport([this](const SmtpTransferRequest &request) {
-            if (holdTransfers)
-                release.acquire();
-            QMutexLocker lock(&sentMutex);
-            sent << request;
-            return SmtpResult();
-        });
+        transport.install(smtp);
     }
-    ~RecurringRunTest() override { release.release(100); }
 
     std::unique_ptr<ModelContext> openStore()
     {
@@ -122,12 +112,6 @@ protected:
         return result;
     }
 
-    int sentCount()
-    {
-        QMutexLocker lock(&sentMutex);
-        return int(sent.size());
-    }
-
     test::EmailTranslations translations;
     QTemporaryDir folder;
     std::unique_ptr<ModelContext> context;
@@ -136,10 +120,7 @@ protected:
     AppSettings settings{preferences, clock};
     FakeKeychain keychain;
     SmtpService smtp{preferences, keychain, QtTaskScheduler::shared()};
-    QMutex sentMutex;
-    QList<SmtpTransferRequest> sent;
-    std::atomic<bool> holdTransfers = false;
-    QSemaphore release;
+    test::RecordingTransport transport;
 };
 
 } // namespace
@@ -243,7 +224,8 @@ TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyA
     addClient(recurring, QStringLiteral("uctaren@zk.example"));
     ASSERT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 0))), 1);
 
-    ASSERT_EQ(sentCount(), 1);
+    const QList<SmtpTransferRequest> sent = transport.sent();
+    ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].recipients, QList<QString>({"uctaren@zk.example", "jana@example.test"}));
     EXPECT_TRUE(sent[0].message.contains("Subject: =?UTF-8?B?" +
                                          QStringLiteral("Faktúra F2025001").toUtf8().toBase64() + "?="));
@@ -270,7 +252,7 @@ TEST_F(RecurringRunTest, WithoutClientAddressOrAccountTheCopyIsIssuedButNotMaile
     preferences.setValue(QStringLiteral("smtp.host"), QString());
     ASSERT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 0))), 1);
 
-    EXPECT_EQ(sentCount(), 0);
+    EXPECT_EQ(transport.sentCount(), 0);
     for (const InvoicePtr &copy : copies())
         EXPECT_TRUE(copy->emailLog().isEmpty());
 }
@@ -295,11 +277,11 @@ TEST_F(RecurringRunTest, AFailedSaveIssuesAndMailsNothingAndTheNextStartTriesAga
     EXPECT_TRUE(copies().isEmpty());
     EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 3, 15));
     EXPECT_EQ(settings.invFCounter(), 1);
-    EXPECT_EQ(sentCount(), 0);
+    EXPECT_EQ(transport.sentCount(), 0);
 
     EXPECT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 5))), 1);
     EXPECT_EQ(copies().size(), 1);
-    EXPECT_EQ(sentCount(), 1);
+    EXPECT_EQ(transport.sentCount(), 1);
     EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 4, 15));
 }
 
@@ -307,18 +289,18 @@ TEST_F(RecurringRunTest, PassesNeverOverlap)
 {
     const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
     addClient(recurring, QStringLiteral("uctaren@zk.example"));
-    holdTransfers = true;
+    transport.hold(true);
     RecurringRun run({context.get(), &settings, &smtp, &clock});
     std::optional<int> issued;
     QObject::connect(&run, &RecurringRun::finished, [&](int n) { issued = n; });
     ASSERT_TRUE(run.run());
     EXPECT_TRUE(run.isRunning()) << "its mail is still under way";
     EXPECT_FALSE(run.run());
-    release.release();
+    transport.release();
     ASSERT_TRUE(test::waitUntil([&] { return issued.has_value(); }));
     EXPECT_EQ(*issued, 1);
     EXPECT_FALSE(run.isRunning());
-    holdTransfers = false;
+    transport.hold(false);
     issued.reset();
     ASSERT_TRUE(run.run());
     ASSERT_TRUE(test::waitUntil([&] { return issued.has_value(); }));

@@ -22,11 +22,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <atomic>
 
 using namespace tolm;
 
@@ -43,23 +40,13 @@ protected:
         account.username = QStringLiteral("jana@example.test");
         account.save(preferences);
         setPassword();
-        smtp.setTransport([this](const SmtpTransferRequest &request) {
-            if (holdTransfers)
-                release.acquire();
-            QMutexLocker lock(&sentMutex);
-            sent << request;
-            return failures.isEmpty() ? SmtpResult() : failures.takeFirst();
-        });
+        transport.install(smtp);
         invoice = test::sampleInvoice();
         context->insert(invoice);
         context->save();
     }
 
-    ~SendInvoiceEmailSheetTest() override
-    {
-        release.release(100);
-        delete sheet;
-    }
+    ~SendInvoiceEmailSheetTest() override { delete sheet; }
 
     void setPassword()
     {
@@ -102,12 +89,6 @@ protected:
         EXPECT_TRUE(image.save(test::artifactsDir(QStringLiteral("email")) + u'/' + name));
     }
 
-    int sentCount()
-    {
-        QMutexLocker lock(&sentMutex);
-        return int(sent.size());
-    }
-
     test::EmailTranslations translations;
     QTemporaryDir folder;
     std::unique_ptr<ModelContext> context;
@@ -116,11 +97,7 @@ protected:
     AppSettings settings{preferences, clock};
     FakeKeychain keychain;
     SmtpService smtp{preferences, keychain, QtTaskScheduler::shared()};
-    QMutex sentMutex;
-    QList<SmtpTransferRequest> sent;
-    QList<SmtpError> failures;
-    std::atomic<bool> holdTransfers = false;
-    QSemaphore release;
+    test::RecordingTransport transport;
     InvoicePtr invoice;
     QPointer<SendInvoiceEmailSheet> sheet;
 };
@@ -211,7 +188,8 @@ TEST_F(SendInvoiceEmailSheetTest, SendingWithACopyLogsTheRecipientSavesAndCloses
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Faktúra odoslaná"));
     EXPECT_EQ(alert->text(), QStringLiteral("✓ E-mail bol úspešne odoslaný na uctaren@zk.example."));
 
-    ASSERT_EQ(sentCount(), 2);
+    const QList<SmtpTransferRequest> sent = transport.sent();
+    ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent[0].recipients, QList<QString>({"uctaren@zk.example"}));
     EXPECT_TRUE(sent[0].message.contains("Content-Type: application/pdf; name=\"F2025001.pdf\""));
     EXPECT_TRUE(sent[0].message.contains("\r\n\r\nJVBERi0")) << "the attachment is a PDF";
@@ -235,12 +213,7 @@ TEST_F(SendInvoiceEmailSheetTest, AFailedCopyStillCountsAsSent)
     open();
     QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
     find<QCheckBox>("sendCopy")->setChecked(true);
-    smtp.setTransport([this](const SmtpTransferRequest &request) {
-        QMutexLocker lock(&sentMutex);
-        sent << request;
-        return sent.size() == 2 ? SmtpResult(SmtpError::transferFailed(55, QStringLiteral("Connection reset")))
-                                : SmtpResult();
-    });
+    transport.answer({SmtpResult(), SmtpError::transferFailed(55, QStringLiteral("Connection reset"))});
     QMessageBox *alert = sendAndWait();
     ASSERT_TRUE(alert);
     EXPECT_TRUE(alert->text().startsWith(QStringLiteral("✓")));
@@ -253,7 +226,7 @@ TEST_F(SendInvoiceEmailSheetTest, AFailedSendShowsTheReasonAndKeepsTheForm)
     QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
     find<QLineEdit>("subjectField")->setText(QStringLiteral("Vlastný predmet"));
     QTest::keyClicks(find<QLineEdit>("subjectField"), QStringLiteral("!"));
-    failures << SmtpError::transferFailed(67, QStringLiteral("Login denied"));
+    transport.answer({SmtpError::transferFailed(67, QStringLiteral("Login denied"))});
 
     QMessageBox *alert = sendAndWait();
     ASSERT_TRUE(alert);
@@ -274,16 +247,17 @@ TEST_F(SendInvoiceEmailSheetTest, ClosingDuringTheSendStillSendsAndLogs)
     open(InvoiceEmailMode::reminder);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Odoslať upomienku e-mailom"));
     QTest::keyClicks(find<QLineEdit>("toField"), QStringLiteral("klient@example.test"));
-    holdTransfers = true;
+    transport.hold(true);
     QTest::mouseClick(find<QPushButton>("sendButton"), Qt::LeftButton);
-    EXPECT_FALSE(find<QPushButton>("sendButton")->isVisible());
+    EXPECT_FALSE(find<QPushButton>("sendButton")->isEnabled());
+    EXPECT_EQ(find<QPushButton>("sendButton")->text(), QStringLiteral("Odosiela sa…"));
     EXPECT_TRUE(find<QProgressBar>("sendProgress")->isVisible());
     EXPECT_TRUE(find<QPushButton>("cancelButton")->isEnabled());
     saveShot(QStringLiteral("sheet-reminder-sending.png"));
 
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     delete sheet;
-    release.release();
+    transport.release();
     ASSERT_TRUE(test::waitUntil([this] { return invoice->emailLog().size() == 1; }));
     EXPECT_TRUE(invoice->emailLog()[0].isReminder);
     EXPECT_EQ(invoice->emailLog()[0].email, QStringLiteral("klient@example.test"));

@@ -56,6 +56,20 @@ protected:
         return std::make_unique<ExportOptionsSheet>(request, m_settings.settings(), m_clock, services);
     }
 
+    // The sheet as a Slovak user sees it: the tables of the reports' texts, built from the sources and
+    // installed while `owner` lives. False when they cannot be built.
+    bool installSlovakTexts(QObject &owner)
+    {
+        for (const char *language : {"sk", "en"}) {
+            const QString name = QStringLiteral("reports_") + QLatin1String(language);
+            if (runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
+                           {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/") + name + ".ts",
+                            QStringLiteral("-qm"), m_tables.filePath(name + ".qm")}) != 0)
+                return false;
+        }
+        return installTranslations(&owner, {QStringLiteral("sk")}, m_tables.path()) == QStringLiteral("sk");
+    }
+
     // Presses a button and waits until the export has finished.
     static void press(ExportOptionsSheet &s, QPushButton *button)
     {
@@ -67,6 +81,7 @@ protected:
     ScopedSharedAppSettings m_settings;
     ProjectPtr m_unpaid, m_paid, m_other;
     QTemporaryDir m_dir;
+    QTemporaryDir m_tables;
     QString m_answer;
     QString m_writeError;
     QStringList m_proposed;
@@ -207,17 +222,9 @@ TEST_F(ExportSheetTest, OpenersCanBeWatchedInTests)
 
 TEST_F(ExportSheetTest, LooksFinished)
 {
-    // The sheet as a Slovak user sees it: the tables of the reports' texts, built from the sources.
-    QTemporaryDir tables;
-    for (const char *language : {"sk", "en"}) {
-        const QString name = QStringLiteral("reports_") + QLatin1String(language);
-        if (runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
-                       {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/") + name + ".ts",
-                        QStringLiteral("-qm"), tables.filePath(name + ".qm")}) != 0)
-            GTEST_SKIP() << "lrelease is not installed";
-    }
     QObject translations;
-    ASSERT_EQ(installTranslations(&translations, {QStringLiteral("sk")}, tables.path()), QStringLiteral("sk"));
+    if (!installSlovakTexts(translations))
+        GTEST_SKIP() << "lrelease is not installed";
 
     const struct {
         const char *file;
@@ -238,4 +245,34 @@ TEST_F(ExportSheetTest, LooksFinished)
         EXPECT_GE(picture.height(), s->sizeHint().height());
         picture.save(QDir(artifactsDir(QStringLiteral("reports"))).filePath(QLatin1String(shot.file)));
     }
+}
+
+TEST_F(ExportSheetTest, TheSheetFitsItsNotesAndLeavesNoGapWhenTheyGo)
+{
+    QObject translations;
+    const bool slovak = installSlovakTexts(translations); // for the picture; the sizes hold either way
+    auto s = sheet({m_unpaid});
+    s->show();
+    QApplication::processEvents();
+    const int plain = s->height();
+
+    s->paymentPicker()->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_GT(s->height(), plain);
+    s->paymentPicker()->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(s->height(), plain);
+
+    // A failure long enough to wrap is shown whole, above the cancel button, inside the sheet.
+    m_answer = m_dir.filePath(QStringLiteral("report.csv"));
+    m_writeError = QStringLiteral("Súbor /home/user/Dokumenty/Reporty/2025/marec/report.csv sa nepodarilo zapísať: "
+                                  "na disku nie je miesto");
+    press(*s, s->csvButton());
+    QApplication::processEvents();
+    const QRect status = s->statusLabel()->geometry();
+    EXPECT_GE(status.height(), 2 * s->statusLabel()->fontMetrics().lineSpacing());
+    EXPECT_LE(status.bottom(), s->cancelButton()->geometry().top());
+    EXPECT_LE(s->cancelButton()->geometry().bottom(), s->height());
+    if (slovak)
+        s->grab().toImage().save(QDir(artifactsDir(QStringLiteral("reports"))).filePath("export-sheet-failure.png"));
 }

@@ -2,6 +2,7 @@
 
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/forms/EditInvoiceView.h"
+#include "invoicing/forms/FormPartsWidget.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "invoicing/list/DocumentBlocks.h"
 #include "invoicing/list/DocumentExport.h"
@@ -30,15 +31,6 @@
 namespace tolm {
 
 namespace {
-
-QFrame *divider(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("color: %1; background: %1;").arg(style::css(style::separator())));
-    return line;
-}
 
 QPushButton *barButton(const QString &text, const QString &symbol, QWidget *parent)
 {
@@ -90,10 +82,10 @@ InvoiceDetailView::InvoiceDetailView(InvoicePtr document, Services services, Nav
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addWidget(makeHeader());
-    m_column->addWidget(divider(content));
+    m_column->addWidget(formDivider(content));
     m_blocksHolder = new QWidget(content);
     m_column->addWidget(m_blocksHolder);
-    m_column->addWidget(divider(content));
+    m_column->addWidget(formDivider(content));
 
     auto *deleteRow = new QHBoxLayout;
     deleteRow->setContentsMargins(24, 12, 24, 12);
@@ -290,13 +282,13 @@ void InvoiceDetailView::rebuildBlocks()
     const DocumentBlocks blocks = documentBlocks(*m_document, m_services.settings.currencySymbolPosition());
     m_parties = new DocumentPartiesWidget(blocks, holder);
     column->addWidget(m_parties);
-    column->addWidget(divider(holder));
+    column->addWidget(formDivider(holder));
     m_items = new DocumentItemsWidget(blocks, holder);
     column->addWidget(m_items);
 
     m_notes = nullptr;
     if (!m_document->notes().isEmpty()) {
-        column->addWidget(divider(holder));
+        column->addWidget(formDivider(holder));
         m_notes = new QWidget(holder);
         auto *notes = new QVBoxLayout(m_notes);
         notes->setContentsMargins(20, 20, 20, 20);
@@ -313,7 +305,7 @@ void InvoiceDetailView::rebuildBlocks()
     m_history = nullptr;
     const QList<SendingRow> sendings = sendingHistory(*m_document);
     if (!sendings.isEmpty()) {
-        column->addWidget(divider(holder));
+        column->addWidget(formDivider(holder));
         m_history = new QWidget(holder);
         auto *history = new QVBoxLayout(m_history);
         history->setContentsMargins(20, 20, 20, 20);

@@ -168,9 +168,9 @@ QWidget *InvoicesView::makeToolbar(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(14, 8, 8, 0);
+    row->setContentsMargins(16, 12, 10, 0);
     row->setSpacing(2);
-    row->addWidget(makeLabel(tr("Faktúry"), style::font(style::Text::Headline, QFont::Bold),
+    row->addWidget(makeLabel(tr("Faktúry"), style::font(style::Text::Title2, QFont::Bold),
                              palette().color(QPalette::WindowText), bar));
     row->addStretch(1);
     m_newButton = toolbarButton(documentSymbol("plus"), tr("Nový doklad"), bar);

@@ -259,6 +259,13 @@ QWidget *SendInvoiceEmailSheet::makeForm()
     footer->setContentsMargins(16, 16, 16, 16);
     footer->setSpacing(10);
     footer->addStretch(1);
+    // While a message is under way: a running bar beside the disabled send button.
+    m_progress = new QProgressBar(page);
+    m_progress->setObjectName(QStringLiteral("sendProgress"));
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedSize(80, 6);
+    footer->addWidget(m_progress, 0, Qt::AlignVCenter);
     m_cancel = new QPushButton(tr("Zrušiť"), page);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setStyleSheet(style::borderedButtonCss(true));
@@ -270,12 +277,6 @@ QWidget *SendInvoiceEmailSheet::makeForm()
     m_send->setStyleSheet(style::prominentButtonCss(true));
     m_send->setDefault(true);
     footer->addWidget(m_send);
-    m_progress = new QProgressBar(page);
-    m_progress->setObjectName(QStringLiteral("sendProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(80, 8);
-    footer->addWidget(m_progress);
     pageColumn->addLayout(footer);
 
     connect(m_to, &QLineEdit::textEdited, m_model, &SendInvoiceEmailModel::setTo);
@@ -318,7 +319,7 @@ void SendInvoiceEmailSheet::refresh()
     m_missingEmail->setVisible(m_model->showsMissingClientEmail());
     m_copyAddress->setText(m_model->copyAddress());
     m_attachment->setText(m_model->attachmentName());
-    m_send->setVisible(!m_model->isSending());
+    m_send->setText(m_model->isSending() ? tr("Odosiela sa…") : tr("Odoslať"));
     m_send->setEnabled(m_model->canSend());
     m_progress->setVisible(m_model->isSending());
 }
