@@ -1,6 +1,6 @@
 // One poll of the front window and the window titles, as the tracking engine makes every two seconds,
 // against an X server with a window manager that the benchmark starts itself.
-#include "X11TestDesktop.h"
+#include "support/X11TestDesktop.h"
 
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11DesktopReader.h"

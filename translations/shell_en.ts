@@ -66,6 +66,29 @@
     </message>
 </context>
 <context>
+    <name>StoreWriteWarning</name>
+    <message>
+        <source>disk je plný</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>chyba pri zápise na disk</source>
+        <translation>an error writing to the disk</translation>
+    </message>
+    <message>
+        <source>do súboru sa nedá zapisovať</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>súbor práve používa iný program</source>
+        <translation>another program is using the file</translation>
+    </message>
+    <message>
+        <source>Nedá sa ukladať: %1</source>
+        <translation>Cannot save: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrayMessage</name>
     <message>
         <source>%1 (klikni sem)</source>
@@ -153,6 +176,29 @@
     <message>
         <source>Ukončiť</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NoTrayWindow</name>
+    <message>
+        <source>Tolm beží bez ikony v lište</source>
+        <translation>Tolm is running without a tray icon</translation>
+    </message>
+    <message>
+        <source>Táto plocha nemá systémovú lištu (tray), kde by bola ikona Tolmu. Tolm napriek tomu beží a sleduje tvoj čas.
+
+Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalším spustením Tolmu. Keď sa lišta objaví, ikona sa v nej ukáže sama.</source>
+        <translation>This desktop has no system tray for Tolm&apos;s icon. Tolm is running and tracking your time all the same.
+
+Open the main window with the button below, with the Super+Shift+T shortcut or by starting Tolm again. When a tray appears, the icon shows up in it by itself.</translation>
+    </message>
+    <message>
+        <source>Ukončiť Tolm</source>
+        <translation>Quit Tolm</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Open window</translation>
     </message>
 </context>
 <context>

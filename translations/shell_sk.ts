@@ -66,6 +66,29 @@
     </message>
 </context>
 <context>
+    <name>StoreWriteWarning</name>
+    <message>
+        <source>disk je plný</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>chyba pri zápise na disk</source>
+        <translation>chyba pri zápise na disk</translation>
+    </message>
+    <message>
+        <source>do súboru sa nedá zapisovať</source>
+        <translation>do súboru sa nedá zapisovať</translation>
+    </message>
+    <message>
+        <source>súbor práve používa iný program</source>
+        <translation>súbor práve používa iný program</translation>
+    </message>
+    <message>
+        <source>Nedá sa ukladať: %1</source>
+        <translation>Nedá sa ukladať: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrayMessage</name>
     <message>
         <source>%1 (klikni sem)</source>
@@ -153,6 +176,29 @@
     <message>
         <source>Ukončiť</source>
         <translation>Ukončiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NoTrayWindow</name>
+    <message>
+        <source>Tolm beží bez ikony v lište</source>
+        <translation>Tolm beží bez ikony v lište</translation>
+    </message>
+    <message>
+        <source>Táto plocha nemá systémovú lištu (tray), kde by bola ikona Tolmu. Tolm napriek tomu beží a sleduje tvoj čas.
+
+Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalším spustením Tolmu. Keď sa lišta objaví, ikona sa v nej ukáže sama.</source>
+        <translation>Táto plocha nemá systémovú lištu (tray), kde by bola ikona Tolmu. Tolm napriek tomu beží a sleduje tvoj čas.
+
+Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalším spustením Tolmu. Keď sa lišta objaví, ikona sa v nej ukáže sama.</translation>
+    </message>
+    <message>
+        <source>Ukončiť Tolm</source>
+        <translation>Ukončiť Tolm</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Otvoriť okno</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
-// Entry point of every benchmark program: a GUI application object on the offscreen platform
-// (documents are drawn with QtGui), then Google Benchmark.
+// Entry point of every benchmark program: an application object on the offscreen platform (documents
+// are drawn with QtGui, some benchmarks open screens), then Google Benchmark.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 int main(int argc, char **argv)
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

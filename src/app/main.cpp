@@ -8,10 +8,13 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxSyncFolders.h"
 #include "projects/ProjectListView.h"
+#include "reports/ReportsView.h"
 #include "settings/BackupManager.h"
 #include "shell/AppDelegate.h"
+#include "shell/LastWork.h"
 #include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
+#include "shell/SingleInstance.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
 #include "shell/UnavailablePlatform.h"
@@ -25,6 +28,11 @@
 #include <cstdio>
 #include <functional>
 
+namespace {
+// How long a later start keeps trying to reach a running copy that is starting or quitting.
+constexpr int kHandOverTimeoutMs = 10000;
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -33,6 +41,23 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // One running copy per user and store: a later start hands over to the running copy and ends
+    // before it touches the store.
+    const QString storeFile = tolm::StoreLocation::standard().storeFile();
+    tolm::SingleInstance instance(tolm::SingleInstance::lockPathFor(storeFile),
+                                  tolm::SingleInstance::serverPathFor(storeFile));
+    QString instanceError;
+    switch (instance.start(kHandOverTimeoutMs, &instanceError)) {
+    case tolm::SingleInstance::Outcome::Primary:
+        break;
+    case tolm::SingleInstance::Outcome::HandedOver:
+        std::fprintf(stderr, "Tolm already runs; it has been brought forward.\n");
+        return 0;
+    case tolm::SingleInstance::Outcome::Failed:
+        std::fprintf(stderr, "%s\n", qPrintable(instanceError));
+        return 1;
+    }
 
     // Logout, shutdown and Ctrl+C quit like "Ukončiť" does.
     tolm::QuitSignals quitSignals;
@@ -65,7 +90,7 @@ int main(int argc, char *argv[])
     tolm::UnavailablePlatform unavailable;
     unavailable.fillMissing(platform);
 
-    tolm::UntitledReminderPanel reminderPanel;
+    tolm::UntitledReminderPanel reminderPanel(platform.windows);
     tolm::TrackingEngine::Setup setup;
     setup.platform = platform;
     setup.context = &context;
@@ -83,6 +108,10 @@ int main(int argc, char *argv[])
                                        tolm::DocumentDialogs::desktop()},
                                       parent);
     });
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
+        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),
+                                     parent);
+    });
 
     tolm::AppDelegate::Services services;
     services.platform = platform;
@@ -99,6 +128,16 @@ int main(int argc, char *argv[])
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
+    QObject::connect(&instance, &tolm::SingleInstance::activationRequested, &delegate,
+                     &tolm::AppDelegate::openMainWindow);
+
+    // At a quit, and when the connection to the X server breaks: the running session is ended and the
+    // store and the settings get a last chance to be written.
+    tolm::LastWork lastWork([&delegate, &context, &settings] {
+        delegate.prepareToQuit();
+        context.saveBeforeClosing();
+        settings.preferences().sync();
+    });
 
     // Where no notification service answers, the tray icon's message shows the notification, and a
     // click on it comes back as the notification's action.
@@ -108,6 +147,7 @@ int main(int argc, char *argv[])
     QObject::connect(tray, &tolm::StatusTray::notificationClicked, &notifier,
                      &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
     const int status = app.exec();
+    lastWork.run(status);
     tolm::SmtpService::setShared(nullptr);
     return status;
 }

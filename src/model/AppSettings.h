@@ -64,8 +64,10 @@ private:
 
 public:
     // Tracking and shell
-    const StoredSetting<qint64> idleThresholdMinutes{m_stored, "idleThresholdMinutes", "idleThresholdMinutes", 2};
-    const StoredSetting<qint64> fcpGracePeriodMinutes{m_stored, "fcpGracePeriodMinutes", "fcpGracePeriodMinutes", 5};
+    const StoredSetting<qint64> idleThresholdMinutes{m_stored, "idleThresholdMinutes", "idleThresholdMinutes", 2,
+                                                     {1, 30}};
+    const StoredSetting<qint64> fcpGracePeriodMinutes{m_stored, "fcpGracePeriodMinutes", "fcpGracePeriodMinutes", 5,
+                                                      {0, 30}};
     const StoredSetting<double> defaultHourlyRate{m_stored, "defaultHourlyRate", "defaultHourlyRate", 0.0};
     const StoredSetting<bool> showTimerInMenuBar{m_stored, "showTimerInMenuBar", "showTimerInMenuBar", true};
     const StoredSetting<QString> currency{m_stored, "currency", "currency", QStringLiteral("EUR")};

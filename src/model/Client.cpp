@@ -35,7 +35,7 @@ ListWrite Client::setAssignedGroupNames(const QStringList &names)
     for (const QString &name : names)
         normalized.append(toNfc(name));
     return writeJsonList(m.assignedGroupNamesJSON, stringListFromJson(m.assignedGroupNamesJSON).has_value(),
-                         stringListToJson(normalized));
+                         stringListToJson(normalized), normalized.isEmpty());
 }
 
 } // namespace tolm

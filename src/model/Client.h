@@ -97,7 +97,8 @@ public:
 
     // The assigned group names in their order; empty when the stored text does not read as a list.
     QStringList assignedGroupNames() const;
-    // Stores the names (in NFC, order and repeats kept) unless the stored text is unreadable.
+    // Stores the names (in NFC, order and repeats kept). Over unreadable stored text, an empty list is
+    // refused and a list with names replaces it (the replaced text is logged).
     ListWrite setAssignedGroupNames(const QStringList &names);
 
     const Fields &fields() const { return m; }

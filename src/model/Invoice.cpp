@@ -2,6 +2,7 @@
 
 #include "model/CurrencyInfo.h"
 #include "model/JsonStringList.h"
+#include "model/StoreLog.h"
 
 namespace tolm {
 
@@ -39,7 +40,8 @@ QList<InvoiceLineItem> Invoice::lineItems() const { return lineItemsFromJson(m.l
 
 ListWrite Invoice::setLineItems(const QList<InvoiceLineItem> &items)
 {
-    return writeJsonList(m.lineItemsJSON, lineItemsFromJson(m.lineItemsJSON).has_value(), lineItemsToJson(items));
+    return writeJsonList(m.lineItemsJSON, lineItemsFromJson(m.lineItemsJSON).has_value(), lineItemsToJson(items),
+                         items.isEmpty());
 }
 
 QStringList Invoice::linkedProjectIds() const
@@ -50,21 +52,28 @@ QStringList Invoice::linkedProjectIds() const
 ListWrite Invoice::setLinkedProjectIds(const QStringList &ids)
 {
     return writeJsonList(m.linkedProjectIdsJSON, stringListFromJson(m.linkedProjectIdsJSON).has_value(),
-                         stringListToJson(ids));
+                         stringListToJson(ids), ids.isEmpty());
 }
 
 QList<EmailLogEntry> Invoice::emailLog() const { return emailLogFromJson(m.emailLogJSON).value_or(QList<EmailLogEntry>()); }
 
 ListWrite Invoice::setEmailLog(const QList<EmailLogEntry> &entries)
 {
-    return writeJsonList(m.emailLogJSON, emailLogFromJson(m.emailLogJSON).has_value(), emailLogToJson(entries));
+    return writeJsonList(m.emailLogJSON, emailLogFromJson(m.emailLogJSON).has_value(), emailLogToJson(entries),
+                         entries.isEmpty());
 }
 
 ListWrite Invoice::appendToEmailLog(const EmailLogEntry &entry)
 {
-    QList<EmailLogEntry> entries = emailLog();
-    entries.append(entry);
-    return setEmailLog(entries);
+    std::optional<QList<EmailLogEntry>> entries = emailLogFromJson(m.emailLogJSON);
+    if (!entries && !m.emailLogJSON.trimmed().isEmpty()) {
+        // What the log holds could not be kept beside the new entry.
+        qCWarning(lcStore) << "the stored e-mail log is unreadable; nothing is appended to it";
+        return ListWrite::StoredTextUnreadable;
+    }
+    QList<EmailLogEntry> all = entries.value_or(QList<EmailLogEntry>());
+    all.append(entry);
+    return setEmailLog(all);
 }
 
 Invoice::PlainAmounts Invoice::plainAmounts() const

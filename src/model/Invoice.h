@@ -198,8 +198,9 @@ public:
     void setRecurringFrequency(RecurringFrequency frequency);
 
     // The lists kept as JSON: empty when the stored text does not read. A write is refused (the stored
-    // text stays) when the new list cannot be encoded (a number that is not finite, an invalid date) or
-    // when the stored text is unreadable, so that nothing it holds is lost by a later write.
+    // text stays) when the new list cannot be encoded (a number that is not finite, an invalid date), and
+    // an empty list is not written over unreadable stored text; a list with elements replaces it, and the
+    // text it replaces is logged.
     QList<InvoiceLineItem> lineItems() const;
     ListWrite setLineItems(const QList<InvoiceLineItem> &items);
     // Text forms of the linked projects' ids.
@@ -207,7 +208,8 @@ public:
     ListWrite setLinkedProjectIds(const QStringList &ids);
     QList<EmailLogEntry> emailLog() const;
     ListWrite setEmailLog(const QList<EmailLogEntry> &entries);
-    // Adds one sending at the end of the e-mail log.
+    // Adds one sending at the end of the e-mail log; refused while the stored log is unreadable (the new
+    // entry could not be kept beside what it holds).
     ListWrite appendToEmailLog(const EmailLogEntry &entry);
 
     // Sum of quantity × unit price over the lines that are not headings.

@@ -9,6 +9,7 @@
 #include "model/WorkSession.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -68,6 +69,9 @@ public:
     Ptr materialize(SqliteStatement &row)
     {
         const qint64 key = row.columnInt(0);
+        if (key >= kNewRecordKeys) // a new record in a read over pending changes (see overlayTable())
+            return std::size_t(key - kNewRecordKeys) < m_fresh.size() ? m_fresh[std::size_t(key - kNewRecordKeys)]
+                                                                      : nullptr;
         if (auto it = m_byKey.find(key); it != m_byKey.end())
             return it->second;
         auto record = std::make_shared<R>(typename R::Key());
@@ -144,52 +148,146 @@ public:
         linkOwners();
     }
 
-    QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr)
+    // The records of the rows that match. With `overlay`, the pending changes are not in the file (they
+    // cannot be written) and the query runs over the stored rows with them laid over.
+    QList<Ptr> fetch(const QueryTerms &terms, bool *ok = nullptr, bool overlay = false)
     {
         QList<Ptr> result;
-        const QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") +
-                            quoted(R::schema().name) + clauses(terms, true);
-        SqliteStatement &select = db().cached(sql);
-        bindTerms(select, terms);
-        while (select.next())
-            result.append(materialize(select));
-        if (select.failed())
+        const QString query = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") +
+                              quoted(R::schema().name) + clauses(terms, true);
+        SqliteStatement once;
+        SqliteStatement &select = overlay ? (once = db().prepare(overlayTable() + query)) : db().cached(query);
+        const int next = overlay ? bindOverlayTable(select) : 1;
+        bindTerms(select, terms, next, overlay);
+        while (select.next()) {
+            if (Ptr record = materialize(select))
+                result.append(std::move(record));
+        }
+        const bool failed = select.failed() || !select.isValid();
+        if (failed)
             result.clear();
         if (ok)
-            *ok = !select.failed();
+            *ok = !failed;
         select.reset();
         linkOwners();
         return result;
     }
 
-    qint64 count(const QueryTerms &terms)
+    std::optional<qint64> count(const QueryTerms &terms, bool overlay = false)
     {
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
-        SqliteStatement &select = db().cached(sql);
-        bindTerms(select, terms);
-        const qint64 n = select.next() ? select.columnInt(0) : 0;
+        const QString query =
+            QStringLiteral("SELECT COUNT(*) FROM ") + quoted(R::schema().name) + clauses(terms, false);
+        SqliteStatement once;
+        SqliteStatement &select = overlay ? (once = db().prepare(overlayTable() + query)) : db().cached(query);
+        const int next = overlay ? bindOverlayTable(select) : 1;
+        bindTerms(select, terms, next, overlay);
+        const std::optional<qint64> n = select.next() ? std::optional<qint64>(select.columnInt(0)) : std::nullopt;
         select.reset();
         return n;
     }
 
     // All children of one owner, in the order they were stored.
-    template <class Owner> QList<Ptr> childrenOf(const Owner &owner)
+    template <class Owner> QList<Ptr> childrenOf(const Owner &owner, bool overlay)
     {
         QueryTerms terms;
         QueryTerms::Condition condition{-1, QueryTerms::Test::Parent, Compare::Equal, {}, {}, true};
         condition.parent =
             std::const_pointer_cast<Owner>(std::static_pointer_cast<const Owner>(owner.shared_from_this()));
         terms.conditions.push_back(std::move(condition));
-        return fetch(terms);
+        return fetch(terms, nullptr, overlay);
     }
 
     // Every record of the type, stored ones in store order followed by new ones.
-    QList<Ptr> all()
+    QList<Ptr> all(bool overlay)
     {
-        QList<Ptr> result = fetch(QueryTerms());
-        for (const Ptr &record : m_fresh)
-            result.append(record);
+        QList<Ptr> result = fetch(QueryTerms(), nullptr, overlay);
+        if (!overlay) {
+            for (const Ptr &record : m_fresh)
+                result.append(record);
+        }
         return result;
+    }
+
+    // ---- reading while pending changes cannot be written
+
+    // New records take keys from here on in such a read, after every stored row (as they will once
+    // written); the number is beyond any row a store will ever have.
+    static constexpr qint64 kNewRecordKeys = qint64(1) << 62;
+
+    // The key a record has in a read over pending changes: its row, or its place among the new records.
+    qint64 overlayKey(const R &record) const
+    {
+        if (record.m_state == Record::State::Stored)
+            return record.m_key;
+        for (std::size_t i = 0; i < m_fresh.size(); ++i) {
+            if (m_fresh[i].get() == &record)
+                return kNewRecordKeys + qint64(i);
+        }
+        return 0;
+    }
+
+    // The rows deleted by pending changes, as a JSON array of keys (bound as one parameter).
+    QString deletedKeys() const { return keysJson({m_deleted}); }
+    // The rows changed or deleted by pending changes.
+    QString replacedKeys() const { return keysJson({changedRows(), m_deleted}); }
+
+    // Stored records with pending changes, then new records: the rows a read over pending changes adds.
+    std::vector<Ptr> pendingRows() const
+    {
+        std::vector<Ptr> rows = changedRows();
+        rows.insert(rows.end(), m_fresh.begin(), m_fresh.end());
+        return rows;
+    }
+
+    // Stands in for the table in a query: a common table expression of the table's name that holds the
+    // stored rows the pending changes leave as they are, the rows they change (with their new values),
+    // and the new records; rows deleted, also with their owner, are left out. Its parameters are bound
+    // by bindOverlayTable().
+    QString overlayTable() const
+    {
+        const auto &table = R::schema();
+        const QString name = quoted(table.name);
+        QString sql = QStringLiteral("WITH %1(%2) AS (SELECT %2 FROM main.%1 WHERE pk NOT IN (SELECT value FROM "
+                                     "json_each(?))")
+                          .arg(name, m_selectList);
+        if constexpr (kHasParent) {
+            using Owner = typename R::Parent;
+            const QString owner = quoted(table.parentColumn);
+            sql += QStringLiteral(" AND (%1 IS NULL OR (%1 NOT IN (SELECT value FROM json_each(?))").arg(owner);
+            if constexpr (HasParent<Owner>::value) {
+                const auto &ownerTable = Owner::schema();
+                sql += QStringLiteral(" AND %1 NOT IN (SELECT pk FROM main.%2 WHERE %3 IN (SELECT value FROM "
+                                      "json_each(?)))")
+                           .arg(owner, quoted(ownerTable.name), quoted(ownerTable.parentColumn));
+            }
+            sql += QStringLiteral("))");
+        }
+        const qsizetype rows = pendingRows().size();
+        if (rows > 0) {
+            const int columns = int(m_selectList.count(QLatin1Char(','))) + 1;
+            const QString row = QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) +
+                                QLatin1Char(')');
+            sql += QStringLiteral(" UNION ALL VALUES ") + QStringList(rows, row).join(QLatin1Char(','));
+        }
+        return sql + QStringLiteral(") ");
+    }
+
+    // Binds the parameters of overlayTable(); returns the next parameter number.
+    int bindOverlayTable(SqliteStatement &statement)
+    {
+        int index = 1;
+        statement.bindText(index++, replacedKeys());
+        if constexpr (kHasParent) {
+            using Owner = typename R::Parent;
+            statement.bindText(index++, parentRepository().deletedKeys());
+            if constexpr (HasParent<Owner>::value)
+                statement.bindText(index++, repositoryOf<typename Owner::Parent>().deletedKeys());
+        }
+        for (const Ptr &record : pendingRows()) {
+            statement.bindInt(index++, overlayKey(*record));
+            index = bindRecord(statement, *record, index, true);
+        }
+        return index;
     }
 
     template <class F> void forEachAttached(F &&f)
@@ -329,6 +427,34 @@ public:
         }
     }
 
+    QStringList describePending() const override
+    {
+        QStringList lines;
+        for (const Ptr &record : m_fresh)
+            lines << QStringLiteral("new ") + describe(*record);
+        for (const Ptr &record : changedRows())
+            lines << QStringLiteral("changed ") + describe(*record);
+        for (const Ptr &record : m_deleted)
+            lines << QStringLiteral("deleted ") + describe(*record);
+        return lines;
+    }
+
+    static QString describe(const R &record)
+    {
+        QString text = QLatin1String(R::schema().name) + QLatin1Char(' ') + record.id().toString(QUuid::WithoutBraces);
+        if constexpr (std::is_same_v<R, WorkSession>) {
+            const auto project = record.project();
+            text += QStringLiteral(" of \"%1\" from %2 to %3")
+                        .arg(project ? project->name() : QString(), record.startedAt().toString(Qt::ISODate),
+                             record.endedAt() ? record.endedAt()->toString(Qt::ISODate) : QStringLiteral("(running)"));
+        } else if constexpr (std::is_same_v<R, FCPProject> || std::is_same_v<R, Client>) {
+            text += QStringLiteral(" \"%1\"").arg(record.name());
+        } else if constexpr (std::is_same_v<R, Invoice>) {
+            text += QStringLiteral(" number %1").arg(record.number());
+        }
+        return text;
+    }
+
     void detachAll() override
     {
         forEachAttached([](const Ptr &record) { record->m_context = nullptr; });
@@ -367,6 +493,27 @@ public:
 
 private:
     auto &parentRepository();
+    template <class T> Repository<T> &repositoryOf();
+
+    std::vector<Ptr> changedRows() const
+    {
+        std::vector<Ptr> rows;
+        for (const Ptr &record : m_dirty) {
+            if (record->m_state == Record::State::Stored && record->m_dirty)
+                rows.push_back(record);
+        }
+        return rows;
+    }
+
+    static QString keysJson(std::initializer_list<std::vector<Ptr>> lists)
+    {
+        QStringList keys;
+        for (const auto &list : lists) {
+            for (const Ptr &record : list)
+                keys << QString::number(record->m_key);
+        }
+        return QLatin1Char('[') + keys.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
 
     JournalEntry &journal(const Ptr &record);
 
@@ -392,14 +539,18 @@ private:
 
     template <class Child> void removeChildren(const R *owner);
 
-    // Binds the parent column and the fields; returns the next parameter number.
-    int bindRecord(SqliteStatement &statement, const R &record)
+    // Binds the parent column and the fields from parameter `index` on; returns the next parameter
+    // number. In a read over pending changes (`overlay`), a new owner is named by its overlay key.
+    int bindRecord(SqliteStatement &statement, const R &record, int index = 1, bool overlay = false)
     {
-        int index = 1;
         if constexpr (kHasParent) {
             const auto parent = parentLink(const_cast<R &>(record)).lock();
-            if (parent && parent->m_key && parent->m_state == Record::State::Stored)
-                statement.bindInt(index, parent->m_key);
+            const qint64 key = !parent                                             ? 0
+                               : parent->m_state == Record::State::Stored          ? parent->m_key
+                               : overlay && parent->m_context == &m_context ? parentRepository().overlayKey(*parent)
+                                                                                   : 0;
+            if (key)
+                statement.bindInt(index, key);
             else
                 statement.bindNull(index);
             ++index;
@@ -477,16 +628,23 @@ private:
             value.value());
     }
 
-    void bindTerms(SqliteStatement &statement, const QueryTerms &terms) const
+    void bindTerms(SqliteStatement &statement, const QueryTerms &terms, int index = 1, bool overlay = false)
     {
         const auto &table = R::schema();
-        int index = 1;
         for (const auto &condition : terms.conditions) {
             if (condition.test == QueryTerms::Test::Parent) {
                 if (condition.parentGiven) {
                     const auto parent = condition.parent.lock();
-                    const bool stored = parent && parent->context() == &m_context && parent->storeKey();
-                    statement.bindInt(index++, stored ? parent->storeKey() : 0);
+                    qint64 key = 0;
+                    if (parent && parent->context() == &m_context) {
+                        key = parent->storeKey();
+                        if constexpr (kHasParent) {
+                            if (overlay && parent->isNew())
+                                key = parentRepository().overlayKey(
+                                    static_cast<const typename R::Parent &>(*parent));
+                        }
+                    }
+                    statement.bindInt(index++, key);
                 }
                 continue;
             }
@@ -565,11 +723,23 @@ struct ContextData {
     std::unordered_map<const Record *, JournalEntry> journal;
     RecordKinds changedKinds;
     bool changePosted = false;
+
+    // Writing: the last failure, kept until a save succeeds, and the retry of the failed save.
+    bool writesFailing = false;
+    QString writeError;
+    int writeErrorCode = 0;
+    QTimer retry;
+    int retryMs = ModelContext::kFirstRetryMs;
 };
 
 template <class R> SqliteDatabase &Repository<R>::db() { return *m_data.db; }
 
 template <class R> auto &Repository<R>::parentRepository() { return m_data.template repository<typename R::Parent>(); }
+
+template <class R> template <class T> Repository<T> &Repository<R>::repositoryOf()
+{
+    return m_data.template repository<T>();
+}
 
 template <class R> JournalEntry &Repository<R>::journal(const Ptr &record)
 {
@@ -603,6 +773,10 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
             *error = message;
         return nullptr;
     };
+    // A file that cannot serve is refused before anything is written to it.
+    QString schemaError;
+    if (!store::checkSchema(*db, &schemaError))
+        return failWith(schemaError);
     {
         SqliteStatement wal = db->prepare(QStringLiteral("PRAGMA journal_mode = WAL"));
         if (!wal.next())
@@ -613,7 +787,6 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
     if (!db->execute("PRAGMA foreign_keys = ON") || !db->execute("PRAGMA synchronous = NORMAL") ||
         !db->execute("PRAGMA busy_timeout = 5000"))
         return failWith(db->lastError());
-    QString schemaError;
     if (!store::prepareSchema(*db, &schemaError))
         return failWith(schemaError);
 
@@ -629,12 +802,15 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
 ModelContext::ModelContext(const QString &path, std::unique_ptr<SqliteDatabase> db)
     : d(std::make_unique<ContextData>(*this, path, std::move(db)))
 {
+    d->retry.setSingleShot(true);
+    connect(&d->retry, &QTimer::timeout, this, &ModelContext::retrySave);
 }
 
 ModelContext::~ModelContext()
 {
+    d->retry.stop();
     if (hasChanges())
-        qCWarning(lcStore) << "closing the store with unsaved changes; they are dropped";
+        saveBeforeClosing();
     for (auto *repository : d->inOrder())
         repository->detachAll();
 }
@@ -690,10 +866,9 @@ template <class R> QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> 
 
 template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &query)
 {
-    if (!flush())
-        return std::nullopt;
+    const bool overlay = pendingOnlyInMemory();
     bool ok = true;
-    QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok);
+    QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok, overlay);
     if (!ok)
         return std::nullopt;
     return found;
@@ -701,9 +876,8 @@ template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFet
 
 template <class R> qint64 ModelContext::count(const Query<R> &query)
 {
-    if (!flush())
-        return 0;
-    return d->repository<R>().count(query.terms());
+    const bool overlay = pendingOnlyInMemory();
+    return d->repository<R>().count(query.terms(), overlay).value_or(0);
 }
 
 #define TOLM_INSTANTIATE_QUERIES(R)                                                                                    \
@@ -719,26 +893,28 @@ TOLM_INSTANTIATE_QUERIES(Invoice)
 
 void ModelContext::loadSessions(const FCPProject &project)
 {
-    if (project.m_state != Record::State::Stored || !flush())
+    if (project.m_state != Record::State::Stored)
         return;
-    project.m_sessions.assign(d->sessions.childrenOf(project));
+    const bool overlay = pendingOnlyInMemory();
+    project.m_sessions.assign(d->sessions.childrenOf(project, overlay));
 }
 
 void ModelContext::loadIdlePeriods(const WorkSession &session)
 {
-    if (session.m_state != Record::State::Stored || !flush())
+    if (session.m_state != Record::State::Stored)
         return;
-    session.m_idlePeriods.assign(d->idlePeriods.childrenOf(session));
+    const bool overlay = pendingOnlyInMemory();
+    session.m_idlePeriods.assign(d->idlePeriods.childrenOf(session, overlay));
 }
 
 void ModelContext::loadAll()
 {
-    flush();
-    d->projects.all();
-    const QList<SessionPtr> sessions = d->sessions.all();
-    const QList<IdlePeriodPtr> idlePeriods = d->idlePeriods.all();
-    d->clients.all();
-    d->invoices.all();
+    const bool overlay = pendingOnlyInMemory();
+    d->projects.all(overlay);
+    const QList<SessionPtr> sessions = d->sessions.all(overlay);
+    const QList<IdlePeriodPtr> idlePeriods = d->idlePeriods.all(overlay);
+    d->clients.all(overlay);
+    d->invoices.all(overlay);
     d->projects.relinkChildren(sessions);
     d->sessions.relinkChildren(idlePeriods);
 }
@@ -761,8 +937,10 @@ bool ModelContext::flush()
     const auto repositories = d->inOrder();
     if (std::none_of(repositories.begin(), repositories.end(), [](auto *r) { return r->hasPending(); }))
         return true;
-    if (!d->db->inTransaction() && !d->db->execute("BEGIN IMMEDIATE"))
+    if (!d->db->inTransaction() && !d->db->execute("BEGIN IMMEDIATE")) {
+        writeFailed();
         return false;
+    }
     bool ok = true;
     for (auto *repository : repositories)
         ok = ok && repository->flushInserts();
@@ -777,19 +955,72 @@ bool ModelContext::flush()
 
 void ModelContext::rollBack()
 {
-    qCWarning(lcStore) << "store transaction failed:" << d->db->lastError();
+    writeFailed();
     d->db->execute("ROLLBACK");
     const auto journal = std::exchange(d->journal, {});
     for (const auto &[record, entry] : journal)
         d->dispatch(entry.record, [&entry](auto &repository, const auto &) { repository.requeue(entry); });
 }
 
+// While writes fail, a query does not try them again (a failing write can take long, and the retry
+// timer is there for that): it reads the stored rows with the pending changes laid over them.
+bool ModelContext::pendingOnlyInMemory()
+{
+    if (d->writesFailing)
+        return true;
+    return !flush();
+}
+
+void ModelContext::writeFailed()
+{
+    const QString message = d->db->lastError();
+    const int code = d->db->lastErrorCode();
+    qCWarning(lcStore) << "the store cannot be written:" << message;
+    const bool changed = !d->writesFailing || d->writeError != message || d->writeErrorCode != code;
+    d->writesFailing = true;
+    d->writeError = message;
+    d->writeErrorCode = code;
+    if (!d->retry.isActive()) {
+        d->retry.start(d->retryMs);
+        d->retryMs = std::min(d->retryMs * 2, kLongestRetryMs);
+    }
+    if (changed)
+        emit writeStateChanged();
+}
+
+void ModelContext::writeSucceeded()
+{
+    d->retry.stop();
+    d->retryMs = kFirstRetryMs;
+    if (!d->writesFailing)
+        return;
+    d->writesFailing = false;
+    d->writeError.clear();
+    d->writeErrorCode = 0;
+    qCInfo(lcStore) << "the store can be written again";
+    emit writeStateChanged();
+}
+
+void ModelContext::retrySave()
+{
+    if (hasChanges())
+        save();
+    else
+        writeSucceeded();
+}
+
+bool ModelContext::writesFailing() const { return d->writesFailing; }
+QString ModelContext::writeError() const { return d->writeError; }
+int ModelContext::writeErrorCode() const { return d->writeErrorCode; }
+
 bool ModelContext::save()
 {
     if (!flush())
         return false;
-    if (!d->db->inTransaction())
+    if (!d->db->inTransaction()) {
+        writeSucceeded();
         return true;
+    }
     if (!d->db->execute("COMMIT")) {
         rollBack();
         return false;
@@ -798,8 +1029,21 @@ bool ModelContext::save()
     for (const auto &[record, entry] : d->journal)
         kinds |= entry.record->kind();
     d->journal.clear();
+    writeSucceeded();
     emit saved(kinds);
     return true;
+}
+
+bool ModelContext::saveBeforeClosing()
+{
+    if (!hasChanges() || save())
+        return true;
+    QStringList lost;
+    for (auto *repository : d->inOrder())
+        lost << repository->describePending();
+    qCCritical(lcStore).noquote() << "the store could not be written before closing (" + d->writeError
+                                         + "); these changes are lost:\n  " + lost.join(QStringLiteral("\n  "));
+    return false;
 }
 
 } // namespace tolm

@@ -29,6 +29,11 @@ struct ContextData;
 //   records (and only those) and deletions.
 // Unsaved changes are visible to fetches: before a query runs, they are written into the open
 // transaction that the next save commits.
+//
+// When changes cannot be written (a full disk, an I/O error, a file that has become read-only), nothing
+// is lost and reading goes on: queries answer from the stored rows with the pending changes laid over
+// them, the failed save is retried on a timer, and writesFailing() with writeError() say why, until a
+// save succeeds.
 class ModelContext : public QObject {
     Q_OBJECT
 
@@ -65,12 +70,27 @@ public:
     // Writes all changes in one transaction. On failure nothing is written and the changes stay pending.
     bool save();
 
+    // The last attempt to write pending changes before the store closes (at quit, and when the context
+    // goes away); what still cannot be written is logged record by record. True when nothing is lost.
+    bool saveBeforeClosing();
+
+    // True from a failed write until a save succeeds.
+    bool writesFailing() const;
+    // Why the last write failed: the store's message and its primary result code (SQLITE_FULL…).
+    QString writeError() const;
+    int writeErrorCode() const;
+    // The time before the next retry of a failed save: 2 s, doubling up to a minute.
+    static constexpr int kFirstRetryMs = 2000;
+    static constexpr int kLongestRetryMs = 60000;
+
 signals:
     // Records of these kinds were inserted, deleted or changed in memory. Sent once per turn of the
     // event loop, however many changes there were.
     void changed(tolm::RecordKinds kinds);
     // A save wrote changes to records of these kinds.
     void saved(tolm::RecordKinds kinds);
+    // Writing began to fail, or works again (see writesFailing()).
+    void writeStateChanged();
 
 private:
     friend class Record;
@@ -86,6 +106,12 @@ private:
     void loadIdlePeriods(const WorkSession &session);
     bool flush();
     void rollBack();
+    // Before a query: false when the pending changes are in the open transaction, true when the query
+    // has to lay them over the stored rows because they cannot be written.
+    bool pendingOnlyInMemory();
+    void writeFailed();
+    void writeSucceeded();
+    void retrySave();
 
     std::unique_ptr<store::ContextData> d;
 };

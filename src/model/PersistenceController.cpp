@@ -2,6 +2,8 @@
 
 #include "model/LegacyStoreMove.h"
 
+#include <QDir>
+
 namespace tolm {
 
 namespace {
@@ -31,7 +33,8 @@ std::unique_ptr<PersistenceController> PersistenceController::open(const StoreLo
     auto context = ModelContext::open(location.storeFile(), &error);
     if (!context) {
         if (failure)
-            *failure = QStringLiteral("SwiftData ModelContainer failed: ") + error;
+            *failure = QStringLiteral("Tolm cannot open its store %1: %2")
+                           .arg(QDir::toNativeSeparators(location.storeFile()), error);
         return nullptr;
     }
     return std::unique_ptr<PersistenceController>(new PersistenceController(location, std::move(context)));

@@ -15,7 +15,7 @@ public:
     // The opening sequence, in this order: the one-time move of former store files, the three backup
     // steps (version-change backup, pending restore, restore when the store file is missing), then
     // opening the store (creating an empty one when there is no file). Null and the message to show
-    // ("SwiftData ModelContainer failed: " and the reason) when the store cannot be opened.
+    // ("Tolm cannot open its store <file>: " and the reason) when the store cannot be opened.
     static std::unique_ptr<PersistenceController> open(const StoreLocation &location, StoreBackupSteps &backups,
                                                        QString *failure);
 

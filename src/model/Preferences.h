@@ -26,6 +26,9 @@ public:
     bool contains(const QString &key) const { return value(key).isValid(); }
     // Every key that holds a value.
     virtual QStringList keys() const = 0;
+    // Writes what is still only in memory to the storage now (before the process ends without the
+    // usual clean-up). Nothing to do for a store that writes at once.
+    virtual void sync() {}
 
     // Stores `value` under `key`. A real that is not finite (NaN, infinity) and an empty key are
     // refused with a warning; an invalid QVariant removes the key.

@@ -23,6 +23,7 @@ public:
 
     QVariant value(const QString &key) const override;
     QStringList keys() const override;
+    void sync() override { m_settings.sync(); }
     QString fileName() const { return m_settings.fileName(); }
     static QString defaultPath();
 

@@ -33,7 +33,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(RecordKinds)
 enum class [[nodiscard]] ListWrite {
     Written,
     NotEncodable,        // an element could not be written as JSON (a number that is not finite, an invalid date)
-    StoredTextUnreadable // the column holds text that is not a readable list; it was kept
+    StoredTextUnreadable // the column holds text that is not a readable list; it was kept (an empty list
+                         // written over it, or an element appended to it)
 };
 
 // Base of every stored record. Records are plain C++ objects held by std::shared_ptr; a context keeps
@@ -85,10 +86,12 @@ protected:
     static void relink(Child &child, std::weak_ptr<Owner> &link, const std::shared_ptr<Owner> &owner,
                        store::ChildList<Child> Owner::*list);
 
-    // Replaces the text of a JSON list column with `text`, the encoded new list. Refused, leaving the
-    // column as it is, when the list could not be encoded or when the column holds text that does not
-    // read as a list: writing over it would lose what it holds.
-    ListWrite writeJsonList(QString &column, bool columnReadable, const std::optional<QString> &text);
+    // Replaces the text of a JSON list column with `text`, the encoded new list (`emptyList`: it holds
+    // nothing). Refused, leaving the column as it is, when the list could not be encoded. Over text that
+    // does not read as a list, an empty list is refused (a screen that showed the unreadable list as
+    // empty would otherwise wipe it without anyone asking), and a list with elements is written after
+    // the text it replaces has been logged.
+    ListWrite writeJsonList(QString &column, bool columnReadable, const std::optional<QString> &text, bool emptyList);
 
 private:
     template <class R> friend class store::Repository;

@@ -186,6 +186,8 @@ SqliteStatement &SqliteDatabase::cached(const QString &sql)
 
 QString SqliteDatabase::lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
 
+int SqliteDatabase::lastErrorCode() const { return sqlite3_errcode(m_db) & 0xff; }
+
 qint64 SqliteDatabase::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
 
 bool SqliteDatabase::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }

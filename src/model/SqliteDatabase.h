@@ -83,6 +83,8 @@ public:
     SqliteStatement prepare(const QString &sql);
 
     QString lastError() const;
+    // The primary result code of the last failure (SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY…).
+    int lastErrorCode() const;
     qint64 lastInsertRowId() const;
     bool inTransaction() const;
     sqlite3 *handle() const { return m_db; }

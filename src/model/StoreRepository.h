@@ -31,6 +31,8 @@ public:
     // After a rollback: queue again what the rolled-back transaction wrote.
     virtual void requeue(const JournalEntry &entry) = 0;
     virtual void detachAll() = 0;
+    // One line for each pending change, naming the record (for the log when changes are lost).
+    virtual QStringList describePending() const = 0;
 };
 
 template <class R> struct HasParent {

@@ -6,6 +6,10 @@
 #include "model/IdlePeriod.h"
 #include "model/WorkSession.h"
 
+#include <QStringList>
+
+#include <optional>
+
 namespace tolm::store {
 
 namespace {
@@ -52,9 +56,50 @@ bool fail(SqliteDatabase &db, QString *error)
     return false;
 }
 
+// The columns a table of the file has; empty when the file has no such table.
+std::optional<QStringList> columnsOf(SqliteDatabase &db, const char *table, QString *error)
+{
+    SqliteStatement info = db.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    if (!info.isValid()) {
+        fail(db, error);
+        return std::nullopt;
+    }
+    info.bindText(1, QString::fromLatin1(table));
+    QStringList names;
+    while (info.next())
+        names << info.columnText(0);
+    if (info.failed()) {
+        fail(db, error);
+        return std::nullopt;
+    }
+    return names;
+}
+
+template <class Fields> bool checkColumns(SqliteDatabase &db, const TableSchema<Fields> &table, QString *error)
+{
+    const std::optional<QStringList> present = columnsOf(db, table.name, error);
+    if (!present)
+        return false;
+    if (present->isEmpty())
+        return true; // made when the store is prepared
+    QStringList needed{QStringLiteral("pk")};
+    if (table.parentColumn)
+        needed << QString::fromLatin1(table.parentColumn);
+    for (int i = 0; i < table.columnCount; ++i)
+        needed << QString::fromLatin1(table.columns[i].name);
+    for (const QString &column : needed) {
+        if (!present->contains(column)) {
+            if (error)
+                *error = QStringLiteral("table %1 has no column %2").arg(QLatin1String(table.name), column);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-bool prepareSchema(SqliteDatabase &db, QString *error)
+bool checkSchema(SqliteDatabase &db, QString *error)
 {
     qint64 version = 0;
     {
@@ -68,6 +113,13 @@ bool prepareSchema(SqliteDatabase &db, QString *error)
             *error = QStringLiteral("the store was written by a newer version (schema %1)").arg(version);
         return false;
     }
+    return checkColumns(db, FCPProject::schema(), error) && checkColumns(db, WorkSession::schema(), error)
+        && checkColumns(db, IdlePeriod::schema(), error) && checkColumns(db, Client::schema(), error)
+        && checkColumns(db, Invoice::schema(), error);
+}
+
+bool prepareSchema(SqliteDatabase &db, QString *error)
+{
     if (!db.execute("BEGIN IMMEDIATE"))
         return fail(db, error);
     const QByteArray tables[] = {

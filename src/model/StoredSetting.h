@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+
 namespace tolm {
 
 class StoredSettingBase;
@@ -55,12 +59,32 @@ private:
 
 template <typename T> class StoredSetting final : public StoredSettingBase {
 public:
+    // The values a number preference allows (what the settings window offers).
+    struct Range {
+        T lowest;
+        T highest;
+    };
+
     StoredSetting(StoredSettingList &list, const char *name, const char *key, T defaultValue)
         : StoredSettingBase(list, name, key), m_default(std::move(defaultValue))
     {}
+    // A stored value outside `range` (written by hand, or by another version) reads as the nearest
+    // value inside it.
+    StoredSetting(StoredSettingList &list, const char *name, const char *key, T defaultValue, Range range)
+        requires std::is_arithmetic_v<T>
+        : StoredSettingBase(list, name, key), m_default(std::move(defaultValue)), m_range(range)
+    {}
 
     const T &defaultValue() const { return m_default; }
-    T get() const;
+    const std::optional<Range> &range() const { return m_range; }
+    T get() const
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (m_range)
+                return std::clamp(stored(), m_range->lowest, m_range->highest);
+        }
+        return stored();
+    }
     T operator()() const { return get(); }
     void set(const T &value) const { m_preferences.setValue(key(), QVariant::fromValue(value)); }
 
@@ -68,22 +92,25 @@ public:
     QVariant variant() const override { return QVariant::fromValue(get()); }
 
 private:
+    T stored() const;
+
     T m_default;
+    std::optional<Range> m_range;
 };
 
-template <> inline bool StoredSetting<bool>::get() const
+template <> inline bool StoredSetting<bool>::stored() const
 {
     return m_preferences.boolValue(key(), m_default);
 }
-template <> inline qint64 StoredSetting<qint64>::get() const
+template <> inline qint64 StoredSetting<qint64>::stored() const
 {
     return m_preferences.integerValue(key(), m_default);
 }
-template <> inline double StoredSetting<double>::get() const
+template <> inline double StoredSetting<double>::stored() const
 {
     return m_preferences.realValue(key(), m_default);
 }
-template <> inline QString StoredSetting<QString>::get() const
+template <> inline QString StoredSetting<QString>::stored() const
 {
     return m_preferences.textValue(key(), m_default);
 }

@@ -63,6 +63,11 @@ public:
     // The on-screen windows of all applications, desktop elements excluded, in the window system's
     // order (front to back where known). Absent when the list cannot be read at all.
     virtual std::optional<QList<ScreenWindow>> onScreenWindows() const = 0;
+
+    // Asks the desktop to show one of this program's own windows (its native id) on every workspace.
+    // Call it each time before the window shows. Nothing where the desktop has no workspaces or cannot
+    // be reached.
+    virtual void showOnAllWorkspaces(quint64 nativeWindow) { (void)nativeWindow; }
 };
 
 } // namespace tolm

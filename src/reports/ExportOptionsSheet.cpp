@@ -5,6 +5,7 @@
 #include "model/KeyText.h"
 #include "platform/Clock.h"
 #include "reports/ExportFileWriter.h"
+#include "reports/ReportSymbols.h"
 #include "reports/SegmentedPickerWidget.h"
 #include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
@@ -29,13 +30,13 @@ static void initReportsQrc()
 
 namespace tolm {
 
-namespace {
-
 void initReportsResources()
 {
-    static const bool done = (initReportsQrc(), true);
+    static const bool done = (initReportsQrc(), initShellResources(), true);
     Q_UNUSED(done);
 }
+
+namespace {
 
 ExportSheetOpener &installedOpener()
 {

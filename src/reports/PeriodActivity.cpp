@@ -26,7 +26,7 @@ PeriodActivity::PeriodActivity(const QList<ProjectPtr> &projects, const ReportPe
 
     m_projects.reserve(projects.size());
     for (const ProjectPtr &project : projects) {
-        Project entry{project, 0, false, {}};
+        Project entry{project, 0, false, 0, {}};
         const QList<SessionPtr> sessions = project->sessions();
         for (const SessionPtr &session : sessions) {
             const QDateTime &startedAt = session->startedAt();
@@ -37,6 +37,7 @@ PeriodActivity::PeriodActivity(const QList<ProjectPtr> &projects, const ReportPe
             if (start <= started && started <= end) {
                 entry.seconds += seconds;
                 entry.active = true;
+                ++entry.sessionCount;
             }
             if (windowStart <= started && started < windowEnd) {
                 const qint64 day = LocalTimeTable::dayNumber(local.localMSecs(started)) - firstDayNumber;

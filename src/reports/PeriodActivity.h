@@ -23,6 +23,7 @@ public:
         ProjectPtr project;
         double seconds = 0;  // active seconds of its sessions in the period
         bool active = false; // it has a session in the period (even one of 0 seconds)
+        int sessionCount = 0; // its sessions in the period
         // Seconds by day of the chart (index into days()), for the sessions that started on one of its
         // days; the chart's last day is counted whole, even past the period's end.
         std::vector<std::pair<int, double>> daySeconds;

@@ -53,6 +53,25 @@ QDateTime ReportCalendar::startOfDay(QDate date) const
     return date.startOfDay(m_zone);
 }
 
+QDate ReportCalendar::startOfWeek(QDate date) const
+{
+    if (!date.isValid())
+        return {};
+    return date.addDays(-((date.dayOfWeek() - int(m_weeks.firstDay) + 7) % 7));
+}
+
+qint64 ReportCalendar::wholeDaysBetween(const QDateTime &from, const QDateTime &to) const
+{
+    const QDateTime start = local(from);
+    const QDateTime end = local(to);
+    qint64 days = start.date().daysTo(end.date());
+    if (days > 0 && end.time() < start.time())
+        --days;
+    else if (days < 0 && end.time() > start.time())
+        ++days;
+    return days;
+}
+
 WeekOfYear ReportCalendar::weekOfYear(QDate date, const WeekRules &rules)
 {
     if (!date.isValid())

@@ -46,6 +46,12 @@ public:
     QDateTime local(const QDateTime &moment) const { return moment.toTimeZone(m_zone); }
 
     WeekOfYear weekOf(QDate date) const { return weekOfYear(date, m_weeks); }
+    // The first day of the week that holds `date`, by the week rules.
+    QDate startOfWeek(QDate date) const;
+
+    // Whole calendar days elapsed from `from` to `to` (negative when `to` is earlier): a day counts
+    // once the wall clock has come round to the same time of day again.
+    qint64 wholeDaysBetween(const QDateTime &from, const QDateTime &to) const;
 
     // The week of a date under the given rules; year and week 0 for an invalid date.
     static WeekOfYear weekOfYear(QDate date, const WeekRules &rules);

@@ -64,4 +64,10 @@ bool hasGroups(const QList<ReportGroup> &groups)
     return groups.size() >= 2 || (groups.size() == 1 && !groups.first().name.isEmpty());
 }
 
+bool hasGroups(const QList<ProjectPtr> &projects)
+{
+    return std::any_of(projects.cbegin(), projects.cend(),
+                       [](const ProjectPtr &project) { return !project->eventName().value_or(QString()).isEmpty(); });
+}
+
 } // namespace tolm

@@ -26,5 +26,7 @@ QList<ReportGroup> groupedProjects(const QList<ProjectPtr> &projects);
 QList<ProjectPtr> projectsInGroupOrder(const QList<ReportGroup> &groups);
 // True when the projects have any job: two groups or more, or one with a name.
 bool hasGroups(const QList<ReportGroup> &groups);
+// The same of the projects' grouping, without grouping them: true when any of them has a job.
+bool hasGroups(const QList<ProjectPtr> &projects);
 
 } // namespace tolm

@@ -1,6 +1,7 @@
 #include "reports/SegmentedPickerWidget.h"
 
 #include "shell/ShellStyle.h"
+#include "shell/SymbolIcon.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ SegmentedPickerWidget::SegmentedPickerWidget(const QStringList &options, QWidget
         if (checked)
             emit currentIndexChanged(id);
     });
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedPickerWidget::activated);
 }
 
 int SegmentedPickerWidget::currentIndex() const
@@ -60,6 +62,20 @@ void SegmentedPickerWidget::setCurrentIndex(int index)
 {
     if (QPushButton *button = m_buttons.value(index))
         button->setChecked(true);
+}
+
+void SegmentedPickerWidget::setSymbols(const QStringList &symbols)
+{
+    initShellResources();
+    for (qsizetype i = 0; i < m_buttons.size() && i < symbols.size(); ++i) {
+        QIcon icon;
+        for (const int size : {16, 24, 32}) {
+            icon.addPixmap(symbolPixmap(symbols[i], QColor(0x3A, 0x3A, 0x3C), size), QIcon::Normal, QIcon::Off);
+            icon.addPixmap(symbolPixmap(symbols[i], Qt::white, size), QIcon::Normal, QIcon::On);
+        }
+        m_buttons[i]->setIcon(icon);
+        m_buttons[i]->setIconSize(QSize(13, 13));
+    }
 }
 
 } // namespace tolm

@@ -18,9 +18,14 @@ public:
     void setCurrentIndex(int index);
     QPushButton *button(int index) const { return m_buttons.value(index); }
     int count() const { return int(m_buttons.size()); }
+    // Symbols (":/…" SVG resources) shown before the captions, one per segment.
+    void setSymbols(const QStringList &symbols);
 
 signals:
+    // The chosen segment changed, by the user or by setCurrentIndex.
     void currentIndexChanged(int index);
+    // The user chose a segment (not sent for setCurrentIndex).
+    void activated(int index);
 
 private:
     QButtonGroup *m_group;

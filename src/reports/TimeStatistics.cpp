@@ -71,15 +71,7 @@ std::optional<DayPoint> bestDay(const QList<DayPoint> &points)
 
 int daysInRange(const ReportPeriod &period, const ReportCalendar &calendar)
 {
-    const QDateTime start = calendar.local(period.start);
-    const QDateTime end = calendar.local(period.end);
-    qint64 days = start.date().daysTo(end.date());
-    // Whole days only: a day counts once the end has reached the start's time of day on it.
-    if (days > 0 && end.time() < start.time())
-        --days;
-    else if (days < 0 && end.time() > start.time())
-        ++days;
-    return int(std::max<qint64>(days + 1, 1));
+    return int(std::max<qint64>(calendar.wholeDaysBetween(period.start, period.end) + 1, 1));
 }
 
 QList<GroupPoint> groupPoints(const PeriodActivity &activity)

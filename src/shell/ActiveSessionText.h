@@ -16,6 +16,8 @@ struct ActiveStatusLine {
     QColor colour;
     bool bold = false;
     QStringList appCodes; // RunningApps: the codes in order; the line ends with "beží"
+
+    bool operator==(const ActiveStatusLine &) const = default;
 };
 
 ActiveStatusLine activeStatusLine(bool inGracePeriod, bool tracking, const QStringList &runningAppCodes);

@@ -64,16 +64,19 @@ ActiveSessionView::ActiveSessionView(SessionManager &session, Workspace &workspa
 
 void ActiveSessionView::refreshStatusLine()
 {
-    while (QLayoutItem *item = m_statusLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     const bool tracking = m_session.trackingState().isTracking();
     // The running applications are read only when the line shows them.
     const QStringList apps = (m_session.isInGracePeriod() || tracking)
                                  ? QStringList()
                                  : runningCreativeApps(m_workspace.runningApplications());
     const ActiveStatusLine line = activeStatusLine(m_session.isInGracePeriod(), tracking, apps);
+    if (m_shownLine == line)
+        return; // built once per change, not on every tick of the timer
+    m_shownLine = line;
+    while (QLayoutItem *item = m_statusLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     for (const QString &code : line.appCodes)
         m_statusLayout->addWidget(new CodeBadge(badgeText(code), appBadgeColor(code), 9, 5, m_statusRow));
     if (!line.icon.isEmpty())
@@ -85,16 +88,31 @@ void ActiveSessionView::refreshStatusLine()
     m_statusLayout->addWidget(text);
 }
 
+void ActiveSessionView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
+}
+
 void ActiveSessionView::refresh()
 {
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    m_stale = false;
     refreshStatusLine();
     const ProjectPtr project = m_session.currentProject();
     m_projectRow->setVisible(bool(project));
     m_timer->setVisible(bool(project));
     m_noProject->setVisible(!project);
     if (project) {
-        m_dot->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 5px;").arg(style::css(colorFromHex(project->color()))));
+        const QColor dot = colorFromHex(project->color());
+        if (dot != m_dotColour) {
+            m_dotColour = dot;
+            m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(style::css(dot)));
+        }
         m_name->setText(
             QFontMetrics(m_name->font()).elidedText(project->name(), Qt::ElideRight, m_name->maximumWidth()));
         m_name->setToolTip(project->name());

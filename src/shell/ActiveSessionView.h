@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/ActiveSessionText.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -23,7 +27,11 @@ public:
     QString timerText() const;
 
 public slots:
+    // Shows the current state; while hidden, only notes that it has to when it shows again.
     void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refreshStatusLine();
@@ -36,6 +44,9 @@ private:
     QLabel *m_name;
     QLabel *m_timer;
     QLabel *m_noProject;
+    std::optional<ActiveStatusLine> m_shownLine;
+    QColor m_dotColour;
+    bool m_stale = true;
 };
 
 } // namespace tolm

@@ -11,6 +11,7 @@
 #include "shell/LoginItemPolicy.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuBarPopover.h"
+#include "shell/NoTrayWindow.h"
 #include "shell/OnboardingWindow.h"
 #include "shell/PlaceholderView.h"
 #include "shell/PopupPlacement.h"
@@ -70,6 +71,7 @@ AppDelegate::AppDelegate(const Services &services, Hooks hooks, QObject *parent)
 
 AppDelegate::~AppDelegate()
 {
+    delete m_noTray;
     delete m_mainWindow;
     delete m_onboarding;
     delete m_settingsWindow;
@@ -93,6 +95,10 @@ QMessageBox *AppDelegate::appLocationAlert() const
 {
     return m_locationAlert;
 }
+NoTrayWindow *AppDelegate::noTrayWindow() const
+{
+    return m_noTray;
+}
 
 void AppDelegate::applicationDidFinishLaunching()
 {
@@ -111,6 +117,7 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(m_tray, &StatusTray::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_tray, &StatusTray::checkForUpdatesRequested, this, &AppDelegate::checkForUpdates);
     connect(m_tray, &StatusTray::quitRequested, this, &AppDelegate::requestQuit);
+    watchForTray();
 
     // 4: launch at login, as the user chose it.
     LoginItemPolicy(*m_s.platform.loginItem, m_s.settings->preferences()).applyAtStartup();
@@ -145,6 +152,35 @@ void AppDelegate::applicationDidFinishLaunching()
         if (m_hooks.processRecurringInvoices)
             m_hooks.processRecurringInvoices();
     });
+}
+
+// Without a system tray nothing of the application would show: a window says so and keeps the main
+// window at hand until a tray appears. Qt's X11 platform reports a tray that appears (it then places
+// the icon there itself); nothing polls the X server for it.
+void AppDelegate::watchForTray()
+{
+    if (QGuiApplication::platformNativeInterface()) {
+        // The native interface is a QObject; its class is Qt's platform API, not included here.
+        auto *native = reinterpret_cast<QObject *>(QGuiApplication::platformNativeInterface());
+        if (native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
+            connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(systemTrayChanged()));
+    }
+    if (m_s.trayAvailable())
+        return;
+    qCWarning(lcShell) << "no system tray: the icon cannot show";
+    m_noTray = new NoTrayWindow;
+    connect(m_noTray, &NoTrayWindow::openMainWindowRequested, this, &AppDelegate::openMainWindow);
+    connect(m_noTray, &NoTrayWindow::quitRequested, this, &AppDelegate::requestQuit);
+    centreOnScreen(m_noTray);
+    m_noTray->show();
+}
+
+void AppDelegate::systemTrayChanged()
+{
+    if (!m_noTray || !m_s.trayAvailable())
+        return;
+    qCInfo(lcShell) << "a system tray appeared";
+    m_noTray->close();
 }
 
 void AppDelegate::togglePopover()
@@ -183,6 +219,7 @@ void AppDelegate::openMainWindow()
         m_mainWindow->setWindowOpacity(0.0);
     }
     m_popover->hide();
+    centreMainWindow(); // inside the screen from the start, whatever its scale
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
@@ -192,8 +229,11 @@ void AppDelegate::openMainWindow()
 
 void AppDelegate::centreMainWindow()
 {
-    if (m_mainWindow)
-        centreOnScreen(m_mainWindow);
+    if (!m_mainWindow)
+        return;
+    QScreen *screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        m_mainWindow->fitInto(screen->availableGeometry());
 }
 
 void AppDelegate::fadeInMainWindow()
@@ -265,6 +305,7 @@ void AppDelegate::showOnboardingWindow()
     env.windowAccess = [windows] { return readWindowAccess(*windows); };
     LoginItem *loginItem = m_s.platform.loginItem;
     AppSettings *settings = m_s.settings;
+    env.launchAtLogin = LoginItemPolicy(*loginItem, settings->preferences()).userWantsLaunchAtLogin();
     env.setLaunchAtLogin = [loginItem, settings](bool on) {
         LoginItemPolicy(*loginItem, settings->preferences()).setEnabledByUser(on);
     };

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <functional>
 
@@ -18,6 +19,7 @@ class AppSettings;
 class GoalBarModel;
 class MainWindow;
 class MenuBarPopover;
+class NoTrayWindow;
 class ModelContext;
 class OnboardingWindow;
 class SessionManager;
@@ -39,6 +41,8 @@ public:
         // Where the program lies and which places are unsafe (tests give their own).
         QString applicationLocation = tolm::applicationLocation();
         UnsafeLocations unsafeLocations = UnsafeLocations::ofThisSystem();
+        // Whether the desktop has a system tray for the icon (tests give their own).
+        std::function<bool()> trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     };
     // What later parts of the application plug in; each may be left empty.
     struct Hooks {
@@ -64,6 +68,7 @@ public:
     OnboardingWindow *onboardingWindow() const;
     QWidget *settingsWindow() const;
     QMessageBox *appLocationAlert() const;
+    NoTrayWindow *noTrayWindow() const;
 
 public slots:
     void togglePopover();
@@ -79,12 +84,15 @@ public slots:
     void requestQuit();
     // Runs when the application quits, whatever asked for it: ends the running session now.
     void prepareToQuit();
+    // The desktop's system tray appeared or went away.
+    void systemTrayChanged();
 
 signals:
     void quitRequested();
 
 private:
     void showAppLocationAlert();
+    void watchForTray();
     void centreMainWindow();
     void fadeInMainWindow();
 
@@ -97,6 +105,7 @@ private:
     QPointer<OnboardingWindow> m_onboarding;
     QPointer<QWidget> m_settingsWindow;
     QPointer<QMessageBox> m_locationAlert;
+    QPointer<NoTrayWindow> m_noTray;
     QElapsedTimer m_popoverHidden;
     bool m_quitting = false;
 };

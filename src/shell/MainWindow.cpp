@@ -6,6 +6,7 @@
 #include "shell/PlaceholderView.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
+#include "shell/WindowFit.h"
 
 #include <QHash>
 #include <QTabBar>
@@ -31,11 +32,11 @@ MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *paren
     initShellResources();
     setWindowTitle(QStringLiteral("Tolm"));
     setObjectName(QStringLiteral("mainWindow"));
-    resize(1400, 830);
+    resize(kPreferredSize);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("mainContent"));
-    central->setMinimumSize(1350, 680);
+    central->setMinimumSize(kMinimumSize);
     auto *stack = new QVBoxLayout(central);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
@@ -87,6 +88,21 @@ MainWindow::MainWindow(AppSettings &settings, GoalBarModel *goal, QWidget *paren
         connect(m_goal, &GoalBarModel::changed, this, &MainWindow::showGoal);
         showGoal();
     }
+}
+
+void MainWindow::fitInto(const QRect &available)
+{
+    // The window manager's frame, once the window has one; a title bar and thin borders before.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins = frame != inner && frame.contains(inner)
+                                 ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                            frame.right() - inner.right(), frame.bottom() - inner.bottom())
+                                 : QMargins(4, 30, 4, 4);
+    const WindowPlacement placement = placeWindow(kMinimumSize, size(), margins, available);
+    centralWidget()->setMinimumSize(placement.minimumSize);
+    resize(placement.size);
+    move(placement.position);
 }
 
 void MainWindow::showGoal()

@@ -27,6 +27,14 @@ public:
     // no bar).
     explicit MainWindow(AppSettings &settings, GoalBarModel *goal = nullptr, QWidget *parent = nullptr);
 
+    // The size the window wants and the least it needs (its content, without the frame).
+    static constexpr QSize kPreferredSize{1400, 830};
+    static constexpr QSize kMinimumSize{1350, 680};
+
+    // Sizes and places the window inside a screen's available area (see placeWindow()): on a small or
+    // highly scaled screen it gets smaller than it wants rather than reaching past the screen.
+    void fitInto(const QRect &available);
+
     int selectedTab() const;
     QTabWidget *tabs() const { return m_tabs; }
     GoalBar *goalBar() const { return m_goalBar; }

@@ -1,6 +1,7 @@
 #include "shell/MenuBarPopover.h"
 
 #include "model/Formatting.h"
+#include "model/ModelContext.h"
 #include "model/Preferences.h"
 #include "platform/WindowSystem.h"
 #include "shell/ActiveSessionView.h"
@@ -9,6 +10,7 @@
 #include "shell/NoteFieldWidget.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/ShellStyle.h"
+#include "shell/StoreWriteWarning.h"
 #include "shell/SymbolIcon.h"
 #include "shell/SymbolWidget.h"
 #include "shell/TodaySessionsView.h"
@@ -51,6 +53,7 @@ MenuBarPopover::MenuBarPopover(const Services &services, QWidget *parent)
     stack->setContentsMargins(1, 1, 1, 1); // inside the border
     stack->setSpacing(0);
     stack->addWidget(buildBanner());
+    stack->addWidget(buildStoreWarning());
     m_active = new ActiveSessionView(m_s.session, m_s.workspace, this);
     stack->addWidget(m_active);
     stack->addWidget(divider(this));
@@ -65,6 +68,7 @@ MenuBarPopover::MenuBarPopover(const Services &services, QWidget *parent)
 
     connect(&m_s.session, &SessionManager::todayTotalSecondsChanged, this, &MenuBarPopover::refreshTotal);
     connect(&m_s.session, &SessionManager::pendingQuickNoteSessionChanged, this, &MenuBarPopover::syncQuickNote);
+    connect(&m_s.context, &ModelContext::writeStateChanged, this, &MenuBarPopover::refreshStoreWarning);
     connect(&m_s.preferences, &Preferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(kBannerDismissedKey))
             refreshBanner();
@@ -136,6 +140,26 @@ QWidget *MenuBarPopover::buildBanner()
     return m_banner;
 }
 
+QWidget *MenuBarPopover::buildStoreWarning()
+{
+    QColor tint = style::red();
+    tint.setAlphaF(0.12f);
+    m_storeWarning = new QWidget(this);
+    m_storeWarning->setObjectName(QStringLiteral("storeWarning"));
+    m_storeWarning->setAttribute(Qt::WA_StyledBackground);
+    m_storeWarning->setStyleSheet(QStringLiteral("#storeWarning { background: %1; }").arg(style::css(tint)));
+    auto *row = new QHBoxLayout(m_storeWarning);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->setSpacing(8);
+    row->addWidget(new SymbolWidget(QStringLiteral(":/shell/icons/warning.svg"), style::red(), 16, m_storeWarning), 0,
+                   Qt::AlignTop);
+    m_storeWarningText = makeLabel(QString(), style::font(style::Text::Caption, QFont::Bold), style::red(), m_storeWarning);
+    m_storeWarningText->setObjectName(QStringLiteral("storeWarningText"));
+    m_storeWarningText->setWordWrap(true);
+    row->addWidget(m_storeWarningText, 1);
+    return m_storeWarning;
+}
+
 QWidget *MenuBarPopover::buildTotal()
 {
     auto *box = new QWidget(this);
@@ -186,6 +210,15 @@ bool MenuBarPopover::bannerVisible() const
 {
     return m_banner->isVisibleTo(this);
 }
+bool MenuBarPopover::storeWarningVisible() const
+{
+    return m_storeWarning->isVisibleTo(this);
+}
+QString MenuBarPopover::storeWarningText() const
+{
+    return m_storeWarningText->text();
+}
+
 QString MenuBarPopover::todayTotalText() const
 {
     return m_total->text();
@@ -208,14 +241,27 @@ void MenuBarPopover::refreshBanner()
     m_banner->setVisible(banner.has_value());
 }
 
+void MenuBarPopover::refreshStoreWarning()
+{
+    const bool failing = m_s.context.writesFailing();
+    if (failing) {
+        m_storeWarningText->setText(storeWriteWarning(m_s.context.writeErrorCode(), m_s.context.writeError()));
+        m_storeWarningText->setToolTip(m_s.context.writeError());
+    }
+    m_storeWarning->setVisible(failing);
+}
+
 void MenuBarPopover::refreshTotal()
 {
+    if (!isVisible())
+        return; // drawn when it shows
     m_total->setText(durationShortText(m_s.session.todayTotalSeconds()));
 }
 
 void MenuBarPopover::refresh()
 {
     refreshBanner();
+    refreshStoreWarning();
     m_active->refresh();
     m_today->refresh();
     refreshTotal();

@@ -43,6 +43,9 @@ public:
     void popUp(const QPoint &topLeft);
 
     bool bannerVisible() const;
+    // The warning shown while the store cannot be written.
+    bool storeWarningVisible() const;
+    QString storeWarningText() const;
     QPushButton *bannerButton() const { return m_bannerButton; }
     QPushButton *bannerCloseButton() const { return m_bannerClose; }
     ActiveSessionView *activeSession() const { return m_active; }
@@ -68,10 +71,12 @@ protected:
 
 private:
     QWidget *buildBanner();
+    QWidget *buildStoreWarning();
     QWidget *buildTotal();
     QWidget *buildFooter();
     void refresh();
     void refreshBanner();
+    void refreshStoreWarning();
     void refreshTotal();
     void syncQuickNote();
 
@@ -81,6 +86,8 @@ private:
     QLabel *m_bannerDetail = nullptr;
     QPushButton *m_bannerButton = nullptr;
     QPushButton *m_bannerClose = nullptr;
+    QWidget *m_storeWarning = nullptr;
+    QLabel *m_storeWarningText = nullptr;
     ActiveSessionView *m_active;
     TodaySessionsView *m_today;
     QLabel *m_total = nullptr;

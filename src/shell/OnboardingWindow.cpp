@@ -19,6 +19,7 @@ OnboardingWindow::OnboardingWindow(OnboardingEnvironment environment, QWidget *p
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_env(std::move(environment))
 {
+    m_flow.launchAtLogin = m_env.launchAtLogin;
     setObjectName(QStringLiteral("onboardingWindow"));
     setWindowTitle(tr("Vitaj v Tolm"));
     setFixedSize(420, 480);

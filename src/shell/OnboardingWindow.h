@@ -21,6 +21,7 @@ class SymbolWidget;
 // What the onboarding needs from the rest of the application.
 struct OnboardingEnvironment {
     std::function<WindowAccess()> windowAccess;          // can other applications' windows be read, and why not
+    bool launchAtLogin = true;                           // the user's stored choice, shown by the switch
     std::function<void(bool)> setLaunchAtLogin;          // the user flipped the launch-at-login switch
     QString currencySymbol = QStringLiteral("€");        // of the working currency
     std::function<void(std::optional<double>)> finished; // the rate to store (if any); onboarding done

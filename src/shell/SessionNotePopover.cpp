@@ -42,15 +42,17 @@ SessionNotePopover::SessionNotePopover(SessionPtr session, ModelContext &context
     connect(m_save, &QPushButton::clicked, this, &SessionNotePopover::saveSessionNote);
 }
 
-void SessionNotePopover::showBelow(QWidget *anchor)
+void SessionNotePopover::showBelow(QWidget *anchor) { showBelow(anchor, anchor->rect()); }
+
+void SessionNotePopover::showBelow(QWidget *anchor, const QRect &area)
 {
     adjustSize();
-    QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height()));
+    QPoint at = anchor->mapToGlobal(QPoint(area.center().x() - width() / 2, area.bottom() + 1));
     if (QScreen *screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        if (at.y() + height() > area.bottom())
-            at.setY(anchor->mapToGlobal(QPoint(0, 0)).y() - height());
-        at.setX(qBound(area.left(), at.x(), area.right() - width()));
+        const QRect available = screen->availableGeometry();
+        if (at.y() + height() > available.bottom())
+            at.setY(anchor->mapToGlobal(area.topLeft()).y() - height());
+        at.setX(qBound(available.left(), at.x(), available.right() - width()));
     }
     move(at);
     show();

@@ -19,6 +19,8 @@ public:
     SessionNotePopover(SessionPtr session, ModelContext &context, QWidget *parent = nullptr);
 
     void showBelow(QWidget *anchor);
+    // Below `area` of `anchor` (in its coordinates): a row of a list.
+    void showBelow(QWidget *anchor, const QRect &area);
     QPlainTextEdit *field() const { return m_field; }
     QPushButton *saveButton() const { return m_save; }
 

@@ -11,6 +11,8 @@ struct StatusItemLook {
     bool tracking = false; // drawn as tracking
     QString caption; // painted into the icon; empty for none
     QString toolTip;
+
+    bool operator==(const StatusItemLook &) const = default;
 };
 
 StatusItemLook statusItemLook(bool tracking, double elapsedSeconds, bool showTimer);

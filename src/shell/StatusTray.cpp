@@ -5,13 +5,10 @@
 #include "shell/TrayMessage.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QPixmap>
 
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcTray, "tolm.shell.tray")
 
 namespace tolm {
 
@@ -46,6 +43,9 @@ StatusTray::~StatusTray()
 
 void StatusTray::setLook(const StatusItemLook &look)
 {
+    // Drawn again only when what it shows changes: the icon goes to the tray as a new picture each time.
+    if (look == m_look && !m_icon->icon().isNull())
+        return;
     m_look = look;
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64})
@@ -62,8 +62,6 @@ QRect StatusTray::iconGeometry() const
 void StatusTray::showNotification(const UserNotification &notification, const QString &clickActionTitle)
 {
     const TrayMessage message = trayMessage(notification, clickActionTitle);
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        qCWarning(lcTray) << "no system tray for the message:" << message.title << message.body;
     m_messageIdentifier = notification.identifier;
     m_icon->showMessage(message.title, message.body, QSystemTrayIcon::Information, kMessageMs);
 }

@@ -27,7 +27,15 @@ SymbolWidget::SymbolWidget(const QString &resource, const QColor &tint, int size
 void SymbolWidget::setSymbol(const QString &resource, const QColor &tint)
 {
     m_resource = resource;
+    m_tint = tint;
     setPixmap(symbolPixmap(resource, tint, m_size, devicePixelRatioF()));
+}
+
+void SymbolWidget::paintEvent(QPaintEvent *event)
+{
+    if (pixmap().devicePixelRatio() != devicePixelRatioF())
+        setPixmap(symbolPixmap(m_resource, m_tint, m_size, devicePixelRatioF()));
+    QLabel::paintEvent(event);
 }
 
 } // namespace tolm

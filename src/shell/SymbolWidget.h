@@ -13,8 +13,13 @@ public:
     void setSymbol(const QString &resource, const QColor &tint);
     QString resource() const { return m_resource; }
 
+protected:
+    // Drawn again for the device pixel ratio of the screen the widget shows on.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QString m_resource;
+    QColor m_tint;
     int m_size;
 };
 

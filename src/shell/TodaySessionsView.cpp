@@ -3,19 +3,19 @@
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
 #include "shell/SessionNotePopover.h"
-#include "shell/SessionRow.h"
+#include "shell/SessionRowDelegate.h"
 #include "shell/ShellStyle.h"
 #include "shell/TodaySessions.h"
+#include "shell/TodaySessionsModel.h"
 
 #include <QLabel>
-#include <QScrollArea>
-#include <QTimer>
+#include <QListView>
 #include <QVBoxLayout>
 
 namespace tolm {
 
 TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_context(context), m_clock(clock)
+    : QWidget(parent), m_context(context), m_clock(clock), m_model(new TodaySessionsModel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,20 +29,25 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
     m_empty->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_empty, 1);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list = new QWidget(m_scroll);
+    // One list view over a model: rows are drawn, not built, so a day of thousands of sessions opens at once.
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("todayList"));
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(8, 4, 8, 4);
-    m_listLayout->setSpacing(1);
-    m_listLayout->addStretch(1);
-    m_scroll->setWidget(m_list);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
-    layout->addWidget(m_scroll, 1);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new SessionRowDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover);
+    m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(m_list, 1);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { openNoteEditor(index.row()); });
 
     connect(&m_context, &ModelContext::changed, this, [this](RecordKinds kinds) {
         if (kinds & (RecordKind::Session | RecordKind::Project))
@@ -51,56 +56,50 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
     refresh();
 }
 
-TodaySessionsView::~TodaySessionsView()
-{
-    disconnect(m_editorClosed); // the editor goes with the rows; nothing to catch up then
-}
-
 void TodaySessionsView::refresh()
 {
-    // A note editor open on a row keeps its row (and what the user typed): the list catches up
-    // once the editor has closed.
-    for (SessionNotePopover *editor : m_list->findChildren<SessionNotePopover *>()) {
-        if (!editor->isVisible())
-            continue;
-        if (!m_editorClosed) {
-            m_editorClosed = connect(editor, &QObject::destroyed, this, [this] {
-                m_editorClosed = {};
-                QTimer::singleShot(0, this, &TodaySessionsView::refresh);
-            });
-        }
+    // A hidden list is not read: it catches up when it shows.
+    if (!isVisible()) {
+        m_stale = true;
         return;
     }
+    m_stale = false;
     const QDateTime now = m_clock.now();
     const QDateTime startOfDay = now.date().startOfDay();
     const QList<SessionPtr> fetched =
         m_context.fetch(Query<WorkSession>()
                             .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, startOfDay)
                             .orderBy(WorkSession::Column::startedAt, SortOrder::Descending));
-    const QList<SessionPtr> today = todaySessions(fetched, now);
-
-    for (SessionRow *row : rows())
-        delete row;
-    int at = 0;
-    for (const SessionPtr &session : today)
-        m_listLayout->insertWidget(at++, new SessionRow(session, m_context, m_list));
-    m_empty->setVisible(today.isEmpty());
-    m_scroll->setVisible(!today.isEmpty());
+    m_model->setSessions(todaySessions(fetched, now));
+    m_empty->setVisible(m_model->rowCount() == 0);
+    m_list->setVisible(m_model->rowCount() > 0);
 }
 
-QList<SessionRow *> TodaySessionsView::rows() const
+void TodaySessionsView::showEvent(QShowEvent *event)
 {
-    QList<SessionRow *> rows;
-    for (int i = 0; i < m_listLayout->count(); ++i) {
-        if (auto *row = qobject_cast<SessionRow *>(m_listLayout->itemAt(i)->widget()))
-            rows << row;
-    }
-    return rows;
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
 }
 
-bool TodaySessionsView::showsEmptyText() const
+QList<SessionPtr> TodaySessionsView::sessions() const { return m_model->sessions(); }
+
+bool TodaySessionsView::showsEmptyText() const { return m_empty->isVisibleTo(this); }
+
+QRect TodaySessionsView::rowRect(int row) const { return m_list->visualRect(m_model->index(row)); }
+
+SessionNotePopover *TodaySessionsView::openNoteEditor(int row)
 {
-    return m_empty->isVisibleTo(this);
+    const SessionPtr session = m_model->session(row);
+    if (!session)
+        return nullptr;
+    if (m_editor)
+        m_editor->close();
+    m_list->scrollTo(m_model->index(row));
+    m_editor = new SessionNotePopover(session, m_context, this);
+    m_editor->setAttribute(Qt::WA_DeleteOnClose);
+    m_editor->showBelow(m_list->viewport(), rowRect(row));
+    return m_editor;
 }
 
 } // namespace tolm

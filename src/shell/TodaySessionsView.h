@@ -1,40 +1,52 @@
 #pragma once
 
 #include "model/WorkSession.h"
+#include "shell/SessionNotePopover.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
-class QScrollArea;
-class QVBoxLayout;
+class QListView;
 
 namespace tolm {
 
 class Clock;
 class ModelContext;
-class SessionRow;
+class TodaySessionsModel;
 
-// Today's sessions in the popover, newest first; follows the store.
+// Today's sessions in the popover, newest first; follows the store while it shows (a hidden list
+// catches up when it shows again). A click on a session opens the editor of its note.
 class TodaySessionsView : public QWidget {
     Q_OBJECT
 public:
     TodaySessionsView(ModelContext &context, const Clock &clock, QWidget *parent = nullptr);
-    ~TodaySessionsView() override;
 
-    QList<SessionRow *> rows() const;
+    // The sessions listed, top to bottom.
+    QList<SessionPtr> sessions() const;
     bool showsEmptyText() const;
+    QListView *list() const { return m_list; }
+    // Where row `row` lies in the list's viewport.
+    QRect rowRect(int row) const;
+    // Opens the note editor under row `row` (what a click does).
+    SessionNotePopover *openNoteEditor(int row);
+    // The note editor while it is open.
+    SessionNotePopover *noteEditor() const { return m_editor; }
 
 public slots:
     void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     ModelContext &m_context;
     const Clock &m_clock;
     QLabel *m_empty;
-    QScrollArea *m_scroll;
-    QWidget *m_list;
-    QVBoxLayout *m_listLayout;
-    QMetaObject::Connection m_editorClosed; // while the list waits for an open note editor
+    QListView *m_list;
+    TodaySessionsModel *m_model;
+    QPointer<SessionNotePopover> m_editor;
+    bool m_stale = true;
 };
 
 } // namespace tolm

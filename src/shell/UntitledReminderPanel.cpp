@@ -1,5 +1,7 @@
 #include "shell/UntitledReminderPanel.h"
 
+#include "platform/WindowSystem.h"
+
 #include "shell/LabelWidget.h"
 #include "shell/PopupPlacement.h"
 #include "shell/ShellStyle.h"
@@ -36,9 +38,10 @@ QWidget *divider(QWidget *parent)
 }
 } // namespace
 
-UntitledReminderPanel::UntitledReminderPanel(QWidget *parent)
+UntitledReminderPanel::UntitledReminderPanel(WindowSystem *windows, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_autoDismiss(new QTimer(this)), m_fade(new QPropertyAnimation(this, "windowOpacity", this))
+      m_autoDismiss(new QTimer(this)), m_fade(new QPropertyAnimation(this, "windowOpacity", this)),
+      m_windows(windows)
 {
     setObjectName(QStringLiteral("untitledReminderPanel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -134,6 +137,8 @@ void UntitledReminderPanel::show(const QString &projectName, std::function<void(
     m_fade->stop();
     disconnect(m_fade, &QPropertyAnimation::finished, this, nullptr);
     setWindowOpacity(0.0);
+    if (m_windows && !isVisible())
+        m_windows->showOnAllWorkspaces(quint64(winId()));
     QWidget::show();
     raise();
     m_fade->setDuration(m_fadeInMs);

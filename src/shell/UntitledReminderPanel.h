@@ -13,13 +13,16 @@ class QTimer;
 
 namespace tolm {
 
+class WindowSystem;
+
 // The floating reminder to name and save an untitled project: a small dark panel near the middle of
-// the screen that stays above other windows, never takes the keyboard focus, fades in, and fades
-// out by itself a minute after it was last shown.
+// the screen that stays above other windows on every workspace, never takes the keyboard focus, fades
+// in, and fades out by itself a minute after it was last shown.
 class UntitledReminderPanel : public QWidget, public UntitledReminderPresenter {
     Q_OBJECT
 public:
-    explicit UntitledReminderPanel(QWidget *parent = nullptr);
+    // `windows`: the desktop, asked to show the panel on every workspace (none: left to the desktop).
+    explicit UntitledReminderPanel(WindowSystem *windows = nullptr, QWidget *parent = nullptr);
 
     // Shows (or shows again) the panel for a project; onDisable runs when the user switches these
     // reminders off from the panel.
@@ -50,6 +53,7 @@ private:
     QTimer *m_autoDismiss;
     QPropertyAnimation *m_fade;
     std::function<void()> m_onDisable;
+    WindowSystem *m_windows;
     int m_fadeInMs = 400;
     int m_fadeOutMs = 250;
     QPoint m_dragOffset;

@@ -20,8 +20,8 @@ constexpr qsizetype kMinimumBaseLength = 4;
 ProjectPtr resolveProject(ModelContext &context, const QString &name, const std::optional<QString> &groupName,
                           const QString &appSource, const std::optional<QString> &filePath, const Clock &clock)
 {
-    const QString n = toNfc(name);
-    const std::optional<QString> g = toNfc(groupName);
+    const QString n = toNfc(text::withoutControlCharacters(name));
+    const std::optional<QString> g = toNfc(text::withoutControlCharacters(groupName));
     if (isRejectedProjectName(n))
         return nullptr;
 

@@ -54,10 +54,12 @@ SessionManager::~SessionManager()
 
 QDateTime SessionManager::now() const { return m_s.platform.clock->now(); }
 
-void SessionManager::save(const char *what)
+bool SessionManager::save(const char *what)
 {
-    if (!m_s.context->save())
-        qCWarning(lcEngine) << "could not save the store after" << what;
+    if (m_s.context->save())
+        return true;
+    qCWarning(lcEngine) << "could not save the store after" << what;
+    return false;
 }
 
 // ---- start and quit ----
@@ -83,8 +85,9 @@ void SessionManager::start()
     }
 
     Preferences &preferences = m_s.settings->preferences();
-    closeOpenSessions(*m_s.context, readSessionHeartbeat(preferences));
-    clearSessionHeartbeat(preferences);
+    // The heartbeat goes only once the sessions it closes are saved.
+    if (closeOpenSessions(*m_s.context, readSessionHeartbeat(preferences), now(), kMinimumSessionSeconds))
+        clearSessionHeartbeat(preferences);
     normalizeProjectNames(*m_s.context);
     cleanBlenderProjectNames(*m_s.context);
 
@@ -140,8 +143,11 @@ void SessionManager::syncTick()
     if (m_userIsIdle)
         return;
 
-    // 1. A document in a creative or office application.
-    if (const std::optional<CreativeAppInfo> info = m_s.adobeWatcher->currentInfo()) {
+    // 1. A document in a creative or office application. Names come from other applications' titles and
+    // file names: control characters in them never reach a project.
+    if (std::optional<CreativeAppInfo> info = m_s.adobeWatcher->currentInfo()) {
+        info->projectName = text::withoutControlCharacters(info->projectName);
+        info->eventName = text::withoutControlCharacters(info->eventName);
         cancelGracePeriod();
         if (isRejectedProjectName(info->projectName))
             return;
@@ -160,10 +166,10 @@ void SessionManager::syncTick()
     // 2. A project in Final Cut Pro.
     const FCPWatcher &fcp = *m_s.fcpWatcher;
     const bool fcpRunning = fcp.isFCPRunning();
-    const std::optional<QString> fcpName = fcp.currentProjectName();
+    const std::optional<QString> fcpName = text::withoutControlCharacters(fcp.currentProjectName());
     if (fcpRunning && fcp.fcpIsActive() && fcpName) {
         cancelGracePeriod();
-        const std::optional<QString> event = fcp.currentEventName();
+        const std::optional<QString> event = text::withoutControlCharacters(fcp.currentEventName());
         if (isRejectedProjectName(*fcpName))
             return;
         const QString code = QStringLiteral("FCP");
@@ -263,11 +269,12 @@ void SessionManager::endSession()
     const double active = secondsBetween(session->startedAt(), now()) - session->totalIdle();
     session->setActiveDuration(active >= 0 && !std::isnan(active) ? active : 0.0);
 
+    bool saved = false;
     if (session->activeDuration() < kMinimumSessionSeconds) {
         m_s.context->remove(session);
-        save("deleting a short session");
+        saved = save("deleting a short session");
     } else {
-        save("ending a session");
+        saved = save("ending a session");
         const ProjectPtr &project = session->project();
         if (project && text::sameName(project->name(), project->appSource()) && m_s.settings->quickNoteEnabled())
             setPendingQuickNoteSession(session);
@@ -280,7 +287,12 @@ void SessionManager::endSession()
     if (m_s.reminderPanel)
         m_s.reminderPanel->dismiss();
     stopLiveTimer();
-    clearSessionHeartbeat(m_s.settings->preferences());
+    // Until the end is in the store, the heartbeat is what a start after a crash closes the session at:
+    // it stays, moved to the end.
+    if (saved)
+        clearSessionHeartbeat(m_s.settings->preferences());
+    else
+        writeSessionHeartbeat(m_s.settings->preferences(), SessionHeartbeat{session->id(), *session->endedAt()});
     m_lastHeartbeat = QDateTime();
 }
 
@@ -460,20 +472,38 @@ void SessionManager::scheduleUntitledReminder(const QString &name)
 
 void SessionManager::showUntitledReminder(const QString &name)
 {
+    showUntitledReminderPanel(name);
+    if (UserNotifier *notifier = m_s.platform.notifier) {
+        const UserNotification notification = untitledReminderNotification(name, now());
+        m_postedReminders.insert(notification.identifier, name);
+        notifier->post(notification);
+    }
+}
+
+void SessionManager::showUntitledReminderPanel(const QString &name)
+{
     if (m_s.reminderPanel) {
         AppSettings *settings = m_s.settings;
         m_s.reminderPanel->show(name, [settings] { settings->untitledReminderEnabled.set(false); });
     }
-    if (UserNotifier *notifier = m_s.platform.notifier)
-        notifier->post(untitledReminderNotification(name, now()));
 }
 
-void SessionManager::notificationActionInvoked(const QString &, const QString &actionId)
+void SessionManager::notificationActionInvoked(const QString &notificationId, const QString &actionId)
 {
-    if (actionId != QLatin1String(kDisableUntitledAction))
+    if (actionId == QLatin1String(kDisableUntitledAction)) {
+        AppSettings *settings = m_s.settings;
+        m_s.platform.scheduler->post(this, [settings] { settings->untitledReminderEnabled.set(false); });
         return;
-    AppSettings *settings = m_s.settings;
-    m_s.platform.scheduler->post(this, [settings] { settings->untitledReminderEnabled.set(false); });
+    }
+    // A click on the reminder itself (the way a message is dismissed) only brings up the reminder panel,
+    // whose button switches the reminders off.
+    if (actionId == QLatin1String(UserNotifier::kDefaultAction) && m_postedReminders.contains(notificationId)) {
+        const QString name = m_postedReminders.take(notificationId);
+        m_s.platform.scheduler->post(this, [this, name] {
+            if (m_s.settings->untitledReminderEnabled())
+                showUntitledReminderPanel(name);
+        });
+    }
 }
 
 } // namespace tolm

@@ -5,6 +5,7 @@
 #include "tracking/TrackingState.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -56,7 +57,8 @@ public:
     static constexpr double kMinimumSessionSeconds = 3.0;
     static constexpr double kLibraryGroupsDelay = 3.0;
     static constexpr double kUntitledReminderDelay = 20.0;
-    static constexpr qint64 kHeartbeatIntervalSeconds = 60;
+    // A crash loses at most this much of the running session: the heartbeat is one small settings write.
+    static constexpr qint64 kHeartbeatIntervalSeconds = 15;
 
     explicit SessionManager(const Services &services, QObject *parent = nullptr);
     ~SessionManager() override;
@@ -122,8 +124,9 @@ private:
     void setCurrent(const std::shared_ptr<FCPProject> &project, const std::shared_ptr<WorkSession> &session);
     void openSession(const std::shared_ptr<FCPProject> &project);
     void writeHeartbeatIfDue(bool force);
+    void showUntitledReminderPanel(const QString &name);
     void assignEventsFromLibraries();
-    void save(const char *what);
+    bool save(const char *what);
     QDateTime now() const;
 
     Services m_s;
@@ -140,6 +143,7 @@ private:
     bool m_userIsIdle = false;
     bool m_isInGracePeriod = false;
     QDateTime m_lastHeartbeat;
+    QHash<QString, QString> m_postedReminders; // notification identifier → the untitled project's name
 };
 
 } // namespace tolm

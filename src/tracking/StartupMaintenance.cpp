@@ -15,41 +15,48 @@ namespace tolm {
 
 namespace {
 
-void saveOrLog(ModelContext &context, const char *what)
+bool saveOrLog(ModelContext &context, const char *what)
 {
-    if (!context.save())
-        qCWarning(lcEngine) << "could not save after" << what;
+    if (context.save())
+        return true;
+    qCWarning(lcEngine) << "could not save after" << what;
+    return false;
 }
 
 } // namespace
 
-void closeOpenSessions(ModelContext &context, const std::optional<SessionHeartbeat> &heartbeat)
+bool closeOpenSessions(ModelContext &context, const std::optional<SessionHeartbeat> &heartbeat,
+                       const QDateTime &startup, double minimumSeconds)
 {
     const auto open = context.fetch(Query<WorkSession>().whereNull(WorkSession::Column::endedAt));
     if (open.isEmpty())
-        return;
+        return true;
     for (const SessionPtr &session : open) {
         QDateTime end = session->startedAt();
         if (heartbeat && heartbeat->sessionId == session->id() && heartbeat->at > session->startedAt())
-            end = heartbeat->at;
+            end = std::min(heartbeat->at, std::max(startup, session->startedAt()));
         session->setEndedAt(end);
         const double active = double(session->startedAt().msecsTo(end)) / 1000.0 - session->totalIdle();
         session->setActiveDuration(active >= 0 ? active : 0.0);
+        if (session->activeDuration() < minimumSeconds) {
+            qCInfo(lcEngine) << "removing a session left open that comes out shorter than" << minimumSeconds << "s";
+            context.remove(session);
+        }
     }
-    saveOrLog(context, "closing open sessions");
+    return saveOrLog(context, "closing open sessions");
 }
 
 void normalizeProjectNames(ModelContext &context)
 {
     bool changed = false;
     for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
-        const QString name = toNfc(project->name());
+        const QString name = toNfc(text::withoutControlCharacters(project->name()));
         if (name != project->name()) {
             project->setName(name);
             changed = true;
         }
         if (const auto &event = project->eventName()) {
-            const QString composed = toNfc(*event);
+            const QString composed = toNfc(text::withoutControlCharacters(*event));
             if (composed != *event) {
                 project->setEventName(composed);
                 changed = true;
@@ -80,7 +87,7 @@ QHash<QString, QString> projectLibraryTable(const QStringList &libraryPaths)
     QHash<QString, QString> table;
     const QDir::Filters folders = QDir::Dirs | QDir::NoDotAndDotDot; // hidden entries are not listed
     for (const QString &libraryPath : libraryPaths) {
-        const QString library = fcpLibraryName(libraryPath);
+        const QString library = text::withoutControlCharacters(fcpLibraryName(libraryPath));
         if (library.isEmpty())
             continue;
         const QDir libraryDir(libraryPath);
@@ -90,7 +97,7 @@ QHash<QString, QString> projectLibraryTable(const QStringList &libraryPaths)
             const QDir eventDir(libraryDir.filePath(event));
             for (const QString &project : eventDir.entryList(folders, QDir::Unsorted)) {
                 if (QFileInfo::exists(eventDir.filePath(project) + QLatin1Char('/') + QLatin1String(kFCPEventFileName)))
-                    table.insert(toNfc(project), library);
+                    table.insert(toNfc(text::withoutControlCharacters(project)), library);
             }
         }
     }

@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace tolm::text {
 
 QString lowered(const QString &text) { return text.toLower(); }
@@ -70,6 +72,24 @@ QString fileNameOfPath(const QString &path)
     const QString last = trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
     const qsizetype dot = last.lastIndexOf(u'.');
     return dot > 0 ? last.left(dot) : last;
+}
+
+QString withoutControlCharacters(const QString &text)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!isControl(c))
+            kept.append(c);
+    return kept;
+}
+
+std::optional<QString> withoutControlCharacters(const std::optional<QString> &text)
+{
+    return text ? std::optional<QString>(withoutControlCharacters(*text)) : std::nullopt;
 }
 
 bool startsWithAny(const QString &lowerText, const QStringList &prefixes)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The text rules detection applies to names and window titles.
 namespace tolm::text {
 
@@ -41,6 +43,11 @@ QString dropFirstLowerSuffix(const QString &text, const QStringList &suffixes);
 // The last component of a path with its extension (from its last ".") removed, the way a file URL names it:
 // trailing slashes are ignored and a leading dot does not start an extension.
 QString fileNameOfPath(const QString &path);
+
+// The text without control characters (C0, DEL and C1: U+0000 to U+001F and U+007F to U+009F), which
+// other applications' titles and file names can hold and names must not.
+QString withoutControlCharacters(const QString &text);
+std::optional<QString> withoutControlCharacters(const std::optional<QString> &text);
 
 // True when the lower-cased text begins with one of `prefixes` (lower case).
 bool startsWithAny(const QString &lowerText, const QStringList &prefixes);

@@ -63,17 +63,13 @@ QSet<QString> errorRules(const QByteArray &output, const char *ruleSet)
     return rules;
 }
 
-#define REQUIRE_VALIDATORS()                                                                                           \
-    if (!haveValidatorTools())                                                                                         \
-    GTEST_SKIP() << "xmllint, java or Saxon-HE is not installed"
-
 } // namespace
 
 // The CII text passes the UN/CEFACT schema with the European rules, and the Factur-X EN 16931
 // profile's schema with its rules: two tests, so that the two sets of Java runs go side by side.
 TEST(EInvoiceValidation, CiiPassesTheCiiSchemaAndTheEuropeanRules)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".cii.xml"), makeCIIInvoiceXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
                                       {QStringLiteral("validate-rules"), QStringLiteral("cii")}},
@@ -82,7 +78,7 @@ TEST(EInvoiceValidation, CiiPassesTheCiiSchemaAndTheEuropeanRules)
 
 TEST(EInvoiceValidation, CiiPassesTheFacturXSchemaAndRules)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     // Files of their own: the other CII test may be writing its files at the same time.
     const QStringList files = writeSamples(QStringLiteral(".facturx.xml"), makeCIIInvoiceXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturx")},
@@ -97,7 +93,7 @@ TEST(EInvoiceValidation, CiiPassesTheFacturXSchemaAndRules)
 // ubl" runs.
 TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndThePeppolRules)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files =
         writeSamples(QStringLiteral(".ubl.xml"), makeUBLInvoiceXML,
                      {QStringLiteral("proforma-fractional-hours"), QStringLiteral("empty-optional-fields")});
@@ -114,14 +110,14 @@ TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndThePeppolRules)
 
 TEST(EInvoiceValidation, FatturaPAPassesItsSchema)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".fatturapa.xml"), makeFatturaPAXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("fatturapa")}}, files));
 }
 
 TEST(EInvoiceValidation, FacturaePassesItsSchema)
 {
-    REQUIRE_VALIDATORS();
+    TOLM_REQUIRE_VALIDATORS();
     const QStringList files = writeSamples(QStringLiteral(".facturae.xml"), makeFacturaeXML);
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturae")}}, files));
 }

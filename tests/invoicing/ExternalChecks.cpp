@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include <memory>
 #include <vector>
 
@@ -22,10 +26,34 @@ QString CheckRun::describe() const
         .arg(QString::fromUtf8(output));
 }
 
-bool haveValidatorTools()
+QString validatorsUnavailable()
 {
-    return haveProgram(QStringLiteral("xmllint")) && haveProgram(QStringLiteral("java"))
-        && QFileInfo::exists(QStringLiteral("/usr/share/java/Saxon-HE.jar"));
+    const QString dir = validatorsDir();
+    if (!QFileInfo(QDir(dir).filePath(QStringLiteral("validate-xsd"))).isExecutable()
+        || !QFileInfo(QDir(dir).filePath(QStringLiteral("validate-rules"))).isExecutable())
+        return QStringLiteral("the e-invoice validators are not in %1: set TOLM_VALIDATORS to the folder that holds "
+                              "validate-xsd, validate-rules, xsd/ and schematron/ (the project's shared validators, "
+                              "kept beside the source tree as ../shared/validators)")
+            .arg(dir);
+    if (!haveProgram(QStringLiteral("xmllint")) || !haveProgram(QStringLiteral("java"))
+        || !QFileInfo::exists(QStringLiteral("/usr/share/java/Saxon-HE.jar")))
+        return QStringLiteral("xmllint, java or Saxon-HE is not installed: apt-get install libxml2-utils "
+                              "libsaxonhe-java default-jre-headless (or run scripts/install-deps.sh)");
+    return {};
+}
+
+bool validatorsRequired() { return qEnvironmentVariable("TOLM_REQUIRE_VALIDATORS") == QLatin1String("1"); }
+
+bool validatorsCanRun()
+{
+    const QString whyNot = validatorsUnavailable();
+    if (whyNot.isEmpty())
+        return true;
+    if (validatorsRequired())
+        ADD_FAILURE() << whyNot.toStdString();
+    else
+        std::printf("validation left out: %s\n", qPrintable(whyNot));
+    return false;
 }
 
 QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QStringList &files)

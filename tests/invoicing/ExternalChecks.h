@@ -31,8 +31,17 @@ struct ValidatorCheck {
 // order of the files, each file's checks in the given order.
 QList<CheckRun> runValidatorChecks(const QList<ValidatorCheck> &checks, const QStringList &files);
 
-// True when the tools the validator scripts need are installed.
-bool haveValidatorTools();
+// Why the validators cannot run here, with what to do about it; empty when they can. They need their
+// folder (see validatorsDir(): TOLM_VALIDATORS, by default ../shared/validators) and the tools their
+// scripts call (xmllint, java, Saxon-HE).
+QString validatorsUnavailable();
+
+// True where validation must not be skipped: TOLM_REQUIRE_VALIDATORS=1 (CI sets it in .ci/run).
+bool validatorsRequired();
+
+// True when the validators can run. Otherwise adds a failure where they are required, and else only
+// says why the validation is left out; for a test that checks more than the validators.
+bool validatorsCanRun();
 
 // What PDFBox's preflight (it checks PDF/A-1b) finds in a PDF: the findings that hold for PDF/A-3
 // too, as "code : message" lines, and how many findings it made about what PDF/A-3 allows (the
@@ -46,3 +55,12 @@ bool havePdfAPreflight();
 PdfAFindings pdfAFindings(const QString &pdfPath);
 
 } // namespace tolm::test
+
+// Skips the test, saying why and how to get the validators, when they cannot run here; fails instead
+// where they are required.
+#define TOLM_REQUIRE_VALIDATORS()                                                                                      \
+    if (const QString whyNot = ::tolm::test::validatorsUnavailable(); !whyNot.isEmpty()) {                             \
+        if (::tolm::test::validatorsRequired())                                                                        \
+            FAIL() << whyNot.toStdString();                                                                            \
+        GTEST_SKIP() << whyNot.toStdString();                                                                          \
+    }

@@ -112,7 +112,7 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
     QFile file(extracted);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), xml.toUtf8());
-    if (haveProgram(QStringLiteral("xmllint"))) {
+    if (validatorsCanRun()) {
         for (const CheckRun &run : runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("cii")},
                                                        {QStringLiteral("validate-xsd"), QStringLiteral("facturx")}},
                                                       {extracted}))

@@ -186,7 +186,7 @@ TEST_F(InvoicePdfFitTest, FacturXStaysArchivalWithCharactersTheFacesLack)
     EXPECT_TRUE(findings.kept.isEmpty()) << findings.kept.join(u'\n').toStdString();
 
     // Its invoice passes the schemas, like every sample left with the e-invoices.
-    if (haveValidatorTools()) {
+    if (validatorsCanRun()) {
         QTemporaryDir dir;
         const QString xml = dir.filePath(QStringLiteral("factur-x.xml"));
         QFile xmlFile(xml);

@@ -158,6 +158,27 @@ TEST_F(AppSettingsTest, TypedViewsFallBackOnUnknownRawTexts)
     EXPECT_EQ(settings.currencySymbolPosition(), CurrencySymbolPosition::after);
 }
 
+// A stored value outside what the settings window offers (edited by hand, written by another version)
+// reads as the nearest allowed value: an idle threshold of 0 would stop every session 10 s after it began.
+TEST_F(AppSettingsTest, TrackingMinutesOutsideTheirRangeReadAsTheNearestAllowedValue)
+{
+    struct Row {
+        qint64 stored;
+        qint64 idleThreshold; // 1 to 30
+        qint64 gracePeriod;   // 0 to 30
+    };
+    const Row rows[] = {{0, 1, 0},   {-3, 1, 0},  {1, 1, 1},     {7, 7, 7},
+                        {30, 30, 30}, {31, 30, 30}, {250000000000, 30, 30}};
+    for (const Row &row : rows) {
+        settings.idleThresholdMinutes.set(row.stored);
+        settings.fcpGracePeriodMinutes.set(row.stored);
+        EXPECT_EQ(settings.idleThresholdMinutes(), row.idleThreshold) << row.stored;
+        EXPECT_EQ(settings.fcpGracePeriodMinutes(), row.gracePeriod) << row.stored;
+    }
+    preferences.setValue(QStringLiteral("idleThresholdMinutes"), QStringLiteral("none"));
+    EXPECT_EQ(settings.idleThresholdMinutes(), 2); // unreadable: the default
+}
+
 TEST_F(AppSettingsTest, CurrencySymbolAndRegionLabel)
 {
     struct Row {

@@ -3,6 +3,7 @@
 #include "model/Client.h"
 #include "model/Invoice.h"
 #include "platform/fake/FakeClock.h"
+#include "support/TestSupport.h"
 
 #include <limits>
 
@@ -65,23 +66,28 @@ TEST_F(DocumentRecordsTest, AssignedGroupNamesAreACompactJsonArray)
     EXPECT_EQ(client->assignedGroupNames(), QStringList{QStringLiteral("Caf\u00e9")});
 }
 
-TEST_F(DocumentRecordsTest, UnreadableGroupNamesReadEmptyAndAreNotOverwritten)
+// An unreadable list reads as empty. Writing an empty list over it is refused (a screen that showed it
+// as empty would wipe it unasked); a new list with names replaces it, once the old text is logged.
+TEST_F(DocumentRecordsTest, UnreadableGroupNamesReadEmptyAndAreReplacedOnlyByANewList)
 {
-    const char *texts[] = {R"({"a":1})", "42", "[1]", "[\"a\",", ""};
+    const char *texts[] = {R"({"a":1})", "42", "[1]", "[\"a\","};
     for (const char *text : texts) {
         auto client = Client::create(QStringLiteral("c"), m_clock);
         client->setAssignedGroupNamesJSON(QString::fromUtf8(text));
         EXPECT_TRUE(client->assignedGroupNames().isEmpty()) << text;
-        const ListWrite write = client->setAssignedGroupNames({QStringLiteral("g")});
-        if (*text) {
-            EXPECT_EQ(write, ListWrite::StoredTextUnreadable) << text;
+        const QStringList logged = test::capturedWarnings([&] {
+            EXPECT_EQ(client->setAssignedGroupNames({}), ListWrite::StoredTextUnreadable) << text;
             EXPECT_EQ(client->assignedGroupNamesJSON(), QString::fromUtf8(text)) << text;
-        } else {
-            // An empty text holds nothing to lose.
-            EXPECT_EQ(write, ListWrite::Written);
-            EXPECT_EQ(client->assignedGroupNamesJSON(), QStringLiteral("[\"g\"]"));
-        }
+            EXPECT_EQ(client->setAssignedGroupNames({QStringLiteral("g")}), ListWrite::Written) << text;
+        });
+        EXPECT_EQ(client->assignedGroupNamesJSON(), QStringLiteral("[\"g\"]")) << text;
+        EXPECT_TRUE(logged.join(QLatin1Char('\n')).contains(QString::fromUtf8(text))) << text;
     }
+    // An empty text holds nothing to lose.
+    auto client = Client::create(QStringLiteral("c"), m_clock);
+    client->setAssignedGroupNamesJSON(QString());
+    EXPECT_EQ(client->setAssignedGroupNames({}), ListWrite::Written);
+    EXPECT_EQ(client->assignedGroupNamesJSON(), QStringLiteral("[]"));
 }
 
 TEST_F(DocumentRecordsTest, NewDocumentStartsEmptyAndUnpaid)
@@ -133,17 +139,31 @@ TEST_F(DocumentRecordsTest, Totals)
     }
 }
 
-TEST_F(DocumentRecordsTest, UnreadableLinesReadEmptyAndAreNeverOverwritten)
+TEST_F(DocumentRecordsTest, UnreadableListsOfADocumentAreReplacedOnlyByANewList)
 {
     const char *texts[] = {"not json",
                            R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","description":"a","quantity":1,"unit":"h"}])"};
     for (const char *text : texts) {
         auto doc = document();
         doc->setLineItemsJSON(QString::fromUtf8(text));
+        doc->setLinkedProjectIdsJSON(QString::fromUtf8(text));
         EXPECT_TRUE(doc->lineItems().isEmpty()) << text;
         EXPECT_EQ(doc->subtotal(), 0) << text;
-        EXPECT_EQ(doc->setLineItems({line(1, 10)}), ListWrite::StoredTextUnreadable) << text;
+        EXPECT_EQ(doc->setLineItems({}), ListWrite::StoredTextUnreadable) << text;
+        EXPECT_EQ(doc->setLinkedProjectIds({}), ListWrite::StoredTextUnreadable) << text;
         EXPECT_EQ(doc->lineItemsJSON(), QString::fromUtf8(text)) << text;
+        EXPECT_EQ(doc->linkedProjectIdsJSON(), QString::fromUtf8(text)) << text;
+
+        // The user's new lines are written (before this, the document could never be changed again).
+        const InvoiceLineItem newLine = line(1, 10);
+        const QStringList logged = test::capturedWarnings([&] {
+            EXPECT_EQ(doc->setLineItems({newLine}), ListWrite::Written) << text;
+            EXPECT_EQ(doc->setLinkedProjectIds({QStringLiteral("p")}), ListWrite::Written) << text;
+        });
+        EXPECT_EQ(doc->lineItems(), QList<InvoiceLineItem>{newLine}) << text;
+        EXPECT_EQ(doc->linkedProjectIds(), QStringList{QStringLiteral("p")}) << text;
+        ASSERT_EQ(logged.size(), 2) << text;
+        EXPECT_TRUE(logged.first().contains(QString::fromUtf8(text))) << logged.first().toStdString();
     }
     // The raw text can still be replaced on purpose.
     auto doc = document();

@@ -237,7 +237,7 @@ TEST_F(PersistenceControllerTest, AStoreThatCannotBeOpenedEndsWithTheMessage)
     write(store(), QByteArray(4096, '\x7f'));
     NoStoreBackupSteps backups;
     EXPECT_EQ(PersistenceController::openShared(backups, location()),
-              QStringLiteral("SwiftData ModelContainer failed: file is not a database"));
+              QStringLiteral("Tolm cannot open its store %1: file is not a database").arg(store()));
     EXPECT_FALSE(PersistenceController::hasShared());
 }
 

@@ -106,15 +106,15 @@ TEST_F(FreedesktopNotifierTest, WithoutANotificationServiceTheFallbackShowsIt)
     notifier.post(plain);
     ASSERT_TRUE(waitUntil([&] { return fallback.size() == 2; }));
     EXPECT_EQ(fallback[0].first, reminder(QStringLiteral("n1")));
-    EXPECT_EQ(fallback[0].second, QStringLiteral("Vypnúť upozornenia")) << "a click on the message runs the action";
+    EXPECT_TRUE(fallback[0].second.isEmpty()) << "the category's action is not offered on a message";
     EXPECT_EQ(fallback[1].first, plain);
     EXPECT_TRUE(fallback[1].second.isEmpty());
 
-    // A message has no buttons: its click stands for the category's action.
+    // A click is how a message is dismissed: it reports the default action, never the category's
+    // switch-off (which once turned the reminders off for good).
     notifier.fallbackClicked(QStringLiteral("n1"));
     notifier.fallbackClicked(QStringLiteral("n2"));
-    notifier.fallbackClicked(QStringLiteral("n1")); // already answered: only the default action
-    EXPECT_EQ(invoked, (QStringList{"n1/DISABLE_UNTITLED", "n2/default", "n1/default"}));
+    EXPECT_EQ(invoked, (QStringList{"n1/default", "n2/default"}));
 }
 
 TEST_F(FreedesktopNotifierTest, AuthorisationIsGrantedAfterTheRequestReturns)

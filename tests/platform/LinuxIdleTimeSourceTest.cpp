@@ -1,6 +1,6 @@
 #include "FakeBusPeers.h"
 #include "support/PrivateBus.h"
-#include "X11TestDesktop.h"
+#include "support/X11TestDesktop.h"
 #include "support/TestSupport.h"
 
 #include "platform/linux/LinuxIdleTimeSource.h"

@@ -1,4 +1,4 @@
-#include "X11TestDesktop.h"
+#include "support/X11TestDesktop.h"
 #include "support/TestSupport.h"
 
 #include "platform/linux/X11GlobalShortcut.h"

@@ -211,7 +211,7 @@ TEST_F(AppDelegateTest, PopoverShowsTheRunningSessionAndTodaysWork)
     EXPECT_EQ(popover->activeSession()->timerText(),
               QStringLiteral("0:00:0%1").arg(int(manager().trackingState().elapsed())));
     EXPECT_TRUE(manager().trackingState().elapsed() >= 1);
-    EXPECT_EQ(popover->todaySessions()->rows().size(), 1);
+    EXPECT_EQ(popover->todaySessions()->sessions().size(), 1);
 
     frontFinder(); // Photoshop keeps running: grace period
     work(2);

@@ -24,11 +24,13 @@ protected:
         services.session = &manager();
         services.applicationLocation = location;
         services.unsafeLocations = UnsafeLocations{{QStringLiteral("/tmp")}, QStringLiteral("/home/eva/Downloads")};
+        services.trayAvailable = [this] { return trayAvailable; };
         delegate = std::make_unique<AppDelegate>(services, std::move(hooks));
         delegate->applicationDidFinishLaunching();
     }
 
     std::unique_ptr<AppDelegate> delegate;
+    bool trayAvailable = true; // the desktop has a system tray
 };
 
 } // namespace tolm::test

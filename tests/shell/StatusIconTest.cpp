@@ -160,9 +160,10 @@ TEST(StatusTray, AClickOnTheMessageNamesItsNotificationOnce)
     EXPECT_EQ(clicked, QStringList{"n2"});
 }
 
-// Without a notification service the untitled-project reminder shows as the tray's message, and a click
-// on it turns the reminders off, as the notification's button would.
-TEST(StatusTray, StandsInForTheNotificationServiceWithItsAction)
+// Without a notification service the untitled-project reminder shows as the tray's message; a click on
+// it (the usual way to dismiss it) reports the default action, which opens the reminder panel. It once
+// turned the reminders off for good.
+TEST(StatusTray, StandsInForTheNotificationServiceAndAClickNeverSwitchesRemindersOff)
 {
     StatusTray tray;
     linux_platform::FreedesktopNotifier notifier(QDBusConnection(QStringLiteral("no-session-bus")));
@@ -180,5 +181,5 @@ TEST(StatusTray, StandsInForTheNotificationServiceWithItsAction)
     QSignalSpy answered(&notifier, &linux_platform::FreedesktopNotifier::postFinished);
     ASSERT_TRUE(answered.wait(2000));
     emit tray.icon()->messageClicked();
-    EXPECT_EQ(invoked, (QStringList{reminder.identifier, QString::fromLatin1(kDisableUntitledAction)}));
+    EXPECT_EQ(invoked, (QStringList{reminder.identifier, QString::fromLatin1(UserNotifier::kDefaultAction)}));
 }

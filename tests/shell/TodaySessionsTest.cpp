@@ -4,11 +4,11 @@
 #include "shell/NoteFieldWidget.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/SessionNotePopover.h"
-#include "shell/SessionRow.h"
 #include "shell/TodaySessionsView.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -121,13 +121,13 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
     for (const auto &s : {first, second, old})
         store->insert(s);
     ASSERT_TRUE(store->save());
-    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
-    EXPECT_EQ(view.rows().at(0)->session(), second);
-    EXPECT_EQ(view.rows().at(1)->session(), first);
+    ASSERT_TRUE(test::waitUntil([&] { return view.sessions().size() == 2; }));
+    EXPECT_EQ(view.sessions().at(0), second);
+    EXPECT_EQ(view.sessions().at(1), first);
     EXPECT_FALSE(view.showsEmptyText());
 
-    QTest::mouseClick(view.rows().at(1), Qt::LeftButton);
-    auto *editor = view.rows().at(1)->findChild<SessionNotePopover *>();
+    QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, view.rowRect(1).center());
+    QPointer<SessionNotePopover> editor = view.noteEditor();
     ASSERT_TRUE(editor);
     QTest::keyClicks(editor->field(), QStringLiteral("Skice"));
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
@@ -135,8 +135,8 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
     EXPECT_FALSE(store->hasChanges());
 
     // Saving an empty field removes the note.
-    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
-    auto *again = view.rows().at(1)->openNoteEditor();
+    ASSERT_TRUE(test::waitUntil([&] { return view.sessions().size() == 2; }));
+    auto *again = view.openNoteEditor(1);
     EXPECT_EQ(again->field()->toPlainText(), QStringLiteral("Skice"));
     again->field()->clear();
     QTest::mouseClick(again->saveButton(), Qt::LeftButton);
@@ -144,7 +144,7 @@ TEST_F(TodaySessionsTest, ListFollowsTheStoreAndEditsANoteByClick)
 }
 
 // Tracking saves the store while the user writes a note (a session ends when Tolm's own popup is in
-// front): the open editor and what was typed stay, and the list catches up once it closes.
+// front): the open editor and what was typed stay, and the list stays current under it.
 TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
 {
     auto store = openStore();
@@ -155,33 +155,64 @@ TEST_F(TodaySessionsTest, AnOpenNoteEditorSurvivesAStoreChange)
     const auto first = makeSession(p, local(5, 8), 600);
     store->insert(first);
     ASSERT_TRUE(store->save());
-    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return view.sessions().size() == 1; }));
 
-    QTest::mouseClick(view.rows().at(0), Qt::LeftButton);
-    QPointer<SessionNotePopover> editor = view.rows().at(0)->findChild<SessionNotePopover *>();
+    QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, view.rowRect(0).center());
+    QPointer<SessionNotePopover> editor = view.noteEditor();
     ASSERT_TRUE(editor);
     QTest::keyClicks(editor->field(), QStringLiteral("Skice"));
 
     store->insert(makeSession(p, local(5, 11), std::nullopt)); // tracking starts the next session
     ASSERT_TRUE(store->save());
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(test::waitUntil([&] { return view.sessions().size() == 2; }));
     ASSERT_TRUE(editor) << "the editor went away under the user";
     EXPECT_EQ(editor->field()->toPlainText(), QStringLiteral("Skice"));
 
     QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
     EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
-    ASSERT_TRUE(test::waitUntil([&] { return view.rows().size() == 2; }));
 
-    // Closed without saving (a click elsewhere): the list still catches up.
-    editor = view.rows().at(1)->openNoteEditor();
+    // Closed without saving (a click elsewhere): the note stays as it was.
+    editor = view.openNoteEditor(1);
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor->field(), QStringLiteral(" and more"));
     store->insert(makeSession(p, local(5, 11, 30), std::nullopt));
     ASSERT_TRUE(store->save());
-    QTest::qWait(50);
-    EXPECT_EQ(view.rows().size(), 2);
+    EXPECT_TRUE(test::waitUntil([&] { return view.sessions().size() == 3; }));
+    ASSERT_TRUE(editor);
     editor->close();
-    EXPECT_TRUE(test::waitUntil([&] { return view.rows().size() == 3; }));
     EXPECT_EQ(first->notes(), QStringLiteral("Skice"));
+}
+
+// A day of thousands of sessions (a clock that ran away, a script gone wrong): the popover's list once
+// built a widget for each, on every change.
+TEST_F(TodaySessionsTest, AListOfThousandsDrawsOnlyWhatShows)
+{
+    auto store = openStore();
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    store->insert(p);
+    for (int i = 0; i < 5000; ++i)
+        store->insert(makeSession(p, local(5, 0).addSecs(i * 8), 5));
+    ASSERT_TRUE(store->save());
+    const auto list = showList(*store);
+    ASSERT_EQ(list->sessions().size(), 5000);
+    EXPECT_TRUE(list->findChildren<QLabel *>().size() < 5) << "no widget per row";
+    EXPECT_TRUE(list->rowRect(0).isValid());
+    EXPECT_FALSE(list->rowRect(4999).intersects(list->list()->viewport()->rect()));
+}
+
+// The list is read only while it shows.
+TEST_F(TodaySessionsTest, AHiddenListCatchesUpWhenItShows)
+{
+    auto store = openStore();
+    TodaySessionsView view(*store, clock);
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    store->insert(p);
+    store->insert(makeSession(p, local(5, 8), 600));
+    ASSERT_TRUE(store->save());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.sessions().isEmpty());
+    view.show();
+    EXPECT_EQ(view.sessions().size(), 1);
 }
 
 TEST_F(TodaySessionsTest, QuickNoteSheetSavesTrimmedSkipsAndRefusesBlanks)

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <ctime>
+#include <utility>
 
 namespace tolm::test {
 
@@ -23,7 +24,11 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-QString validatorsDir() { return QDir(sourceDir()).absoluteFilePath(QStringLiteral("../shared/validators")); }
+QString validatorsDir()
+{
+    const QString chosen = qEnvironmentVariable("TOLM_VALIDATORS");
+    return QDir(sourceDir()).absoluteFilePath(chosen.isEmpty() ? QStringLiteral("../shared/validators") : chosen);
+}
 
 QString artifactsDir(const QString &subfolder)
 {
@@ -54,6 +59,24 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
 }
 
 bool haveProgram(const QString &program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+namespace {
+QStringList *g_captured = nullptr;
+} // namespace
+
+QStringList capturedWarnings(const std::function<void()> &f)
+{
+    QStringList captured;
+    QStringList *outer = std::exchange(g_captured, &captured);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && g_captured)
+            g_captured->append(text);
+    });
+    f();
+    qInstallMessageHandler(previous);
+    g_captured = outer;
+    return captured;
+}
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,7 +11,8 @@ namespace tolm::test {
 
 // The project's source folder.
 QString sourceDir();
-// The folder of the official e-invoice schemas and rule sets, beside the project.
+// The folder of the official e-invoice schemas and rule sets: TOLM_VALIDATORS (a relative path is taken
+// from the source folder), by default ../shared/validators beside the project.
 QString validatorsDir();
 // A folder under <build>/test-artifacts/ where tests leave the documents they produce, made on demand.
 QString artifactsDir(const QString &subfolder);
@@ -19,6 +21,8 @@ int runProgram(const QString &program, const QStringList &arguments, QByteArray 
                int timeoutMs = 120000, const QByteArray &input = {});
 // True when the program can be found on the PATH.
 bool haveProgram(const QString &program);
+// Runs `f` and returns the warnings (and worse) logged meanwhile; they are not printed.
+QStringList capturedWarnings(const std::function<void()> &f);
 // A picture as the bytes of a PNG file (a logo or stamp as the user's file would hold it).
 QByteArray pngBytes(const QImage &image);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.

@@ -257,10 +257,10 @@ TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
 {
     frontPhotoshop(psTitle("Wedding"));
     startEngine();
-    work(2 + 630); // 09:10:32; heartbeats at 09:00:02 and then once a minute, the last at 09:10:02
+    work(2 + 640); // 09:10:42; heartbeats at 09:00:02 and then every 15 s, the last at 09:10:32
     const auto heartbeat = readSessionHeartbeat(preferences);
     ASSERT_TRUE(heartbeat);
-    EXPECT_EQ(heartbeat->at, at(9, 10, 2));
+    EXPECT_EQ(heartbeat->at, at(9, 10, 32));
 
     // The process dies: no shutdown. The next start is the following morning.
     engine.reset();
@@ -270,8 +270,8 @@ TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
     frontFinder();
     startEngine();
     ASSERT_EQ(sessions().size(), 1);
-    EXPECT_EQ(sessions().first()->endedAt(), at(9, 10, 2));
-    EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 600.0);
+    EXPECT_EQ(sessions().first()->endedAt(), at(9, 10, 32));
+    EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 630.0);
     EXPECT_FALSE(readSessionHeartbeat(preferences));
 }
 
@@ -294,7 +294,8 @@ TEST_F(SessionManagerTest, AHeartbeatClosesOnlyTheSessionItNames)
     EXPECT_DOUBLE_EQ(billed, 5400.0);
 }
 
-TEST_F(SessionManagerTest, AnOpenSessionWithoutHeartbeatIsClosedAtItsStart)
+// Closed at its start, the session has no time: it goes, as every session shorter than the minimum.
+TEST_F(SessionManagerTest, AnOpenSessionWithoutHeartbeatIsClosedAtItsStartAndGoes)
 {
     const ProjectPtr project = addProject(QStringLiteral("Old"), QStringLiteral("Ps"));
     const SessionPtr session = WorkSession::create(project, at(17, 0, 0, 4));
@@ -303,6 +304,8 @@ TEST_F(SessionManagerTest, AnOpenSessionWithoutHeartbeatIsClosedAtItsStart)
     startEngine();
     EXPECT_EQ(session->endedAt(), at(17, 0, 0, 4));
     EXPECT_DOUBLE_EQ(session->activeDuration(), 0.0);
+    EXPECT_TRUE(session->isDeleted());
+    EXPECT_TRUE(sessions().isEmpty());
 }
 
 TEST_F(SessionManagerTest, StartUpCleansBlenderNamesAndFillsGroupsFromLibraries)

@@ -105,4 +105,16 @@ void FakeWindowSystem::showSingleWindow(qint64 pid, const QString &ownerName, co
     m_screen->append(ScreenWindow{pid, ownerName, title, size});
 }
 
+void FakeWindowSystem::showOnAllWorkspaces(quint64 nativeWindow)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onAllWorkspaces.append(nativeWindow);
+}
+
+QList<quint64> FakeWindowSystem::onAllWorkspaces() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_onAllWorkspaces;
+}
+
 } // namespace tolm

@@ -16,6 +16,9 @@ public:
     std::optional<ApplicationWindows> applicationWindows(qint64 pid) const override;
     std::optional<QList<ScreenWindow>> onScreenWindows() const override;
     QString accessProblem() const override;
+    void showOnAllWorkspaces(quint64 nativeWindow) override;
+    // The windows asked to show on every workspace, in order.
+    QList<quint64> onAllWorkspaces() const;
 
     void setAccessibilityTrusted(bool trusted);
     void setWindowListReadable(bool readable);
@@ -37,6 +40,7 @@ private:
     QString m_accessProblem;
     QHash<qint64, ApplicationWindows> m_windows;
     std::optional<QList<ScreenWindow>> m_screen = QList<ScreenWindow>{};
+    QList<quint64> m_onAllWorkspaces;
 };
 
 } // namespace tolm

@@ -52,14 +52,8 @@ void FreedesktopNotifier::post(const UserNotification &notification)
 
     auto showFallback = [this, notification] {
         emit postFinished(notification.identifier, false);
-        if (!m_fallback)
-            return;
-        const NotificationCategory *category = categoryWithAction(notification);
-        if (category)
-            m_fallbackActions.insert(notification.identifier, category->actionIdentifier);
-        else
-            m_fallbackActions.remove(notification.identifier);
-        m_fallback(notification, category ? category->actionTitle : QString());
+        if (m_fallback)
+            m_fallback(notification, QString());
     };
     if (!m_bus.isConnected()) {
         QTimer::singleShot(0, this, showFallback);
@@ -87,8 +81,7 @@ void FreedesktopNotifier::post(const UserNotification &notification)
 
 void FreedesktopNotifier::fallbackClicked(const QString &notificationIdentifier)
 {
-    const QString action = m_fallbackActions.take(notificationIdentifier);
-    emit actionInvoked(notificationIdentifier, action.isEmpty() ? QString::fromLatin1(kDefaultAction) : action);
+    emit actionInvoked(notificationIdentifier, QString::fromLatin1(kDefaultAction));
 }
 
 const NotificationCategory *FreedesktopNotifier::categoryWithAction(const UserNotification &notification) const

@@ -14,15 +14,15 @@ namespace tolm::linux_platform {
 // as the default action.
 //
 // When no notification service answers, the notification goes to the fallback the shell installs (the
-// tray icon's message); the shell reports a click on that message through fallbackClicked(). A message
-// has no buttons, so a click on one whose category has an action runs that action: the fallback is
-// given the action's title to say so on the message. Desktops ask no permission for notifications, so
-// authorisation is always granted.
+// tray icon's message); the shell reports a click on that message through fallbackClicked(), as the
+// default action, like a click on a notification's body. A message has no buttons: its category's
+// action is not offered there (a click is the usual way to dismiss a message, and must not switch
+// anything off). Desktops ask no permission for notifications, so authorisation is always granted.
 class FreedesktopNotifier final : public UserNotifier {
     Q_OBJECT
 public:
-    // `clickActionTitle`: the title of the action a click on the message runs; empty when a click only
-    // reports the default action.
+    // `clickActionTitle`: the title of what a click on the message does, for the message to say; empty
+    // when it does nothing more than report the default action.
     using Fallback = std::function<void(const UserNotification &notification, const QString &clickActionTitle)>;
 
     explicit FreedesktopNotifier(QDBusConnection sessionBus = QDBusConnection::sessionBus(),
@@ -34,8 +34,7 @@ public:
     void post(const UserNotification &notification) override;
 
     void setFallback(Fallback fallback) { m_fallback = std::move(fallback); }
-    // The user clicked the fallback message shown for `notificationIdentifier`: reports its category's
-    // action, or the default action.
+    // The user clicked the fallback message shown for `notificationIdentifier`: reports the default action.
     void fallbackClicked(const QString &notificationIdentifier);
 
 signals:
@@ -55,7 +54,6 @@ private:
     QList<NotificationCategory> m_categories;
     QHash<QString, uint> m_serverIds;      // our identifier → the service's id
     QHash<uint, QString> m_identifiers;    // the service's id → our identifier
-    QHash<QString, QString> m_fallbackActions; // our identifier → the action a click on its message runs
     Fallback m_fallback;
 };
 

@@ -50,8 +50,7 @@ std::optional<double> LinuxIdleTimeSource::fromScreenSaverExtension() const
 {
     std::optional<double> seconds;
     m_link.withConnection([&](X11Connection &connection) {
-        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection.raw(), &xcb_screensaver_id);
-        if (!extension || !extension->present)
+        if (!connection.hasScreenSaver())
             return;
         X11Batch batch(connection);
         batch.add(xcb_screensaver_query_info(connection.raw(), connection.root()).sequence);

@@ -1,5 +1,6 @@
 #include "platform/linux/X11Connection.h"
 
+#include <xcb/screensaver.h>
 #include <xcb/xcbext.h>
 
 #include <poll.h>
@@ -21,6 +22,7 @@ constexpr std::array<const char *, size_t(X11Atom::Count)> kAtomNames = {
     "_NET_WM_NAME",
     "_NET_WM_STATE",
     "_NET_WM_STATE_HIDDEN",
+    "_NET_WM_STATE_STICKY",
     "_NET_WM_DESKTOP",
     "_NET_WM_WINDOW_TYPE",
     "_NET_WM_WINDOW_TYPE_DESKTOP",
@@ -77,6 +79,16 @@ std::unique_ptr<X11Connection> X11Connection::open(const QByteArray &display, QS
     for (int i = 0; i < batch.size(); ++i)
         if (const auto *reply = batch.reply<xcb_intern_atom_reply_t>(i))
             connection->m_atoms[size_t(i)] = reply->atom;
+
+    // Extensions are looked up here, on the connecting thread: xcb's own look-up waits for the server
+    // without a deadline.
+    const xcb_query_extension_reply_t *screenSaver = xcb_get_extension_data(raw, &xcb_screensaver_id);
+    if (xcb_connection_has_error(raw)) {
+        if (error)
+            *error = QStringLiteral("the X server went away while connecting");
+        return nullptr;
+    }
+    connection->m_hasScreenSaver = screenSaver && screenSaver->present;
     return connection;
 }
 
@@ -84,7 +96,7 @@ const xcb_setup_t *X11Connection::setup() const { return xcb_get_setup(m_connect
 
 int X11Connection::fileDescriptor() const { return xcb_get_file_descriptor(m_connection); }
 
-bool X11Connection::broken() const { return xcb_connection_has_error(m_connection) != 0; }
+bool X11Connection::broken() const { return m_unanswered || xcb_connection_has_error(m_connection) != 0; }
 
 bool X11Connection::sync(QDeadlineTimer deadline)
 {
@@ -127,8 +139,10 @@ bool X11Batch::wait(QDeadlineTimer deadline)
             if (m_connection.broken())
                 return false;
             const qint64 remaining = deadline.remainingTime();
-            if (remaining == 0)
+            if (remaining == 0) {
+                m_connection.markUnanswered();
                 return false;
+            }
             pollfd readable{m_connection.fileDescriptor(), POLLIN, 0};
             ::poll(&readable, 1, remaining < 0 ? -1 : int(std::min<qint64>(remaining, 60000)));
         }

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ enum class X11Atom {
     NetWmName,
     NetWmState,
     NetWmStateHidden,
+    NetWmStateSticky,
     NetWmDesktop,
     NetWmWindowType,
     NetWmWindowTypeDesktop,
@@ -52,12 +54,20 @@ public:
     xcb_window_t root() const { return m_root; }
     const xcb_setup_t *setup() const;
     int fileDescriptor() const;
-    // The server went away or the connection failed on a protocol error; it never recovers.
+    // The server went away, the connection failed on a protocol error, or the server stopped answering
+    // (a reply did not come before its deadline); it never recovers, and is replaced by a new one.
     bool broken() const;
     xcb_atom_t atom(X11Atom atom) const { return m_atoms[size_t(atom)]; }
+    // The server has the screen-saver extension (MIT-SCREEN-SAVER). Looked up while connecting, so that
+    // no caller waits for it later: xcb asks the server the first time an extension is used.
+    bool hasScreenSaver() const { return m_hasScreenSaver; }
 
     // Reads the server's answers until the output buffer is empty; used after requests without replies.
     bool sync(QDeadlineTimer deadline);
+
+    // A reply did not come in time: the server is frozen or gone. Requests sent to a server that does not
+    // read them fill the socket until a write blocks, so the connection is given up.
+    void markUnanswered() { m_unanswered = true; }
 
 private:
     X11Connection(xcb_connection_t *connection, xcb_window_t root);
@@ -65,6 +75,8 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
     std::array<xcb_atom_t, size_t(X11Atom::Count)> m_atoms{};
+    bool m_hasScreenSaver = false;
+    std::atomic<bool> m_unanswered{false};
 };
 
 // Requests sent together whose replies are collected together, with one deadline for all of them.
@@ -79,8 +91,8 @@ public:
     // Adds the sequence number of a request with a reply; returns its index in the batch.
     int add(unsigned int sequence);
     int size() const { return int(m_entries.size()); }
-    // Sends what is queued and waits for every reply. False when the deadline passed or the connection
-    // broke; the replies that did arrive stay readable.
+    // Sends what is queued and waits for every reply. False when the deadline passed (the connection
+    // then counts as broken) or the connection broke; the replies that did arrive stay readable.
     bool wait(QDeadlineTimer deadline);
     // The reply of request `index`, or null when the request failed or did not answer in time.
     template <typename Reply>

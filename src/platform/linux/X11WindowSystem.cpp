@@ -1,6 +1,7 @@
 #include "platform/linux/X11WindowSystem.h"
 
 #include "platform/linux/ApplicationAliases.h"
+#include "platform/linux/PlatformLog.h"
 #include "platform/linux/ProcessInfo.h"
 #include "platform/linux/WindowAccessText.h"
 #include "platform/linux/X11Connection.h"
@@ -105,6 +106,42 @@ std::optional<QList<ScreenWindow>> X11WindowSystem::onScreenWindows() const
         if (state->onScreen(window))
             result.append(ScreenWindow{window.pid, ownerName(window.pid, window), window.title, window.size});
     return result;
+}
+
+void X11WindowSystem::showOnAllWorkspaces(quint64 nativeWindow)
+{
+    const auto window = xcb_window_t(nativeWindow);
+    const bool reached = m_link.withConnection([window](X11Connection &connection) {
+        xcb_connection_t *raw = connection.raw();
+        const xcb_atom_t state = connection.atom(X11Atom::NetWmState);
+        const xcb_atom_t sticky = connection.atom(X11Atom::NetWmStateSticky);
+        const xcb_atom_t desktop = connection.atom(X11Atom::NetWmDesktop);
+        constexpr quint32 kAllDesktops = 0xFFFFFFFF;
+        // Read by the window manager when it takes the window on (the toolkit adds the states it sets
+        // itself to what it finds when it maps the window).
+        xcb_change_property(raw, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
+        xcb_change_property(raw, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+        // For a window it already manages.
+        const auto ask = [&](xcb_atom_t type, quint32 first, quint32 second) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = window;
+            event.type = type;
+            event.data.data32[0] = first;
+            event.data.data32[1] = second;
+            event.data.data32[3] = 1; // from an application
+            xcb_send_event(raw, 0, connection.root(),
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&event));
+        };
+        ask(state, 1 /* _NET_WM_STATE_ADD */, sticky);
+        ask(desktop, kAllDesktops, 1);
+        // Before the toolkit maps the window on its own connection.
+        connection.sync(QDeadlineTimer(kReadTimeoutMs));
+    });
+    if (!reached)
+        qCInfo(lcPlatform) << "no X server to keep a window on every workspace";
 }
 
 QString X11WindowSystem::ownerName(qint64 pid, const X11ClientWindow &window) const

@@ -29,6 +29,9 @@ public:
     QString accessProblem() const override;
     std::optional<ApplicationWindows> applicationWindows(qint64 pid) const override;
     std::optional<QList<ScreenWindow>> onScreenWindows() const override;
+    // _NET_WM_DESKTOP 0xFFFFFFFF and _NET_WM_STATE_STICKY: as properties for a window not shown yet,
+    // as requests to the window manager for one it manages.
+    void showOnAllWorkspaces(quint64 nativeWindow) override;
 
     // The managed windows as the window manager publishes them now (or within the last 100 ms).
     std::optional<X11DesktopState> desktopState() const;

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# How much of one core the whole application uses, measured from /proc/<pid>/stat (user + system time)
+# over 60 s, on an X server of its own (Xvfb, openbox and a tray):
+#   - while it tracks a document (a Blender window in front), the popover closed;
+#   - while it tracks nothing.
+#
+#   bench/tracking-cpu.sh [path/to/tolm] [seconds]
+#
+# Needs Xvfb, openbox, trayer, xterm, xdotool and sqlite3 (deps/debian-packages.txt).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+tolm=${1:-$here/build/tolm}
+seconds=${2:-60}
+[[ -x $tolm ]] || { echo "no program at $tolm (build it first, or give its path)" >&2; exit 2; }
+for tool in Xvfb openbox trayer xterm xdotool sqlite3; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number.
+display=
+for n in $(seq 300 399); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    display=:$n
+    break
+done
+[[ -n $display ]] || { echo "no free display number" >&2; exit 2; }
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+export DISPLAY=$display
+openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
+sleep 1
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
+sleep 1
+
+home=$work/home
+mkdir -p "$home/config/Tolm" "$home/data" "$home/runtime"
+chmod 700 "$home/runtime"
+printf '[General]\nonboardingComplete=true\n' > "$home/config/Tolm/Tolm.conf"
+store=$home/data/MORVANETolm/morvanetolm.store
+
+env -i PATH="$PATH" HOME="$home" DISPLAY="$display" XDG_SESSION_TYPE=x11 \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$tolm" >"$work/tolm.log" 2>&1 & app=$!
+pids+=($app)
+
+ticks_per_second=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# Percent of one core over `seconds`.
+measure() {
+    local start end
+    start=$(cpu_ticks "$app")
+    sleep "$seconds"
+    end=$(cpu_ticks "$app")
+    awk -v t=$((end - start)) -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+
+open_session() { sqlite3 "$store" "SELECT COUNT(*) FROM WorkSession WHERE endedAt IS NULL" 2>/dev/null || echo 0; }
+
+# Not tracking: a plain terminal in front.
+xterm -T "shell" -e sleep 100000 & pids+=($!)
+sleep 3
+xdotool search --name '^shell$' | head -1 | xargs -r xdotool windowactivate >/dev/null 2>&1 || true
+sleep 5
+idle=$(measure)
+
+# Tracking: a Blender document in front.
+xterm -class Blender -T "Scene.blend - Blender 4.1" -e sleep 100000 & pids+=($!)
+for _ in $(seq 100); do
+    xdotool search --class Blender | head -1 | xargs -r xdotool windowactivate >/dev/null 2>&1 || true
+    [[ $(open_session) -ge 1 ]] && break
+    sleep 0.3
+done
+[[ $(open_session) -ge 1 ]] || { echo "tracking did not start:" >&2; cat "$work/tolm.log" >&2; exit 1; }
+sleep 5
+tracking=$(measure)
+
+echo "CPU of one core over ${seconds} s (Xvfb, openbox, trayer; popover closed):"
+echo "  tracking a document: ${tracking} %"
+echo "  not tracking:        ${idle} %"

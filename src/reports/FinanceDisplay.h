@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/CurrencySymbolPosition.h"
+#include "model/Invoice.h"
+#include "reports/ReportCalendar.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace tolm {
+
+// The amounts of the finance cards: from 1000 on in thousands with one decimal and "k" ("1.0k",
+// "12.3k"), the symbol before it or after it with a space; below 1000 (negative amounts included)
+// the money text with two decimals.
+QString compactAmount(double amount, const QString &symbol, CurrencySymbolPosition position);
+
+// The unpaid documents split at the start of today: overdue ones were due before it, upcoming ones on
+// or after it (a document due today is upcoming). Both keep the order given.
+struct UnpaidSplit {
+    QList<InvoicePtr> overdue;
+    QList<InvoicePtr> upcoming;
+};
+UnpaidSplit splitUnpaid(const QList<InvoicePtr> &unpaid, const QDateTime &now, const ReportCalendar &calendar);
+
+// Whole days from the due date to now (how long a document is overdue), and from now to the due date.
+qint64 daysOverdue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar);
+qint64 daysUntilDue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar);
+
+// The symbol of a document's type: invoices and types the program does not know, proformas, quotes,
+// credit notes.
+QString documentTypeSymbol(const QString &typeRaw);
+
+// What one row of the expected payments shows.
+struct UnpaidRowContent {
+    QString symbol;     // documentTypeSymbol
+    QString number;
+    QString buyer;      // the company, else the person
+    bool overdue = false;
+    QString dueText;    // "Po splatnosti 3 dni" when overdue, else "Splatnosť: 5. mar 2025"
+    QString dueSoonText; // "(za 3 dni)" when due within a week; empty otherwise
+    QString amountText; // gross, two decimals
+    QString vatText;    // "+ €20.00 DPH" for a VAT payer's document with VAT; empty otherwise
+};
+
+class FinanceTexts {
+    Q_DECLARE_TR_FUNCTIONS(tolm::FinanceTexts)
+public:
+    // The due date as "d. MMM yyyy" in the locale ("5. mar 2025").
+    static QString dueDateText(const QDateTime &due, const ReportCalendar &calendar, const QLocale &locale = QLocale());
+
+    static UnpaidRowContent unpaidRow(const Invoice &document, bool overdue, const QDateTime &now,
+                                      const ReportCalendar &calendar, const QString &symbol,
+                                      CurrencySymbolPosition position, const QLocale &locale = QLocale());
+};
+
+} // namespace tolm

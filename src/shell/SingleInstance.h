@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace tolm {
+
+// One running copy per user and store.
+//
+// The first copy takes a lock on a file beside the store (an advisory lock the kernel holds for as long
+// as the process lives, however it ends: nothing stale is ever left behind) and listens on a local
+// socket in the user's private runtime folder. A later start finds the lock taken and asks the running
+// copy, through the socket, to come forward; then it ends without touching the store.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        Primary,    // this copy holds the lock and listens: it runs
+        HandedOver, // another copy runs and took the request to come forward: this one ends (status 0)
+        Failed      // neither: the lock cannot be taken nor the running copy reached (see error)
+    };
+    // What a later start sends, and what the running copy answers once it has taken the request.
+    static constexpr const char *kActivateRequest = "activate\n";
+    static constexpr const char *kActivateAnswer = "ok\n";
+
+    SingleInstance(QString lockPath, QString serverPath, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock, or hands over to the copy that holds it. Tries again until `timeoutMs` has passed
+    // while the running copy neither answers nor lets go of the lock (it may be starting or quitting).
+    Outcome start(int timeoutMs, QString *error = nullptr);
+
+    bool isPrimary() const { return m_lockFd >= 0; }
+    // Stops answering later starts (while quitting, so that a start during the quit waits for the lock
+    // instead of handing over to a copy that is going away). The lock stays until the process ends.
+    void stopListening();
+
+    // The lock file and the socket for a store file.
+    static QString lockPathFor(const QString &storeFile);
+    static QString serverPathFor(const QString &storeFile);
+
+signals:
+    // A later start asked this copy to come forward.
+    void activationRequested();
+
+private:
+    bool tryLock(QString *error);
+    bool listen(QString *error);
+    bool askRunningCopy(int timeoutMs);
+    void answer();
+
+    QString m_lockPath;
+    QString m_serverPath;
+    int m_lockFd = -1;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace tolm

@@ -1,0 +1,20 @@
+#include "shell/WindowFit.h"
+
+#include <algorithm>
+
+namespace tolm {
+
+WindowPlacement placeWindow(const QSize &minimumSize, const QSize &size, const QMargins &frame, const QRect &available)
+{
+    const QSize room(std::max(1, available.width() - frame.left() - frame.right()),
+                     std::max(1, available.height() - frame.top() - frame.bottom()));
+    WindowPlacement placement;
+    placement.minimumSize = minimumSize.boundedTo(room);
+    placement.size = size.boundedTo(room).expandedTo(placement.minimumSize);
+    const QSize outer = placement.size.grownBy(frame);
+    placement.position = QPoint(available.left() + (available.width() - outer.width()) / 2,
+                                available.top() + (available.height() - outer.height()) / 2);
+    return placement;
+}
+
+} // namespace tolm

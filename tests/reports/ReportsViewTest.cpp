@@ -1,0 +1,477 @@
+#include "reports/ReportsView.h"
+#include "ReportFixtures.h"
+#include "model/Invoice.h"
+#include "model/ModelContext.h"
+#include "model/ScopedSharedAppSettings.h"
+#include "platform/fake/FakeClock.h"
+#include "reports/BreakdownView.h"
+#include "reports/ExportOptionsSheet.h"
+#include "reports/FinanceModeView.h"
+#include "reports/GlowingLineChartView.h"
+#include "reports/ReportGroupHeaderRow.h"
+#include "reports/ReportStatCard.h"
+#include "reports/ReportSummaryBar.h"
+#include "reports/SegmentedPickerWidget.h"
+#include "reports/SelectionListModel.h"
+#include "reports/UnpaidInvoiceRow.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+class ReportsViewTest : public ::testing::Test {
+protected:
+    ReportsViewTest() : m_clock(at(2025, 3, 5, 16)), m_settings(m_clock)
+    {
+        QString error;
+        m_store = ModelContext::open(m_dir.filePath(QStringLiteral("reports.store")), &error);
+        EXPECT_TRUE(m_store) << error.toStdString();
+    }
+
+    ProjectPtr project(const QString &name, const std::optional<QString> &job, std::optional<double> rate,
+                       const QString &app = QStringLiteral("FCP"), const QDateTime &created = at(2025, 1, 1, 8))
+    {
+        ProjectPtr p = makeProject(name, job, rate, app, created);
+        m_store->insert(p);
+        return p;
+    }
+
+    void session(const ProjectPtr &p, const QDateTime &start, double seconds)
+    {
+        m_store->insert(addSession(p, start, seconds));
+    }
+
+    InvoicePtr document(const QString &number, const QDateTime &issued, const QDateTime &due, bool paid, double net,
+                        bool vatPayer = true, const QString &type = QStringLiteral("invoice"),
+                        const QString &currency = QStringLiteral("EUR"))
+    {
+        Invoice::Fields fields;
+        fields.number = number;
+        fields.typeRaw = type;
+        fields.issueDate = issued;
+        fields.dueDate = due;
+        fields.isVatPayer = vatPayer;
+        fields.vatRate = 20;
+        fields.currency = currency;
+        fields.buyerName = QStringLiteral("Ján Novák");
+        fields.buyerCompany = QStringLiteral("Kaviareň Pod Hradom s.r.o.");
+        InvoicePtr invoice = Invoice::create(fields, m_clock);
+        invoice->setIsPaid(paid);
+        InvoiceLineItem line;
+        line.id = QUuid::createUuid();
+        line.description = QStringLiteral("Strih videa");
+        line.quantity = 1;
+        line.unitPrice = net;
+        EXPECT_EQ(invoice->setLineItems({line}), ListWrite::Written);
+        m_store->insert(invoice);
+        return invoice;
+    }
+
+    std::unique_ptr<ReportsView> show(QSize size = QSize(820, 760))
+    {
+        auto view = std::make_unique<ReportsView>(
+            ReportsScreenModel::Services{m_store.get(), &m_settings.settings(), &m_clock}, reportCalendar());
+        view->resize(size);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+
+    static QStringList cardValues(const ReportsView &view)
+    {
+        QStringList values;
+        for (const ReportStatCard *card : view.cards())
+            values.append(card->value());
+        return values;
+    }
+
+    static QStringList titles(const ReportsView &view)
+    {
+        QStringList list;
+        for (const SelectionRow &row : view.selectionRows()->rows())
+            list.append(row.title);
+        return list;
+    }
+
+    static int rowOf(const ReportsView &view, const QString &title)
+    {
+        const QList<SelectionRow> &rows = view.selectionRows()->rows();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].title == title)
+                return int(i);
+        ADD_FAILURE() << "no row " << title.toStdString();
+        return -1;
+    }
+
+    enum class Spot { Middle, Mark, Name };
+    // Clicks a row of the selection list: at its middle, or on a job header's mark or name.
+    static void clickRow(ReportsView &view, const QString &title, Spot spot = Spot::Middle)
+    {
+        QListView *list = view.selectionList();
+        const QModelIndex index = view.selectionRows()->index(rowOf(view, title));
+        list->scrollTo(index);
+        const QRect rect = list->visualRect(index);
+        const SelectionRow &row = view.selectionRows()->row(index.row());
+        const QPoint point = spot == Spot::Mark   ? ReportGroupHeaderRow::markRect(rect).center()
+                             : spot == Spot::Name ? ReportGroupHeaderRow::foldRect(rect, row).center()
+                                                  : rect.center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    }
+
+    static void choose(SegmentedPickerWidget *picker, int index)
+    {
+        QTest::mouseClick(picker->button(index), Qt::LeftButton);
+    }
+
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+    ScopedSharedAppSettings m_settings;
+    std::unique_ptr<ModelContext> m_store;
+};
+
+} // namespace
+
+TEST_F(ReportsViewTest, EmptyStoreShowsZeroAndDashes)
+{
+    auto view = show();
+    EXPECT_EQ(cardValues(*view), QStringList({"0m", "—", "—", "—"}));
+    EXPECT_EQ(view->cards()[3]->label(), QStringLiteral("Najlepší deň"));
+    EXPECT_EQ(view->selectionButton()->text(), QStringLiteral("Zrušiť výber"));
+    EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 0"));
+    EXPECT_FALSE(view->summaryBar()->exportButton()->isEnabled());
+    EXPECT_TRUE(view->selectionRows()->rows().isEmpty());
+}
+
+TEST_F(ReportsViewTest, CardsListAndSelectionFollowTheUser)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), QStringLiteral("Kaviareň"), 40, QStringLiteral("FCP"),
+                                    at(2025, 1, 2));
+    const ProjectPtr logo = project(QStringLiteral("Logo"), QStringLiteral("Kaviareň"), std::nullopt,
+                                    QStringLiteral("Ai"), at(2025, 1, 3));
+    const ProjectPtr solo = project(QStringLiteral("Sólo"), std::nullopt, 30, QStringLiteral("Ps"), at(2025, 1, 4));
+    const ProjectPtr old = project(QStringLiteral("Starý"), QStringLiteral("Svadba"), 50, QStringLiteral("Pr"),
+                                   at(2024, 12, 1));
+    session(clip, at(2025, 3, 3, 9), 3 * 3600);   // Monday 3 h
+    session(clip, at(2025, 3, 4, 9), 3600);       // Tuesday 1 h
+    session(logo, at(2025, 3, 4, 14), 1800);      // Tuesday 0.5 h
+    session(solo, at(2025, 3, 1, 10), 1800);      // Saturday 0.5 h
+    session(old, at(2025, 2, 20, 10), 7200);      // last month
+    m_store->save();
+
+    auto view = show();
+    // March 1 to now: 5 days, 5 hours, 40 × 4 + 30 × 0.5 = 175.
+    EXPECT_EQ(cardValues(*view), QStringList({"5h 0m", "€175", "1.0h", "3.0h"}));
+    EXPECT_EQ(view->cards()[3]->label(), QLocale().toString(QDate(2025, 3, 3), QStringLiteral("ddd d.M.")));
+    EXPECT_EQ(titles(*view), QStringList({"Kaviareň", "Klip", "Logo", "Ostatné", "Sólo", "Bez aktivity v období (1)"}));
+    EXPECT_EQ(view->selectedCount()->text(), QStringLiteral("3 vybraných"));
+    EXPECT_EQ(view->summaryBar()->moneyText(), QStringLiteral("€175"));
+    EXPECT_TRUE(view->summaryBar()->exportButton()->isEnabled());
+
+    // Unselecting a project changes every figure of the selection.
+    clickRow(*view, QStringLiteral("Klip"));
+    EXPECT_EQ(cardValues(*view), QStringList({"1h 0m", "€15", "0.2h", "0.5h"}));
+    EXPECT_EQ(view->selectionButton()->text(), QStringLiteral("Vybrať aktívne"));
+    EXPECT_EQ(view->selectionRows()->row(rowOf(*view, QStringLiteral("Kaviareň"))).mark, SelectionMark::Partly);
+
+    // The job's mark selects all of its listed projects again, and a second click none.
+    clickRow(*view, QStringLiteral("Kaviareň"), Spot::Mark);
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("5h 0m"));
+    clickRow(*view, QStringLiteral("Kaviareň"), Spot::Mark);
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("30m"));
+    EXPECT_EQ(view->selectionRows()->row(rowOf(*view, QStringLiteral("Kaviareň"))).mark, SelectionMark::None);
+
+    // The header button: all active projects, then none.
+    QTest::mouseClick(view->selectionButton(), Qt::LeftButton);
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("5h 0m"));
+    EXPECT_EQ(view->selectionButton()->text(), QStringLiteral("Zrušiť výber"));
+    QTest::mouseClick(view->selectionButton(), Qt::LeftButton);
+    EXPECT_EQ(cardValues(*view), QStringList({"0m", "—", "—", "—"}));
+    EXPECT_FALSE(view->summaryBar()->exportButton()->isEnabled());
+
+    // An inactive project can be selected; it adds nothing but counts.
+    clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
+    EXPECT_TRUE(titles(*view).contains(QStringLiteral("Starý")));
+    clickRow(*view, QStringLiteral("Starý"));
+    EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 1"));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("0m"));
+
+    // Folding a job hides its projects and survives a change of period, which selects anew.
+    clickRow(*view, QStringLiteral("Kaviareň"), Spot::Name);
+    EXPECT_FALSE(titles(*view).contains(QStringLiteral("Klip")));
+    choose(view->rangePicker(), 2); // "Rok"
+    EXPECT_FALSE(titles(*view).contains(QStringLiteral("Klip")));
+    EXPECT_FALSE(view->model().showInactive()) << "the period change folds the inactive list";
+    EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 4"));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("7h 0m"));
+    clickRow(*view, QStringLiteral("Kaviareň"), Spot::Name);
+    EXPECT_TRUE(titles(*view).contains(QStringLiteral("Klip")));
+}
+
+TEST_F(ReportsViewTest, PeriodsAndCustomRange)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), std::nullopt, 40);
+    session(clip, at(2025, 2, 26, 9), 3600);
+    session(clip, at(2025, 3, 5, 9), 7200);
+    m_store->save();
+    auto view = show();
+    EXPECT_FALSE(view->customRangeRow()->isVisible());
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("2h 0m")); // "Mesiac"
+
+    choose(view->rangePicker(), 0); // "7 dní": 27 February to today
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("2h 0m"));
+    EXPECT_EQ(view->activityChart()->markerCount(), 1); // one day with work
+
+    choose(view->rangePicker(), 3); // "Vlastný": a month back to now
+    EXPECT_TRUE(view->customRangeRow()->isVisible());
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("3h 0m"));
+    EXPECT_EQ(view->activityChart()->markerCount(), 0); // 29 days: no markers
+    view->endPicker()->setDate(QDate(2025, 3, 1));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+    // "Do" offers no day before "Od".
+    view->startPicker()->setDate(QDate(2025, 2, 27));
+    EXPECT_EQ(view->endPicker()->minimumDate(), QDate(2025, 2, 27));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("0m"));
+}
+
+TEST_F(ReportsViewTest, ModesKeepTheSelectionAndBreakdownsCoverAllProjects)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), QStringLiteral("Kaviareň"), 40, QStringLiteral("Bnd"));
+    const ProjectPtr hand = project(QStringLiteral("Ručný"), std::nullopt, std::nullopt, QString());
+    session(clip, at(2025, 3, 3, 9), 3 * 3600);
+    session(hand, at(2025, 3, 4, 9), 3600);
+    m_store->save();
+    auto view = show();
+    clickRow(*view, QStringLiteral("Klip"));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+
+    choose(view->modePicker(), 2); // "Zákazky"
+    EXPECT_EQ(view->currentContent(), view->jobsView());
+    ASSERT_EQ(view->jobsView()->rows().size(), 2);
+    EXPECT_EQ(view->jobsView()->rows()[0].title, QStringLiteral("Kaviareň"));
+    EXPECT_EQ(view->jobsView()->rows()[0].percentText, QStringLiteral("75%"));
+    EXPECT_EQ(view->jobsView()->rows()[0].feeText, QStringLiteral("€120"));
+
+    choose(view->modePicker(), 3); // "Aplikácie": hand-made projects are not listed
+    ASSERT_EQ(view->appsView()->rows().size(), 1);
+    EXPECT_EQ(view->appsView()->rows()[0].title, QStringLiteral("Blender"));
+    EXPECT_EQ(view->appsView()->rows()[0].percentText, QStringLiteral("100%"));
+
+    choose(view->rangePicker(), 0);
+    choose(view->rangePicker(), 1);
+    choose(view->modePicker(), 0);
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("4h 0m")); // the period change selected anew
+    clickRow(*view, QStringLiteral("Klip"));
+    choose(view->modePicker(), 3);
+    choose(view->modePicker(), 0);
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m")); // a mode change keeps it
+
+    // Empty states.
+    m_clock.set(at(2025, 5, 5, 12));
+    choose(view->rangePicker(), 0);
+    choose(view->modePicker(), 2);
+    EXPECT_TRUE(view->jobsView()->showsEmptyState());
+    EXPECT_EQ(view->jobsView()->emptyTitle(), QStringLiteral("Žiadne zákazky v období"));
+    choose(view->modePicker(), 3);
+    EXPECT_TRUE(view->appsView()->showsEmptyState());
+}
+
+TEST_F(ReportsViewTest, LiveFromTheStore)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), std::nullopt, 40);
+    session(clip, at(2025, 3, 3, 9), 3600);
+    m_store->save();
+    auto view = show();
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+
+    // The engine starts a session: the project is active (listed) but adds no time until it ends.
+    const ProjectPtr fresh = project(QStringLiteral("Nový"), std::nullopt, std::nullopt);
+    const SessionPtr running = addRunningSession(fresh, at(2025, 3, 5, 15));
+    m_store->insert(running);
+    m_store->save();
+    ASSERT_TRUE(waitUntil([&] { return titles(*view).contains(QStringLiteral("Nový")); }));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+    // It ends with 30 minutes; the new project stays unselected until the next reset.
+    running->setEndedAt(at(2025, 3, 5, 15, 30));
+    running->setActiveDuration(1800);
+    m_store->save();
+    clickRow(*view, QStringLiteral("Nový"));
+    ASSERT_TRUE(waitUntil([&] { return view->cards()[0]->value() == QStringLiteral("1h 30m"); }));
+
+    // A change of the currency redraws the money texts.
+    m_settings.settings().currency.set(QStringLiteral("CZK"));
+    ASSERT_TRUE(waitUntil([&] { return view->cards()[1]->value() == QStringLiteral("Kč40"); }))
+        << view->cards()[1]->value().toStdString();
+}
+
+TEST_F(ReportsViewTest, ExportButtonHandsOverTheSelectionAndPeriod)
+{
+    const ProjectPtr older = project(QStringLiteral("Starší"), std::nullopt, 40, QStringLiteral("FCP"), at(2025, 1, 2));
+    const ProjectPtr newer = project(QStringLiteral("Novší"), std::nullopt, 40, QStringLiteral("FCP"), at(2025, 2, 2));
+    session(older, at(2025, 3, 3, 9), 3600);
+    session(newer, at(2025, 3, 4, 9), 3600);
+    m_store->save();
+    std::optional<ExportRequest> opened;
+    const ExportSheetOpener previous =
+        setExportSheetOpener([&opened](QWidget *, const ExportRequest &request) { opened = request; });
+    auto view = show();
+    QTest::mouseClick(view->summaryBar()->exportButton(), Qt::LeftButton);
+    setExportSheetOpener(previous);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->projects, QList<ProjectPtr>({newer, older}));
+    EXPECT_EQ(opened->period.start, at(2025, 3, 1));
+    EXPECT_EQ(opened->period.end, at(2025, 3, 5, 16));
+}
+
+TEST_F(ReportsViewTest, FinanceMode)
+{
+    document(QStringLiteral("2025001"), at(2025, 3, 1), at(2025, 3, 15), true, 1000);            // 1200 paid
+    document(QStringLiteral("2025002"), at(2025, 3, 2), at(2025, 3, 5, 9), false, 500);          // 600 due today
+    document(QStringLiteral("2025003"), at(2025, 3, 3), at(2025, 3, 7), false, 100, false, QStringLiteral("proforma"));
+    document(QStringLiteral("2024099"), at(2025, 1, 10), at(2025, 2, 20), false, 200);            // overdue 13 days
+    document(QStringLiteral("Q1"), at(2025, 3, 3), at(2025, 3, 20), false, 9999, true, QStringLiteral("quote"));
+    document(QStringLiteral("CZ1"), at(2025, 3, 4), at(2025, 4, 20), true, 100, false, QStringLiteral("invoice"),
+             QStringLiteral("CZK"));
+    m_store->save();
+    auto view = show();
+    choose(view->modePicker(), 1);
+    FinanceModeView *finance = view->financeView();
+    EXPECT_EQ(view->currentContent(), finance);
+    QStringList cards;
+    for (const ReportStatCard *card : finance->cards())
+        cards.append(card->value());
+    // Issued in March, quotes left out: 1200 + 600 + 100 + 100 = 2000; paid 1300; unpaid 700; VAT 300.
+    EXPECT_EQ(cards, QStringList({"€2.0k", "€1.3k", "€700.00", "€300.00"}));
+    EXPECT_EQ(finance->vatLineText().simplified(), QStringLiteral("Základ: €1700.00 · DPH: €300.00 · Spolu: €2000.00"));
+    EXPECT_TRUE(finance->showsChart());
+    EXPECT_TRUE(finance->currencyNote().contains(QStringLiteral("EUR")));
+    EXPECT_TRUE(finance->currencyNote().contains(QStringLiteral("CZK")));
+    ASSERT_EQ(finance->overdueRows().size(), 1);
+    EXPECT_EQ(finance->overdueRows()[0]->content().number, QStringLiteral("2024099"));
+    EXPECT_EQ(finance->overdueRows()[0]->content().dueText, QStringLiteral("Po splatnosti 13 dní"));
+    ASSERT_EQ(finance->upcomingRows().size(), 2);
+    EXPECT_EQ(finance->upcomingRows()[0]->content().number, QStringLiteral("2025002"));
+    EXPECT_EQ(finance->upcomingRows()[1]->content().number, QStringLiteral("2025003"));
+    EXPECT_EQ(finance->upcomingRows()[0]->content().vatText, QStringLiteral("+ €100.00 DPH"));
+    EXPECT_TRUE(finance->upcomingRows()[1]->content().vatText.isEmpty());
+
+    // A period without documents: placeholder in place of the chart, the unpaid list stays.
+    choose(view->rangePicker(), 3);
+    view->startPicker()->setDate(QDate(2024, 6, 1));
+    view->endPicker()->setDate(QDate(2024, 6, 30));
+    EXPECT_FALSE(finance->showsChart());
+    EXPECT_TRUE(finance->visibleTexts().contains(QStringLiteral("Žiadne faktúry v období")));
+    EXPECT_EQ(finance->overdueRows().size(), 1);
+}
+
+namespace {
+
+// A year of a freelancer's work: jobs for a few clients, projects in several applications, sessions
+// on most working days, and the year's invoices.
+void fillYear(ReportsViewTest *, ModelContext &store, const Clock &clock)
+{
+    struct Job {
+        const char *job;
+        const char *projects[3];
+        const char *app;
+        double rate;
+        const char *colour;
+    };
+    const Job jobs[] = {
+        {"Kaviareň Pod Hradom", {"Reklamný spot jar", "Menu fotky", "Instagram reels"}, "FCP", 45, "#E4572E"},
+        {"Svadba Nováková", {"Svadobný film", "Highlights 3 min", nullptr}, "Pr", 40, "#17BEBB"},
+        {"Mestský úrad", {"Výročná správa", "Plagát festival", nullptr}, "Id", 35, "#FFC914"},
+        {"Štúdio Ozvena", {"Zvuk podcast", nullptr, nullptr}, "Lo", 30, "#76B041"},
+        {nullptr, {"Portfólio web", "Logo kaviareň", nullptr}, "Fg", 0, "#7E52A0"},
+    };
+    QRandomGenerator random(7);
+    int n = 0;
+    for (const Job &job : jobs) {
+        for (const char *name : job.projects) {
+            if (!name)
+                continue;
+            const QDateTime created = at(2025, 1, 2).addDays(n * 9);
+            ProjectPtr p = FCPProject::create(QString::fromUtf8(name),
+                                              job.job ? std::optional(QString::fromUtf8(job.job)) : std::nullopt,
+                                              QString::fromLatin1(job.colour), QString::fromLatin1(job.app), 0,
+                                              created);
+            if (job.rate > 0)
+                p->setHourlyRate(job.rate);
+            store.insert(p);
+            for (QDate day = created.date(); day <= QDate(2025, 11, 20); day = day.addDays(1)) {
+                if (day.dayOfWeek() > 5 || random.bounded(100) < 55)
+                    continue;
+                const QDateTime start = at(day.year(), day.month(), day.day(), 8 + int(random.bounded(8)));
+                store.insert(addSession(p, start, 1200 + random.bounded(3 * 3600)));
+            }
+            ++n;
+        }
+    }
+    for (int i = 0; i < 26; ++i) {
+        const QDate issued = QDate(2025, 1, 8).addDays(i * 12);
+        Invoice::Fields fields;
+        fields.number = QStringLiteral("2025%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        fields.typeRaw = i % 9 == 4 ? QStringLiteral("proforma") : QStringLiteral("invoice");
+        fields.issueDate = at(issued.year(), issued.month(), issued.day(), 12);
+        fields.dueDate = fields.issueDate.addDays(14);
+        fields.isVatPayer = true;
+        fields.vatRate = 23;
+        fields.currency = QStringLiteral("EUR");
+        fields.buyerName = QStringLiteral("Mária Kováčová");
+        fields.buyerCompany = i % 3 ? QStringLiteral("Kaviareň Pod Hradom s.r.o.") : QString();
+        InvoicePtr invoice = Invoice::create(fields, clock);
+        InvoiceLineItem line;
+        line.id = QUuid::createUuid();
+        line.description = QStringLiteral("Práca");
+        line.quantity = 10 + random.bounded(40);
+        line.unitPrice = 40;
+        EXPECT_EQ(invoice->setLineItems({line}), ListWrite::Written);
+        invoice->setIsPaid(fields.dueDate < at(2025, 10, 20));
+        store.insert(invoice);
+    }
+    store.save();
+}
+
+} // namespace
+
+TEST_F(ReportsViewTest, PicturesOfAYear)
+{
+    m_clock.set(at(2025, 11, 20, 17));
+    fillYear(this, *m_store, m_clock);
+    auto view = show(QSize(900, 820));
+    choose(view->rangePicker(), 2);
+    const QString dir = artifactsDir(QStringLiteral("reports"));
+    const auto save = [&](const QString &name) {
+        QTest::qWait(50);
+        const QImage image = view->grab().toImage();
+        EXPECT_TRUE(image.save(dir + u'/' + name)) << name.toStdString();
+    };
+    save(QStringLiteral("reports-time-year.png"));
+    choose(view->rangePicker(), 1);
+    save(QStringLiteral("reports-time-month.png"));
+    choose(view->modePicker(), 1);
+    save(QStringLiteral("reports-finance-month.png"));
+    choose(view->rangePicker(), 2);
+    save(QStringLiteral("reports-finance-year.png"));
+    choose(view->rangePicker(), 0);
+    save(QStringLiteral("reports-finance-week.png"));
+    choose(view->modePicker(), 2);
+    choose(view->rangePicker(), 2);
+    save(QStringLiteral("reports-jobs-year.png"));
+    choose(view->modePicker(), 3);
+    save(QStringLiteral("reports-apps-year.png"));
+    choose(view->modePicker(), 0);
+    choose(view->rangePicker(), 0);
+    save(QStringLiteral("reports-time-week.png"));
+}
