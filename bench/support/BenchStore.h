@@ -41,4 +41,13 @@ inline QString buildStore(const QString &fileName, const std::function<void(Mode
     return path;
 }
 
+// A store at the size of several years of heavy use, shared by the store and backup benchmarks:
+// 2,000 projects, 100,000 sessions over two years, 500 clients and 5,000 documents. Built on first use.
+inline constexpr int kProjects = 2000;
+inline constexpr int kSessions = 100000;
+inline constexpr int kClients = 500;
+inline constexpr int kDocuments = 5000;
+inline constexpr int kDays = 730;
+const QString &heavyStorePath();
+
 } // namespace tolm::bench

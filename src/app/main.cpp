@@ -5,14 +5,15 @@
 #include "invoicing/list/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
-#include "model/StoreBackupSteps.h"
 #include "platform/PlatformServices.h"
 #include "platform/linux/FreedesktopFileReveal.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/LinuxSyncFolders.h"
 #include "projects/DetailColumnView.h"
 #include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
 #include "sessions/ProjectDetailView.h"
+#include "settings/BackupManager.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
 #include "shell/MainWindow.h"
@@ -69,14 +70,22 @@ int main(int argc, char *argv[])
     tolm::AppSettings &settings = tolm::AppSettings::shared();
     tolm::installTranslations(&app, settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList());
 
+    // The backups: the store's start-up steps now, the schedule once tracking starts.
+    const tolm::linux_platform::LinuxSyncFolders syncFolders;
+    tolm::BackupManager::Setup backupSetup;
+    backupSetup.settings = &settings;
+    backupSetup.appVersion = QString::fromLatin1(tolm::build::kVersion);
+    backupSetup.syncFolders = &syncFolders;
+    tolm::BackupManager backups(backupSetup);
+
     // The store opens before anything uses it; a store that cannot be opened ends the program.
-    tolm::NoStoreBackupSteps backups;
     const QString failure = tolm::PersistenceController::openShared(backups);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
     }
     tolm::ModelContext &context = tolm::PersistenceController::shared().mainContext();
+    backups.watchSaves(context);
 
     // The desktop services: the Linux backends; any gap would be filled with inert stand-ins.
     const std::unique_ptr<tolm::linux_platform::LinuxPlatform> linuxPlatform =
@@ -91,6 +100,7 @@ int main(int argc, char *argv[])
     setup.context = &context;
     setup.settings = &settings;
     setup.reminderPanel = &reminderPanel;
+    setup.backups = &backups;
     tolm::TrackingEngine engine(setup);
 
     // The main window's tabs. The project detail ends the tracked session before the user edits or

@@ -2,6 +2,8 @@
 
 #include "model/StoreLog.h"
 
+#include <QUrl>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -117,11 +119,25 @@ SqliteDatabase::~SqliteDatabase()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString &path, QString *error)
+std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString &path, QString *error, OpenMode mode)
 {
+    QByteArray name = path.toUtf8();
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadOnlyUnchanging:
+        // A URI, so that the parameters can be given; the path is percent-encoded in it.
+        name = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro&immutable=1";
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        break;
+    }
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

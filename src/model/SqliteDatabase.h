@@ -64,8 +64,16 @@ public:
     SqliteDatabase(const SqliteDatabase &) = delete;
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
-    // Opens (creating when missing) the database file; null and an error text on failure.
-    static std::unique_ptr<SqliteDatabase> open(const QString &path, QString *error);
+    enum class OpenMode {
+        ReadWrite, // created when missing
+        ReadOnly,  // an existing file that others may be writing; its write-ahead log is read too
+        // A file nobody changes while it is open (a copy being checked): read without locks and
+        // without creating "-wal" or "-shm" companions beside it.
+        ReadOnlyUnchanging,
+    };
+    // Opens the database file; null and an error text on failure.
+    static std::unique_ptr<SqliteDatabase> open(const QString &path, QString *error,
+                                                OpenMode mode = OpenMode::ReadWrite);
 
     // Runs SQL text without parameters (pragmas, schema, transactions); false on failure.
     bool execute(const char *sql);

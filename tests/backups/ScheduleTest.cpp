@@ -1,0 +1,125 @@
+#include "BackupFixture.h"
+
+#include <QSignalSpy>
+
+namespace tolm::test {
+
+namespace {
+
+class ScheduleTest : public BackupFixture {
+protected:
+    void SetUp() override
+    {
+        makeStore(store(), {QStringLiteral("A")});
+        start = m_clock.now();
+        QObject::connect(&manager(), &BackupManager::backupFinished, [this](const BackupOutcome &outcome) {
+            EXPECT_TRUE(outcome.succeeded()) << outcome.message.toStdString();
+            runs << start.secsTo(outcome.at);
+        });
+    }
+
+    QDateTime start;
+    QList<qint64> runs; // seconds after the start at which each run happened
+};
+
+TEST_F(ScheduleTest, TheFirstBackupComesNinetySecondsAfterStartThenEveryEightHours)
+{
+    manager().start();
+    m_scheduler.advance(89);
+    EXPECT_TRUE(runs.isEmpty());
+    m_scheduler.advance(1);
+    EXPECT_EQ(runs, QList<qint64>{90});
+    m_scheduler.advance(2 * 8 * 3600);
+    EXPECT_EQ(runs, (QList<qint64>{90, 8 * 3600, 16 * 3600}));
+    // A second start() changes nothing.
+    manager().start();
+    m_scheduler.advance(100);
+    EXPECT_EQ(runs.size(), 3);
+}
+
+TEST_F(ScheduleTest, TheIntervalIsTheChosenOneWhenItIsSwitchedOnAndPositive)
+{
+    struct Case {
+        bool useCustom;
+        qint64 hours;
+        qint64 expected;
+    };
+    const Case cases[] = {{false, 2, 8}, {true, 2, 2}, {true, 48, 48}, {true, 0, 8}, {true, -3, 8}};
+    for (const Case &c : cases) {
+        m_settings.backupUseCustomInterval.set(c.useCustom);
+        m_settings.backupCustomIntervalHours.set(c.hours);
+        runs.clear();
+        start = m_clock.now();
+        manager().scheduleBackupTimer();
+        m_scheduler.advance(double(c.expected) * 3600 - 1);
+        EXPECT_TRUE(runs.isEmpty()) << c.useCustom << " " << c.hours;
+        m_scheduler.advance(1);
+        EXPECT_EQ(runs, QList<qint64>{c.expected * 3600}) << c.useCustom << " " << c.hours;
+    }
+}
+
+TEST_F(ScheduleTest, ChangingTheIntervalRestartsTheTimerAtOnce)
+{
+    manager().start();
+    m_scheduler.advance(3 * 3600);
+    EXPECT_EQ(runs, QList<qint64>{90});
+    m_settings.backupUseCustomInterval.set(true); // still 8 hours, counted from now
+    m_settings.backupCustomIntervalHours.set(2);  // 2 hours from now
+    m_scheduler.advance(2 * 3600);
+    EXPECT_EQ(runs, (QList<qint64>{90, 5 * 3600}));
+}
+
+TEST_F(ScheduleTest, SavesTriggerOneBackupAfterTenQuietSecondsAtMostHourly)
+{
+    QString error;
+    auto context = ModelContext::open(store(), &error);
+    ASSERT_TRUE(context);
+    manager().watchSaves(*context);
+    const auto save = [&] {
+        context->insert(FCPProject::create(QStringLiteral("P%1").arg(m_clock.now().toSecsSinceEpoch()), std::nullopt,
+                                           QStringLiteral("#000000"), QStringLiteral("FCP"), 0, m_clock.now()));
+        ASSERT_TRUE(context->save());
+    };
+    // Saves before start() trigger nothing.
+    save();
+    m_scheduler.advance(20);
+    EXPECT_TRUE(runs.isEmpty());
+
+    start = m_clock.now();
+    manager().start();
+    save();                    // 0 s
+    m_scheduler.advance(5);
+    save();                    // 5 s
+    m_scheduler.advance(7);
+    save();                    // 12 s
+    m_scheduler.advance(10);   // 22 s: the only run
+    EXPECT_EQ(runs, QList<qint64>{22});
+    m_scheduler.advance(100);  // the start-up backup at 90 s
+    EXPECT_EQ(runs, (QList<qint64>{22, 90}));
+    // Within the hour after the save-triggered run: no further one.
+    save();
+    m_scheduler.advance(3000);
+    EXPECT_EQ(runs, (QList<qint64>{22, 90}));
+    // An hour after it, a save triggers again.
+    m_scheduler.advance(500);  // now 3622 s
+    save();
+    m_scheduler.advance(10);
+    EXPECT_EQ(runs, (QList<qint64>{22, 90, 3632}));
+}
+
+TEST_F(ScheduleTest, BusyIsReportedWhileRunsAreQueued)
+{
+    QSignalSpy busy(&manager(), &BackupManager::busyChanged);
+    manager().backupNow();
+    manager().backupNow(QStringLiteral("second"));
+    EXPECT_TRUE(manager().isBusy());
+    m_scheduler.runPending();
+    EXPECT_FALSE(manager().isBusy());
+    ASSERT_EQ(busy.size(), 2);
+    EXPECT_TRUE(busy.at(0).at(0).toBool());
+    EXPECT_FALSE(busy.at(1).at(0).toBool());
+    EXPECT_EQ(runs.size(), 2);
+}
+
+} // namespace
+} // namespace tolm::test
