@@ -3,6 +3,7 @@
 #include "model/BlankTrimming.h"
 #include "model/NormalizedText.h"
 #include "reports/ReportCalendar.h"
+#include "sessions/DayDetail.h"
 
 #include <QCoreApplication>
 
@@ -109,10 +110,7 @@ QList<SessionPtr> searchFilteredSessions(const QList<SessionPtr> &sessions, cons
 
 double dayTotalHours(const QList<SessionPtr> &sessions)
 {
-    double seconds = 0;
-    for (const SessionPtr &session : sessions)
-        seconds += session ? session->activeDuration() : 0;
-    return seconds / 3600.0;
+    return dayTotalActive(sessions) / 3600.0;
 }
 
 QString dayHoursText(double hours)

@@ -2,6 +2,7 @@
 
 #include "model/NormalizedText.h"
 #include "model/PlainTextOrder.h"
+#include "sessions/DayDetail.h"
 
 #include <QCoreApplication>
 
@@ -35,14 +36,6 @@ template <typename KeyOf> KeyedSessions groupedBy(const QList<SessionPtr> &sessi
     return groups;
 }
 
-double totalOf(const QList<SessionPtr> &sessions)
-{
-    double seconds = 0;
-    for (const SessionPtr &session : sessions)
-        seconds += session->activeDuration();
-    return seconds;
-}
-
 } // namespace
 
 KeyedSessions groupSessionsByEvent(const QList<SessionPtr> &sessions)
@@ -68,7 +61,7 @@ DayProjectGroup makeDayProjectGroup(const QString &name, const QList<SessionPtr>
     group.name = name;
     const ProjectPtr first = sessions.isEmpty() ? nullptr : sessions.first()->project();
     group.color = first ? first->color() : QStringLiteral("#888888");
-    group.totalDuration = totalOf(sessions);
+    group.totalDuration = dayTotalActive(sessions);
     group.sessions = sessions;
     std::stable_sort(group.sessions.begin(), group.sessions.end(),
                      [](const SessionPtr &a, const SessionPtr &b) { return a->startedAt() < b->startedAt(); });
@@ -83,7 +76,7 @@ DayEventGroup makeDayEventGroup(const QString &name, const QList<SessionPtr> &se
         group.projects << makeDayProjectGroup(projectName, projectSessions);
     std::sort(group.projects.begin(), group.projects.end(),
               [](const DayProjectGroup &a, const DayProjectGroup &b) { return plainTextLess(a.name, b.name); });
-    group.totalDuration = totalOf(sessions);
+    group.totalDuration = dayTotalActive(sessions);
     return group;
 }
 

@@ -202,13 +202,7 @@ TEST_F(CalendarScreen, Picture)
 {
     QTemporaryDir qm;
     QObject translations;
-    if (QFileInfo::exists(QStringLiteral("/usr/lib/qt6/bin/lrelease"))) {
-        ASSERT_EQ(runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
-                             {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/sessions_sk.ts"),
-                              QStringLiteral("-qm"), qm.filePath(QStringLiteral("sessions_sk.qm"))}),
-                  0);
-        installTranslations(&translations, {QStringLiteral("sk")}, qm.path());
-    }
+    ASSERT_TRUE(installSlovakTexts(translations, qm));
     const auto spot = addProject(QStringLiteral("Jarná kampaň – spot 30s"), QStringLiteral("Reklama Tatra"), 45,
                                  QStringLiteral("#8E44AD"));
     const auto banner =
