@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>DayBreakdown</name>
+    <message>
+        <source>Bez eventu</source>
+        <comment>no event group</comment>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <comment>session running</comment>
+        <translation>running</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>project_budget_label</source>
@@ -60,6 +73,52 @@
     </message>
 </context>
 <context>
+    <name>tolm::CalendarView</name>
+    <message>
+        <source>Predchádzajúci mesiac</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Nasledujúci mesiac</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Search project…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Clear search</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dní so zhodou</source>
+        <translation>
+            <numerusform>%n day with matches</numerusform>
+            <numerusform>%n days with matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Žiadne zhody</source>
+        <translation>No matches</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DayDetailView</name>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation>No sessions</translation>
+    </message>
+    <message>
+        <source>Exportovať tento deň</source>
+        <translation>Export this day</translation>
+    </message>
+    <message>
+        <source>aktívnych</source>
+        <comment>active time label</comment>
+        <translation>active</translation>
+    </message>
+</context>
+<context>
     <name>tolm::EditableCard</name>
     <message>
         <source>OK</source>
@@ -78,7 +137,10 @@
     </message>
     <message numerus="yes">
         <source>%n projektov</source>
-        <translation><numerusform>%n project</numerusform><numerusform>%n projects</numerusform></translation>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
     </message>
     <message>
         <source>Samostatný projekt</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sk">
 <context>
+    <name>DayBreakdown</name>
+    <message>
+        <source>Bez eventu</source>
+        <comment>no event group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <comment>session running</comment>
+        <translation type="unfinished">идёт</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>project_budget_label</source>
@@ -57,6 +70,53 @@
     <message>
         <source>h</source>
         <translation>ч</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::CalendarView</name>
+    <message numerus="yes">
+        <source>%n dní so zhodou</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Žiadne zhody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predchádzajúci mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nasledujúci mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DayDetailView</name>
+    <message>
+        <source>aktívnych</source>
+        <comment>active time label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation type="unfinished">Нет сеансов</translation>
+    </message>
+    <message>
+        <source>Exportovať tento deň</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
+    <name>DayBreakdown</name>
+    <message>
+        <source>Bez eventu</source>
+        <comment>no event group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <comment>session running</comment>
+        <translation type="unfinished">beží</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>project_budget_label</source>
@@ -60,6 +73,53 @@
     </message>
 </context>
 <context>
+    <name>tolm::CalendarView</name>
+    <message>
+        <source>Predchádzajúci mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nasledujúci mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dní so zhodou</source>
+        <translation>
+            <numerusform>%n deň so zhodou</numerusform>
+            <numerusform>%n dni so zhodou</numerusform>
+            <numerusform>%n dní so zhodou</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Žiadne zhody</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DayDetailView</name>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation type="unfinished">Žiadne sessions</translation>
+    </message>
+    <message>
+        <source>Exportovať tento deň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktívnych</source>
+        <comment>active time label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tolm::EditableCard</name>
     <message>
         <source>OK</source>
@@ -78,7 +138,11 @@
     </message>
     <message numerus="yes">
         <source>%n projektov</source>
-        <translation><numerusform>%n projekt</numerusform><numerusform>%n projekty</numerusform><numerusform>%n projektov</numerusform></translation>
+        <translation>
+            <numerusform>%n projekt</numerusform>
+            <numerusform>%n projekty</numerusform>
+            <numerusform>%n projektov</numerusform>
+        </translation>
     </message>
     <message>
         <source>Samostatný projekt</source>

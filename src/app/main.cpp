@@ -12,6 +12,7 @@
 #include "projects/DetailColumnView.h"
 #include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
+#include "sessions/CalendarView.h"
 #include "sessions/ProjectDetailView.h"
 #include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
@@ -127,6 +128,9 @@ int main(int argc, char *argv[])
         return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
                                        tolm::DocumentDialogs::desktop()},
                                       parent);
+    });
+    tolm::MainWindow::setScreenFactory(tolm::MainTab::Calendar, [&](QWidget *parent) -> QWidget * {
+        return new tolm::CalendarView(context, *platform.clock, tolm::ReportCalendar::current(), parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
         return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),

@@ -216,13 +216,7 @@ TEST_F(ProjectDetailScreen, Picture)
     // The screen as a Slovak user sees it, with the texts of the keys.
     QTemporaryDir qm;
     QObject translations;
-    if (QFileInfo::exists(QStringLiteral("/usr/lib/qt6/bin/lrelease"))) {
-        ASSERT_EQ(runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
-                             {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/sessions_sk.ts"),
-                              QStringLiteral("-qm"), qm.filePath(QStringLiteral("sessions_sk.qm"))}),
-                  0);
-        installTranslations(&translations, {QStringLiteral("sk")}, qm.path());
-    }
+    ASSERT_TRUE(installSlovakTexts(translations, qm));
     settings.preferences().setValue(QStringLiteral("morvane.groupBudget.Reklama"), 20.0);
     const auto p =
         addProject(QStringLiteral("Jarná kampaň – spot 30s"), QStringLiteral("Reklama"), 45, QStringLiteral("#8E44AD"));
