@@ -25,8 +25,11 @@
 #include "shell/UntitledReminderPanel.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingEngine.h"
+#include "updates/UpdateChecker.h"
+#include "updates/UpdateWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -45,6 +48,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolm.svg")));
 
     // One running copy per user and store: a later start hands over to the running copy and ends
     // before it touches the store.
@@ -141,8 +145,26 @@ int main(int argc, char *argv[])
     tolm::SmtpService::setShared(&smtp);
     // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    // Updates: the feed is read 3 s after start and every hour; an update takes its backup through the
+    // backup manager, switches the installed version, starts it and quits this copy.
+    tolm::UpdateChecker::Setup updateSetup;
+    updateSetup.preferences = &settings.preferences();
+    updateSetup.scheduler = platform.scheduler;
+    updateSetup.clock = platform.clock;
+    updateSetup.backup = [&backups](std::function<void(const tolm::BackupOutcome &)> done) {
+        backups.backupNow(QStringLiteral("preupdate"), std::move(done));
+    };
+    tolm::UpdateChecker updates(updateSetup);
+    tolm::UpdateChecker::setShared(&updates);
+    tolm::UpdateWindow updateWindow(updates);
+    // The new copy must wait for this one to end instead of handing over to it.
+    QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
+    QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
+
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    hooks.startPeriodicUpdateChecks = [&updates] { updates.startPeriodicChecks(); };
+    hooks.checkForUpdatesNow = [&updates] { updates.checkNow(); };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();
@@ -167,5 +189,6 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     lastWork.run(status);
     tolm::SmtpService::setShared(nullptr);
+    tolm::UpdateChecker::setShared(nullptr);
     return status;
 }

@@ -73,6 +73,13 @@ InstallLayout InstallLayout::ofThisProgram()
     return ofProgram(QCoreApplication::applicationFilePath());
 }
 
+QString InstallLayout::programToStart() const
+{
+    if ((kind == Kind::Replaceable || kind == Kind::ReadOnly) && !link.isEmpty())
+        return link;
+    return QCoreApplication::applicationFilePath();
+}
+
 QString InstallLayout::programIn(const QString &versionFolder) const
 {
     return QDir(versionFolder).filePath(QLatin1String(kProgramName));

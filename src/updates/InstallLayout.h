@@ -37,6 +37,9 @@ struct InstallLayout {
     static InstallLayout ofThisProgram();
 
     bool canReplace() const { return kind == Kind::Replaceable; }
+    // What to start to run the current version: the link of an installation (so that a login item or a
+    // restart follows updates), else the running program itself.
+    QString programToStart() const;
     // The program inside a version folder of this layout.
     QString programIn(const QString &versionFolder) const;
     // The version folder that holds `version`.

@@ -2,13 +2,13 @@
 
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
-
-#include <QCoreApplication>
+#include "updates/InstallLayout.h"
 
 namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform()
-    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{QCoreApplication::applicationFilePath()})
+    // An installed copy starts at login through its link, so that the login item follows updates.
+    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{InstallLayout::ofThisProgram().programToStart()})
 {
 }
 
