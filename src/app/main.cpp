@@ -13,7 +13,9 @@
 #include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
 #include "sessions/ProjectDetailView.h"
+#include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
 #include "shell/MainWindow.h"
@@ -145,6 +147,13 @@ int main(int argc, char *argv[])
     tolm::SmtpService::setShared(&smtp);
     // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
+    // one to let go of the one-copy lock; this copy stops answering later starts first.
+    // An installed copy restarts through its link, so a restart always runs the installed version.
+    const QString programToStart = tolm::InstallLayout::ofThisProgram().programToStart();
+    tolm::AppRelauncher relauncher({programToStart, QStringList(), {}, [&instance] { instance.stopListening(); },
+                                    [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
+                                                                       Qt::QueuedConnection); }});
     // Updates: the feed is read 3 s after start and every hour; an update takes its backup through the
     // backup manager, switches the installed version, starts it and quits this copy.
     tolm::UpdateChecker::Setup updateSetup;
@@ -161,10 +170,25 @@ int main(int argc, char *argv[])
     QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
     QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
 
+    tolm::SettingsServices settingsServices;
+    settingsServices.settings = &settings;
+    settingsServices.loginItem = platform.loginItem;
+    settingsServices.windows = platform.windows;
+    settingsServices.idleTime = platform.idleTime;
+    settingsServices.fcpWatcher = &engine.fcpWatcher();
+    settingsServices.adobeWatcher = &engine.adobeWatcher();
+    settingsServices.browserTabs = platform.browserTabs;
+    settingsServices.backups = &backups;
+    settingsServices.smtp = &smtp;
+    settingsServices.relauncher = &relauncher;
+
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
     hooks.startPeriodicUpdateChecks = [&updates] { updates.startPeriodicChecks(); };
     hooks.checkForUpdatesNow = [&updates] { updates.checkNow(); };
+    hooks.makeSettingsWindow = [&settingsServices]() -> QWidget * {
+        return new tolm::SettingsWindow(settingsServices);
+    };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();

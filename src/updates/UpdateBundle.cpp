@@ -156,8 +156,7 @@ Unpacked unpack(const QString &zipFile, const QString &destination, const QStrin
         QFile out(target);
         // A name that appears twice is refused here: nothing is overwritten.
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return problem(QFileInfo::exists(target) ? Unpacked::Problem::UnsafeEntry
-                                                     : Unpacked::Problem::WriteFailed,
+            return problem(QFileInfo::exists(target) ? Unpacked::Problem::UnsafeEntry : Unpacked::Problem::WriteFailed,
                            entry.relative);
         qint64 entryBytes = 0;
         for (;;) {
@@ -175,10 +174,9 @@ Unpacked unpack(const QString &zipFile, const QString &destination, const QStrin
         }
         if (entry.size && zip_uint64_t(entryBytes) != *entry.size)
             return problem(Unpacked::Problem::Damaged, entry.relative);
-        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        const QFileDevice::Permissions runnable =
-            QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        const QFileDevice::Permissions readable =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions runnable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         if (!out.flush() || !out.setPermissions(entry.executable ? readable | runnable : readable))
             return problem(Unpacked::Problem::WriteFailed, target);
         out.close();

@@ -4,6 +4,7 @@
 #include "model/Preferences.h"
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
+#include "settings/AppRelauncher.h"
 #include "updates/UpdateBundle.h"
 #include "updates/UpdateLog.h"
 #include "updates/UpdateSignature.h"
@@ -15,7 +16,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -28,11 +28,18 @@ namespace {
 
 UpdateChecker *g_shared = nullptr;
 
-bool isHttps(const QUrl &url) { return url.isValid() && url.scheme() == QLatin1String("https"); }
+bool isHttps(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https");
+}
 
 bool launchDetached(const QString &program, const QStringList &arguments)
 {
-    return QProcess::startDetached(program, arguments);
+    QString error;
+    if (AppRelauncher::startDetached(program, arguments, &error))
+        return true;
+    qCWarning(lcUpdates) << "cannot start" << program << ":" << error;
+    return false;
 }
 
 // How the worker's steps before the backup ended.
@@ -54,10 +61,9 @@ struct UpdateChecker::Download {
 };
 
 UpdateChecker::UpdateChecker(Setup setup, QObject *parent)
-    : QObject(parent)
-    , m_setup(std::move(setup))
-    , m_scheduler(m_setup.scheduler ? m_setup.scheduler : &QtTaskScheduler::shared())
-    , m_clock(m_setup.clock ? m_setup.clock : &SystemClock::shared())
+    : QObject(parent), m_setup(std::move(setup)),
+      m_scheduler(m_setup.scheduler ? m_setup.scheduler : &QtTaskScheduler::shared()),
+      m_clock(m_setup.clock ? m_setup.clock : &SystemClock::shared())
 {
     Q_ASSERT(m_setup.preferences);
     if (m_setup.running.version.isEmpty())
@@ -85,11 +91,23 @@ UpdateChecker::~UpdateChecker()
         g_shared = nullptr;
 }
 
-UpdateChecker *UpdateChecker::shared() { return g_shared; }
-void UpdateChecker::setShared(UpdateChecker *checker) { g_shared = checker; }
+UpdateChecker *UpdateChecker::shared()
+{
+    return g_shared;
+}
+void UpdateChecker::setShared(UpdateChecker *checker)
+{
+    g_shared = checker;
+}
 
-QUrl UpdateChecker::builtInFeedUrl() { return QUrl(QString::fromUtf8(build::kUpdateFeedUrl)); }
-QString UpdateChecker::builtInManualDownloadPage() { return QString::fromUtf8(build::kUpdateManualPage); }
+QUrl UpdateChecker::builtInFeedUrl()
+{
+    return QUrl(QString::fromUtf8(build::kUpdateFeedUrl));
+}
+QString UpdateChecker::builtInManualDownloadPage()
+{
+    return QString::fromUtf8(build::kUpdateManualPage);
+}
 QByteArray UpdateChecker::builtInPublicKey()
 {
     return update_signature::publicKeyFromBase64(QByteArray(build::kUpdatePublicKey));
@@ -158,7 +176,10 @@ void UpdateChecker::startPeriodicChecks()
     m_periodicTimer = m_scheduler->repeating(this, kCheckInterval, [this] { checkForUpdates(true); });
 }
 
-void UpdateChecker::checkNow() { checkForUpdates(false); }
+void UpdateChecker::checkNow()
+{
+    checkForUpdates(false);
+}
 
 void UpdateChecker::finishCheck(CheckResult result)
 {
@@ -306,7 +327,8 @@ void UpdateChecker::startDownload(const AppRelease &release)
 
     auto download = std::make_unique<Download>();
     download->release = release;
-    download->folder = std::make_unique<QTemporaryDir>(QDir(m_layout.versionsFolder).filePath(QStringLiteral(".update-XXXXXX")));
+    download->folder =
+        std::make_unique<QTemporaryDir>(QDir(m_layout.versionsFolder).filePath(QStringLiteral(".update-XXXXXX")));
     if (!download->folder->isValid()) {
         fail(texts::downloadErrorTitle(), download->folder->errorString());
         return;

@@ -54,10 +54,10 @@ public:
 
     // How a check ended.
     enum class CheckResult {
-        Offered,   // a newer release was offered
-        UpToDate,  // the feed names no newer release (or, for a periodic check, the skipped one)
-        Failed,    // the feed could not be read
-        Dropped,   // not run: another check, download or installation was in progress
+        Offered,  // a newer release was offered
+        UpToDate, // the feed names no newer release (or, for a periodic check, the skipped one)
+        Failed,   // the feed could not be read
+        Dropped,  // not run: another check, download or installation was in progress
     };
     Q_ENUM(CheckResult)
 
@@ -77,17 +77,17 @@ public:
     using PreUpdateBackup = std::function<void(std::function<void(const BackupOutcome &)> done)>;
 
     struct Setup {
-        Preferences *preferences = nullptr;  // required: the skipped version
-        QUrl feedUrl;                        // empty: the built-in feed address
-        QString manualDownloadPage;          // empty: the built-in page (host and path, no scheme)
-        RunningVersion running;              // empty version: this build's version and build number
-        QByteArray publicKey;                // 32 bytes; empty: the built-in verification key
-        std::optional<InstallLayout> layout; // absent: the layout of the running program
-        PreUpdateBackup backup;              // required for installing
-        Launcher launcher;                   // empty: a detached start of the program
+        Preferences *preferences = nullptr;    // required: the skipped version
+        QUrl feedUrl;                          // empty: the built-in feed address
+        QString manualDownloadPage;            // empty: the built-in page (host and path, no scheme)
+        RunningVersion running;                // empty version: this build's version and build number
+        QByteArray publicKey;                  // 32 bytes; empty: the built-in verification key
+        std::optional<InstallLayout> layout;   // absent: the layout of the running program
+        PreUpdateBackup backup;                // required for installing
+        Launcher launcher;                     // empty: a detached start of the program
         QList<QSslCertificate> caCertificates; // empty: the system's certificate authorities
-        TaskScheduler *scheduler = nullptr;  // absent: the application's scheduler
-        const Clock *clock = nullptr;        // absent: the system clock
+        TaskScheduler *scheduler = nullptr;    // absent: the application's scheduler
+        const Clock *clock = nullptr;          // absent: the system clock
         qint64 maxDownloadBytes = kMaxDownloadBytes;
         qint64 maxUnpackedBytes = kMaxUnpackedBytes;
     };

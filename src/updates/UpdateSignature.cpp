@@ -28,8 +28,8 @@ Verdict verifyFile(const QString &file, const QString &signatureBase64, const QB
 {
     if (signatureBase64.trimmed().isEmpty())
         return Verdict::Missing;
-    const auto signature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
+    const auto signature =
+        QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!signature || signature.decoded.size() != kSignatureBytes || publicKey.size() != kPublicKeyBytes ||
         !sodiumReady())
         return Verdict::Invalid;

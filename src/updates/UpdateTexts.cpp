@@ -20,9 +20,18 @@ QString offerText(const AppRelease &release)
                                           : release.releaseNotes;
 }
 
-QString updateNowButton() { return QStringLiteral("Aktualizovať teraz"); }
-QString skipButton() { return QStringLiteral("Preskočiť túto verziu"); }
-QString laterButton() { return QStringLiteral("Neskôr"); }
+QString updateNowButton()
+{
+    return QStringLiteral("Aktualizovať teraz");
+}
+QString skipButton()
+{
+    return QStringLiteral("Preskočiť túto verziu");
+}
+QString laterButton()
+{
+    return QStringLiteral("Neskôr");
+}
 
 QString packageManagerNote()
 {
@@ -34,7 +43,10 @@ QString windowTitle(const AppRelease &release)
     return QStringLiteral("Aktualizácia ") + kProduct + QLatin1Char(' ') + release.version;
 }
 
-QString downloading() { return QStringLiteral("Sťahujem aktualizáciu…"); }
+QString downloading()
+{
+    return QStringLiteral("Sťahujem aktualizáciu…");
+}
 
 QString downloadProgress(qint64 written, qint64 expected)
 {
@@ -44,17 +56,47 @@ QString downloadProgress(qint64 written, qint64 expected)
         .arg(QString::number(megabytes, 'f', 1), QString::number(percent, 'f', 0));
 }
 
-QString unpacking() { return QStringLiteral("Rozbaľujem a inštalujem…"); }
-QString backingUp() { return QStringLiteral("Zálohujem dáta pred aktualizáciou…"); }
-QString installing() { return QStringLiteral("Inštalujem aktualizáciu…"); }
-QString cancelButton() { return QStringLiteral("Zrušiť"); }
+QString unpacking()
+{
+    return QStringLiteral("Rozbaľujem a inštalujem…");
+}
+QString backingUp()
+{
+    return QStringLiteral("Zálohujem dáta pred aktualizáciou…");
+}
+QString installing()
+{
+    return QStringLiteral("Inštalujem aktualizáciu…");
+}
+QString cancelButton()
+{
+    return QStringLiteral("Zrušiť");
+}
 
-QString upToDateTitle() { return kProduct + QStringLiteral(" je aktuálny"); }
-QString downloadErrorTitle() { return QStringLiteral("Chyba pri sťahovaní"); }
-QString installErrorTitle() { return QStringLiteral("Chyba pri inštalácii"); }
-QString invalidBundleTitle() { return QStringLiteral("Chyba"); }
-QString notPossibleTitle() { return QStringLiteral("Aktualizácia nie je možná"); }
-QString checkFailedTitle() { return QStringLiteral("Kontrola aktualizácií zlyhala"); }
+QString upToDateTitle()
+{
+    return kProduct + QStringLiteral(" je aktuálny");
+}
+QString downloadErrorTitle()
+{
+    return QStringLiteral("Chyba pri sťahovaní");
+}
+QString installErrorTitle()
+{
+    return QStringLiteral("Chyba pri inštalácii");
+}
+QString invalidBundleTitle()
+{
+    return QStringLiteral("Chyba");
+}
+QString notPossibleTitle()
+{
+    return QStringLiteral("Aktualizácia nie je možná");
+}
+QString checkFailedTitle()
+{
+    return QStringLiteral("Kontrola aktualizácií zlyhala");
+}
 
 QString upToDateText(const RunningVersion &running)
 {
@@ -62,15 +104,22 @@ QString upToDateText(const RunningVersion &running)
            QStringLiteral(") je najnovšia.");
 }
 
-QString unpackFailed() { return QStringLiteral("Nepodarilo sa rozbaliť aktualizáciu."); }
-QString invalidBundle() { return QStringLiteral("Aktualizácia neobsahuje platný .app súbor."); }
+QString unpackFailed()
+{
+    return QStringLiteral("Nepodarilo sa rozbaliť aktualizáciu.");
+}
+QString invalidBundle()
+{
+    return QStringLiteral("Aktualizácia neobsahuje platný .app súbor.");
+}
 
 QString notInstalled()
 {
-    return kProduct + QStringLiteral(" nebeží z inštalácie, ktorú možno aktualizovať (spustili ste ju priamo "
-                                     "z priečinka zostavenia alebo z rozbaleného archívu).\n\n"
-                                     "✅ Riešenie — stačí urobiť toto raz:\n"
-                                     "1. Ukončite ") +
+    return kProduct +
+           QStringLiteral(" nebeží z inštalácie, ktorú možno aktualizovať (spustili ste ju priamo "
+                          "z priečinka zostavenia alebo z rozbaleného archívu).\n\n"
+                          "✅ Riešenie — stačí urobiť toto raz:\n"
+                          "1. Ukončite ") +
            kProduct +
            QStringLiteral("\n2. Nainštalujte ju pre svojho používateľa príkazom „make install“ "
                           "(do ~/.local)\n3. Spustite ju z ponuky aplikácií\n\n"
@@ -79,9 +128,10 @@ QString notInstalled()
 
 QString readOnlyLocation(const QString &manualPage)
 {
-    return kProduct + QStringLiteral(" je spustená z priečinka, do ktorého nemožno zapisovať.\n\n"
-                                     "Nainštalujte ju pre svojho používateľa príkazom „make install“ (do ~/.local) "
-                                     "a spustite ju odtiaľ.\n\nManuálne stiahnutie: ") +
+    return kProduct +
+           QStringLiteral(" je spustená z priečinka, do ktorého nemožno zapisovať.\n\n"
+                          "Nainštalujte ju pre svojho používateľa príkazom „make install“ (do ~/.local) "
+                          "a spustite ju odtiaľ.\n\nManuálne stiahnutie: ") +
            manualPage;
 }
 
@@ -101,29 +151,46 @@ QString checkFailed(const QString &reason)
     return QStringLiteral("Informácie o novej verzii sa nepodarilo načítať.\n\n") + reason;
 }
 
-QString noSignature() { return QStringLiteral("Aktualizácia nie je podpísaná."); }
-QString badSignature() { return QStringLiteral("Podpis aktualizácie nie je platný."); }
-QString notHttps() { return QStringLiteral("Aktualizáciu možno stiahnuť len cez zabezpečené spojenie (https)."); }
+QString noSignature()
+{
+    return QStringLiteral("Aktualizácia nie je podpísaná.");
+}
+QString badSignature()
+{
+    return QStringLiteral("Podpis aktualizácie nie je platný.");
+}
+QString notHttps()
+{
+    return QStringLiteral("Aktualizáciu možno stiahnuť len cez zabezpečené spojenie (https).");
+}
 
 QString unsafeEntry(const QString &name)
 {
     return QStringLiteral("Aktualizácia obsahuje nebezpečnú položku: ") + name;
 }
 
-QString bundleTooLarge() { return QStringLiteral("Aktualizácia je po rozbalení príliš veľká."); }
-QString downloadTooLarge() { return QStringLiteral("Stiahnutý súbor je príliš veľký."); }
+QString bundleTooLarge()
+{
+    return QStringLiteral("Aktualizácia je po rozbalení príliš veľká.");
+}
+QString downloadTooLarge()
+{
+    return QStringLiteral("Stiahnutý súbor je príliš veľký.");
+}
 
 QString httpStatus(int status)
 {
     return QStringLiteral("Server odpovedal stavom HTTP ") + QString::number(status) + QLatin1Char('.');
 }
 
-QString feedUnreadable() { return QStringLiteral("Odpoveď servera nemá očakávaný tvar."); }
+QString feedUnreadable()
+{
+    return QStringLiteral("Odpoveď servera nemá očakávaný tvar.");
+}
 
 QString backupFailed(const QString &message)
 {
-    return QStringLiteral("Záloha dát pred aktualizáciou sa nepodarila, aktualizácia preto nepokračuje.\n\n") +
-           message;
+    return QStringLiteral("Záloha dát pred aktualizáciou sa nepodarila, aktualizácia preto nepokračuje.\n\n") + message;
 }
 
 QString launchFailed()

@@ -12,22 +12,22 @@ struct RunningVersion;
 namespace update_texts {
 
 // The offer.
-QString offerTitle(const AppRelease &release);    // "Dostupná nová verzia FENNRO Tolm 1.5"
-QString offerText(const AppRelease &release);     // the release notes, or the default text
-QString updateNowButton();                        // "Aktualizovať teraz"
-QString skipButton();                             // "Preskočiť túto verziu"
-QString laterButton();                            // "Neskôr"
+QString offerTitle(const AppRelease &release); // "Dostupná nová verzia FENNRO Tolm 1.5"
+QString offerText(const AppRelease &release);  // the release notes, or the default text
+QString updateNowButton();                     // "Aktualizovať teraz"
+QString skipButton();                          // "Preskočiť túto verziu"
+QString laterButton();                         // "Neskôr"
 // Added to the offer when this copy cannot replace itself (the package manager owns it).
 QString packageManagerNote();
 
 // The download window.
-QString windowTitle(const AppRelease &release);   // "Aktualizácia FENNRO Tolm 1.5"
-QString downloading();                             // "Sťahujem aktualizáciu…"
+QString windowTitle(const AppRelease &release); // "Aktualizácia FENNRO Tolm 1.5"
+QString downloading();                          // "Sťahujem aktualizáciu…"
 QString downloadProgress(qint64 written, qint64 expected);
-QString unpacking();                               // "Rozbaľujem a inštalujem…"
+QString unpacking(); // "Rozbaľujem a inštalujem…"
 QString backingUp();
-QString installing();                              // "Inštalujem aktualizáciu…"
-QString cancelButton();                            // "Zrušiť"
+QString installing();   // "Inštalujem aktualizáciu…"
+QString cancelButton(); // "Zrušiť"
 
 // Info alerts: titles.
 QString upToDateTitle();
@@ -39,8 +39,8 @@ QString checkFailedTitle();
 
 // Info alerts: texts.
 QString upToDateText(const RunningVersion &running);
-QString unpackFailed();                            // "Nepodarilo sa rozbaliť aktualizáciu."
-QString invalidBundle();                           // "Aktualizácia neobsahuje platný .app súbor."
+QString unpackFailed();  // "Nepodarilo sa rozbaliť aktualizáciu."
+QString invalidBundle(); // "Aktualizácia neobsahuje platný .app súbor."
 QString notInstalled();
 QString readOnlyLocation(const QString &manualPage);
 QString packageManaged();

@@ -13,11 +13,9 @@
 namespace tolm {
 
 UpdateWindow::UpdateWindow(UpdateChecker &checker, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_checker(checker)
-    , m_bar(new QProgressBar(this))
-    , m_status(new QLabel(this))
-    , m_cancel(new QPushButton(update_texts::cancelButton(), this))
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_checker(checker),
+      m_bar(new QProgressBar(this)), m_status(new QLabel(this)),
+      m_cancel(new QPushButton(update_texts::cancelButton(), this))
 {
     setObjectName(QStringLiteral("updateWindow"));
     setMinimumWidth(420);
@@ -79,9 +77,9 @@ void UpdateWindow::present(QMessageBox *box)
 
 void UpdateWindow::showOffer(const UpdateOffer &offer)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, offer.title, offer.text, QMessageBox::NoButton);
+    auto *box = new QMessageBox(QMessageBox::Information, offer.title, offer.title, QMessageBox::NoButton);
     box->setObjectName(QStringLiteral("updateOffer"));
-    box->setWindowTitle(offer.title);
+    box->setInformativeText(offer.text);
     if (!QApplication::windowIcon().isNull())
         box->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     for (const UpdateOffer::Choice choice : offer.choices) {
@@ -102,9 +100,9 @@ void UpdateWindow::showOffer(const UpdateOffer &offer)
 
 void UpdateWindow::showAlert(const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    auto *box = new QMessageBox(QMessageBox::Information, title, title, QMessageBox::Ok);
     box->setObjectName(QStringLiteral("updateAlert"));
-    box->setWindowTitle(title);
+    box->setInformativeText(text);
     present(box);
 }
 

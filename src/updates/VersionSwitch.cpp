@@ -18,7 +18,10 @@ namespace tolm::version_switch {
 
 namespace {
 
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 void syncFolder(const QString &folder)
 {
@@ -29,7 +32,10 @@ void syncFolder(const QString &folder)
     }
 }
 
-QString randomSuffix() { return QString::number(QRandomGenerator::system()->generate64(), 36); }
+QString randomSuffix()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 36);
+}
 
 } // namespace
 
@@ -40,9 +46,8 @@ QString pointLinkAt(const InstallLayout &layout, const QString &versionFolder)
     const QByteArray targetBytes = QFile::encodeName(target);
     // A fresh link with an unguessable name beside the old one, then one rename over it.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString temporary =
-            QDir(binFolder).filePath(QStringLiteral(".") + QLatin1String(InstallLayout::kProgramName) +
-                                     QStringLiteral("-") + randomSuffix());
+        const QString temporary = QDir(binFolder).filePath(
+            QStringLiteral(".") + QLatin1String(InstallLayout::kProgramName) + QStringLiteral("-") + randomSuffix());
         const QByteArray temporaryBytes = QFile::encodeName(temporary);
         if (::symlink(targetBytes.constData(), temporaryBytes.constData()) != 0) {
             if (errno == EEXIST)

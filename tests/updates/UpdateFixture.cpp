@@ -40,8 +40,8 @@ bool HttpsPeer::start(QString *error)
     QByteArray output;
     if (runProgram(QStringLiteral("openssl"),
                    {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                    folder + "/key.pem", "-out", folder + "/cert.pem"},
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem",
+                    "-out", folder + "/cert.pem"},
                    &output, 60000) != 0) {
         *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromUtf8(output);
         return false;
@@ -152,7 +152,7 @@ void UpdateFixture::SetUp()
 
     // A store to back up.
     const StoreLocation store(m_dir.filePath(QStringLiteral("data")));
-    QDir().mkpath(store.folder());
+    QDir().mkpath(store.storeFolder());
     {
         auto context = ModelContext::open(store.storeFile(), &error);
         ASSERT_TRUE(context) << error.toStdString();
@@ -185,7 +185,10 @@ void UpdateFixture::SetUp()
     };
 }
 
-QString UpdateFixture::linkTarget() const { return QFile::symLinkTarget(link()); }
+QString UpdateFixture::linkTarget() const
+{
+    return QFile::symLinkTarget(link());
+}
 
 QString UpdateFixture::backupFolder() const
 {
@@ -237,9 +240,11 @@ UpdateChecker &UpdateFixture::checker()
     if (!m_checker) {
         m_checker = std::make_unique<UpdateChecker>(m_setup);
         UpdateChecker *c = m_checker.get();
-        QObject::connect(c, &UpdateChecker::infoAlert, c,
-                         [this](const QString &title, const QString &text) { m_alerts.append({title, text}); });
-        QObject::connect(c, &UpdateChecker::offerReady, c, [this](const UpdateOffer &offer) { m_offers.append(offer); });
+        QObject::connect(c, &UpdateChecker::infoAlert, c, [this](const QString &title, const QString &text) {
+            m_alerts.append({title, text});
+        });
+        QObject::connect(c, &UpdateChecker::offerReady, c,
+                         [this](const UpdateOffer &offer) { m_offers.append(offer); });
         QObject::connect(c, &UpdateChecker::checkFinished, c,
                          [this](UpdateChecker::CheckResult result) { m_results.append(result); });
         QObject::connect(c, &UpdateChecker::quitRequested, c, [this] { ++m_quitRequests; });

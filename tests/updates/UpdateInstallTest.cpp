@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sodium.h>
 #include <QRegularExpression>
+#include <sodium.h>
 
 namespace tolm::test {
 namespace {
@@ -211,8 +211,7 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
     };
     const BundleEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
     const QList<Case> cases = {
-        {"unsigned",
-         [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
+        {"unsigned", [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
          texts::installErrorTitle(), texts::noSignature() + hint},
         {"tampered after signing",
          [&] {
@@ -246,22 +245,37 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
          },
          texts::downloadErrorTitle(), texts::notHttps()},
         {"zip slip",
-         [&] { return signedRelease(QStringLiteral("s.zip"), {program, {QStringLiteral("1.1.0/../../../evil"), "x", 0100644}}); },
-         texts::installErrorTitle(), texts::unpackFailed() + QStringLiteral("\n\n") + texts::unsafeEntry(QStringLiteral("1.1.0/../../../evil"))},
+         [&] {
+             return signedRelease(QStringLiteral("s.zip"),
+                                  {program, {QStringLiteral("1.1.0/../../../evil"), "x", 0100644}});
+         },
+         texts::installErrorTitle(),
+         texts::unpackFailed() + QStringLiteral("\n\n") + texts::unsafeEntry(QStringLiteral("1.1.0/../../../evil"))},
         {"absolute path",
-         [&] { return signedRelease(QStringLiteral("a.zip"), {program, {QStringLiteral("/tmp/evil-tolm"), "x", 0100644}}); },
+         [&] {
+             return signedRelease(QStringLiteral("a.zip"), {program, {QStringLiteral("/tmp/evil-tolm"), "x", 0100644}});
+         },
          texts::installErrorTitle(), texts::unpackFailed()},
         {"link inside",
-         [&] { return signedRelease(QStringLiteral("l.zip"), {program, {QStringLiteral("1.1.0/home"), "/home", 0120777}}); },
+         [&] {
+             return signedRelease(QStringLiteral("l.zip"), {program, {QStringLiteral("1.1.0/home"), "/home", 0120777}});
+         },
          texts::installErrorTitle(), texts::unpackFailed()},
         {"backslash name",
-         [&] { return signedRelease(QStringLiteral("b.zip"), {program, {QStringLiteral("1.1.0\\..\\evil"), "x", 0100644}}); },
+         [&] {
+             return signedRelease(QStringLiteral("b.zip"),
+                                  {program, {QStringLiteral("1.1.0\\..\\evil"), "x", 0100644}});
+         },
          texts::installErrorTitle(), texts::unpackFailed()},
         {"another version's folder",
-         [&] { return signedRelease(QStringLiteral("v.zip"), {{QStringLiteral("1.0.0/tolm"), "#!/bin/sh\n", 0100755}}); },
+         [&] {
+             return signedRelease(QStringLiteral("v.zip"), {{QStringLiteral("1.0.0/tolm"), "#!/bin/sh\n", 0100755}});
+         },
          texts::invalidBundleTitle(), texts::invalidBundle()},
         {"no program",
-         [&] { return signedRelease(QStringLiteral("n.zip"), {{QStringLiteral("1.1.0/readme"), "x", 0100644}}); },
+         [&] {
+             return signedRelease(QStringLiteral("n.zip"), {{QStringLiteral("1.1.0/readme"), "x", 0100644}});
+         },
          texts::invalidBundleTitle(), texts::invalidBundle()},
         {"not a zip (an error page)",
          [&] {

@@ -1,6 +1,6 @@
+#include "updates/VersionComparison.h"
 #include "updates/AppRelease.h"
 #include "updates/UpdateChecker.h"
-#include "updates/VersionComparison.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ TEST(VersionComparisonTest, BuildNumbersDecideFirstThenTheDottedNumbers)
         {"1.2", 5, "1.2.0", 5, false},      // padded to three places
         {"2.0.0.1", 5, "2.0.0", 5, false},  // walk stops at the shorter list
         {"1.3-beta.1", 5, "1.3", 5, false}, // "3-beta" vanishes: 1.1 against 1.3
-        {"1.4", 5, "1.3.9", 5, true},
-        {"1.3", 5, "1.3", 5, false},
+        {"1.4", 5, "1.3.9", 5, true},       {"1.3", 5, "1.3", 5, false},
     };
     for (const NewerCase &c : cases) {
         EXPECT_EQ(isNewer(release(QString::fromUtf8(c.offered), c.offeredBuild),
@@ -55,9 +54,9 @@ TEST(VersionComparisonTest, ABuildTextThatIsNoWholeNumberCountsAsOne)
 
 TEST(AppReleaseTest, RequiredKeysOfTheRightTypeOrTheFeedIsUnreadable)
 {
-    const auto full = AppRelease::fromJson(
-        R"({"version":"1.5","buildNumber":10500,"releaseNotes":"Nové","zipURL":"https://h/t.zip",)"
-        R"("criticalUpdate":true,"signature":"c2ln","extra":[1]})");
+    const auto full =
+        AppRelease::fromJson(R"({"version":"1.5","buildNumber":10500,"releaseNotes":"Nové","zipURL":"https://h/t.zip",)"
+                             R"("criticalUpdate":true,"signature":"c2ln","extra":[1]})");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->version, QStringLiteral("1.5"));
     EXPECT_EQ(full->buildNumber, 10500);
@@ -67,11 +66,11 @@ TEST(AppReleaseTest, RequiredKeysOfTheRightTypeOrTheFeedIsUnreadable)
     EXPECT_EQ(AppRelease::fromJson(full->toJson()), full);
 
     const char *unreadable[] = {
-        R"({"version":"1.5","releaseNotes":"","zipURL":"https://h/t.zip"})",                       // no build
-        R"({"version":"1.5","buildNumber":"7","releaseNotes":"","zipURL":"https://h/t.zip"})",     // build as text
-        R"({"version":"1.5","buildNumber":7.5,"releaseNotes":"","zipURL":"https://h/t.zip"})",     // not whole
-        R"({"version":1.5,"buildNumber":7,"releaseNotes":"","zipURL":"https://h/t.zip"})",         // version number
-        R"({"version":"1.5","buildNumber":7,"zipURL":"https://h/t.zip"})",                         // no notes
+        R"({"version":"1.5","releaseNotes":"","zipURL":"https://h/t.zip"})",                   // no build
+        R"({"version":"1.5","buildNumber":"7","releaseNotes":"","zipURL":"https://h/t.zip"})", // build as text
+        R"({"version":"1.5","buildNumber":7.5,"releaseNotes":"","zipURL":"https://h/t.zip"})", // not whole
+        R"({"version":1.5,"buildNumber":7,"releaseNotes":"","zipURL":"https://h/t.zip"})",     // version number
+        R"({"version":"1.5","buildNumber":7,"zipURL":"https://h/t.zip"})",                     // no notes
         R"({"version":"1.5","buildNumber":7,"releaseNotes":"","zipURL":"https://h/t.zip","criticalUpdate":"yes"})",
         R"(["version"])",
         "<html>",

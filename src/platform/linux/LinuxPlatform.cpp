@@ -8,16 +8,29 @@ namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform()
     // An installed copy starts at login through its link, so that the login item follows updates.
-    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{InstallLayout::ofThisProgram().programToStart()})
-{
-}
+    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"),
+                QStringList{InstallLayout::ofThisProgram().programToStart()})
+{}
 
 PlatformServices LinuxPlatform::services()
 {
-    return PlatformServices{&SystemClock::shared(), &QtTaskScheduler::shared(), &workspace, &windows, &openFiles,
-                            &browserTabs, &idleTime, &power, &notifier, &loginItem, &shortcut, &keychain};
+    return PlatformServices{&SystemClock::shared(),
+                            &QtTaskScheduler::shared(),
+                            &workspace,
+                            &windows,
+                            &openFiles,
+                            &browserTabs,
+                            &idleTime,
+                            &power,
+                            &notifier,
+                            &loginItem,
+                            &shortcut,
+                            &keychain};
 }
 
-std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices() { return std::make_unique<LinuxPlatform>(); }
+std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices()
+{
+    return std::make_unique<LinuxPlatform>();
+}
 
 } // namespace tolm::linux_platform
