@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 #include "updates/InstallLayout.h"
+#include "updates/UpdateBundle.h"
+#include "updates/UpdateSignature.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,33 @@ TEST(InstallTargetTest, InstallsAVersionFolderWithALinkTheUpdaterCanReplace)
     EXPECT_EQ(layout.kind, InstallLayout::Kind::Replaceable);
     EXPECT_EQ(layout.link, prefix + QStringLiteral("/bin/tolm"));
     EXPECT_EQ(layout.programToStart(), layout.link);
+}
+
+// The release tools (scripts/update-bundle.sh over openssl) make a key, a bundle of this build and its
+// signature that the updater accepts as they are.
+TEST(InstallTargetTest, TheReleaseToolsMakeABundleTheUpdaterAccepts)
+{
+    QTemporaryDir dir;
+    const QString script = sourceDir() + QStringLiteral("/scripts/update-bundle.sh");
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    const QString zip = dir.filePath(QStringLiteral("tolm.zip"));
+    QByteArray publicKey, output, signature;
+    ASSERT_EQ(runProgram(script, {QStringLiteral("keygen"), key}, &publicKey), 0) << publicKey.toStdString();
+    ASSERT_EQ(runProgram(script, {QStringLiteral("bundle"), QStringLiteral(TOLM_BINARY_DIR), zip}, &output), 0)
+        << output.toStdString();
+    ASSERT_EQ(runProgram(script, {QStringLiteral("sign"), key, zip}, &signature), 0) << signature.toStdString();
+
+    const QByteArray rawKey = update_signature::publicKeyFromBase64(publicKey);
+    ASSERT_EQ(rawKey.size(), update_signature::kPublicKeyBytes) << publicKey.toStdString();
+    EXPECT_EQ(update_signature::verifyFile(zip, QString::fromLatin1(signature.trimmed()), rawKey),
+              update_signature::Verdict::Valid);
+
+    const QString version = QString::fromLatin1(build::kVersion);
+    QDir().mkpath(dir.filePath(QStringLiteral("out")));
+    const update_bundle::Unpacked unpacked =
+        update_bundle::unpack(zip, dir.filePath(QStringLiteral("out")), version, qint64(1) << 30);
+    ASSERT_TRUE(unpacked.ok()) << int(unpacked.problem) << " " << unpacked.entry.toStdString();
+    EXPECT_TRUE(QFileInfo(unpacked.folder + QStringLiteral("/tolm")).isExecutable());
 }
 
 } // namespace
