@@ -4,7 +4,7 @@ BENCH_BUILD ?= build-bench
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install clean
 
 all: build
 
@@ -22,6 +22,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs for the user (PREFIX=/some/where to install elsewhere): <prefix>/lib/tolm/<version>/,
+# the <prefix>/bin/tolm link, the desktop entry and the icon.
+PREFIX      ?= $(HOME)/.local
+install: build
+	@cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLM_BUILD_TESTS=OFF -DTOLM_BUILD_BENCH=ON >/dev/null

@@ -28,8 +28,11 @@
 #include "shell/UntitledReminderPanel.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingEngine.h"
+#include "updates/UpdateChecker.h"
+#include "updates/UpdateWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -48,6 +51,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolm.svg")));
 
     // One running copy per user and store: a later start hands over to the running copy and ends
     // before it touches the store.
@@ -149,9 +153,27 @@ int main(int argc, char *argv[])
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
     // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
     // one to let go of the one-copy lock; this copy stops answering later starts first.
-    tolm::AppRelauncher relauncher({QString(), QStringList(), {}, [&instance] { instance.stopListening(); },
+    // An installed copy restarts through its link, so a restart always runs the installed version.
+    const QString programToStart = tolm::InstallLayout::ofThisProgram().programToStart();
+    tolm::AppRelauncher relauncher({programToStart, QStringList(), {}, [&instance] { instance.stopListening(); },
                                     [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
                                                                        Qt::QueuedConnection); }});
+    // Updates: the feed is read 3 s after start and every hour; an update takes its backup through the
+    // backup manager, switches the installed version, starts it and quits this copy.
+    tolm::UpdateChecker::Setup updateSetup;
+    updateSetup.preferences = &settings.preferences();
+    updateSetup.scheduler = platform.scheduler;
+    updateSetup.clock = platform.clock;
+    updateSetup.backup = [&backups](std::function<void(const tolm::BackupOutcome &)> done) {
+        backups.backupNow(QStringLiteral("preupdate"), std::move(done));
+    };
+    tolm::UpdateChecker updates(updateSetup);
+    tolm::UpdateChecker::setShared(&updates);
+    tolm::UpdateWindow updateWindow(updates);
+    // The new copy must wait for this one to end instead of handing over to it.
+    QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
+    QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
+
     tolm::SettingsServices settingsServices;
     settingsServices.settings = &settings;
     settingsServices.loginItem = platform.loginItem;
@@ -166,6 +188,8 @@ int main(int argc, char *argv[])
 
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    hooks.startPeriodicUpdateChecks = [&updates] { updates.startPeriodicChecks(); };
+    hooks.checkForUpdatesNow = [&updates] { updates.checkNow(); };
     hooks.makeSettingsWindow = [&settingsServices]() -> QWidget * {
         return new tolm::SettingsWindow(settingsServices);
     };
@@ -193,5 +217,6 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     lastWork.run(status);
     tolm::SmtpService::setShared(nullptr);
+    tolm::UpdateChecker::setShared(nullptr);
     return status;
 }

@@ -2,22 +2,35 @@
 
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
-
-#include <QCoreApplication>
+#include "updates/InstallLayout.h"
 
 namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform()
-    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{QCoreApplication::applicationFilePath()})
-{
-}
+    // An installed copy starts at login through its link, so that the login item follows updates.
+    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"),
+                QStringList{InstallLayout::ofThisProgram().programToStart()})
+{}
 
 PlatformServices LinuxPlatform::services()
 {
-    return PlatformServices{&SystemClock::shared(), &QtTaskScheduler::shared(), &workspace, &windows, &openFiles,
-                            &browserTabs, &idleTime, &power, &notifier, &loginItem, &shortcut, &keychain};
+    return PlatformServices{&SystemClock::shared(),
+                            &QtTaskScheduler::shared(),
+                            &workspace,
+                            &windows,
+                            &openFiles,
+                            &browserTabs,
+                            &idleTime,
+                            &power,
+                            &notifier,
+                            &loginItem,
+                            &shortcut,
+                            &keychain};
 }
 
-std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices() { return std::make_unique<LinuxPlatform>(); }
+std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices()
+{
+    return std::make_unique<LinuxPlatform>();
+}
 
 } // namespace tolm::linux_platform

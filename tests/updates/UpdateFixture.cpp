@@ -1,0 +1,264 @@
+#include "UpdateFixture.h"
+
+#include "model/ModelContext.h"
+#include "model/StoreLocation.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sodium.h>
+#include <zip.h>
+
+namespace tolm::test {
+
+namespace {
+const QString kPython = QStringLiteral("/usr/bin/python3");
+}
+
+HttpsPeer::~HttpsPeer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+bool HttpsPeer::start(QString *error)
+{
+    if (!QFileInfo::exists(kPython) || !haveProgram(QStringLiteral("openssl"))) {
+        *error = QStringLiteral("/usr/bin/python3 and openssl are needed");
+        return false;
+    }
+    QDir().mkpath(www());
+    const QString folder = m_dir.path();
+    QByteArray output;
+    if (runProgram(QStringLiteral("openssl"),
+                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem",
+                    "-out", folder + "/cert.pem"},
+                   &output, 60000) != 0) {
+        *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromUtf8(output);
+        return false;
+    }
+    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
+    m_process.start(kPython, {sourceDir() + "/tests/updates/https_peer.py", "--folder", www(), "--cert",
+                              folder + "/cert.pem", "--key", folder + "/key.pem"});
+    if (!m_process.waitForStarted(10000)) {
+        *error = QStringLiteral("the https server did not start");
+        return false;
+    }
+    QByteArray line;
+    const QDeadlineTimer deadline(20000);
+    while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        m_process.waitForReadyRead(100);
+        line += m_process.readAllStandardOutput();
+    }
+    if (!line.startsWith("PORT ")) {
+        *error = QStringLiteral("the https server did not report its port: ") +
+                 QString::fromUtf8(fileBytes(m_dir.filePath(QStringLiteral("server.log"))));
+        return false;
+    }
+    m_port = line.mid(5).trimmed().toInt();
+    return m_port > 0;
+}
+
+QString HttpsPeer::url(const QString &path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1/%2").arg(m_port).arg(path);
+}
+
+QList<QSslCertificate> HttpsPeer::certificates() const
+{
+    return QSslCertificate::fromPath(m_dir.filePath(QStringLiteral("cert.pem")));
+}
+
+QStringList HttpsPeer::requests() const
+{
+    QFile log(m_dir.filePath(QStringLiteral("requests.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void writeZip(const QString &path, const QList<BundleEntry> &entries)
+{
+    int code = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_TRUE(zip) << "cannot create " << path.toStdString();
+    for (const BundleEntry &entry : entries) {
+        zip_int64_t index = -1;
+        if ((entry.unixMode & 0170000) == 040000) {
+            index = zip_dir_add(zip, entry.name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            auto *copy = static_cast<char *>(malloc(size_t(std::max<qsizetype>(1, entry.content.size()))));
+            memcpy(copy, entry.content.constData(), size_t(entry.content.size()));
+            zip_source_t *source = zip_source_buffer(zip, copy, zip_uint64_t(entry.content.size()), 1);
+            index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        }
+        ASSERT_GE(index, 0) << zip_strerror(zip);
+        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, entry.unixMode << 16);
+    }
+    ASSERT_EQ(zip_close(zip), 0) << zip_strerror(zip);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString mode = QString::number(int(info.permissions()), 16);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     (info.isDir() ? QByteArray("dir ") : fileBytes(path) + ' ') + mode.toLatin1());
+    }
+    return files;
+}
+
+void UpdateFixture::SetUp()
+{
+    ASSERT_GE(sodium_init(), 0);
+    QString error;
+    if (!m_peer.start(&error))
+        GTEST_FAIL() << error.toStdString();
+
+    // The installed copy 1.0.0: its folder, its program and the link.
+    const QString current = versions() + QStringLiteral("/1.0.0");
+    ASSERT_TRUE(QDir().mkpath(current + QStringLiteral("/share")));
+    ASSERT_TRUE(QDir().mkpath(prefix() + QStringLiteral("/bin")));
+    {
+        QFile program(current + QStringLiteral("/tolm"));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho 1.0.0\n");
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile data(current + QStringLiteral("/share/notes.txt"));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write("verzia 1.0.0");
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("../lib/tolm/1.0.0/tolm"), link()));
+
+    // A store to back up.
+    const StoreLocation store(m_dir.filePath(QStringLiteral("data")));
+    QDir().mkpath(store.storeFolder());
+    {
+        auto context = ModelContext::open(store.storeFile(), &error);
+        ASSERT_TRUE(context) << error.toStdString();
+    }
+    BackupManager::Setup backupSetup;
+    backupSetup.settings = &m_settings;
+    backupSetup.store = store;
+    backupSetup.appVersion = QStringLiteral("1.0.0");
+    backupSetup.documentsFolder = m_dir.filePath(QStringLiteral("Documents"));
+    m_backups = std::make_unique<BackupManager>(backupSetup);
+
+    m_publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+    m_secretKey.resize(crypto_sign_SECRETKEYBYTES);
+    crypto_sign_keypair(reinterpret_cast<unsigned char *>(m_publicKey.data()),
+                        reinterpret_cast<unsigned char *>(m_secretKey.data()));
+
+    m_setup.preferences = &m_preferences;
+    m_setup.feedUrl = QUrl(m_peer.url(QStringLiteral("feed.json")));
+    m_setup.manualDownloadPage = QStringLiteral("tolm.example/download");
+    m_setup.running = {QStringLiteral("1.0.0"), 10000};
+    m_setup.publicKey = m_publicKey;
+    m_setup.layout = InstallLayout::ofProgram(current + QStringLiteral("/tolm"));
+    m_setup.caCertificates = m_peer.certificates();
+    m_setup.backup = [this](std::function<void(const BackupOutcome &)> done) {
+        m_backups->backupNow(QStringLiteral("preupdate"), std::move(done));
+    };
+    m_setup.launcher = [this](const QString &program, const QStringList &arguments) {
+        m_launched.append({program, arguments});
+        return true;
+    };
+}
+
+QString UpdateFixture::linkTarget() const
+{
+    return QFile::symLinkTarget(link());
+}
+
+QString UpdateFixture::backupFolder() const
+{
+    return m_dir.filePath(QStringLiteral("Documents/FENNRO Tolm Backup"));
+}
+
+QByteArray UpdateFixture::sign(const QString &file) const
+{
+    const QByteArray bytes = fileBytes(file);
+    QByteArray signature(crypto_sign_BYTES, '\0');
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char *>(bytes.constData()), zip_uint64_t(bytes.size()),
+                         reinterpret_cast<const unsigned char *>(m_secretKey.constData()));
+    return signature.toBase64();
+}
+
+QString UpdateFixture::serveBundle(const QString &name, const QString &version, const QList<BundleEntry> &extra)
+{
+    QList<BundleEntry> entries = {
+        {version + QStringLiteral("/"), {}, 040755},
+        {version + QStringLiteral("/tolm"), "#!/bin/sh\necho " + version.toUtf8() + "\n", 0100755},
+        {version + QStringLiteral("/share/notes.txt"), "verzia " + version.toUtf8(), 0100644},
+    };
+    entries += extra;
+    writeZip(QDir(m_peer.www()).filePath(name), entries);
+    return m_peer.url(name);
+}
+
+AppRelease UpdateFixture::release(const QString &zipUrl, const QString &signature) const
+{
+    AppRelease r;
+    r.version = QStringLiteral("1.1.0");
+    r.buildNumber = 10100;
+    r.releaseNotes = QStringLiteral("Rýchlejšie faktúry.");
+    r.zipURL = zipUrl;
+    r.signature = signature;
+    return r;
+}
+
+void UpdateFixture::serveFeed(const AppRelease &release)
+{
+    QFile feed(QDir(m_peer.www()).filePath(QStringLiteral("feed.json")));
+    ASSERT_TRUE(feed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    feed.write(release.toJson());
+}
+
+UpdateChecker &UpdateFixture::checker()
+{
+    if (!m_checker) {
+        m_checker = std::make_unique<UpdateChecker>(m_setup);
+        UpdateChecker *c = m_checker.get();
+        QObject::connect(c, &UpdateChecker::infoAlert, c, [this](const QString &title, const QString &text) {
+            m_alerts.append({title, text});
+        });
+        QObject::connect(c, &UpdateChecker::offerReady, c,
+                         [this](const UpdateOffer &offer) { m_offers.append(offer); });
+        QObject::connect(c, &UpdateChecker::checkFinished, c,
+                         [this](UpdateChecker::CheckResult result) { m_results.append(result); });
+        QObject::connect(c, &UpdateChecker::quitRequested, c, [this] { ++m_quitRequests; });
+        QObject::connect(c, &UpdateChecker::progressWindowShown, c, [this] { m_windowOpen = true; });
+        QObject::connect(c, &UpdateChecker::progressWindowClosed, c, [this] { m_windowOpen = false; });
+        QObject::connect(c, &UpdateChecker::progressChanged, c,
+                         [this](double fraction, const QString &) { m_fractions.append(fraction); });
+    }
+    return *m_checker;
+}
+
+bool UpdateFixture::waitFor(const std::function<bool()> &done, int ms)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+} // namespace tolm::test

@@ -1,0 +1,384 @@
+#include "UpdateFixture.h"
+
+#include "updates/UpdateTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <QRegularExpression>
+#include <sodium.h>
+
+namespace tolm::test {
+namespace {
+
+namespace texts = update_texts;
+
+using Choice = UpdateOffer::Choice;
+using Result = UpdateChecker::CheckResult;
+
+class UpdateCheckTest : public UpdateFixture {};
+
+TEST_F(UpdateCheckTest, TheFeedIsAskedWithOneFreshTimeQueryInPlaceOfItsOwn)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    m_setup.feedUrl = QUrl(m_peer.url(QStringLiteral("feed.json?channel=beta&t=1")));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return !m_results.isEmpty(); }));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    ASSERT_EQ(m_peer.requests().size(), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^/feed\\.json\\?t=(\\d+)$")).match(m_peer.requests().first());
+    ASSERT_TRUE(match.hasMatch()) << m_peer.requests().first().toStdString();
+    EXPECT_GE(match.captured(1).toLongLong(), before);
+    EXPECT_LE(match.captured(1).toLongLong(), after);
+}
+
+TEST_F(UpdateCheckTest, ASkippedVersionIsOfferedOnlyWhenTheUserAsks)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    m_preferences.setValue(QString::fromLatin1(UpdateChecker::kSkipVersionKey), QStringLiteral("1.1.0"));
+
+    checker().checkForUpdates(true);
+    ASSERT_TRUE(waitFor([&] { return m_results.size() == 1; }));
+    EXPECT_EQ(m_results.last(), Result::UpToDate);
+    EXPECT_TRUE(m_offers.isEmpty());
+    EXPECT_TRUE(m_alerts.isEmpty());
+
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return m_results.size() == 2; }));
+    EXPECT_EQ(m_results.last(), Result::Offered);
+    ASSERT_EQ(m_offers.size(), 1);
+    const UpdateOffer offer = m_offers.first();
+    EXPECT_EQ(offer.title, QStringLiteral("Dostupná nová verzia FENNRO Tolm 1.1.0"));
+    EXPECT_EQ(offer.text, QStringLiteral("Rýchlejšie faktúry."));
+    EXPECT_EQ(offer.choices, (QList<Choice>{Choice::UpdateNow, Choice::Skip, Choice::Later}));
+    EXPECT_EQ(checker().state(), UpdateChecker::State::Offering);
+
+    // One at a time: the hourly check while the offer is open is dropped.
+    checker().checkForUpdates(true);
+    EXPECT_EQ(m_results.last(), Result::Dropped);
+    EXPECT_EQ(m_peer.requests().size(), 2);
+}
+
+TEST_F(UpdateCheckTest, ACriticalReleaseCannotBeSkippedAndLaterRecordsNothing)
+{
+    AppRelease critical = release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString());
+    critical.criticalUpdate = true;
+    critical.releaseNotes.clear();
+    serveFeed(critical);
+    checker().checkForUpdates(true);
+    ASSERT_TRUE(waitFor([&] { return !m_offers.isEmpty(); }));
+    const UpdateOffer offer = m_offers.first();
+    EXPECT_EQ(offer.choices, (QList<Choice>{Choice::UpdateNow, Choice::Later}));
+    EXPECT_EQ(offer.text, QStringLiteral("Odporúčame aktualizovať pre najlepší zážitok."));
+    EXPECT_EQ(UpdateOffer::buttonText(offer.choices[0]), QStringLiteral("Aktualizovať teraz"));
+    EXPECT_EQ(UpdateOffer::buttonText(offer.choices[1]), QStringLiteral("Neskôr"));
+
+    checker().answerOffer(offer, Choice::Later);
+    EXPECT_FALSE(m_preferences.contains(QString::fromLatin1(UpdateChecker::kSkipVersionKey)));
+    EXPECT_EQ(checker().state(), UpdateChecker::State::Idle);
+}
+
+TEST_F(UpdateCheckTest, SkippingRecordsTheVersionText)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return !m_offers.isEmpty(); }));
+    checker().answerOffer(m_offers.first(), Choice::Skip);
+    EXPECT_EQ(m_preferences.textValue(QString::fromLatin1(UpdateChecker::kSkipVersionKey), QString()),
+              QStringLiteral("1.1.0"));
+}
+
+TEST_F(UpdateCheckTest, AUsersCheckSaysWhenItIsCurrentOrTheFeedCannotBeRead)
+{
+    AppRelease same = release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString());
+    same.version = QStringLiteral("1.0.0");
+    same.buildNumber = 10000;
+    serveFeed(same);
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return m_alerts.size() == 1; }));
+    EXPECT_EQ(m_alerts.last().first, QStringLiteral("FENNRO Tolm je aktuálny"));
+    EXPECT_EQ(m_alerts.last().second, QStringLiteral("Verzia 1.0.0 (build 10000) je najnovšia."));
+
+    // Unreadable: a periodic check stays silent, the user's check says why.
+    QFile::remove(QDir(m_peer.www()).filePath(QStringLiteral("feed.json")));
+    checker().checkForUpdates(true);
+    ASSERT_TRUE(waitFor([&] { return m_results.size() == 2; }));
+    EXPECT_EQ(m_results.last(), Result::Failed);
+    EXPECT_EQ(m_alerts.size(), 1);
+
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return m_alerts.size() == 2; }));
+    EXPECT_EQ(m_alerts.last().first, texts::checkFailedTitle());
+    EXPECT_TRUE(m_alerts.last().second.contains(QStringLiteral("404"))) << m_alerts.last().second.toStdString();
+
+    QFile feed(QDir(m_peer.www()).filePath(QStringLiteral("feed.json")));
+    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+    feed.write(R"({"version":"1.1.0","buildNumber":"10100","releaseNotes":"","zipURL":"https://h/b.zip"})");
+    feed.close();
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return m_alerts.size() == 3; }));
+    EXPECT_EQ(m_alerts.last().second, texts::checkFailed(texts::feedUnreadable()));
+}
+
+TEST_F(UpdateCheckTest, AServerTheTestDoesNotTrustIsRefused)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    m_setup.caCertificates.clear(); // the system's authorities do not know the throw-away certificate
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return !m_alerts.isEmpty(); }));
+    EXPECT_EQ(m_alerts.last().first, texts::checkFailedTitle());
+    EXPECT_TRUE(m_offers.isEmpty());
+}
+
+TEST_F(UpdateCheckTest, ACopyOwnedByThePackageManagerIsToldToUpdateThroughIt)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    InstallLayout managed;
+    managed.kind = InstallLayout::Kind::PackageManaged;
+    m_setup.layout = managed;
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return !m_offers.isEmpty(); }));
+    EXPECT_EQ(m_offers.first().choices, (QList<Choice>{Choice::Skip, Choice::Later}));
+    EXPECT_TRUE(m_offers.first().text.endsWith(texts::packageManagerNote()));
+}
+
+// ---- Installing
+
+class UpdateInstallTest : public UpdateFixture {
+protected:
+    // Offers `offered` and answers "Aktualizovať teraz"; waits until the checker is idle again or quits.
+    void updateTo(const AppRelease &offered)
+    {
+        serveFeed(offered);
+        checker().checkNow();
+        ASSERT_TRUE(waitFor([&] { return !m_offers.isEmpty(); }));
+        checker().answerOffer(m_offers.last(), Choice::UpdateNow);
+        ASSERT_TRUE(waitFor([&] {
+            return m_quitRequests > 0 || (checker().state() == UpdateChecker::State::Idle && !m_alerts.isEmpty());
+        }));
+    }
+    QStringList leftovers() const
+    {
+        return QDir(versions()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QStringList preupdateArchives() const
+    {
+        return QDir(backupFolder()).entryList({QStringLiteral("*preupdate*.zip")}, QDir::Files);
+    }
+};
+
+TEST_F(UpdateInstallTest, ASignedReleaseIsInstalledBesideTheOldOneAndStarted)
+{
+    const QMap<QString, QByteArray> old = snapshot(versions() + QStringLiteral("/1.0.0"));
+    const QString url = serveBundle(QStringLiteral("tolm-1.1.0.zip"), QStringLiteral("1.1.0"));
+    updateTo(release(url, QString::fromLatin1(sign(QDir(m_peer.www()).filePath(QStringLiteral("tolm-1.1.0.zip"))))));
+
+    EXPECT_TRUE(m_alerts.isEmpty()) << (m_alerts.isEmpty() ? "" : m_alerts.first().second.toStdString());
+    EXPECT_EQ(m_quitRequests, 1);
+    EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.1.0/tolm"));
+    EXPECT_EQ(QFile::symLinkTarget(link()), QFileInfo(link()).symLinkTarget());
+    EXPECT_EQ(fileBytes(link()), QByteArray("#!/bin/sh\necho 1.1.0\n"));
+    EXPECT_TRUE(QFileInfo(link()).isExecutable());
+    EXPECT_EQ(fileBytes(versions() + QStringLiteral("/1.1.0/share/notes.txt")), QByteArray("verzia 1.1.0"));
+    EXPECT_EQ(snapshot(versions() + QStringLiteral("/1.0.0")), old); // kept for a rollback
+    EXPECT_EQ(leftovers(), (QStringList{QStringLiteral("1.0.0"), QStringLiteral("1.1.0")}));
+    EXPECT_EQ(preupdateArchives().size(), 1);
+    ASSERT_EQ(m_launched.size(), 1);
+    EXPECT_EQ(m_launched.first().first, link());
+    EXPECT_EQ(checker().state(), UpdateChecker::State::Relaunching);
+    EXPECT_FALSE(m_windowOpen);
+    EXPECT_TRUE(m_fractions.contains(1.0));
+    EXPECT_TRUE(m_fractions.contains(-1.0));
+}
+
+TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByte)
+{
+    const QString hint = QStringLiteral("\n\nSkúste aktualizovať manuálne z tolm.example/download.");
+    const QString www = m_peer.www();
+    struct Case {
+        const char *what;
+        std::function<AppRelease()> make;
+        QString title;
+        QString text; // the alert's text starts with it
+    };
+    const auto signedRelease = [&](const QString &name, const QList<BundleEntry> &entries) {
+        writeZip(QDir(www).filePath(name), entries);
+        return release(m_peer.url(name), QString::fromLatin1(sign(QDir(www).filePath(name))));
+    };
+    const BundleEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
+    const QList<Case> cases = {
+        {"unsigned", [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
+         texts::installErrorTitle(), texts::noSignature() + hint},
+        {"tampered after signing",
+         [&] {
+             const QString url = serveBundle(QStringLiteral("t.zip"), QStringLiteral("1.1.0"));
+             const QByteArray signature = sign(QDir(www).filePath(QStringLiteral("t.zip")));
+             QFile zip(QDir(www).filePath(QStringLiteral("t.zip")));
+             zip.open(QIODevice::Append);
+             zip.write("x");
+             return release(url, QString::fromLatin1(signature));
+         },
+         texts::installErrorTitle(), texts::badSignature() + hint},
+        {"signed with another key",
+         [&] {
+             const QString url = serveBundle(QStringLiteral("k.zip"), QStringLiteral("1.1.0"));
+             QByteArray otherPublic(32, '\0'), otherSecret(64, '\0'), signature(64, '\0');
+             crypto_sign_keypair(reinterpret_cast<unsigned char *>(otherPublic.data()),
+                                 reinterpret_cast<unsigned char *>(otherSecret.data()));
+             const QByteArray bytes = fileBytes(QDir(www).filePath(QStringLiteral("k.zip")));
+             crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                                  reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(),
+                                  reinterpret_cast<const unsigned char *>(otherSecret.constData()));
+             return release(url, QString::fromLatin1(signature.toBase64()));
+         },
+         texts::installErrorTitle(), texts::badSignature() + hint},
+        {"over http",
+         [&] {
+             AppRelease r = release(serveBundle(QStringLiteral("h.zip"), QStringLiteral("1.1.0")),
+                                    QString::fromLatin1(sign(QDir(www).filePath(QStringLiteral("h.zip")))));
+             r.zipURL.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+             return r;
+         },
+         texts::downloadErrorTitle(), texts::notHttps()},
+        {"zip slip",
+         [&] {
+             return signedRelease(QStringLiteral("s.zip"),
+                                  {program, {QStringLiteral("1.1.0/../../../evil"), "x", 0100644}});
+         },
+         texts::installErrorTitle(),
+         texts::unpackFailed() + QStringLiteral("\n\n") + texts::unsafeEntry(QStringLiteral("1.1.0/../../../evil"))},
+        {"absolute path",
+         [&] {
+             return signedRelease(QStringLiteral("a.zip"), {program, {QStringLiteral("/tmp/evil-tolm"), "x", 0100644}});
+         },
+         texts::installErrorTitle(), texts::unpackFailed()},
+        {"link inside",
+         [&] {
+             return signedRelease(QStringLiteral("l.zip"), {program, {QStringLiteral("1.1.0/home"), "/home", 0120777}});
+         },
+         texts::installErrorTitle(), texts::unpackFailed()},
+        {"backslash name",
+         [&] {
+             return signedRelease(QStringLiteral("b.zip"),
+                                  {program, {QStringLiteral("1.1.0\\..\\evil"), "x", 0100644}});
+         },
+         texts::installErrorTitle(), texts::unpackFailed()},
+        {"another version's folder",
+         [&] {
+             return signedRelease(QStringLiteral("v.zip"), {{QStringLiteral("1.0.0/tolm"), "#!/bin/sh\n", 0100755}});
+         },
+         texts::invalidBundleTitle(), texts::invalidBundle()},
+        {"no program",
+         [&] {
+             return signedRelease(QStringLiteral("n.zip"), {{QStringLiteral("1.1.0/readme"), "x", 0100644}});
+         },
+         texts::invalidBundleTitle(), texts::invalidBundle()},
+        {"not a zip (an error page)",
+         [&] {
+             QFile page(QDir(www).filePath(QStringLiteral("p.zip")));
+             page.open(QIODevice::WriteOnly);
+             page.write("<html>Internal error</html>");
+             page.close();
+             return release(m_peer.url(QStringLiteral("p.zip")), QString::fromLatin1(sign(page.fileName())));
+         },
+         texts::installErrorTitle(), texts::unpackFailed()},
+        {"missing on the server",
+         [&] { return release(m_peer.url(QStringLiteral("gone.zip")), QStringLiteral("AAAA")); },
+         texts::downloadErrorTitle(), texts::httpStatus(404)},
+    };
+
+    const QMap<QString, QByteArray> before = snapshot(prefix());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_offers.clear();
+        m_alerts.clear();
+        updateTo(c.make());
+        ASSERT_EQ(m_alerts.size(), 1);
+        EXPECT_EQ(m_alerts.first().first, c.title);
+        EXPECT_TRUE(m_alerts.first().second.startsWith(c.text)) << m_alerts.first().second.toStdString();
+        EXPECT_EQ(snapshot(prefix()), before);
+        EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.0.0/tolm"));
+        EXPECT_TRUE(m_launched.isEmpty());
+        EXPECT_EQ(m_quitRequests, 0);
+        EXPECT_FALSE(m_windowOpen);
+        EXPECT_EQ(checker().state(), UpdateChecker::State::Idle);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/evil-tolm")));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("evil"))));
+    EXPECT_TRUE(preupdateArchives().isEmpty()); // refused before the backup: nothing to restore from
+}
+
+TEST_F(UpdateInstallTest, CancellingADownloadIsSilentAndLeavesNothing)
+{
+    const QMap<QString, QByteArray> before = snapshot(prefix());
+    serveFeed(release(m_peer.url(QStringLiteral("slow/big.zip")), QStringLiteral("AAAA")));
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return !m_offers.isEmpty(); }));
+    checker().answerOffer(m_offers.last(), Choice::UpdateNow);
+    ASSERT_TRUE(waitFor([&] { return m_fractions.size() >= 2; })); // some bytes arrived
+    EXPECT_TRUE(m_windowOpen);
+    EXPECT_EQ(checker().state(), UpdateChecker::State::Downloading);
+    checker().cancelDownload();
+    ASSERT_TRUE(waitFor([&] { return checker().state() == UpdateChecker::State::Idle; }));
+    EXPECT_FALSE(m_windowOpen);
+    EXPECT_TRUE(m_alerts.isEmpty());
+    EXPECT_EQ(snapshot(prefix()), before);
+}
+
+TEST_F(UpdateInstallTest, AFailedBackupStopsTheUpdateBeforeTheSwitch)
+{
+    const QMap<QString, QByteArray> before = snapshot(prefix());
+    m_setup.backup = [](std::function<void(const BackupOutcome &)> done) {
+        BackupOutcome failed;
+        failed.message = QStringLiteral("Disk je plný.");
+        done(failed);
+    };
+    const QString url = serveBundle(QStringLiteral("ok.zip"), QStringLiteral("1.1.0"));
+    updateTo(release(url, QString::fromLatin1(sign(QDir(m_peer.www()).filePath(QStringLiteral("ok.zip"))))));
+    ASSERT_EQ(m_alerts.size(), 1);
+    EXPECT_EQ(m_alerts.first().second, texts::backupFailed(QStringLiteral("Disk je plný.")));
+    EXPECT_EQ(snapshot(prefix()), before);
+    EXPECT_TRUE(m_launched.isEmpty());
+}
+
+TEST_F(UpdateInstallTest, AProgramThatCannotBeStartedKeepsTheOldCopyRunning)
+{
+    m_setup.launcher = [](const QString &, const QStringList &) { return false; };
+    const QString url = serveBundle(QStringLiteral("ok.zip"), QStringLiteral("1.1.0"));
+    updateTo(release(url, QString::fromLatin1(sign(QDir(m_peer.www()).filePath(QStringLiteral("ok.zip"))))));
+    ASSERT_EQ(m_alerts.size(), 1);
+    EXPECT_EQ(m_alerts.first().second, texts::launchFailed());
+    EXPECT_EQ(m_quitRequests, 0);
+    EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.1.0/tolm"));
+}
+
+TEST(InstallLayoutTest, OnlyAVersionFolderWithItsOwnLinkCanBeReplaced)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir().mkpath(root + QStringLiteral("/p/lib/tolm/2.0"));
+    QDir().mkpath(root + QStringLiteral("/p/bin"));
+    QFile program(root + QStringLiteral("/p/lib/tolm/2.0/tolm"));
+    program.open(QIODevice::WriteOnly);
+    program.close();
+    QFile loose(root + QStringLiteral("/tolm"));
+    loose.open(QIODevice::WriteOnly);
+    loose.close();
+
+    EXPECT_EQ(InstallLayout::ofProgram(root + QStringLiteral("/tolm")).kind, InstallLayout::Kind::NotInstalled);
+    EXPECT_EQ(InstallLayout::ofProgram(root + QStringLiteral("/p/lib/tolm/2.0/tolm")).kind,
+              InstallLayout::Kind::NotInstalled); // no link yet
+    QFile::link(QStringLiteral("../lib/tolm/2.0/tolm"), root + QStringLiteral("/p/bin/tolm"));
+    const InstallLayout layout = InstallLayout::ofProgram(root + QStringLiteral("/p/lib/tolm/2.0/tolm"));
+    EXPECT_EQ(layout.kind, InstallLayout::Kind::Replaceable);
+    EXPECT_EQ(layout.prefix, QFileInfo(root + QStringLiteral("/p")).canonicalFilePath());
+    EXPECT_EQ(layout.programToStart(), layout.link);
+    EXPECT_EQ(InstallLayout::ofProgram(QStringLiteral("/usr/bin/env")).kind, InstallLayout::Kind::PackageManaged);
+}
+
+} // namespace
+} // namespace tolm::test
