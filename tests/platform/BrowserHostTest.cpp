@@ -10,7 +10,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -244,4 +246,40 @@ TEST_F(BrowserHostTest, TheDiagnosticsSayWhatIsMissingUntilABrowserReports)
     EXPECT_EQ(tabs.unavailableReason(), QString());
     const RunningApplication other{QStringLiteral("org.mozilla.firefox"), 77, QStringLiteral("Firefox"), true, true};
     EXPECT_TRUE(tabs.noAddressReason(other).contains(QLatin1String("Firefox (proces 77)")));
+}
+
+// The socket file is this user's only, and the socket checks the peer's user as well: a process of
+// another user that got to it (here the file's permissions are opened on purpose) is refused.
+TEST(BrowserTabSocket, RefusesAProcessOfAnotherUser)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        GTEST_SKIP() << "needs root and setpriv to run a client as another user";
+    QTemporaryDir folder(QStringLiteral("/tmp/tolm-peer-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    ExtensionBrowserTabSource tabs(folder.filePath(QStringLiteral("tabs.socket")));
+    ASSERT_TRUE(tabs.listen());
+    QList<QString> urls;
+    QObject::connect(&tabs, &ExtensionBrowserTabSource::reported, [&urls](qint64, const QString &url) { urls << url; });
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), everyone));
+    ASSERT_TRUE(QFile::setPermissions(tabs.socketPath(), everyone));
+
+    const QString client = QStringLiteral(
+        "import socket,sys,time\n"
+        "s=socket.socket(socket.AF_UNIX)\n"
+        "s.connect(sys.argv[1])\n"
+        "s.sendall(b'{\"browserPid\":1234,\"url\":\"https://intruder.example/\"}\\n')\n"
+        "time.sleep(0.5)\n");
+    QProcess intruder;
+    intruder.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                             QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"), client, tabs.socketPath()});
+    ASSERT_TRUE(intruder.waitForStarted(5000));
+    ASSERT_TRUE(waitUntil([&] { return intruder.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(intruder.exitCode(), 0) << intruder.readAllStandardError().toStdString(); // it did connect
+    QTest::qWait(300); // time for the socket to take the connection and refuse it
+    EXPECT_TRUE(urls.isEmpty());
+    EXPECT_EQ(tabs.connectedHosts(), 0);
+    EXPECT_EQ(tabs.activeTabUrl(BrowserKind::Chromium, {QString(), 1234, QString(), true, true}), std::nullopt);
 }
