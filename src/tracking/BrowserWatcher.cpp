@@ -89,6 +89,7 @@ const QList<BrowserWatcher::Candidate> &BrowserWatcher::candidates() const
                                .where(FCPProject::Column::isArchived, Compare::Equal, false)
                                .where(FCPProject::Column::isHidden, Compare::Equal, false));
     m_candidates.clear();
+    m_matchKnown = false;
     if (!projects)
         return m_candidates; // read again at the next call
     for (const ProjectPtr &project : *projects) {
@@ -100,21 +101,33 @@ const QList<BrowserWatcher::Candidate> &BrowserWatcher::candidates() const
     return m_candidates;
 }
 
+bool BrowserWatcher::mayMatch(const Candidate &candidate)
+{
+    // A change the store has not announced yet (it does so once per turn of the event loop) must not let
+    // a project match that no longer may.
+    const FCPProject &project = *candidate.project;
+    return !project.isArchived() && !project.isHidden() && project.urlPattern() == candidate.pattern;
+}
+
 std::shared_ptr<FCPProject> BrowserWatcher::matchingProject() const
 {
     if (!m_activeBrowserURL || m_activeBrowserURL->isEmpty())
         return nullptr;
+    const QList<Candidate> &all = candidates();
+    if (m_matchKnown && m_matchedURL == *m_activeBrowserURL && (!m_match || mayMatch(*m_match)))
+        return m_match ? m_match->project : nullptr;
+
     const QString url = m_activeBrowserURL->toLower();
-    for (const Candidate &candidate : candidates()) {
-        const FCPProject &project = *candidate.project;
-        // A change the store has not announced yet (it does so once per turn of the event loop) must not
-        // let a project match that no longer may.
-        if (project.isArchived() || project.isHidden() || project.urlPattern() != candidate.pattern)
-            continue;
-        if (url.contains(candidate.lowerPattern))
-            return candidate.project;
+    m_match.reset();
+    for (const Candidate &candidate : all) {
+        if (mayMatch(candidate) && url.contains(candidate.lowerPattern)) {
+            m_match = candidate;
+            break;
+        }
     }
-    return nullptr;
+    m_matchedURL = *m_activeBrowserURL;
+    m_matchKnown = true;
+    return m_match ? m_match->project : nullptr;
 }
 
 } // namespace tolm

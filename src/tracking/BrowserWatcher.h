@@ -52,6 +52,7 @@ private:
     void setInactive();
     void setDiagnostic(const QString &text);
     const QList<Candidate> &candidates() const;
+    static bool mayMatch(const Candidate &candidate);
 
     PlatformServices m_platform;
     ModelContext &m_context;
@@ -62,6 +63,11 @@ private:
     QString m_diagnostic;
     mutable QList<Candidate> m_candidates;
     mutable bool m_candidatesStale = true;
+    // The last answer of matchingProject(), for the address it was given: the address seldom changes
+    // between two ticks, so most ticks compare two texts instead of every pattern.
+    mutable QString m_matchedURL;
+    mutable std::optional<Candidate> m_match;
+    mutable bool m_matchKnown = false;
 };
 
 } // namespace tolm
