@@ -2,15 +2,21 @@
 
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
+#include "platform/linux/BrowserHostManifests.h"
+#include "platform/linux/PlatformLog.h"
+#include "platform/linux/browserhost/BrowserTabReport.h"
 #include "updates/InstallLayout.h"
 
 namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform()
-    // An installed copy starts at login through its link, so that the login item follows updates.
-    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"),
+    : browserTabs(browserhost::browserTabSocketPath(),
+                  [] { return browser_hosts::anyInstalled(browser_hosts::knownBrowsers()); }),
+      // An installed copy starts at login through its link, so that the login item follows updates.
+      loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"),
                 QStringList{InstallLayout::ofThisProgram().programToStart()})
-{}
+{
+}
 
 PlatformServices LinuxPlatform::services()
 {
@@ -26,6 +32,12 @@ PlatformServices LinuxPlatform::services()
                             &loginItem,
                             &shortcut,
                             &keychain};
+}
+
+void LinuxPlatform::listenForBrowserTabs()
+{
+    if (!browserTabs.listen())
+        qCWarning(lcPlatform).noquote() << browserTabs.unavailableReason();
 }
 
 std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices()
