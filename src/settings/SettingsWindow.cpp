@@ -1,7 +1,9 @@
 #include "settings/SettingsWindow.h"
 
 #include "settings/GeneralTabView.h"
+#include "settings/InvoicingTabView.h"
 #include "settings/SettingsTabBar.h"
+#include "settings/TrackingTabView.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
 
@@ -85,6 +87,10 @@ QWidget *SettingsWindow::makeTab(SettingsTab tab)
     switch (tab) {
     case SettingsTab::general:
         return new GeneralTabView(m_services);
+    case SettingsTab::tracking:
+        return new TrackingTabView(m_services);
+    case SettingsTab::invoicing:
+        return new InvoicingTabView(m_services);
     default:
         break;
     }
