@@ -1,5 +1,6 @@
 #include "settings/SettingsWindow.h"
 
+#include "settings/BackupsTabView.h"
 #include "settings/GeneralTabView.h"
 #include "settings/InvoicingTabView.h"
 #include "settings/SettingsTabBar.h"
@@ -91,6 +92,8 @@ QWidget *SettingsWindow::makeTab(SettingsTab tab)
         return new TrackingTabView(m_services);
     case SettingsTab::invoicing:
         return new InvoicingTabView(m_services);
+    case SettingsTab::backups:
+        return new BackupsTabView(m_services);
     default:
         break;
     }
