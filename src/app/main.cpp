@@ -15,6 +15,7 @@
 #include "sessions/ProjectDetailView.h"
 #include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/DataReset.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
@@ -148,6 +149,9 @@ int main(int argc, char *argv[])
     tolm::AppRelauncher relauncher({QString(), QStringList(), {}, [&instance] { instance.stopListening(); },
                                     [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
                                                                        Qt::QueuedConnection); }});
+    // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.
+    tolm::DataReset dataReset({&backups, &context, &settings.preferences(), &relauncher, &smtp,
+                               [&engine] { engine.sessionManager().endSession(); }});
     tolm::SettingsServices settingsServices;
     settingsServices.settings = &settings;
     settingsServices.loginItem = platform.loginItem;
@@ -159,6 +163,7 @@ int main(int argc, char *argv[])
     settingsServices.backups = &backups;
     settingsServices.smtp = &smtp;
     settingsServices.relauncher = &relauncher;
+    settingsServices.dataReset = &dataReset;
 
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };

@@ -1,6 +1,7 @@
 #include "settings/SettingsWindow.h"
 
 #include "settings/BackupsTabView.h"
+#include "settings/EmailTabView.h"
 #include "settings/GeneralTabView.h"
 #include "settings/InvoicingTabView.h"
 #include "settings/SettingsTabBar.h"
@@ -94,6 +95,8 @@ QWidget *SettingsWindow::makeTab(SettingsTab tab)
         return new InvoicingTabView(m_services);
     case SettingsTab::backups:
         return new BackupsTabView(m_services);
+    case SettingsTab::email:
+        return new EmailTabView(m_services);
     default:
         break;
     }
