@@ -289,6 +289,29 @@
         <source>einvoice_format_label</source>
         <translation>E-invoice format</translation>
     </message>
+    <message>
+        <source>app_version_format</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::AboutTabView</name>
+    <message>
+        <source>O aplikácii</source>
+        <translation type="unfinished">About</translation>
+    </message>
+    <message>
+        <source>Aktualizácie</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
@@ -435,6 +458,85 @@
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
         <translation>First a backup is made that is never deleted automatically. Then all projects, sessions, clients, documents, settings and the e-mail account&apos;s password are deleted and Tolm restarts. The data can be brought back by restoring this backup (marked “Before reset”).</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::EmailTabView</name>
+    <message>
+        <source>Port musí byť číslo od 1 do 65535.</source>
+        <translation>The port must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation>SMTP server</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>TLS / SSL</source>
+        <translation>TLS / SSL</translation>
+    </message>
+    <message>
+        <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
+        <translation>On: encrypted from the start (port 465). Off: STARTTLS (port 587) — the connection is always encrypted.</translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>E-mail (login)</source>
+        <translation>E-mail (login)</translation>
+    </message>
+    <message>
+        <source>Meno Priezvisko / Firma</source>
+        <translation>First Last / Company</translation>
+    </message>
+    <message>
+        <source>Meno odosielateľa</source>
+        <translation>Sender name</translation>
+    </message>
+    <message>
+        <source>Heslo / App Password</source>
+        <translation>Password / App Password</translation>
+    </message>
+    <message>
+        <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
+        <translation>For Gmail use an &lt;b&gt;App Password&lt;/b&gt; (not your usual password). Create one at: myaccount.google.com → Security → App passwords.</translation>
+    </message>
+    <message>
+        <source>Test odosielania</source>
+        <translation>Test sending</translation>
+    </message>
+    <message>
+        <source>Testovací e-mail</source>
+        <translation>Test e-mail</translation>
+    </message>
+    <message>
+        <source>Odoslať test</source>
+        <translation>Send test</translation>
+    </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
+        <translation>The keychain is not available, so the password can be neither read nor stored: %1</translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
+        <translation>The password could not be stored in the keychain: %1</translation>
+    </message>
+    <message>
+        <source>Odosiela sa…</source>
+        <translation>Sending…</translation>
     </message>
 </context>
 <context>

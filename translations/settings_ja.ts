@@ -289,6 +289,29 @@
         <source>einvoice_format_label</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>app_version_format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::AboutTabView</name>
+    <message>
+        <source>O aplikácii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualizácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
@@ -434,6 +457,85 @@
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::EmailTabView</name>
+    <message>
+        <source>Port musí byť číslo od 1 do 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS / SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prihlasovacie údaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail (login)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno Priezvisko / Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno odosielateľa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo / App Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test odosielania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testovací e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odoslať test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odosiela sa…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

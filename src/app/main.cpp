@@ -172,6 +172,7 @@ int main(int argc, char *argv[])
     };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    settingsServices.checkForUpdatesNow = [&delegate] { delegate.checkForUpdates(); };
     delegate.applicationDidFinishLaunching();
     QObject::connect(&instance, &tolm::SingleInstance::activationRequested, &delegate,
                      &tolm::AppDelegate::openMainWindow);

@@ -1,5 +1,6 @@
 #include "settings/SettingsWindow.h"
 
+#include "settings/AboutTabView.h"
 #include "settings/BackupsTabView.h"
 #include "settings/EmailTabView.h"
 #include "settings/GeneralTabView.h"
@@ -97,8 +98,8 @@ QWidget *SettingsWindow::makeTab(SettingsTab tab)
         return new BackupsTabView(m_services);
     case SettingsTab::email:
         return new EmailTabView(m_services);
-    default:
-        break;
+    case SettingsTab::about:
+        return new AboutTabView(m_services);
     }
     return new QWidget;
 }
