@@ -298,7 +298,7 @@
     <name>tolm::AboutTabView</name>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Acerca de</translation>
     </message>
     <message>
         <source>Aktualizácie</source>
