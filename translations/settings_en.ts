@@ -298,7 +298,7 @@
     <name>tolm::AboutTabView</name>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished">About</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Aktualizácie</source>

@@ -125,13 +125,11 @@ int main(int argc, char *argv[])
         return new tolm::ClientsView(context, settings, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
-        return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
-                                       tolm::DocumentDialogs::desktop()},
-                                      parent);
+        return new tolm::InvoicesView(
+            {context, settings, *platform.scheduler, *platform.clock, tolm::DocumentDialogs::desktop()}, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
-        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),
-                                     parent);
+        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(), parent);
     });
 
     tolm::AppDelegate::Services services;
@@ -146,9 +144,12 @@ int main(int argc, char *argv[])
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
     // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
     // one to let go of the one-copy lock; this copy stops answering later starts first.
-    tolm::AppRelauncher relauncher({QString(), QStringList(), {}, [&instance] { instance.stopListening(); },
-                                    [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
-                                                                       Qt::QueuedConnection); }});
+    tolm::AppRelauncher relauncher(
+        {QString(),
+         QStringList(),
+         {},
+         [&instance] { instance.stopListening(); },
+         [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); }});
     // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.
     tolm::DataReset dataReset({&backups, &context, &settings.preferences(), &relauncher, &smtp,
                                [&engine] { engine.sessionManager().endSession(); }});

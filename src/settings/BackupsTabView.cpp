@@ -47,24 +47,6 @@ void showPath(QLabel *label, const QString &path)
     label->setProperty("fullText", path);
 }
 
-SwitchWidget *makeSwitch(const QString &text, const char *name, QWidget *parent)
-{
-    auto *s = new SwitchWidget(text, parent);
-    s->setObjectName(QLatin1String(name));
-    s->setTrackAtTrailingEdge(true);
-    s->setFont(style::font(style::Text::Caption));
-    return s;
-}
-
-void showChecked(QAbstractButton *button, bool checked)
-{
-    if (button->isChecked() != checked) {
-        const QSignalBlocker blocker(button);
-        button->setChecked(checked);
-        button->update();
-    }
-}
-
 } // namespace
 
 BackupsTabView::BackupsTabView(const SettingsServices &services, QWidget *parent) : QWidget(parent), m_s(services)
@@ -98,8 +80,8 @@ BackupsTabView::BackupsTabView(const SettingsServices &services, QWidget *parent
 
 QWidget *BackupsTabView::buildStatusCard()
 {
-    auto *card = new SettingsCard(tr("Automatická záloha"), QStringLiteral(":/settings/icons/externaldrive-checkmark.svg"),
-                                  this);
+    auto *card = new SettingsCard(tr("Automatická záloha"),
+                                  QStringLiteral(":/settings/icons/externaldrive-checkmark.svg"), this);
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
     auto *status = new QVBoxLayout;
@@ -154,7 +136,8 @@ QWidget *BackupsTabView::buildStatusCard()
     auto *advanced = new QVBoxLayout(m_advanced);
     advanced->setContentsMargins(0, 8, 0, 0);
     advanced->setSpacing(12);
-    m_customInterval = makeSwitch(tr("Vlastná frekvencia zálohovania"), "customIntervalSwitch", m_advanced);
+    m_customInterval = SettingsCard::toggle(tr("Vlastná frekvencia zálohovania"), "customIntervalSwitch", m_advanced,
+                                            style::Text::Caption);
     advanced->addWidget(m_customInterval);
     m_intervalRow = new QWidget(m_advanced);
     auto *intervalColumn = new QVBoxLayout(m_intervalRow);
@@ -174,7 +157,8 @@ QWidget *BackupsTabView::buildStatusCard()
         SettingsCard::caption(tr("Zmena sa prejaví okamžite."), m_intervalRow, style::Text::Caption2));
     advanced->addWidget(m_intervalRow);
     advanced->addWidget(SettingsCard::divider(m_advanced));
-    m_customFolder = makeSwitch(tr("Vlastná záložná zložka"), "customFolderSwitch", m_advanced);
+    m_customFolder =
+        SettingsCard::toggle(tr("Vlastná záložná zložka"), "customFolderSwitch", m_advanced, style::Text::Caption);
     advanced->addWidget(m_customFolder);
     m_customFolderRow = new QWidget(m_advanced);
     auto *folderColumn = new QVBoxLayout(m_customFolderRow);
@@ -217,8 +201,8 @@ QWidget *BackupsTabView::buildStatusCard()
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         const QString folder = m_s.backups->backupFolderURL();
         QDir().mkpath(folder);
-        const bool shown = m_s.openFolder ? m_s.openFolder(folder)
-                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        const bool shown =
+            m_s.openFolder ? m_s.openFolder(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         if (!shown) {
             m_runState->setText(tr("Priečinok sa nepodarilo otvoriť: %1").arg(folder));
             SettingsCard::setTextColour(m_runState, style::red());
@@ -248,8 +232,8 @@ QWidget *BackupsTabView::buildStatusCard()
 
 QWidget *BackupsTabView::buildRestoreCard()
 {
-    auto *card = new SettingsCard(tr("Obnoviť zálohu"), QStringLiteral(":/settings/icons/clock-arrow-circlepath.svg"),
-                                  this);
+    auto *card =
+        new SettingsCard(tr("Obnoviť zálohu"), QStringLiteral(":/settings/icons/clock-arrow-circlepath.svg"), this);
     m_restoreRow = new QWidget(card);
     auto *restoreColumn = new QVBoxLayout(m_restoreRow);
     restoreColumn->setContentsMargins(0, 0, 0, 0);
@@ -282,8 +266,8 @@ QWidget *BackupsTabView::buildRestoreCard()
 
 QWidget *BackupsTabView::buildDangerCard()
 {
-    auto *card = new SettingsCard(tr("Nebezpečná zóna"), QStringLiteral(":/settings/icons/exclamationmark-triangle.svg"),
-                                  this);
+    auto *card =
+        new SettingsCard(tr("Nebezpečná zóna"), QStringLiteral(":/settings/icons/exclamationmark-triangle.svg"), this);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     auto *texts = new QVBoxLayout;
@@ -323,12 +307,12 @@ void BackupsTabView::showPreferences()
     AppSettings &settings = *m_s.settings;
     const bool customInterval = settings.backupUseCustomInterval();
     m_frequency->setText(keyText(backupFrequencyKey(customInterval, settings.backupCustomIntervalHours())));
-    showChecked(m_customInterval, customInterval);
+    SettingsCard::showChecked(m_customInterval, customInterval);
     m_intervalRow->setVisible(customInterval);
     m_interval->setCurrentIndex(m_interval->findData(settings.backupCustomIntervalHours()));
 
     const bool customFolder = settings.backupUseCustomPath();
-    showChecked(m_customFolder, customFolder);
+    SettingsCard::showChecked(m_customFolder, customFolder);
     m_customFolderRow->setVisible(customFolder);
     const QString path = settings.backupCustomPath();
     if (path.isEmpty()) {
@@ -362,7 +346,8 @@ void BackupsTabView::reloadBackupStatus()
     } else {
         // The date as the restore list writes it.
         const QString when = BackupItem{QString(), QString(), *last}.displayName();
-        m_last->setText(keyText(QT_TRANSLATE_NOOP("keys", "backup_last_info")).arg(when).arg(m_s.backups->backupCount()));
+        m_last->setText(
+            keyText(QT_TRANSLATE_NOOP("keys", "backup_last_info")).arg(when).arg(m_s.backups->backupCount()));
         SettingsCard::setTextColour(m_last, style::green());
         m_size->show();
     }
@@ -460,10 +445,10 @@ void BackupsTabView::confirmRestore()
     const int index = m_restorePicker->currentIndex();
     if (index <= 0)
         return;
-    QMessageBox *box = confirmation(
-        tr("Obnoviť zálohu?"),
-        keyText(QT_TRANSLATE_NOOP("keys", "backup_restore_from")).arg(m_restorePicker->itemText(index)),
-        tr("Obnoviť a reštartovať"));
+    QMessageBox *box =
+        confirmation(tr("Obnoviť zálohu?"),
+                     keyText(QT_TRANSLATE_NOOP("keys", "backup_restore_from")).arg(m_restorePicker->itemText(index)),
+                     tr("Obnoviť a reštartovať"));
     connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton *button) {
         if (box->buttonRole(button) == QMessageBox::DestructiveRole)
             restoreSelectedBackup();
@@ -482,7 +467,8 @@ void BackupsTabView::restoreSelectedBackup()
     // The restart happens even when the tab or the window has gone meanwhile.
     QPointer<BackupsTabView> self(this);
     AppRelauncher *relauncher = m_s.relauncher;
-    m_s.backups->restore(m_restorePicker->itemData(index).toString(), [self, relauncher](const RestoreOutcome &outcome) {
+    m_s.backups->restore(m_restorePicker->itemData(index).toString(), [self,
+                                                                       relauncher](const RestoreOutcome &outcome) {
         if (self) {
             self->m_restoring = false;
             self->showRunState();

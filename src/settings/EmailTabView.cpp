@@ -21,23 +21,6 @@ namespace {
 
 constexpr int kLabelWidth = 110;
 
-QString fieldCss()
-{
-    return QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; padding: 2px 5px; "
-                          "background: #ffffff; color: #1d1d1f; }"
-                          "QLineEdit:focus { border: 1px solid %2; }")
-        .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), style::css(style::blue()));
-}
-
-QLineEdit *field(const QString &placeholder, const char *name, QWidget *parent)
-{
-    auto *f = new QLineEdit(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setPlaceholderText(placeholder);
-    f->setStyleSheet(fieldCss());
-    return f;
-}
-
 QHBoxLayout *labelledRow(const QString &label, QLineEdit *edit, QWidget *parent)
 {
     auto *row = new QHBoxLayout;
@@ -109,9 +92,9 @@ EmailTabView::~EmailTabView()
 QWidget *EmailTabView::buildServerCard()
 {
     auto *card = new SettingsCard(tr("SMTP server"), QStringLiteral(":/settings/icons/server-rack.svg"), this);
-    m_host = field(QStringLiteral("smtp.gmail.com"), "smtpHost", card);
+    m_host = SettingsCard::textField(QStringLiteral("smtp.gmail.com"), "smtpHost", card);
     card->addLayout(labelledRow(tr("Host"), m_host, card));
-    m_port = field(QStringLiteral("465"), "smtpPort", card);
+    m_port = SettingsCard::textField(QStringLiteral("465"), "smtpPort", card);
     m_port->setFixedWidth(80);
     QHBoxLayout *portRow = labelledRow(tr("Port"), m_port, card);
     portRow->setStretch(1, 0);
@@ -133,11 +116,11 @@ QWidget *EmailTabView::buildServerCard()
 QWidget *EmailTabView::buildLoginCard()
 {
     auto *card = new SettingsCard(tr("Prihlasovacie údaje"), QStringLiteral(":/settings/icons/person-key.svg"), this);
-    m_username = field(QStringLiteral("meno@gmail.com"), "smtpUsername", card);
+    m_username = SettingsCard::textField(QStringLiteral("meno@gmail.com"), "smtpUsername", card);
     card->addLayout(labelledRow(tr("E-mail (login)"), m_username, card));
-    m_fromName = field(tr("Meno Priezvisko / Firma"), "smtpFromName", card);
+    m_fromName = SettingsCard::textField(tr("Meno Priezvisko / Firma"), "smtpFromName", card);
     card->addLayout(labelledRow(tr("Meno odosielateľa"), m_fromName, card));
-    m_password = field(QStringLiteral("••••••••"), "smtpPassword", card);
+    m_password = SettingsCard::textField(QStringLiteral("••••••••"), "smtpPassword", card);
     m_password->setEchoMode(QLineEdit::Password);
     card->addLayout(labelledRow(tr("Heslo / App Password"), m_password, card));
     m_keychainStatus = SettingsCard::warning(card);
@@ -153,8 +136,9 @@ QWidget *EmailTabView::buildHint()
     auto *row = new QHBoxLayout(hint);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(6);
-    row->addWidget(new SymbolWidget(QStringLiteral(":/settings/icons/info-circle.svg"), style::secondaryText(), 12, hint),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new SymbolWidget(QStringLiteral(":/settings/icons/info-circle.svg"), style::secondaryText(), 12, hint), 0,
+        Qt::AlignTop);
     QLabel *text = SettingsCard::caption(
         tr("Pre Gmail použite <b>App Password</b> (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → "
            "Zabezpečenie → Heslá aplikácií."),
@@ -169,7 +153,7 @@ QWidget *EmailTabView::buildTestCard()
     auto *card = new SettingsCard(tr("Test odosielania"), QStringLiteral(":/settings/icons/paperplane.svg"), this);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    m_testAddress = field(tr("Testovací e-mail"), "testAddress", card);
+    m_testAddress = SettingsCard::textField(tr("Testovací e-mail"), "testAddress", card);
     m_testAddress->setAccessibleName(tr("Testovací e-mail"));
     row->addWidget(m_testAddress, 1);
     m_test = SettingsCard::button(tr("Odoslať test"), false, card);
@@ -193,9 +177,9 @@ void EmailTabView::loadPassword()
         m_password->setEnabled(true);
         m_password->setPlaceholderText(QStringLiteral("••••••••"));
         if (result.isFailed()) {
-            SettingsCard::setWarning(m_keychainStatus,
-                                     tr("Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1")
-                                         .arg(result.error));
+            SettingsCard::setWarning(
+                m_keychainStatus,
+                tr("Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1").arg(result.error));
             return;
         }
         if (!m_passwordEdited)
@@ -235,9 +219,9 @@ void EmailTabView::savePassword(const std::function<void()> &then)
     QPointer<EmailTabView> self(this);
     const auto done = [self, then](const KeychainResult &result) {
         if (self)
-            SettingsCard::setWarning(self->m_keychainStatus,
-                                     result.isFailed() ? tr("Heslo sa nepodarilo uložiť do kľúčenky: %1").arg(result.error)
-                                                       : QString());
+            SettingsCard::setWarning(
+                self->m_keychainStatus,
+                result.isFailed() ? tr("Heslo sa nepodarilo uložiť do kľúčenky: %1").arg(result.error) : QString());
         if (then && self)
             then();
     };
@@ -273,8 +257,8 @@ void EmailTabView::sendTestEmail()
                 return;
             self->m_testing = false;
             self->showTestState();
-            const QString text = result ? QStringLiteral("✗ ") + result->description()
-                                        : QStringLiteral("✓ E-mail odoslaný úspešne.");
+            const QString text =
+                result ? QStringLiteral("✗ ") + result->description() : QStringLiteral("✓ E-mail odoslaný úspešne.");
             self->m_testStatus->setText(text);
             SettingsCard::setTextColour(self->m_testStatus, result ? style::red() : style::green());
             self->m_testStatus->show();

@@ -38,24 +38,6 @@ QLabel *rowLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QString fieldCss()
-{
-    return QStringLiteral("QLineEdit, QComboBox { border: 1px solid %1; border-radius: 5px; padding: 2px 5px; "
-                          "background: #ffffff; color: #1d1d1f; }"
-                          "QLineEdit:focus { border: 1px solid %2; }")
-        .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), style::css(style::blue()));
-}
-
-QLineEdit *textField(const QString &placeholder, int width, const char *name, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setPlaceholderText(placeholder);
-    field->setFixedWidth(width);
-    field->setStyleSheet(fieldCss());
-    return field;
-}
-
 void showText(QLineEdit *field, const QString &text)
 {
     if (!field->hasFocus() && field->text() != text)
@@ -74,9 +56,8 @@ QPixmap thumbnail(const QImage &image, qreal ratio)
     clip.addRoundedRect(QRectF(0, 0, kThumbnailSize, kThumbnailSize), 4, 4);
     painter.setClipPath(clip);
     const QSizeF fitted = QSizeF(image.size()).scaled(QSizeF(kThumbnailSize, kThumbnailSize), Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF((kThumbnailSize - fitted.width()) / 2, (kThumbnailSize - fitted.height()) / 2),
-                             fitted),
-                      image);
+    painter.drawImage(
+        QRectF(QPointF((kThumbnailSize - fitted.width()) / 2, (kThumbnailSize - fitted.height()) / 2), fitted), image);
     return pixmap;
 }
 
@@ -116,7 +97,8 @@ QWidget *InvoicingTabView::buildBrandingCard()
     auto *companyRow = new QHBoxLayout;
     QLabel *companyLabel = rowLabel(tr("Názov firmy"), card);
     companyRow->addWidget(companyLabel, 1);
-    m_company = textField(QString(), 200, "companyName", card);
+    m_company = SettingsCard::textField(QString(), "companyName", card);
+    m_company->setFixedWidth(200);
     m_company->setAccessibleName(companyLabel->text());
     companyRow->addWidget(m_company);
     card->addLayout(companyRow);
@@ -124,7 +106,8 @@ QWidget *InvoicingTabView::buildBrandingCard()
     auto *editorRow = new QHBoxLayout;
     QLabel *editorLabel = rowLabel(tr("Vaše meno"), card);
     editorRow->addWidget(editorLabel, 1);
-    m_editor = textField(tr("Meno Priezvisko"), 200, "editorName", card);
+    m_editor = SettingsCard::textField(tr("Meno Priezvisko"), "editorName", card);
+    m_editor->setFixedWidth(200);
     m_editor->setAccessibleName(editorLabel->text());
     editorRow->addWidget(m_editor);
     card->addLayout(editorRow);
@@ -146,8 +129,10 @@ QWidget *InvoicingTabView::buildBrandingCard()
     m_logoError = SettingsCard::warning(card);
     card->addWidget(m_logoError);
 
-    connect(m_company, &QLineEdit::textEdited, this, [this](const QString &text) { m_s.settings->companyName.set(text); });
-    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) { m_s.settings->editorName.set(text); });
+    connect(m_company, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_s.settings->companyName.set(text); });
+    connect(m_editor, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_s.settings->editorName.set(text); });
     connect(m_removeLogo, &QPushButton::clicked, this, &InvoicingTabView::removeCompanyLogo);
     connect(m_chooseLogo, &QPushButton::clicked, this, &InvoicingTabView::chooseCompanyLogo);
     return card;
@@ -187,12 +172,10 @@ QWidget *InvoicingTabView::buildInvoicesCard()
     positionRow->addWidget(m_position);
     card->addLayout(positionRow);
 
-    m_qr = new SwitchWidget(tr("Zobraziť QR kód platby na faktúre"), card);
-    m_qr->setObjectName(QStringLiteral("qrSwitch"));
-    m_qr->setTrackAtTrailingEdge(true);
+    m_qr = SettingsCard::toggle(tr("Zobraziť QR kód platby na faktúre"), "qrSwitch", card);
     card->addWidget(m_qr);
-    card->addWidget(SettingsCard::caption(
-        tr("EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU)."), card));
+    card->addWidget(
+        SettingsCard::caption(tr("EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU)."), card));
     card->addWidget(SettingsCard::divider(card));
 
     auto *colourRow = new QHBoxLayout;
@@ -205,13 +188,14 @@ QWidget *InvoicingTabView::buildInvoicesCard()
     m_well->setCursor(Qt::PointingHandCursor);
     m_well->setAccessibleName(colourLabel->text());
     colourRow->addWidget(m_well);
-    m_hex = textField(QStringLiteral("#RRGGBB"), 80, "accentHex", card);
+    m_hex = SettingsCard::textField(QStringLiteral("#RRGGBB"), "accentHex", card);
+    m_hex->setFixedWidth(80);
     m_hex->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_hex->setAccessibleName(colourLabel->text());
     colourRow->addWidget(m_hex);
     card->addLayout(colourRow);
-    card->addWidget(SettingsCard::caption(
-        tr("Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom."), card));
+    card->addWidget(
+        SettingsCard::caption(tr("Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom."), card));
 
     connect(m_rate, &NumberFieldWidget::valueEdited, this, [this](std::optional<double> value) {
         m_s.settings->defaultHourlyRate.set(value ? qMax(0.0, *value) : 0.0);
@@ -247,9 +231,8 @@ QWidget *InvoicingTabView::buildEInvoiceCard()
     m_eInvoiceHint = SettingsCard::caption(QString(), card);
     m_eInvoiceHint->setObjectName(QStringLiteral("eInvoiceHint"));
     card->addWidget(m_eInvoiceHint);
-    connect(m_eInvoice, &QComboBox::activated, this, [this](int index) {
-        m_s.settings->setEInvoiceFormat(kEInvoiceFormats.at(std::size_t(index)));
-    });
+    connect(m_eInvoice, &QComboBox::activated, this,
+            [this](int index) { m_s.settings->setEInvoiceFormat(kEInvoiceFormats.at(std::size_t(index))); });
     return card;
 }
 
@@ -263,10 +246,7 @@ void InvoicingTabView::showStoredValues()
     // A working currency the picker does not offer (chosen in the invoice settings) leaves it empty.
     m_currency->setCurrentIndex(m_currency->findData(settings.currency()));
     m_position->setCurrentIndex(settings.currencySymbolPosition() == CurrencySymbolPosition::after ? 1 : 0);
-    if (m_qr->isChecked() != settings.showPaymentQR()) {
-        const QSignalBlocker blocker(m_qr);
-        m_qr->setChecked(settings.showPaymentQR());
-    }
+    SettingsCard::showChecked(m_qr, settings.showPaymentQR());
     const QColor accent = accentColorFromHex(settings.invoiceAccentColorHex());
     m_well->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 5px; }")
                               .arg(accent.name(), style::css(QColor(0xC7, 0xC7, 0xCC))));

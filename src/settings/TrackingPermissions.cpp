@@ -18,12 +18,13 @@ TrackingPermissionRows trackingPermissionRows(const WindowAccess &windows, const
     rows.windows.name = text(QT_TRANSLATE_NOOP("TrackingPermissions", "Okná iných aplikácií"));
     if (windows.granted()) {
         rows.windows.state = PermissionRowText::State::available;
-        rows.windows.status = text(QT_TRANSLATE_NOOP("TrackingPermissions", "Dostupné — Tolm číta názvy okien a projektov"));
+        rows.windows.status =
+            text(QT_TRANSLATE_NOOP("TrackingPermissions", "Dostupné — Tolm číta názvy okien a projektov"));
     } else {
-        rows.windows.status = windows.problem.isEmpty()
-                                  ? text(QT_TRANSLATE_NOOP("TrackingPermissions",
-                                                           "Nedostupné — automatické sledovanie nefunguje"))
-                                  : windows.problem;
+        rows.windows.status =
+            windows.problem.isEmpty()
+                ? text(QT_TRANSLATE_NOOP("TrackingPermissions", "Nedostupné — automatické sledovanie nefunguje"))
+                : windows.problem;
         rows.hint = text(QT_TRANSLATE_NOOP("TrackingPermissions",
                                            "Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách "
                                            "bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova."));
@@ -36,7 +37,8 @@ TrackingPermissionRows trackingPermissionRows(const WindowAccess &windows, const
                                    : text(QT_TRANSLATE_NOOP("TrackingPermissions", "Dostupný — %1")).arg(idle.source);
     } else {
         rows.idleTime.status = text(QT_TRANSLATE_NOOP(
-            "TrackingPermissions", "Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)"));
+            "TrackingPermissions",
+            "Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)"));
     }
     return rows;
 }

@@ -82,8 +82,8 @@ QWidget *TrackingTabView::buildTimerCard()
     m_idle = stepper(settings.idleThresholdMinutes, "idleThreshold", card);
     idleRow->addWidget(m_idle);
     card->addLayout(idleRow);
-    card->addWidget(SettingsCard::caption(
-        tr("Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví."), card));
+    card->addWidget(
+        SettingsCard::caption(tr("Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví."), card));
     card->addWidget(SettingsCard::divider(card));
 
     auto *graceRow = new QHBoxLayout;
@@ -92,16 +92,14 @@ QWidget *TrackingTabView::buildTimerCard()
     m_grace = stepper(settings.fcpGracePeriodMinutes, "gracePeriod", card);
     graceRow->addWidget(m_grace);
     card->addLayout(graceRow);
-    card->addWidget(SettingsCard::caption(
-        tr("Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas."), card));
+    card->addWidget(
+        SettingsCard::caption(tr("Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas."), card));
     card->addWidget(SettingsCard::divider(card));
 
-    m_quickNote = new SwitchWidget(tr("Rýchla poznámka po session"), card);
-    m_quickNote->setObjectName(QStringLiteral("quickNoteSwitch"));
-    m_quickNote->setTrackAtTrailingEdge(true);
+    m_quickNote = SettingsCard::toggle(tr("Rýchla poznámka po session"), "quickNoteSwitch", card);
     card->addWidget(m_quickNote);
-    card->addWidget(SettingsCard::caption(
-        tr("Okno po ukončení session pre appku bez projektu (Canva, CapCut…)."), card));
+    card->addWidget(
+        SettingsCard::caption(tr("Okno po ukončení session pre appku bez projektu (Canva, CapCut…)."), card));
     card->addWidget(SettingsCard::divider(card));
 
     auto *roundingRow = new QHBoxLayout;
@@ -117,12 +115,10 @@ QWidget *TrackingTabView::buildTimerCard()
     card->addWidget(SettingsCard::caption(
         tr("Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté."), card));
 
-    connect(m_idle, &QSpinBox::valueChanged, this, [this](int minutes) {
-        m_s.settings->idleThresholdMinutes.set(minutes);
-    });
-    connect(m_grace, &QSpinBox::valueChanged, this, [this](int minutes) {
-        m_s.settings->fcpGracePeriodMinutes.set(minutes);
-    });
+    connect(m_idle, &QSpinBox::valueChanged, this,
+            [this](int minutes) { m_s.settings->idleThresholdMinutes.set(minutes); });
+    connect(m_grace, &QSpinBox::valueChanged, this,
+            [this](int minutes) { m_s.settings->fcpGracePeriodMinutes.set(minutes); });
     connect(m_quickNote, &QAbstractButton::toggled, this, [this](bool on) { m_s.settings->quickNoteEnabled.set(on); });
     connect(m_rounding, &QComboBox::activated, this, [this](int index) { m_s.settings->sessionRounding.set(index); });
     return card;
@@ -198,10 +194,7 @@ void TrackingTabView::showStoredValues()
     showNumber(m_grace, settings.fcpGracePeriodMinutes());
     m_idleLabel->setText(tolm::idleThresholdLabel(settings.idleThresholdMinutes()));
     m_graceLabel->setText(tolm::gracePeriodLabel(settings.fcpGracePeriodMinutes()));
-    if (m_quickNote->isChecked() != settings.quickNoteEnabled()) {
-        const QSignalBlocker blocker(m_quickNote);
-        m_quickNote->setChecked(settings.quickNoteEnabled());
-    }
+    SettingsCard::showChecked(m_quickNote, settings.quickNoteEnabled());
     const int rounding = int(settings.sessionRounding());
     m_rounding->setCurrentIndex(rounding >= 0 && rounding <= 2 ? rounding : -1);
 }

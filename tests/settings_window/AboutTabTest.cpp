@@ -86,8 +86,8 @@ TEST_F(AboutTab, DiagnosticsStartCollapsedAndFollowTheWatchersLive)
     EXPECT_EQ(values().mid(0, 4), QStringList({u("—"), u("—"), u("—"), u("—")}));
 
     // Photoshop comes to the front with a document: the row changes without any action.
-    platform.workspace.launch(
-        RunningApplication{QStringLiteral("com.adobe.Photoshop"), 40, QStringLiteral("Adobe Photoshop 2025"), true, true});
+    platform.workspace.launch(RunningApplication{QStringLiteral("com.adobe.Photoshop"), 40,
+                                                 QStringLiteral("Adobe Photoshop 2025"), true, true});
     ApplicationWindows windows;
     windows.windows.append(WindowInfo{4001, QStringLiteral("Plagát.psd @ 50% (RGB/8)"), QSizeF(1200, 800)});
     platform.windows.setApplicationWindows(40, windows);

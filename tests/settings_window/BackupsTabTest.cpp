@@ -37,11 +37,10 @@ TEST(BackupStatusTexts, FrequencyKeysFollowTheCustomInterval)
         qint64 hours;
         const char *key;
     };
-    for (const Case &c : {Case{false, 1, "backup_freq_default"}, Case{true, 1, "backup_freq_1h"},
-                          Case{true, 2, "backup_freq_2h"}, Case{true, 4, "backup_freq_4h"},
-                          Case{true, 8, "backup_freq_default"}, Case{true, 12, "backup_freq_12h"},
-                          Case{true, 24, "backup_freq_24h"}, Case{true, 48, "backup_freq_48h"},
-                          Case{true, 5, "backup_freq_default"}})
+    for (const Case &c :
+         {Case{false, 1, "backup_freq_default"}, Case{true, 1, "backup_freq_1h"}, Case{true, 2, "backup_freq_2h"},
+          Case{true, 4, "backup_freq_4h"}, Case{true, 8, "backup_freq_default"}, Case{true, 12, "backup_freq_12h"},
+          Case{true, 24, "backup_freq_24h"}, Case{true, 48, "backup_freq_48h"}, Case{true, 5, "backup_freq_default"}})
         EXPECT_STREQ(backupFrequencyKey(c.custom, c.hours), c.key) << c.hours;
 }
 
@@ -81,7 +80,8 @@ struct BackupsTab : SettingsWindowFixture {
         context = ModelContext::open(store.storeFile(), &error);
         EXPECT_TRUE(context) << error.toStdString();
         context->insert(FCPProject::create(QStringLiteral("Reklama Breza"), std::nullopt, QStringLiteral("#336699"),
-                                           QStringLiteral("FCP"), 0, QDateTime(QDate(2026, 1, 2), QTime(8, 0), Qt::UTC)));
+                                           QStringLiteral("FCP"), 0,
+                                           QDateTime(QDate(2026, 1, 2), QTime(8, 0), Qt::UTC)));
         context->insert(Client::create(QStringLiteral("Breza s.r.o.")));
         EXPECT_TRUE(context->save());
 
@@ -163,7 +163,8 @@ TEST_F(BackupsTab, BackupNowShowsItsResultWhenTheRunFinishesNotAfterAFixedDelay)
     runBackgroundWork();
     ASSERT_EQ(archives().size(), 1);
     EXPECT_FALSE(tab()->lastBackupLine()->text().contains(u("nebola")));
-    EXPECT_TRUE(tab()->lastBackupLine()->text().contains(QStringLiteral(": 1)"))) << tab()->lastBackupLine()->text().toStdString();
+    EXPECT_TRUE(tab()->lastBackupLine()->text().contains(QStringLiteral(": 1)")))
+        << tab()->lastBackupLine()->text().toStdString();
     EXPECT_FALSE(tab()->sizeLine()->isHidden());
     EXPECT_TRUE(waitUntil([this] { return !tab()->sizeLine()->text().contains(u("–")); }, 5000));
     // The list of restores is read when the tab is shown.

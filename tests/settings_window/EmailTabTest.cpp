@@ -28,9 +28,9 @@ TEST(SmtpPort, OnlyWholeNumbersFrom1To65535AreAPort)
         const char *text;
         std::optional<int> port;
     };
-    for (const Case &c : {Case{"465", 465}, Case{" 587 ", 587}, Case{"1", 1}, Case{"65535", 65535}, Case{"0", {}},
-                          Case{"65536", {}}, Case{"-25", {}}, Case{"+25", {}}, Case{"", {}}, Case{"58a", {}},
-                          Case{"99999999999999999999", {}}})
+    for (const Case &c :
+         {Case{"465", 465}, Case{" 587 ", 587}, Case{"1", 1}, Case{"65535", 65535}, Case{"0", {}}, Case{"65536", {}},
+          Case{"-25", {}}, Case{"+25", {}}, Case{"", {}}, Case{"58a", {}}, Case{"99999999999999999999", {}}})
         EXPECT_EQ(parseSmtpPort(QString::fromLatin1(c.text)), c.port) << c.text;
 }
 

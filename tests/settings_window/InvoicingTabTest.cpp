@@ -97,8 +97,9 @@ TEST_F(InvoicingTab, TheHexFieldStoresWhatIsTypedAndTheWellShowsItsColourOrTheFa
         const char *typed;
         QColor shown;
     };
-    for (const Case &c : {Case{"  #1a2B3c  ", QColor(0x1A, 0x2B, 0x3C)}, Case{"##ABCDEF", QColor::fromRgbF(0.07f, 0.08f, 0.13f)},
-                          Case{"GGGGGG", QColor::fromRgbF(0.07f, 0.08f, 0.13f)}}) {
+    for (const Case &c :
+         {Case{"  #1a2B3c  ", QColor(0x1A, 0x2B, 0x3C)}, Case{"##ABCDEF", QColor::fromRgbF(0.07f, 0.08f, 0.13f)},
+          Case{"GGGGGG", QColor::fromRgbF(0.07f, 0.08f, 0.13f)}}) {
         replaceText(tab()->accentHex(), QString::fromLatin1(c.typed));
         EXPECT_EQ(settings.invoiceAccentColorHex(), QString::fromLatin1(c.typed));
         EXPECT_EQ(tab()->colourWell()->property("shownColor").value<QColor>().rgb(), c.shown.rgb()) << c.typed;

@@ -98,7 +98,8 @@ struct SettingsWindowFixture : ::testing::Test {
     QList<Launch> launches;
     bool launchFails = false;
     int quits = 0;
-    AppRelauncher relauncher{{QStringLiteral("/opt/Tolm/bin/tolm"), QStringList(),
+    AppRelauncher relauncher{{QStringLiteral("/opt/Tolm/bin/tolm"),
+                              QStringList(),
                               [this](const QString &program, const QStringList &arguments, QString *error) {
                                   if (launchFails) {
                                       *error = QStringLiteral("no such file");

@@ -37,7 +37,8 @@ TEST(TrackingPermissionTexts, WindowsAndIdleTimeInThisPlatformsWords)
     const WindowAccess wayland{false, false, u("Relácia Wayland nedovoľuje čítať okná iných aplikácií.")};
     const WindowAccess unknown{false, false, QString()};
 
-    TrackingPermissionRows rows = trackingPermissionRows(granted, {true, QStringLiteral("X server (MIT-SCREEN-SAVER)")});
+    TrackingPermissionRows rows =
+        trackingPermissionRows(granted, {true, QStringLiteral("X server (MIT-SCREEN-SAVER)")});
     EXPECT_EQ(rows.windows.state, PermissionRowText::State::available);
     EXPECT_EQ(rows.windows.status, u("Dostupné — Tolm číta názvy okien a projektov"));
     EXPECT_EQ(rows.idleTime.status, u("Dostupný — X server (MIT-SCREEN-SAVER)"));
@@ -54,7 +55,8 @@ TEST(TrackingPermissionTexts, WindowsAndIdleTimeInThisPlatformsWords)
     EXPECT_EQ(rows.idleTime.status, u("Dostupný"));
 
     // Nothing asks for a permission that does not exist here.
-    for (const TrackingPermissionRows &r : {trackingPermissionRows(granted, {}), trackingPermissionRows(wayland, {false, {}})})
+    for (const TrackingPermissionRows &r :
+         {trackingPermissionRows(granted, {}), trackingPermissionRows(wayland, {false, {}})})
         for (const QString &text : {r.windows.name, r.windows.status, r.idleTime.name, r.idleTime.status, r.hint})
             for (const char *foreign : {"Mac", "Asistenčný", "Nahrávanie obrazovky", "System Settings", "Povoliť"})
                 EXPECT_FALSE(text.contains(QLatin1String(foreign))) << text.toStdString();
