@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Zálohy</source>
-        <translation>Copias de seguridad</translation>
+        <translation>Copias</translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation>Mostrar el tiempo registrado junto al icono de la bandeja</translation>
+        <translation>Mostrar el tiempo junto al icono de la bandeja</translation>
     </message>
     <message>
         <source>Notifikácie</source>

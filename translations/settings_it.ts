@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation>Mostra il tempo tracciato accanto all’icona nell’area di notifica</translation>
+        <translation>Mostra il tempo tracciato accanto all’icona</translation>
     </message>
     <message>
         <source>Notifikácie</source>

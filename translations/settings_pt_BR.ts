@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation>Mostrar o tempo registrado ao lado do ícone na bandeja</translation>
+        <translation>Mostrar o tempo ao lado do ícone da bandeja</translation>
     </message>
     <message>
         <source>Notifikácie</source>

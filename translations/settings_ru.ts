@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation>Показывать учтённое время рядом со значком в трее</translation>
+        <translation>Показывать время рядом со значком в трее</translation>
     </message>
     <message>
         <source>Notifikácie</source>
