@@ -17,6 +17,7 @@
 #include "sessions/ProjectDetailView.h"
 #include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/DataReset.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
@@ -138,16 +139,14 @@ int main(int argc, char *argv[])
         return new tolm::ClientsView(context, settings, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
-        return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
-                                       tolm::DocumentDialogs::desktop()},
-                                      parent);
+        return new tolm::InvoicesView(
+            {context, settings, *platform.scheduler, *platform.clock, tolm::DocumentDialogs::desktop()}, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Calendar, [&](QWidget *parent) -> QWidget * {
         return new tolm::CalendarView(context, *platform.clock, tolm::ReportCalendar::current(), parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
-        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),
-                                     parent);
+        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(), parent);
     });
 
     tolm::AppDelegate::Services services;
@@ -183,6 +182,9 @@ int main(int argc, char *argv[])
     QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
     QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
 
+    // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.
+    tolm::DataReset dataReset({&backups, &context, &settings.preferences(), &relauncher, &smtp,
+                               [&engine] { engine.sessionManager().endSession(); }});
     tolm::SettingsServices settingsServices;
     settingsServices.settings = &settings;
     settingsServices.loginItem = platform.loginItem;
@@ -194,6 +196,7 @@ int main(int argc, char *argv[])
     settingsServices.backups = &backups;
     settingsServices.smtp = &smtp;
     settingsServices.relauncher = &relauncher;
+    settingsServices.dataReset = &dataReset;
 
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
@@ -204,6 +207,11 @@ int main(int argc, char *argv[])
     };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    settingsServices.checkForUpdatesNow = [&delegate] { delegate.checkForUpdates(); };
+    settingsServices.updateStatusText = [&updates] { return updates.statusText(); };
+    settingsServices.updateStateChanged = [&updates](QObject *receiver, std::function<void()> changed) {
+        QObject::connect(&updates, &tolm::UpdateChecker::stateChanged, receiver, [changed] { changed(); });
+    };
     delegate.applicationDidFinishLaunching();
     QObject::connect(&instance, &tolm::SingleInstance::activationRequested, &delegate,
                      &tolm::AppDelegate::openMainWindow);
