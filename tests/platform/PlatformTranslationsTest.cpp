@@ -1,12 +1,11 @@
+#include "support/TestSupport.h"
 #include "support/TranslationFiles.h"
 
 #include <gtest/gtest.h>
 
-using namespace tolm;
-
-TEST(PlatformTranslations, EveryLinuxBackendTextHasAnEnglishText)
+TEST(PlatformTranslations, EveryTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {
-    if (!test::haveLupdate())
+    if (!tolm::test::haveLupdate())
         GTEST_SKIP() << "lupdate is not installed";
-    EXPECT_EQ(test::missingTranslations(QStringLiteral("platform/linux")), QStringList());
+    EXPECT_EQ(tolm::test::missingTranslations(QStringLiteral("platform")), QStringList());
 }

@@ -4,7 +4,27 @@
 <context>
     <name>BrowserTabs</name>
     <message>
-        <source>Adresu aktívnej karty prehliadača nie je v Linuxe možné prečítať, preto karty prehliadača nevyberajú projekt.</source>
+        <source>Používateľ nemá priečinok pre sokety ($XDG_RUNTIME_DIR).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresy kariet prijíma iná spustená kópia Tolmu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolm nemôže prijímať adresy kariet prehliadačov: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty prehliadača nevyberajú projekt: prehliadače nepoznajú Tolm. Spusti „tolm --install-browser-hosts“ a pridaj do prehliadača rozšírenie Tolm (postup je v README).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karty prehliadača nevyberajú projekt: žiadny prehliadač s rozšírením Tolm sa neohlásil. Pridaj rozšírenie do prehliadača (postup je v README).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (proces %2) nehlási adresu karty: nemá rozšírenie Tolm, alebo ho ešte nespustil.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
