@@ -17,6 +17,7 @@
 #include "sessions/ProjectDetailView.h"
 #include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/DataReset.h"
 #include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
@@ -134,16 +135,14 @@ int main(int argc, char *argv[])
         return new tolm::ClientsView(context, settings, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Invoices, [&](QWidget *parent) -> QWidget * {
-        return new tolm::InvoicesView({context, settings, *platform.scheduler, *platform.clock,
-                                       tolm::DocumentDialogs::desktop()},
-                                      parent);
+        return new tolm::InvoicesView(
+            {context, settings, *platform.scheduler, *platform.clock, tolm::DocumentDialogs::desktop()}, parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Calendar, [&](QWidget *parent) -> QWidget * {
         return new tolm::CalendarView(context, *platform.clock, tolm::ReportCalendar::current(), parent);
     });
     tolm::MainWindow::setScreenFactory(tolm::MainTab::Reports, [&](QWidget *parent) -> QWidget * {
-        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(),
-                                     parent);
+        return new tolm::ReportsView({&context, &settings, platform.clock}, tolm::ReportCalendar::current(), parent);
     });
 
     tolm::AppDelegate::Services services;
@@ -158,9 +157,15 @@ int main(int argc, char *argv[])
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
     // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
     // one to let go of the one-copy lock; this copy stops answering later starts first.
-    tolm::AppRelauncher relauncher({QString(), QStringList(), {}, [&instance] { instance.stopListening(); },
-                                    [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
-                                                                       Qt::QueuedConnection); }});
+    tolm::AppRelauncher relauncher(
+        {QString(),
+         QStringList(),
+         {},
+         [&instance] { instance.stopListening(); },
+         [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); }});
+    // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.
+    tolm::DataReset dataReset({&backups, &context, &settings.preferences(), &relauncher, &smtp,
+                               [&engine] { engine.sessionManager().endSession(); }});
     tolm::SettingsServices settingsServices;
     settingsServices.settings = &settings;
     settingsServices.loginItem = platform.loginItem;
@@ -172,6 +177,7 @@ int main(int argc, char *argv[])
     settingsServices.backups = &backups;
     settingsServices.smtp = &smtp;
     settingsServices.relauncher = &relauncher;
+    settingsServices.dataReset = &dataReset;
 
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
@@ -180,6 +186,7 @@ int main(int argc, char *argv[])
     };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    settingsServices.checkForUpdatesNow = [&delegate] { delegate.checkForUpdates(); };
     delegate.applicationDidFinishLaunching();
     QObject::connect(&instance, &tolm::SingleInstance::activationRequested, &delegate,
                      &tolm::AppDelegate::openMainWindow);

@@ -16,8 +16,7 @@ AppRelauncher::AppRelauncher(Setup setup) : m_setup(std::move(setup))
 
 QString AppRelauncher::relaunch()
 {
-    const QString program =
-        m_setup.program.isEmpty() ? QCoreApplication::applicationFilePath() : m_setup.program;
+    const QString program = m_setup.program.isEmpty() ? QCoreApplication::applicationFilePath() : m_setup.program;
     if (m_setup.beforeLaunch)
         m_setup.beforeLaunch();
     QString error;

@@ -20,27 +20,6 @@
 
 namespace tolm {
 
-namespace {
-
-SwitchWidget *makeSwitch(const QString &label, const char *name, QWidget *parent)
-{
-    auto *s = new SwitchWidget(label, parent);
-    s->setObjectName(QLatin1String(name));
-    s->setTrackAtTrailingEdge(true);
-    return s;
-}
-
-void showChecked(QAbstractButton *button, bool checked)
-{
-    if (button->isChecked() != checked) {
-        const QSignalBlocker blocker(button);
-        button->setChecked(checked);
-        button->update();
-    }
-}
-
-} // namespace
-
 GeneralTabView::GeneralTabView(const SettingsServices &services, QWidget *parent) : QWidget(parent), m_s(services)
 {
     initSettingsResources();
@@ -92,11 +71,11 @@ QWidget *GeneralTabView::buildLanguageCard()
 QWidget *GeneralTabView::buildSystemCard()
 {
     auto *card = new SettingsCard(tr("Systém"), QStringLiteral(":/settings/icons/desktop.svg"), this);
-    m_autostart = makeSwitch(tr("Spustiť so systémom"), "autostartSwitch", card);
+    m_autostart = SettingsCard::toggle(tr("Spustiť so systémom"), "autostartSwitch", card);
     card->addWidget(m_autostart);
     m_autostartError = SettingsCard::warning(card);
     card->addWidget(m_autostartError);
-    m_timer = makeSwitch(tr("Zobraziť čas sledovania pri ikone v paneli"), "timerSwitch", card);
+    m_timer = SettingsCard::toggle(tr("Zobraziť čas sledovania pri ikone v paneli"), "timerSwitch", card);
     card->addWidget(m_timer);
 
     connect(m_autostart, &QAbstractButton::toggled, this, &GeneralTabView::launchAtLoginToggled);
@@ -108,7 +87,7 @@ QWidget *GeneralTabView::buildGoalCard()
 {
     auto *card = new SettingsCard(keyText(QT_TRANSLATE_NOOP("keys", "goal_card_title")),
                                   QStringLiteral(":/settings/icons/chart-uptrend.svg"), this);
-    m_goal = makeSwitch(keyText(QT_TRANSLATE_NOOP("keys", "goal_show_bar")), "goalSwitch", card);
+    m_goal = SettingsCard::toggle(keyText(QT_TRANSLATE_NOOP("keys", "goal_show_bar")), "goalSwitch", card);
     card->addWidget(m_goal);
 
     m_goalDetails = new QWidget(card);
@@ -133,8 +112,8 @@ QWidget *GeneralTabView::buildGoalCard()
     m_goalCurrency->setWordWrap(false);
     row->addWidget(m_goalCurrency);
     details->addLayout(row);
-    m_goalExcludeVat =
-        makeSwitch(keyText(QT_TRANSLATE_NOOP("keys", "goal_exclude_vat")), "goalExcludeVatSwitch", m_goalDetails);
+    m_goalExcludeVat = SettingsCard::toggle(keyText(QT_TRANSLATE_NOOP("keys", "goal_exclude_vat")),
+                                            "goalExcludeVatSwitch", m_goalDetails);
     details->addWidget(m_goalExcludeVat);
     details->addWidget(SettingsCard::caption(keyText(QT_TRANSLATE_NOOP("keys", "goal_hint")), m_goalDetails));
     card->addWidget(m_goalDetails);
@@ -152,9 +131,9 @@ QWidget *GeneralTabView::buildGoalCard()
 QWidget *GeneralTabView::buildNotificationsCard()
 {
     auto *card = new SettingsCard(tr("Notifikácie"), QStringLiteral(":/settings/icons/bell.svg"), this);
-    m_notifications = makeSwitch(tr("Notifikácie"), "notificationsSwitch", card);
+    m_notifications = SettingsCard::toggle(tr("Notifikácie"), "notificationsSwitch", card);
     card->addWidget(m_notifications);
-    m_untitled = makeSwitch(tr("Upozornenie na nepomenovaný projekt"), "untitledReminderSwitch", card);
+    m_untitled = SettingsCard::toggle(tr("Upozornenie na nepomenovaný projekt"), "untitledReminderSwitch", card);
     card->addWidget(m_untitled);
     card->addWidget(SettingsCard::caption(
         tr("Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie."),
@@ -178,15 +157,15 @@ void GeneralTabView::showStoredValues()
     }
     m_languageCaption->setText(appLanguageCaption(language));
 
-    showChecked(m_timer, settings.showTimerInMenuBar());
-    showChecked(m_goal, settings.showGoalBar());
+    SettingsCard::showChecked(m_timer, settings.showTimerInMenuBar());
+    SettingsCard::showChecked(m_goal, settings.showGoalBar());
     m_goalDetails->setVisible(settings.showGoalBar());
     m_goalTarget->showValue(settings.annualGoalTarget() > 0 ? std::optional<double>(settings.annualGoalTarget())
                                                             : std::nullopt);
     m_goalCurrency->setText(settings.currency());
-    showChecked(m_goalExcludeVat, settings.goalExcludeVAT());
-    showChecked(m_notifications, settings.notificationsEnabled());
-    showChecked(m_untitled, settings.untitledReminderEnabled());
+    SettingsCard::showChecked(m_goalExcludeVat, settings.goalExcludeVAT());
+    SettingsCard::showChecked(m_notifications, settings.notificationsEnabled());
+    SettingsCard::showChecked(m_untitled, settings.untitledReminderEnabled());
     m_untitled->setEnabled(settings.notificationsEnabled());
 }
 
@@ -198,15 +177,15 @@ void GeneralTabView::showEvent(QShowEvent *event)
 
 void GeneralTabView::refreshLaunchAtLoginState()
 {
-    showChecked(m_autostart, m_s.loginItem->isRegistered());
+    SettingsCard::showChecked(m_autostart, m_s.loginItem->isRegistered());
 }
 
 void GeneralTabView::launchAtLoginToggled(bool on)
 {
     const QString error = LoginItemPolicy(*m_s.loginItem, m_s.settings->preferences()).setEnabledByUser(on);
-    SettingsCard::setWarning(m_autostartError,
-                             error.isEmpty() ? QString()
-                                             : tr("Automatické spúšťanie sa nepodarilo zmeniť: %1").arg(error));
+    SettingsCard::setWarning(m_autostartError, error.isEmpty()
+                                                   ? QString()
+                                                   : tr("Automatické spúšťanie sa nepodarilo zmeniť: %1").arg(error));
     // The switch shows the entry as it really is.
     refreshLaunchAtLoginState();
 }
@@ -216,11 +195,11 @@ void GeneralTabView::restartApp()
     applyAppLanguageForRestart(m_s.settings->preferences());
     const QString error = m_s.relauncher->relaunch();
     SettingsCard::setWarning(
-        m_restartError,
-        error.isEmpty() ? QString()
-                        : tr("Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa "
-                             "použije pri ďalšom spustení.")
-                              .arg(error));
+        m_restartError, error.isEmpty()
+                            ? QString()
+                            : tr("Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa "
+                                 "použije pri ďalšom spustení.")
+                                  .arg(error));
 }
 
 } // namespace tolm

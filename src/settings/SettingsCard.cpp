@@ -1,10 +1,13 @@
 #include "settings/SettingsCard.h"
 
+#include "shell/SwitchWidget.h"
 #include "shell/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tolm {
@@ -89,6 +92,36 @@ QPushButton *SettingsCard::plainButton(const QString &text, const QColor &colour
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
     return b;
+}
+
+SwitchWidget *SettingsCard::toggle(const QString &text, const char *name, QWidget *parent, style::Text font)
+{
+    auto *s = new SwitchWidget(text, parent);
+    s->setObjectName(QLatin1String(name));
+    s->setTrackAtTrailingEdge(true);
+    s->setFont(style::font(font));
+    return s;
+}
+
+void SettingsCard::showChecked(QAbstractButton *button, bool checked)
+{
+    if (button->isChecked() != checked) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(checked);
+        button->update();
+    }
+}
+
+QLineEdit *SettingsCard::textField(const QString &placeholder, const char *name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setPlaceholderText(placeholder);
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; padding: 2px 5px; "
+                                        "background: #ffffff; color: #1d1d1f; }"
+                                        "QLineEdit:focus { border: 1px solid %2; }")
+                             .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), style::css(style::blue())));
+    return field;
 }
 
 QLabel *SettingsCard::warning(QWidget *parent)

@@ -5,12 +5,16 @@
 
 #include "shell/ShellStyle.h"
 
+class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
 namespace tolm {
+
+class SwitchWidget;
 
 // The titled card in which every settings tab groups its controls: a small symbol and an upper-case
 // caption above the card's content, on a white rounded surface.
@@ -35,6 +39,13 @@ public:
     static QPushButton *button(const QString &text, bool prominent, QWidget *parent);
     // A text-only button in the given colour.
     static QPushButton *plainButton(const QString &text, const QColor &colour, QWidget *parent);
+    // A settings switch: the label at the leading side, the switch at the trailing edge.
+    static SwitchWidget *toggle(const QString &text, const char *name, QWidget *parent,
+                                style::Text font = style::Text::Body);
+    // Shows a stored on/off value without sending a change.
+    static void showChecked(QAbstractButton *button, bool checked);
+    // A one-line text field with a rounded border.
+    static QLineEdit *textField(const QString &placeholder, const char *name, QWidget *parent);
     // A warning under a control: red caption text, hidden while empty.
     static QLabel *warning(QWidget *parent);
     static void setWarning(QLabel *label, const QString &text);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace tolm {
@@ -37,6 +38,12 @@ struct SettingsServices {
     AppRelauncher *relauncher = nullptr;
     // The reset of all data (optional: the button then says it is not available).
     DataReset *dataReset = nullptr;
+
+    // The update check on request; what it finds it shows itself. The line under the button reads
+    // updateStatusText (empty when idle) again whenever updateStateChanged calls back.
+    std::function<void()> checkForUpdatesNow;
+    std::function<QString()> updateStatusText;
+    std::function<void(QObject *context, std::function<void()> changed)> updateStateChanged;
 
     // Opens a folder in the desktop's file manager; false when it could not be shown.
     std::function<bool(const QString &folder)> openFolder;

@@ -1,7 +1,12 @@
 #include "settings/SettingsWindow.h"
 
+#include "settings/AboutTabView.h"
+#include "settings/BackupsTabView.h"
+#include "settings/EmailTabView.h"
 #include "settings/GeneralTabView.h"
+#include "settings/InvoicingTabView.h"
 #include "settings/SettingsTabBar.h"
+#include "settings/TrackingTabView.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
 
@@ -85,8 +90,16 @@ QWidget *SettingsWindow::makeTab(SettingsTab tab)
     switch (tab) {
     case SettingsTab::general:
         return new GeneralTabView(m_services);
-    default:
-        break;
+    case SettingsTab::tracking:
+        return new TrackingTabView(m_services);
+    case SettingsTab::invoicing:
+        return new InvoicingTabView(m_services);
+    case SettingsTab::backups:
+        return new BackupsTabView(m_services);
+    case SettingsTab::email:
+        return new EmailTabView(m_services);
+    case SettingsTab::about:
+        return new AboutTabView(m_services);
     }
     return new QWidget;
 }

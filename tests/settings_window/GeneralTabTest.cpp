@@ -84,7 +84,8 @@ TEST_F(GeneralTab, RestartHandsTheLanguageOnAndStartsTheSameProgramAgain)
         const char *code;
         std::optional<QStringList> preferred;
     };
-    for (const Case &c : {Case{"pt-BR", QStringList{"pt-BR"}}, Case{"system", std::nullopt}, Case{"ja", QStringList{"ja"}}}) {
+    for (const Case &c :
+         {Case{"pt-BR", QStringList{"pt-BR"}}, Case{"system", std::nullopt}, Case{"ja", QStringList{"ja"}}}) {
         SCOPED_TRACE(c.code);
         preferences.setValue(QStringLiteral("AppleLanguages"), QStringList{"fr"});
         launches.clear();

@@ -1,8 +1,8 @@
 // The restart starts this program's own executable with its path handed over as it is: paths with
 // blanks and quotes start the same program, and nothing is read by a shell.
+#include "model/MemoryPreferences.h"
 #include "settings/AppLanguage.h"
 #include "settings/AppRelauncher.h"
-#include "model/MemoryPreferences.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

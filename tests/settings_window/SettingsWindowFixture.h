@@ -79,6 +79,9 @@ inline void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
+// Installs the Slovak translation tables (with the texts of the keys) once for the test program.
+void loadSlovakTranslations();
+
 // A settings window over preferences in memory and fake platform services; the restart is recorded
 // instead of starting anything.
 struct SettingsWindowFixture : ::testing::Test {
@@ -95,7 +98,8 @@ struct SettingsWindowFixture : ::testing::Test {
     QList<Launch> launches;
     bool launchFails = false;
     int quits = 0;
-    AppRelauncher relauncher{{QStringLiteral("/opt/Tolm/bin/tolm"), QStringList(),
+    AppRelauncher relauncher{{QStringLiteral("/opt/Tolm/bin/tolm"),
+                              QStringList(),
                               [this](const QString &program, const QStringList &arguments, QString *error) {
                                   if (launchFails) {
                                       *error = QStringLiteral("no such file");
@@ -109,14 +113,7 @@ struct SettingsWindowFixture : ::testing::Test {
     SettingsServices services;
     std::unique_ptr<SettingsWindow> window;
 
-    SettingsWindowFixture()
-    {
-        services.settings = &settings;
-        services.loginItem = &loginItem;
-        services.windows = &windows;
-        services.idleTime = &idleTime;
-        services.relauncher = &relauncher;
-    }
+    SettingsWindowFixture();
 
     SettingsWindow &open()
     {
