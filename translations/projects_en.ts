@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="sk">
+<TS version="2.1" language="en_GB" sourcelanguage="sk">
 <context>
     <name>keys</name>
     <message>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Zmeniť farbu zákazky</source>
-        <translation>Change the job's colour</translation>
+        <translation>Change the job&apos;s colour</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Zmeniť farbu projektu</source>
-        <translation>Change the project's colour</translation>
+        <translation>Change the project&apos;s colour</translation>
     </message>
     <message>
         <source>Presunúť do zákazky</source>

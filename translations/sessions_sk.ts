@@ -78,7 +78,11 @@
     </message>
     <message numerus="yes">
         <source>%n projektov</source>
-        <translation><numerusform>%n projekt</numerusform><numerusform>%n projekty</numerusform><numerusform>%n projektov</numerusform></translation>
+        <translation>
+            <numerusform>%n projekt</numerusform>
+            <numerusform>%n projekty</numerusform>
+            <numerusform>%n projektov</numerusform>
+        </translation>
     </message>
     <message>
         <source>Samostatný projekt</source>

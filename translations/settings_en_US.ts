@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk">
+<context>
+    <name>BackupTexts</name>
+    <message>
+        <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
+        <translation>The backup folder “%1” cannot be written to.</translation>
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo skopírovať: %1</source>
+        <translation>The data could not be copied: %1</translation>
+    </message>
+    <message>
+        <source>Kópia dát neprešla kontrolou: %1</source>
+        <translation>The copy of the data failed its check: %1</translation>
+    </message>
+    <message>
+        <source>Archív zálohy sa nepodarilo zapísať: %1</source>
+        <translation>The backup archive could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo otvoriť: nie je to archív zip alebo je poškodený.</source>
+        <translation>The backup could not be opened: it is not a zip archive or it is damaged.</translation>
+    </message>
+    <message>
+        <source>V zálohe nie sú žiadne dáta aplikácie.</source>
+        <translation>The backup holds no data of this application.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: súbor „%1“ v nej má nebezpečnú cestu.</source>
+        <translation>The backup was refused: its file “%1” has an unsafe path.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: „%1“ v nej nie je obyčajný súbor.</source>
+        <translation>The backup was refused: “%1” in it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú väčšie ako %1 MB.</source>
+        <translation>The backup was refused: its data are larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo prečítať: %1</source>
+        <translation>The data in the backup could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo uložiť: %1</source>
+        <translation>The data from the backup could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo otvoriť: %1</source>
+        <translation>The data from the backup could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: neobsahuje databázu.</source>
+        <translation>The backup was refused: it holds no database.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú poškodené (%1).</source>
+        <translation>The backup was refused: its data are damaged (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej nepatria tejto aplikácii.</source>
+        <translation>The backup was refused: its data do not belong to this application.</translation>
+    </message>
+    <message>
+        <source>Zálohu vytvorila novšia verzia aplikácie; táto ju nevie obnoviť.</source>
+        <translation>The backup was made by a newer version of the application; this one cannot restore it.</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo pripraviť na obnovenie: %1</source>
+        <translation>The backup could not be prepared for restoring: %1</translation>
+    </message>
+    <message>
+        <source>Obnovené dáta sa nepodarilo použiť: %1</source>
+        <translation>The restored data could not be put in place: %1</translation>
+    </message>
+</context>
+</TS>
