@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk">
+<context>
+    <name>BackupTexts</name>
+    <message>
+        <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
+        <translation>Do složky záloh „%1“ nelze zapisovat.</translation>
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo skopírovať: %1</source>
+        <translation>Data se nepodařilo zkopírovat: %1</translation>
+    </message>
+    <message>
+        <source>Kópia dát neprešla kontrolou: %1</source>
+        <translation>Kopie dat neprošla kontrolou: %1</translation>
+    </message>
+    <message>
+        <source>Archív zálohy sa nepodarilo zapísať: %1</source>
+        <translation>Archiv zálohy se nepodařilo zapsat: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo otvoriť: nie je to archív zip alebo je poškodený.</source>
+        <translation>Zálohu se nepodařilo otevřít: není to archiv ZIP nebo je poškozená.</translation>
+    </message>
+    <message>
+        <source>V zálohe nie sú žiadne dáta aplikácie.</source>
+        <translation>V záloze nejsou žádná data aplikace.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: súbor „%1“ v nej má nebezpečnú cestu.</source>
+        <translation>Záloha byla odmítnuta: soubor „%1“ v ní má nebezpečnou cestu.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: „%1“ v nej nie je obyčajný súbor.</source>
+        <translation>Záloha byla odmítnuta: „%1“ v ní není obyčejný soubor.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú väčšie ako %1 MB.</source>
+        <translation>Záloha byla odmítnuta: data v ní jsou větší než %1 MB.</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo prečítať: %1</source>
+        <translation>Data ze zálohy se nepodařilo přečíst: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo uložiť: %1</source>
+        <translation>Data ze zálohy se nepodařilo uložit: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo otvoriť: %1</source>
+        <translation>Data ze zálohy se nepodařilo otevřít: %1</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: neobsahuje databázu.</source>
+        <translation>Záloha byla odmítnuta: neobsahuje databázi.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú poškodené (%1).</source>
+        <translation>Záloha byla odmítnuta: data v ní jsou poškozená (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej nepatria tejto aplikácii.</source>
+        <translation>Záloha byla odmítnuta: data v ní nepatří této aplikaci.</translation>
+    </message>
+    <message>
+        <source>Zálohu vytvorila novšia verzia aplikácie; táto ju nevie obnoviť.</source>
+        <translation>Zálohu vytvořila novější verze aplikace; tato ji neumí obnovit.</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo pripraviť na obnovenie: %1</source>
+        <translation>Zálohu se nepodařilo připravit k obnovení: %1</translation>
+    </message>
+    <message>
+        <source>Obnovené dáta sa nepodarilo použiť: %1</source>
+        <translation>Obnovená data se nepodařilo použít: %1</translation>
+    </message>
+</context>
+</TS>

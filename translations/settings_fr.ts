@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="sk">
+<context>
+    <name>BackupTexts</name>
+    <message>
+        <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de sauvegarde «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo skopírovať: %1</source>
+        <translation>Les données n&apos;ont pas pu être copiées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Kópia dát neprešla kontrolou: %1</source>
+        <translation>La copie des données n&apos;a pas passé la vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Archív zálohy sa nepodarilo zapísať: %1</source>
+        <translation>L&apos;archive de sauvegarde n&apos;a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo otvoriť: nie je to archív zip alebo je poškodený.</source>
+        <translation>La sauvegarde n&apos;a pas pu être ouverte&#xa0;: ce n&apos;est pas une archive ZIP ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>V zálohe nie sú žiadne dáta aplikácie.</source>
+        <translation>La sauvegarde ne contient aucune donnée de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: súbor „%1“ v nej má nebezpečnú cestu.</source>
+        <translation>La sauvegarde a été refusée&#xa0;: son fichier «&#xa0;%1&#xa0;» a un chemin dangereux.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: „%1“ v nej nie je obyčajný súbor.</source>
+        <translation>La sauvegarde a été refusée&#xa0;: «&#xa0;%1&#xa0;» n&apos;y est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú väčšie ako %1 MB.</source>
+        <translation>La sauvegarde a été refusée&#xa0;: ses données dépassent %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo prečítať: %1</source>
+        <translation>Les données de la sauvegarde n&apos;ont pas pu être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo uložiť: %1</source>
+        <translation>Les données de la sauvegarde n&apos;ont pas pu être enregistrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo otvoriť: %1</source>
+        <translation>Les données de la sauvegarde n&apos;ont pas pu être ouvertes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: neobsahuje databázu.</source>
+        <translation>La sauvegarde a été refusée&#xa0;: elle ne contient pas de base de données.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú poškodené (%1).</source>
+        <translation>La sauvegarde a été refusée&#xa0;: ses données sont endommagées (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej nepatria tejto aplikácii.</source>
+        <translation>La sauvegarde a été refusée&#xa0;: ses données n&apos;appartiennent pas à cette application.</translation>
+    </message>
+    <message>
+        <source>Zálohu vytvorila novšia verzia aplikácie; táto ju nevie obnoviť.</source>
+        <translation>La sauvegarde a été créée par une version plus récente de l&apos;application&#xa0;; celle-ci ne peut pas la restaurer.</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo pripraviť na obnovenie: %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être préparée pour la restauration&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Obnovené dáta sa nepodarilo použiť: %1</source>
+        <translation>Les données restaurées n&apos;ont pas pu être mises en place&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>
