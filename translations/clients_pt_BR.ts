@@ -1,0 +1,213 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="sk">
+<context>
+    <name>tolm::ClientDetailView</name>
+    <message>
+        <source>Zákazky</source>
+        <translation>Trabalhos</translation>
+    </message>
+    <message>
+        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
+        <translation>Este cliente ainda não tem trabalhos atribuídos.</translation>
+    </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Emitir fatura</translation>
+    </message>
+    <message>
+        <source>Celkový čas</source>
+        <translation>Tempo total</translation>
+    </message>
+    <message>
+        <source>Celkový honorár</source>
+        <translation>Honorários totais</translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Neuhradené</source>
+        <translation>Em aberto</translation>
+    </message>
+    <message>
+        <source>Odstrániť zákazku od klienta</source>
+        <translation>Remover trabalho do cliente</translation>
+    </message>
+    <message>
+        <source>Žiadne projekty v tejto zákazke</source>
+        <translation>Nenhum projeto neste trabalho</translation>
+    </message>
+    <message>
+        <source>uhradené</source>
+        <translation>pago</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>CNPJ / ID da empresa</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>ID fiscal</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>ID de IVA</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation>Dados de faturamento</translation>
+    </message>
+    <message>
+        <source>Odstrániť zákazku od klienta?</source>
+        <translation>Remover o trabalho do cliente?</translation>
+    </message>
+    <message>
+        <source>Projekty zostanú nedotknuté, len sa odpoja od tohto klienta.</source>
+        <translation>Os projetos ficam intactos; apenas são desvinculados deste cliente.</translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientRowView</name>
+    <message>
+        <source>%1 zákazok</source>
+        <translation>%1 trabalhos</translation>
+    </message>
+    <message>
+        <source>neuhradené: </source>
+        <translation>em aberto: </translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientsView</name>
+    <message>
+        <source>Meno A → Z</source>
+        <translation>Nome A → Z</translation>
+    </message>
+    <message>
+        <source>Meno Z → A</source>
+        <translation>Nome Z → A</translation>
+    </message>
+    <message>
+        <source>Najnovší</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Najstarší</source>
+        <translation>Mais antigos</translation>
+    </message>
+    <message>
+        <source>Vyber klienta</source>
+        <translation>Selecione um cliente</translation>
+    </message>
+    <message>
+        <source>Klikni na klienta vľavo</source>
+        <translation>Clique em um cliente à esquerda</translation>
+    </message>
+    <message>
+        <source>Klienti</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Zoradiť klientov</source>
+        <translation>Ordenar clientes</translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Hľadať klienta…</source>
+        <translation>Buscar cliente…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Limpar busca</translation>
+    </message>
+    <message>
+        <source>Žiadni klienti</source>
+        <translation>Nenhum cliente</translation>
+    </message>
+    <message>
+        <source>Zatiaľ nie je uložený žiadny klient</source>
+        <translation>Nenhum cliente foi salvo ainda</translation>
+    </message>
+    <message>
+        <source>Skryť pohľadávky</source>
+        <translation>Ocultar valores a receber</translation>
+    </message>
+    <message>
+        <source>Zobraziť pohľadávky</source>
+        <translation>Mostrar valores a receber</translation>
+    </message>
+    <message>
+        <source>Skryť skrytých klientov</source>
+        <translation>Ocultar clientes ocultos</translation>
+    </message>
+    <message>
+        <source>Zobraziť skrytých klientov</source>
+        <translation>Mostrar clientes ocultos</translation>
+    </message>
+    <message>
+        <source>Všetci klienti sú skrytí</source>
+        <translation>Todos os clientes estão ocultos</translation>
+    </message>
+    <message>
+        <source>Klikni na ikonu oka v toolbare pre zobrazenie</source>
+        <translation>Clique no ícone do olho na barra de ferramentas para mostrá-los</translation>
+    </message>
+    <message>
+        <source>Žiadne výsledky</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>Žiadny klient nezodpovedá hľadaniu</source>
+        <translation>Nenhum cliente corresponde à busca</translation>
+    </message>
+    <message>
+        <source>Zobraziť klienta</source>
+        <translation>Mostrar cliente</translation>
+    </message>
+    <message>
+        <source>Skryť klienta</source>
+        <translation>Ocultar cliente</translation>
+    </message>
+    <message>
+        <source>Vymazať klienta</source>
+        <translation>Excluir cliente</translation>
+    </message>
+    <message>
+        <source>Vymazať klienta?</source>
+        <translation>Excluir o cliente?</translation>
+    </message>
+    <message>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <translation>Deseja realmente excluir o cliente &quot;%1&quot;? Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="sk">
+<context>
+    <name>keys</name>
+    <message>
+        <source>ignore_project</source>
+        <translation>Ignorar proyecto</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>EN VIVO</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DetailColumnView</name>
+    <message>
+        <source>Vyber projekt</source>
+        <translation>Elige un proyecto</translation>
+    </message>
+    <message>
+        <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
+        <translation>Haz clic en un proyecto a la izquierda para ver sus detalles</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupMenu</name>
+    <message>
+        <source>Odopnúť</source>
+        <translation>Desanclar</translation>
+    </message>
+    <message>
+        <source>Pripnúť hore</source>
+        <translation>Anclar arriba</translation>
+    </message>
+    <message>
+        <source>Posunúť hore</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Posunúť dole</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Pridať projekt do zákazky</source>
+        <translation>Añadir un proyecto al encargo</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu zákazky</source>
+        <translation>Cambiar el color del encargo</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Renombrar el encargo</translation>
+    </message>
+    <message>
+        <source>Zrušiť uhradenie všetkých</source>
+        <translation>Marcar todos como pendientes</translation>
+    </message>
+    <message>
+        <source>Označiť všetky ako uhradené</source>
+        <translation>Marcar todos como pagados</translation>
+    </message>
+    <message>
+        <source>Zobraziť všetky</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message>
+        <source>Skryť všetky</source>
+        <translation>Ocultar todos</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Exportar informe…</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListToolBar</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>Pridať zákazku alebo projekt</source>
+        <translation>Añadir un encargo o un proyecto</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nuevo encargo</translation>
+    </message>
+    <message>
+        <source>Nový projekt</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Projekty v zložke</source>
+        <translation>Proyectos de la carpeta</translation>
+    </message>
+    <message>
+        <source>Posledná aktivita</source>
+        <translation>Última actividad</translation>
+    </message>
+    <message>
+        <source>Dátum vytvorenia</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Názov A–Z</source>
+        <translation>Nombre A–Z</translation>
+    </message>
+    <message>
+        <source>Zoradenie zložiek</source>
+        <translation>Orden de carpetas</translation>
+    </message>
+    <message>
+        <source>Auto podľa aktivity</source>
+        <translation>Automático por actividad</translation>
+    </message>
+    <message>
+        <source>Skryť uhradené</source>
+        <translation>Ocultar pagados</translation>
+    </message>
+    <message>
+        <source>Zobraziť uhradené</source>
+        <translation>Mostrar pagados</translation>
+    </message>
+    <message>
+        <source>Skryť skryté</source>
+        <translation>Ocultar ocultos</translation>
+    </message>
+    <message>
+        <source>Zobraziť skryté</source>
+        <translation>Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Ukončiť hromadný výber</source>
+        <translation>Terminar selección múltiple</translation>
+    </message>
+    <message>
+        <source>Hromadný výber</source>
+        <translation>Selección múltiple</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListView</name>
+    <message>
+        <source>Žiadne projekty</source>
+        <translation>Sin proyectos</translation>
+    </message>
+    <message>
+        <source>Spusti Final Cut Pro a otvor projekt</source>
+        <translation>Abre Final Cut Pro y un proyecto</translation>
+    </message>
+    <message>
+        <source>alebo vytvor projekt manuálne cez +</source>
+        <translation>o crea un proyecto manualmente con +</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectMenu</name>
+    <message>
+        <source>Označiť ako neuhradené</source>
+        <translation>Marcar como pendiente</translation>
+    </message>
+    <message>
+        <source>Označiť ako uhradené</source>
+        <translation>Marcar como pagado</translation>
+    </message>
+    <message>
+        <source>Zobraziť projekt</source>
+        <translation>Mostrar proyecto</translation>
+    </message>
+    <message>
+        <source>Skryť projekt</source>
+        <translation>Ocultar proyecto</translation>
+    </message>
+    <message>
+        <source>Znova sledovať projekt</source>
+        <translation>Volver a seguir el proyecto</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu projektu</source>
+        <translation>Cambiar el color del proyecto</translation>
+    </message>
+    <message>
+        <source>Presunúť do zákazky</source>
+        <translation>Mover al encargo</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Nová zákazka…</source>
+        <translation>Nuevo encargo…</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Renombrar proyecto</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt</source>
+        <translation>Eliminar proyecto</translation>
+    </message>
+    <message>
+        <source>Ignorovať projekt?</source>
+        <translation>¿Ignorar el proyecto?</translation>
+    </message>
+    <message>
+        <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
+        <translation>El tiempo de «%1» dejará de registrarse y el proyecto desaparecerá de la lista. Lo encontrarás entre los proyectos ocultos, desde donde puedes volver a seguirlo.</translation>
+    </message>
+    <message>
+        <source>Ignorovať</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectRowDelegate</name>
+    <message>
+        <source>uhradené</source>
+        <translation>pagado</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSearchBar</name>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Buscar proyecto…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSummary</name>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Tiempo trabajado</translation>
+    </message>
+    <message>
+        <source>Odmena</source>
+        <translation>Honorarios</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source> / h</source>
+        <translation> / h</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Encargo</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sí</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectTreeModel</name>
+    <message>
+        <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
+        <translation>Sin proyectos: mueve aquí un proyecto con el botón derecho</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StandalonePanel</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Proyectos independientes</translation>
+    </message>
+</context>
+</TS>

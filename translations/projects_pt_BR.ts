@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="sk">
+<context>
+    <name>keys</name>
+    <message>
+        <source>ignore_project</source>
+        <translation>Ignorar projeto</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>AO VIVO</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DetailColumnView</name>
+    <message>
+        <source>Vyber projekt</source>
+        <translation>Selecione um projeto</translation>
+    </message>
+    <message>
+        <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
+        <translation>Clique em um projeto à esquerda para ver os detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupMenu</name>
+    <message>
+        <source>Odopnúť</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Pripnúť hore</source>
+        <translation>Fixar no topo</translation>
+    </message>
+    <message>
+        <source>Posunúť hore</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Posunúť dole</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Pridať projekt do zákazky</source>
+        <translation>Adicionar um projeto ao trabalho</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu zákazky</source>
+        <translation>Alterar a cor do trabalho</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Renomear o trabalho</translation>
+    </message>
+    <message>
+        <source>Zrušiť uhradenie všetkých</source>
+        <translation>Marcar todos como em aberto</translation>
+    </message>
+    <message>
+        <source>Označiť všetky ako uhradené</source>
+        <translation>Marcar todos como pagos</translation>
+    </message>
+    <message>
+        <source>Zobraziť všetky</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message>
+        <source>Skryť všetky</source>
+        <translation>Ocultar todos</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Exportar relatório…</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu</source>
+        <translation>Excluir grupo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListToolBar</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Projetos</translation>
+    </message>
+    <message>
+        <source>Pridať zákazku alebo projekt</source>
+        <translation>Adicionar um trabalho ou projeto</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Novo trabalho</translation>
+    </message>
+    <message>
+        <source>Nový projekt</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Projekty v zložke</source>
+        <translation>Projetos na pasta</translation>
+    </message>
+    <message>
+        <source>Posledná aktivita</source>
+        <translation>Última atividade</translation>
+    </message>
+    <message>
+        <source>Dátum vytvorenia</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>Názov A–Z</source>
+        <translation>Nome A–Z</translation>
+    </message>
+    <message>
+        <source>Zoradenie zložiek</source>
+        <translation>Ordem das pastas</translation>
+    </message>
+    <message>
+        <source>Auto podľa aktivity</source>
+        <translation>Automático por atividade</translation>
+    </message>
+    <message>
+        <source>Skryť uhradené</source>
+        <translation>Ocultar pagos</translation>
+    </message>
+    <message>
+        <source>Zobraziť uhradené</source>
+        <translation>Mostrar pagos</translation>
+    </message>
+    <message>
+        <source>Skryť skryté</source>
+        <translation>Ocultar ocultos</translation>
+    </message>
+    <message>
+        <source>Zobraziť skryté</source>
+        <translation>Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Ukončiť hromadný výber</source>
+        <translation>Encerrar seleção múltipla</translation>
+    </message>
+    <message>
+        <source>Hromadný výber</source>
+        <translation>Seleção múltipla</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListView</name>
+    <message>
+        <source>Žiadne projekty</source>
+        <translation>Nenhum projeto</translation>
+    </message>
+    <message>
+        <source>Spusti Final Cut Pro a otvor projekt</source>
+        <translation>Abra o Final Cut Pro e um projeto</translation>
+    </message>
+    <message>
+        <source>alebo vytvor projekt manuálne cez +</source>
+        <translation>ou crie um projeto manualmente com +</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectMenu</name>
+    <message>
+        <source>Označiť ako neuhradené</source>
+        <translation>Marcar como em aberto</translation>
+    </message>
+    <message>
+        <source>Označiť ako uhradené</source>
+        <translation>Marcar como pago</translation>
+    </message>
+    <message>
+        <source>Zobraziť projekt</source>
+        <translation>Mostrar projeto</translation>
+    </message>
+    <message>
+        <source>Skryť projekt</source>
+        <translation>Ocultar projeto</translation>
+    </message>
+    <message>
+        <source>Znova sledovať projekt</source>
+        <translation>Voltar a acompanhar o projeto</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu projektu</source>
+        <translation>Alterar a cor do projeto</translation>
+    </message>
+    <message>
+        <source>Presunúť do zákazky</source>
+        <translation>Mover para o trabalho</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>Nová zákazka…</source>
+        <translation>Novo trabalho…</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Renomear projeto</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt</source>
+        <translation>Excluir projeto</translation>
+    </message>
+    <message>
+        <source>Ignorovať projekt?</source>
+        <translation>Ignorar o projeto?</translation>
+    </message>
+    <message>
+        <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
+        <translation>O tempo de “%1” deixará de ser registrado e o projeto sairá da lista. Você o encontrará entre os projetos ocultos, onde poderá voltar a acompanhá-lo.</translation>
+    </message>
+    <message>
+        <source>Ignorovať</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectRowDelegate</name>
+    <message>
+        <source>uhradené</source>
+        <translation>pago</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSearchBar</name>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Buscar projeto…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Limpar busca</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSummary</name>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Tempo trabalhado</translation>
+    </message>
+    <message>
+        <source>Odmena</source>
+        <translation>Honorários</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Valor por hora</translation>
+    </message>
+    <message>
+        <source> / h</source>
+        <translation> / h</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>sim</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectTreeModel</name>
+    <message>
+        <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
+        <translation>Nenhum projeto — mova um projeto para cá com o botão direito</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StandalonePanel</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Projetos avulsos</translation>
+    </message>
+</context>
+</TS>

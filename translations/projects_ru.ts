@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="sk">
+<context>
+    <name>keys</name>
+    <message>
+        <source>ignore_project</source>
+        <translation>Игнорировать проект</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DetailColumnView</name>
+    <message>
+        <source>Vyber projekt</source>
+        <translation>Выберите проект</translation>
+    </message>
+    <message>
+        <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
+        <translation>Нажмите на проект слева, чтобы увидеть подробности</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupMenu</name>
+    <message>
+        <source>Odopnúť</source>
+        <translation>Открепить</translation>
+    </message>
+    <message>
+        <source>Pripnúť hore</source>
+        <translation>Закрепить вверху</translation>
+    </message>
+    <message>
+        <source>Posunúť hore</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Posunúť dole</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Pridať projekt do zákazky</source>
+        <translation>Добавить проект в заказ</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu zákazky</source>
+        <translation>Изменить цвет заказа</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Переименовать заказ</translation>
+    </message>
+    <message>
+        <source>Zrušiť uhradenie všetkých</source>
+        <translation>Снять оплату со всех</translation>
+    </message>
+    <message>
+        <source>Označiť všetky ako uhradené</source>
+        <translation>Отметить все оплаченными</translation>
+    </message>
+    <message>
+        <source>Zobraziť všetky</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Skryť všetky</source>
+        <translation>Скрыть все</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Экспорт отчёта…</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu</source>
+        <translation>Удалить группу</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListToolBar</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Проекты</translation>
+    </message>
+    <message>
+        <source>Pridať zákazku alebo projekt</source>
+        <translation>Добавить заказ или проект</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Новый заказ</translation>
+    </message>
+    <message>
+        <source>Nový projekt</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Projekty v zložke</source>
+        <translation>Проекты в папке</translation>
+    </message>
+    <message>
+        <source>Posledná aktivita</source>
+        <translation>Последняя активность</translation>
+    </message>
+    <message>
+        <source>Dátum vytvorenia</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Názov A–Z</source>
+        <translation>Название А–Я</translation>
+    </message>
+    <message>
+        <source>Zoradenie zložiek</source>
+        <translation>Порядок папок</translation>
+    </message>
+    <message>
+        <source>Auto podľa aktivity</source>
+        <translation>Авто по активности</translation>
+    </message>
+    <message>
+        <source>Skryť uhradené</source>
+        <translation>Скрыть оплаченные</translation>
+    </message>
+    <message>
+        <source>Zobraziť uhradené</source>
+        <translation>Показать оплаченные</translation>
+    </message>
+    <message>
+        <source>Skryť skryté</source>
+        <translation>Скрыть скрытые</translation>
+    </message>
+    <message>
+        <source>Zobraziť skryté</source>
+        <translation>Показать скрытые</translation>
+    </message>
+    <message>
+        <source>Ukončiť hromadný výber</source>
+        <translation>Завершить выбор</translation>
+    </message>
+    <message>
+        <source>Hromadný výber</source>
+        <translation>Множественный выбор</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListView</name>
+    <message>
+        <source>Žiadne projekty</source>
+        <translation>Нет проектов</translation>
+    </message>
+    <message>
+        <source>Spusti Final Cut Pro a otvor projekt</source>
+        <translation>Запустите Final Cut Pro и откройте проект</translation>
+    </message>
+    <message>
+        <source>alebo vytvor projekt manuálne cez +</source>
+        <translation>или создайте проект вручную кнопкой +</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectMenu</name>
+    <message>
+        <source>Označiť ako neuhradené</source>
+        <translation>Отметить неоплаченным</translation>
+    </message>
+    <message>
+        <source>Označiť ako uhradené</source>
+        <translation>Отметить оплаченным</translation>
+    </message>
+    <message>
+        <source>Zobraziť projekt</source>
+        <translation>Показать проект</translation>
+    </message>
+    <message>
+        <source>Skryť projekt</source>
+        <translation>Скрыть проект</translation>
+    </message>
+    <message>
+        <source>Znova sledovať projekt</source>
+        <translation>Снова отслеживать проект</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu projektu</source>
+        <translation>Изменить цвет проекта</translation>
+    </message>
+    <message>
+        <source>Presunúť do zákazky</source>
+        <translation>Переместить в заказ</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Без группы</translation>
+    </message>
+    <message>
+        <source>Nová zákazka…</source>
+        <translation>Новый заказ…</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Переименовать проект</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt</source>
+        <translation>Удалить проект</translation>
+    </message>
+    <message>
+        <source>Ignorovať projekt?</source>
+        <translation>Игнорировать проект?</translation>
+    </message>
+    <message>
+        <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
+        <translation>Время по «%1» больше не будет отслеживаться, и проект исчезнет из списка. Его можно найти среди скрытых проектов и снова включить отслеживание.</translation>
+    </message>
+    <message>
+        <source>Ignorovať</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectRowDelegate</name>
+    <message>
+        <source>uhradené</source>
+        <translation>оплачено</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSearchBar</name>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Поиск проекта…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Очистить поиск</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSummary</name>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Отработано</translation>
+    </message>
+    <message>
+        <source>Odmena</source>
+        <translation>Гонорар</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Почасовая ставка</translation>
+    </message>
+    <message>
+        <source> / h</source>
+        <translation> / ч</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Без группы</translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation>Оплачено</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>да</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectTreeModel</name>
+    <message>
+        <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
+        <translation>Нет проектов — переместите сюда проект через правый клик</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StandalonePanel</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Отдельные проекты</translation>
+    </message>
+</context>
+</TS>

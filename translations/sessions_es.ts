@@ -1,0 +1,290 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="sk">
+<context>
+    <name>keys</name>
+    <message>
+        <source>project_budget_label</source>
+        <translation>Presupuesto del proyecto</translation>
+    </message>
+    <message>
+        <source>budget_placeholder</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>budget_not_set</source>
+        <translation>Sin presupuesto</translation>
+    </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>edit_button</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>group_budget_label</source>
+        <translation>Presupuesto del encargo</translation>
+    </message>
+    <message>
+        <source>stat_total_time</source>
+        <translation>Tiempo total</translation>
+    </message>
+    <message>
+        <source>stat_project_fee</source>
+        <translation>Honorarios del proyecto</translation>
+    </message>
+    <message>
+        <source>stat_order_fee</source>
+        <translation>Honorarios del encargo</translation>
+    </message>
+    <message>
+        <source>hourly_rate_label</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>rate_not_set</source>
+        <translation>Sin tarifa</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BudgetRingCard</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::EditableCard</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Toto číslo sa nedá použiť.</source>
+        <translation>No se puede usar este número.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupTimeCard</name>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n proyecto</numerusform>
+            <numerusform>%n proyectos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samostatný projekt</source>
+        <translation>Proyecto independiente</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ManualTimeEntrySheet</name>
+    <message>
+        <source>Pridať</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Pridať čas manuálne</source>
+        <translation>Añadir tiempo manualmente</translation>
+    </message>
+    <message>
+        <source>Popis práce</source>
+        <translation>Descripción del trabajo</translation>
+    </message>
+    <message>
+        <source>napr. Výroba hudby, Photoshop...</source>
+        <translation>p. ej., Producción musical, Photoshop...</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Začiatok</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Zvolený dátum alebo čas neexistuje.</source>
+        <translation>La fecha u hora elegida no existe.</translation>
+    </message>
+    <message>
+        <source>Koniec musí byť neskôr ako začiatok.</source>
+        <translation>El fin debe ser posterior al inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectDetailView</name>
+    <message>
+        <source>Zobraziť v správcovi súborov</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Poznámky k projektu</source>
+        <translation>Notas del proyecto</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>URL sledovanie</source>
+        <translation>Seguimiento por URL</translation>
+    </message>
+    <message>
+        <source>napr. </source>
+        <translation>p. ej., </translation>
+    </message>
+    <message>
+        <source> alebo </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Trackovať čas ak URL v prehliadači obsahuje tento text</source>
+        <translation>Registrar el tiempo si la URL del navegador contiene este texto</translation>
+    </message>
+    <message>
+        <source>Sledovanie webu nie je nastavené</source>
+        <translation>El seguimiento web no está configurado</translation>
+    </message>
+    <message>
+        <source>Pridať čas manuálne</source>
+        <translation>Añadir tiempo manualmente</translation>
+    </message>
+    <message>
+        <source>Pôvodný názov: %1</source>
+        <translation>Nombre original: %1</translation>
+    </message>
+    <message>
+        <source>Pridaj poznámky, TODO alebo pokyny klienta…</source>
+        <translation>Añade notas, tareas o instrucciones del cliente…</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Sessions (%1)</source>
+        <translation>Sesiones (%1)</translation>
+    </message>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation>Sin sesiones</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RateCard</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/h</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionDetailRow</name>
+    <message>
+        <source>Idle: </source>
+        <translation>Inactivo: </translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>Upraviť session</source>
+        <translation>Editar sesión</translation>
+    </message>
+    <message>
+        <source>Vymazať session</source>
+        <translation>Eliminar sesión</translation>
+    </message>
+    <message>
+        <source>Vymazať session?</source>
+        <translation>¿Eliminar la sesión?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže záznam %1. Akcia sa nedá vrátiť.</source>
+        <translation>Se eliminará el registro %1. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditSheet</name>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Upraviť session</source>
+        <translation>Editar sesión</translation>
+    </message>
+    <message>
+        <source>Začiatok</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Popis / poznámka</source>
+        <translation>Descripción / nota</translation>
+    </message>
+    <message>
+        <source>Poznámka…</source>
+        <translation>Nota…</translation>
+    </message>
+    <message>
+        <source>Popis práce</source>
+        <translation>Descripción del trabajo</translation>
+    </message>
+    <message>
+        <source>napr. Výroba hudby…</source>
+        <translation>p. ej., Producción musical…</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

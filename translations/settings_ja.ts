@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="sk">
+<context>
+    <name>BackupTexts</name>
+    <message>
+        <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
+        <translation>バックアップフォルダー「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo skopírovať: %1</source>
+        <translation>データをコピーできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Kópia dát neprešla kontrolou: %1</source>
+        <translation>データのコピーが検証に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Archív zálohy sa nepodarilo zapísať: %1</source>
+        <translation>バックアップのアーカイブを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo otvoriť: nie je to archív zip alebo je poškodený.</source>
+        <translation>バックアップを開けませんでした。zip アーカイブではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>V zálohe nie sú žiadne dáta aplikácie.</source>
+        <translation>バックアップにこのアプリのデータが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: súbor „%1“ v nej má nebezpečnú cestu.</source>
+        <translation>バックアップを拒否しました。ファイル「%1」のパスが安全ではありません。</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: „%1“ v nej nie je obyčajný súbor.</source>
+        <translation>バックアップを拒否しました。「%1」は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú väčšie ako %1 MB.</source>
+        <translation>バックアップを拒否しました。データが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo prečítať: %1</source>
+        <translation>バックアップのデータを読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo uložiť: %1</source>
+        <translation>バックアップのデータを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo otvoriť: %1</source>
+        <translation>バックアップのデータを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: neobsahuje databázu.</source>
+        <translation>バックアップを拒否しました。データベースが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú poškodené (%1).</source>
+        <translation>バックアップを拒否しました。データが破損しています（%1）。</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej nepatria tejto aplikácii.</source>
+        <translation>バックアップを拒否しました。データがこのアプリのものではありません。</translation>
+    </message>
+    <message>
+        <source>Zálohu vytvorila novšia verzia aplikácie; táto ju nevie obnoviť.</source>
+        <translation>このバックアップは新しいバージョンのアプリで作成されたため、このバージョンでは復元できません。</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo pripraviť na obnovenie: %1</source>
+        <translation>復元のためのバックアップの準備ができませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Obnovené dáta sa nepodarilo použiť: %1</source>
+        <translation>復元したデータを配置できませんでした: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="sk">
+<context>
+    <name>BackupTexts</name>
+    <message>
+        <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
+        <translation>Não é possível gravar na pasta de backup “%1”.</translation>
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo skopírovať: %1</source>
+        <translation>Não foi possível copiar os dados: %1</translation>
+    </message>
+    <message>
+        <source>Kópia dát neprešla kontrolou: %1</source>
+        <translation>A cópia dos dados não passou na verificação: %1</translation>
+    </message>
+    <message>
+        <source>Archív zálohy sa nepodarilo zapísať: %1</source>
+        <translation>Não foi possível gravar o arquivo de backup: %1</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo otvoriť: nie je to archív zip alebo je poškodený.</source>
+        <translation>Não foi possível abrir o backup: não é um arquivo zip ou está danificado.</translation>
+    </message>
+    <message>
+        <source>V zálohe nie sú žiadne dáta aplikácie.</source>
+        <translation>O backup não contém dados do aplicativo.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: súbor „%1“ v nej má nebezpečnú cestu.</source>
+        <translation>Backup recusado: o arquivo “%1” nele tem um caminho inseguro.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: „%1“ v nej nie je obyčajný súbor.</source>
+        <translation>Backup recusado: “%1” nele não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú väčšie ako %1 MB.</source>
+        <translation>Backup recusado: os dados têm mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo prečítať: %1</source>
+        <translation>Não foi possível ler os dados do backup: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo uložiť: %1</source>
+        <translation>Não foi possível salvar os dados do backup: %1</translation>
+    </message>
+    <message>
+        <source>Dáta zo zálohy sa nepodarilo otvoriť: %1</source>
+        <translation>Não foi possível abrir os dados do backup: %1</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: neobsahuje databázu.</source>
+        <translation>Backup recusado: não contém o banco de dados.</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej sú poškodené (%1).</source>
+        <translation>Backup recusado: os dados estão danificados (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha bola odmietnutá: dáta v nej nepatria tejto aplikácii.</source>
+        <translation>Backup recusado: os dados não pertencem a este aplicativo.</translation>
+    </message>
+    <message>
+        <source>Zálohu vytvorila novšia verzia aplikácie; táto ju nevie obnoviť.</source>
+        <translation>O backup foi criado por uma versão mais nova do aplicativo; esta não consegue restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>Zálohu sa nepodarilo pripraviť na obnovenie: %1</source>
+        <translation>Não foi possível preparar o backup para restauração: %1</translation>
+    </message>
+    <message>
+        <source>Obnovené dáta sa nepodarilo použiť: %1</source>
+        <translation>Não foi possível colocar em uso os dados restaurados: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,294 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="sk">
+<context>
+    <name>ActiveSession</name>
+    <message>
+        <source>Prepnuté – časovač beží</source>
+        <translation>In un’altra app: il timer continua</translation>
+    </message>
+    <message>
+        <source>Pracujem</source>
+        <translation>Al lavoro</translation>
+    </message>
+    <message>
+        <source>Žiadna kreatívna app</source>
+        <translation>Nessuna app creativa</translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <translation>in corso</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabs</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Progetti</translation>
+    </message>
+    <message>
+        <source>Klienti</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Faktúry</source>
+        <translation>Fatture</translation>
+    </message>
+    <message>
+        <source>Kalendár</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Reporty &amp; Export</source>
+        <translation>Report ed esportazione</translation>
+    </message>
+</context>
+<context>
+    <name>Onboarding</name>
+    <message>
+        <source>Spustiť</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Ďalej →</source>
+        <translation>Avanti →</translation>
+    </message>
+</context>
+<context>
+    <name>QuickNote</name>
+    <message>
+        <source>Čo si robil v %1?</source>
+        <translation>Cosa hai fatto in %1?</translation>
+    </message>
+    <message>
+        <source>%1 odsledovaného času</source>
+        <translation>%1 di tempo tracciato</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteWarning</name>
+    <message>
+        <source>disk je plný</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>chyba pri zápise na disk</source>
+        <translation>errore di scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>do súboru sa nedá zapisovať</source>
+        <translation>impossibile scrivere nel file</translation>
+    </message>
+    <message>
+        <source>súbor práve používa iný program</source>
+        <translation>il file è in uso da un altro programma</translation>
+    </message>
+    <message>
+        <source>Nedá sa ukladať: %1</source>
+        <translation>Impossibile salvare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMessage</name>
+    <message>
+        <source>%1 (klikni sem)</source>
+        <translation>%1 (fai clic qui)</translation>
+    </message>
+</context>
+<context>
+    <name>WindowAccessNotice</name>
+    <message>
+        <source>Sledovanie okien nie je dostupné</source>
+        <translation>Il tracciamento delle finestre non è disponibile</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <translation>Accedi a una sessione X11 o XWayland</translation>
+    </message>
+    <message>
+        <source>Prístup udelený ✓</source>
+        <translation>Accesso consentito ✓</translation>
+    </message>
+    <message>
+        <source>Prístup neudelený</source>
+        <translation>Accesso non consentito</translation>
+    </message>
+    <message>
+        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <translation>Accedi a una sessione X11 (ad esempio «GNOME on Xorg») e riavvia Tolm.</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>app_location_title</source>
+        <translation>Tolm è in esecuzione da una posizione temporanea</translation>
+    </message>
+    <message>
+        <source>app_location_body</source>
+        <translation>Tolm è stato avviato dalla cartella dei download, da una cartella temporanea o da un’immagine estratta. Spostalo nella cartella delle applicazioni (ad esempio ~/Applications) perché si avvii in modo affidabile, anche all’accesso.</translation>
+    </message>
+    <message>
+        <source>app_location_open_apps</source>
+        <translation>Apri la cartella delle applicazioni</translation>
+    </message>
+    <message>
+        <source>app_location_later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>goal_reached</source>
+        <translation>Obiettivo raggiunto</translation>
+    </message>
+    <message>
+        <source>check_updates_menu</source>
+        <translation>Verifica aggiornamenti…</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ActiveSessionView</name>
+    <message>
+        <source>Žiadny aktívny projekt</source>
+        <translation>Nessun progetto attivo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Nastavenia</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::MenuBarPopover</name>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno →</source>
+        <translation>Apri finestra →</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NoTrayWindow</name>
+    <message>
+        <source>Tolm beží bez ikony v lište</source>
+        <translation>Tolm è in esecuzione senza icona nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>Táto plocha nemá systémovú lištu (tray), kde by bola ikona Tolmu. Tolm napriek tomu beží a sleduje tvoj čas.
+
+Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalším spustením Tolmu. Keď sa lišta objaví, ikona sa v nej ukáže sama.</source>
+        <translation>Questo desktop non ha un’area di notifica in cui mostrare l’icona di Tolm. Tolm è comunque in esecuzione e registra il tuo tempo.
+
+Apri la finestra principale con il pulsante qui sotto, con la scorciatoia Super+Maiusc+T o avviando di nuovo Tolm. Quando comparirà un’area di notifica, l’icona vi apparirà da sola.</translation>
+    </message>
+    <message>
+        <source>Ukončiť Tolm</source>
+        <translation>Esci da Tolm</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Apri finestra</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::OnboardingWindow</name>
+    <message>
+        <source>Vitaj v Tolm</source>
+        <translation>Benvenuto in Tolm</translation>
+    </message>
+    <message>
+        <source>← Späť</source>
+        <translation>← Indietro</translation>
+    </message>
+    <message>
+        <source>Spustiť so systémom</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source> / hodinu</source>
+        <translation> / ora</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::QuickNoteSheet</name>
+    <message>
+        <source>Napr. tvorba loga, úprava textu, revízia…</source>
+        <translation>Es. creazione logo, revisione testi, correzioni…</translation>
+    </message>
+    <message>
+        <source>Preskočiť</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionNotePopover</name>
+    <message>
+        <source>Poznámka</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Napíš poznámku...</source>
+        <translation>Scrivi una nota...</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StatusTray</name>
+    <message>
+        <source>Nastavenia…</source>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Ukončiť</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::TodaySessionsView</name>
+    <message>
+        <source>Žiadne sessions dnes</source>
+        <translation>Nessuna sessione oggi</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::UntitledReminderPanel</name>
+    <message>
+        <source>Nepomenovaný projekt</source>
+        <translation>Progetto senza nome</translation>
+    </message>
+    <message>
+        <source>Pomenuj a ulož projekt</source>
+        <translation>Dai un nome al progetto e salvalo</translation>
+    </message>
+    <message>
+        <source>Vypnúť oznámenia</source>
+        <translation>Disattiva notifiche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
