@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sk">
 <context>
+    <name>SessionEditing</name>
+    <message>
+        <source>beží</source>
+        <translation type="unfinished">идёт</translation>
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>project_budget_label</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>⚠️ Pred aktualizáciou  ·  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ Pred resetom  ·  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupTexts</name>
     <message>
         <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>

@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Dále →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Přístup k oknům aplikací</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm čte název aktivního projektu z okna aplikace, ve které pracuješ. K tomu potřebuje relaci X11 nebo XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Automatické spuštění</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Chceš, aby se Tolm automaticky spustil při startu počítače?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Hodinová sazba</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Nastav svou běžnou hodinovou sazbu pro výpočet honoráře. Později ji můžeš změnit i pro každý projekt zvlášť.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

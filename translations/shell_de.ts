@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Weiter →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Zugriff auf Programmfenster</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm liest den Namen des aktiven Projekts aus dem Fenster des Programms, in dem du arbeitest. Dafür braucht es eine X11- oder XWayland-Sitzung.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Automatischer Start</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Soll Tolm automatisch starten, wenn du deinen Computer einschaltest?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Lege deinen üblichen Stundensatz für die Berechnung deines Honorars fest. Du kannst ihn später auch für jedes Projekt einzeln ändern.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

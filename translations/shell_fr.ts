@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Suivant →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Accès aux fenêtres des applications</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm lit le nom du projet actif dans la fenêtre de l&apos;application où vous travaillez. Pour cela, il lui faut une session X11 ou XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Lancement automatique</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Voulez-vous que Tolm se lance automatiquement au démarrage de l&apos;ordinateur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Taux horaire</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Définissez votre taux horaire habituel pour le calcul de vos honoraires. Vous pourrez aussi le modifier plus tard pour chaque projet.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>
