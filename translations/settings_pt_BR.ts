@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="sk">
 <context>
+    <name>AppLanguage</name>
+    <message>
+        <source>Podľa systému</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmena sa prejaví po reštarte aplikácie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupCatalog</name>
     <message>
         <source>⚠️ Pred aktualizáciou  ·  %1</source>
@@ -85,6 +100,110 @@
     <message>
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Não foi possível colocar em uso os dados restaurados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTabs</name>
+    <message>
+        <source>Všeobecné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sledovanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fakturácia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zálohy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O aplikácii</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>goal_card_title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>goal_show_bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>goal_annual_target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>goal_exclude_vat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>goal_hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GeneralTabView</name>
+    <message>
+        <source>Jazyk aplikácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reštartovať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systém</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spustiť so systémom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť čas sledovania pri ikone v paneli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifikácie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upozornenie na nepomenovaný projekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SettingsWindow</name>
+    <message>
+        <source>Nastavenia Tolm</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -177,13 +177,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::AppDelegate</name>
-    <message>
-        <source>Nastavenia</source>
-        <translation>Configurações</translation>
-    </message>
-</context>
-<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

@@ -13,7 +13,9 @@
 #include "projects/ProjectListView.h"
 #include "reports/ReportsView.h"
 #include "sessions/ProjectDetailView.h"
+#include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/SettingsWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/LastWork.h"
 #include "shell/MainWindow.h"
@@ -141,8 +143,28 @@ int main(int argc, char *argv[])
     tolm::SmtpService::setShared(&smtp);
     // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
+    // one to let go of the one-copy lock; this copy stops answering later starts first.
+    tolm::AppRelauncher relauncher({QString(), QStringList(), {}, [&instance] { instance.stopListening(); },
+                                    [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
+                                                                       Qt::QueuedConnection); }});
+    tolm::SettingsServices settingsServices;
+    settingsServices.settings = &settings;
+    settingsServices.loginItem = platform.loginItem;
+    settingsServices.windows = platform.windows;
+    settingsServices.idleTime = platform.idleTime;
+    settingsServices.fcpWatcher = &engine.fcpWatcher();
+    settingsServices.adobeWatcher = &engine.adobeWatcher();
+    settingsServices.browserTabs = platform.browserTabs;
+    settingsServices.backups = &backups;
+    settingsServices.smtp = &smtp;
+    settingsServices.relauncher = &relauncher;
+
     tolm::AppDelegate::Hooks hooks;
     hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    hooks.makeSettingsWindow = [&settingsServices]() -> QWidget * {
+        return new tolm::SettingsWindow(settingsServices);
+    };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     delegate.applicationDidFinishLaunching();

@@ -13,7 +13,6 @@
 #include "shell/MenuBarPopover.h"
 #include "shell/NoTrayWindow.h"
 #include "shell/OnboardingWindow.h"
-#include "shell/PlaceholderView.h"
 #include "shell/PopupPlacement.h"
 #include "shell/StatusItemLook.h"
 #include "shell/StatusTray.h"
@@ -327,9 +326,8 @@ void AppDelegate::openSettings()
     if (!m_settingsWindow) {
         QWidget *window = m_hooks.makeSettingsWindow ? m_hooks.makeSettingsWindow() : nullptr;
         if (!window) {
-            window = new PlaceholderView(tr("Nastavenia"));
-            window->setWindowTitle(tr("Nastavenia"));
-            window->resize(640, 480);
+            qCWarning(lcShell) << "no settings window in this build";
+            return;
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         m_settingsWindow = window;

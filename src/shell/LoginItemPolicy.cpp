@@ -23,13 +23,15 @@ void LoginItemPolicy::applyAtStartup()
         qCWarning(lcLoginItem) << "cannot register the login item:" << error;
 }
 
-void LoginItemPolicy::setEnabledByUser(bool enabled)
+QString LoginItemPolicy::setEnabledByUser(bool enabled)
 {
     m_preferences.setValue(QString::fromLatin1(kChoiceKey), enabled);
     QString error;
     const bool ok = enabled ? m_item.registerItem(&error) : m_item.unregisterItem(&error);
-    if (!ok)
-        qCWarning(lcLoginItem) << "cannot change the login item:" << error;
+    if (ok)
+        return QString();
+    qCWarning(lcLoginItem) << "cannot change the login item:" << error;
+    return error.isEmpty() ? QStringLiteral("unknown error") : error;
 }
 
 } // namespace tolm

@@ -21,7 +21,8 @@ public:
     // the system's state alone. A failure is logged and otherwise ignored.
     void applyAtStartup();
     // The user flipped a launch-at-login switch: remembers the choice and registers or unregisters now.
-    void setEnabledByUser(bool enabled);
+    // Returns why the system's entry could not be changed (empty when it was).
+    QString setEnabledByUser(bool enabled);
 
 private:
     LoginItem &m_item;

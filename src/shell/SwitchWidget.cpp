@@ -27,16 +27,27 @@ QSize SwitchWidget::sizeHint() const
     return {fm.horizontalAdvance(text()) + kGap + kTrackWidth, qMax(fm.height(), kTrackHeight) + 4};
 }
 
+void SwitchWidget::setTrackAtTrailingEdge(bool trailing)
+{
+    m_trailing = trailing;
+    setSizePolicy(trailing ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    update();
+}
+
 void SwitchWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(font());
     const int textWidth = fm.horizontalAdvance(text());
+    if (!isEnabled())
+        p.setOpacity(0.45);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(0, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    const int trackLeft = m_trailing ? width() - kTrackWidth - 1 : textWidth + kGap;
+    p.drawText(QRect(0, 0, m_trailing ? trackLeft - kGap : textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
+               text());
 
-    const QRectF track(textWidth + kGap, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
+    const QRectF track(trackLeft, (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, kTrackHeight / 2.0, kTrackHeight / 2.0);
     p.fillPath(trackPath, isChecked() ? style::green() : QColor(0xE0, 0xE0, 0xE4));

@@ -10,9 +10,14 @@ class SwitchWidget : public QAbstractButton {
 public:
     explicit SwitchWidget(const QString &label, QWidget *parent = nullptr);
     QSize sizeHint() const override;
+    // The switch at the trailing edge of the widget, the label taking the rest (settings rows).
+    void setTrackAtTrailingEdge(bool trailing);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_trailing = false;
 };
 
 } // namespace tolm

@@ -32,6 +32,7 @@ public:
 class NoIdleTime final : public IdleTimeSource {
 public:
     double secondsSinceLastInput() const override { return 0; }
+    IdleTimeProbe probe() const override { return {false, QString()}; }
 };
 
 class NoPowerEvents final : public PowerEvents {

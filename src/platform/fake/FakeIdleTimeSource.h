@@ -16,6 +16,8 @@ public:
     explicit FakeIdleTimeSource(const Clock &clock);
 
     double secondsSinceLastInput() const override;
+    IdleTimeProbe probe() const override { return m_probe; }
+    void setProbe(const IdleTimeProbe &probe) { m_probe = probe; }
 
     // The user touched the keyboard now.
     void input();
@@ -28,6 +30,7 @@ private:
     const Clock &m_clock;
     QDateTime m_lastInput;
     std::optional<double> m_fixed;
+    IdleTimeProbe m_probe{true, QStringLiteral("fake")};
 };
 
 } // namespace tolm

@@ -46,6 +46,22 @@ double LinuxIdleTimeSource::secondsSinceLastInput() const
     return 0.0;
 }
 
+IdleTimeProbe LinuxIdleTimeSource::probe() const
+{
+    secondsSinceLastInput();
+    switch (lastSource()) {
+    case Source::XScreenSaver:
+        return {true, QStringLiteral("X server (MIT-SCREEN-SAVER)")};
+    case Source::MutterIdleMonitor:
+        return {true, QStringLiteral("GNOME (org.gnome.Mutter.IdleMonitor)")};
+    case Source::FreedesktopScreenSaver:
+        return {true, QStringLiteral("org.freedesktop.ScreenSaver")};
+    case Source::None:
+        break;
+    }
+    return {false, QString()};
+}
+
 std::optional<double> LinuxIdleTimeSource::fromScreenSaverExtension() const
 {
     std::optional<double> seconds;

@@ -29,6 +29,7 @@ public:
                                  QDBusConnection sessionBus = QDBusConnection::sessionBus());
 
     double secondsSinceLastInput() const override;
+    IdleTimeProbe probe() const override;
     // The source that gave the last answer.
     Source lastSource() const { return m_lastSource.load(); }
 
