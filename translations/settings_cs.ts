@@ -5,15 +5,15 @@
     <name>AppLanguage</name>
     <message>
         <source>Podľa systému</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle systému</translation>
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá jazyk systému. Pro jiný jazyk ho změň.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna se projeví po restartu aplikace.</translation>
     </message>
 </context>
 <context>
@@ -106,104 +106,104 @@
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Sledovanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledování</translation>
     </message>
     <message>
         <source>Fakturácia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakturace</translation>
     </message>
     <message>
         <source>Zálohy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
 </context>
 <context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Roční cíl</translation>
     </message>
     <message>
         <source>goal_show_bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit lištu cíle v hlavním okně</translation>
     </message>
     <message>
         <source>goal_annual_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Roční cíl tržeb</translation>
     </message>
     <message>
         <source>goal_exclude_vat</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítat tržby bez DPH</translation>
     </message>
     <message>
         <source>goal_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lišta ukazuje, jakou část letošního cíle už tvé faktury dosáhly.</translation>
     </message>
 </context>
 <context>
     <name>tolm::GeneralTabView</name>
     <message>
         <source>Jazyk aplikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk aplikace</translation>
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Reštartovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat</translation>
     </message>
     <message>
         <source>Systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět se systémem</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit čas sledování u ikony na panelu</translation>
     </message>
     <message>
         <source>Notifikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení</translation>
     </message>
     <message>
         <source>Upozornenie na nepomenovaný projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na nepojmenovaný projekt</translation>
     </message>
     <message>
         <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud pracuješ déle než 20 sekund na projektu s názvem Untitled nebo New File, zobrazí se upozornění.</translation>
     </message>
     <message>
         <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické spouštění se nepodařilo změnit: %1</translation>
     </message>
     <message>
         <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm se nepodařilo znovu spustit (%1). Ukonči ho a spusť ho ručně; zvolený jazyk se použije při dalším spuštění.</translation>
     </message>
 </context>
 <context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Tolm</translation>
     </message>
 </context>
 </TS>

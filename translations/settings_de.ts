@@ -5,15 +5,15 @@
     <name>AppLanguage</name>
     <message>
         <source>Podľa systému</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet die Sprache des Systems. Wähle eine andere Sprache, um sie zu ändern.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wird nach dem Neustart der App wirksam.</translation>
     </message>
 </context>
 <context>
@@ -106,104 +106,104 @@
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Sledovanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassung</translation>
     </message>
     <message>
         <source>Fakturácia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen</translation>
     </message>
     <message>
         <source>Zálohy</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresziel</translation>
     </message>
     <message>
         <source>goal_show_bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielleiste im Hauptfenster anzeigen</translation>
     </message>
     <message>
         <source>goal_annual_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährliches Umsatzziel</translation>
     </message>
     <message>
         <source>goal_exclude_vat</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsatz ohne MwSt. zählen</translation>
     </message>
     <message>
         <source>goal_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leiste zeigt, welchen Teil des diesjährigen Ziels deine Rechnungen schon erreicht haben.</translation>
     </message>
 </context>
 <context>
     <name>tolm::GeneralTabView</name>
     <message>
         <source>Jazyk aplikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der App</translation>
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Reštartovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Systém</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung starten</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfasste Zeit neben dem Symbol in der Leiste anzeigen</translation>
     </message>
     <message>
         <source>Notifikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Upozornenie na nepomenovaný projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis bei unbenanntem Projekt</translation>
     </message>
     <message>
         <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du länger als 20 Sekunden an einem Projekt namens Untitled oder New File arbeitest, erscheint ein Hinweis.</translation>
     </message>
     <message>
         <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der automatische Start konnte nicht geändert werden: %1</translation>
     </message>
     <message>
         <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm konnte nicht neu gestartet werden (%1). Beende es und starte es selbst; die gewählte Sprache gilt beim nächsten Start.</translation>
     </message>
 </context>
 <context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm-Einstellungen</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>AppLanguage</name>
     <message>
         <source>Podľa systému</source>
-        <translation type="unfinished"></translation>
+        <translation>System language</translation>
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uses the system&apos;s language. Change it for another language.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
-        <translation type="unfinished"></translation>
+        <translation>The change takes effect after the application restarts.</translation>
     </message>
 </context>
 <context>
@@ -106,104 +106,104 @@
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Sledovanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracking</translation>
     </message>
     <message>
         <source>Fakturácia</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoicing</translation>
     </message>
     <message>
         <source>Zálohy</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Annual goal</translation>
     </message>
     <message>
         <source>goal_show_bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the goal bar in the main window</translation>
     </message>
     <message>
         <source>goal_annual_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Annual revenue target</translation>
     </message>
     <message>
         <source>goal_exclude_vat</source>
-        <translation type="unfinished"></translation>
+        <translation>Count revenue without VAT</translation>
     </message>
     <message>
         <source>goal_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>The bar shows how much of this year&apos;s target your invoices have reached so far.</translation>
     </message>
 </context>
 <context>
     <name>tolm::GeneralTabView</name>
     <message>
         <source>Jazyk aplikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Application language</translation>
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Reštartovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>Systém</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at login</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the tracked time beside the tray icon</translation>
     </message>
     <message>
         <source>Notifikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Upozornenie na nepomenovaný projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminder about an untitled project</translation>
     </message>
     <message>
         <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>When you work on a project named Untitled or New File for more than 20 seconds, a reminder appears.</translation>
     </message>
     <message>
         <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at login could not be changed: %1</translation>
     </message>
     <message>
         <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm could not be started again (%1). Quit it and start it yourself; the chosen language applies at the next start.</translation>
     </message>
 </context>
 <context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm Settings</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>AppLanguage</name>
     <message>
         <source>Podľa systému</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise la langue du système. Choisissez-en une autre pour la changer.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le changement prendra effet au redémarrage de l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -106,104 +106,104 @@
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Sledovanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi</translation>
     </message>
     <message>
         <source>Fakturácia</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturation</translation>
     </message>
     <message>
         <source>Zálohy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif annuel</translation>
     </message>
     <message>
         <source>goal_show_bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;objectif dans la fenêtre principale</translation>
     </message>
     <message>
         <source>goal_annual_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif annuel de chiffre d&apos;affaires</translation>
     </message>
     <message>
         <source>goal_exclude_vat</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter le chiffre d&apos;affaires HT</translation>
     </message>
     <message>
         <source>goal_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre montre quelle part de l&apos;objectif de cette année vos factures ont déjà atteinte.</translation>
     </message>
 </context>
 <context>
     <name>tolm::GeneralTabView</name>
     <message>
         <source>Jazyk aplikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;application</translation>
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Reštartovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le temps suivi à côté de l&apos;icône de la barre</translation>
     </message>
     <message>
         <source>Notifikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Upozornenie na nepomenovaný projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel pour un projet sans titre</translation>
     </message>
     <message>
         <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous travaillez plus de 20 secondes sur un projet nommé Untitled ou New File, un rappel apparaît.</translation>
     </message>
     <message>
         <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lancement automatique n&apos;a pas pu être modifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolm n&apos;a pas pu être relancé (%1). Quittez-le et relancez-le vous-même&#xa0;; la langue choisie s&apos;appliquera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de Tolm</translation>
     </message>
 </context>
 </TS>
