@@ -1,18 +1,26 @@
 // Speed of the reports at the size of a busy year: 2,000 projects with 100,000 sessions (and 5,000
 // documents for the finance figures).
-// - every figure of the reports screen for the year, recomputed from the projects (goal: 50 ms);
+// - every figure of the reports screen for the year, recomputed from the projects (goal: 50 ms), and the
+//   same through the screen's model over a real store after the tracking engine saves a session, and
+//   after a project changes (the projects are read again);
 // - the CSV time export of every project, against writing the same bytes with a plain loop (goal:
 //   within twice that time);
 // - the PDF time report of every project (time, pages, bytes).
+#include "model/AppSettings.h"
 #include "model/Formatting.h"
 #include "model/Invoice.h"
+#include "model/MemoryPreferences.h"
 #include "model/WorkSession.h"
+#include "platform/fake/FakeClock.h"
 #include "reports/ExportFileWriter.h"
 #include "reports/FinanceFigures.h"
 #include "reports/ReportSelection.h"
+#include "reports/ReportsScreenModel.h"
 #include "reports/TimeExportCsv.h"
 #include "reports/TimeReportPdf.h"
 #include "reports/TimeStatistics.h"
+
+#include "support/BenchStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +30,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ctime>
 
 using namespace tolm;
@@ -55,9 +65,9 @@ const ReportPeriod &year()
 
 // Projects in memory, newest first, with their sessions spread over the year; times as the store
 // reads them (UTC).
-const QList<ProjectPtr> &projects()
+QList<ProjectPtr> makeProjects()
 {
-    static const QList<ProjectPtr> list = [] {
+    {
         QRandomGenerator random(17);
         QList<ProjectPtr> all;
         const QDateTime start = year().start.toUTC();
@@ -82,13 +92,18 @@ const QList<ProjectPtr> &projects()
                 session->setNotes(QStringLiteral("poznámka %1, druhý záber").arg(i));
         }
         return all;
-    }();
+    }
+}
+
+const QList<ProjectPtr> &projects()
+{
+    static const QList<ProjectPtr> list = makeProjects();
     return list;
 }
 
-const QList<InvoicePtr> &documents()
+QList<InvoicePtr> makeDocuments()
 {
-    static const QList<InvoicePtr> list = [] {
+    {
         QList<InvoicePtr> all;
         for (int i = 0; i < kDocuments; ++i) {
             Invoice::Fields given;
@@ -106,7 +121,12 @@ const QList<InvoicePtr> &documents()
             all.prepend(document);
         }
         return all;
-    }();
+    }
+}
+
+const QList<InvoicePtr> &documents()
+{
+    static const QList<InvoicePtr> list = makeDocuments();
     return list;
 }
 
@@ -138,6 +158,106 @@ void BM_FinanceFigures(benchmark::State &state)
         benchmark::DoNotOptimize(financeFigures(documents(), year()));
 }
 BENCHMARK(BM_FinanceFigures)->Unit(benchmark::kMillisecond);
+
+double cpuMs();
+
+// The same year in a store file, as the application holds it.
+const QString &yearStorePath()
+{
+    static const QString path = bench::buildStore(QStringLiteral("reports.store"), [](ModelContext &store) {
+        for (const ProjectPtr &project : makeProjects())
+            store.insert(project);
+        for (const InvoicePtr &document : makeDocuments())
+            store.insert(document);
+    });
+    return path;
+}
+
+// The reports screen's model over that store, on the last evening of the year, showing "Rok".
+struct ReportsTab {
+    ReportsTab() : clock(year().end), settings(preferences, clock)
+    {
+        context = bench::openStore(yearStorePath());
+        model = std::make_unique<ReportsScreenModel>(ReportsScreenModel::Services{context.get(), &settings, &clock},
+                                                     calendar());
+        model->setRangeMode(2);
+        model->resetSelection();
+        sessions = context->fetch(Query<WorkSession>().limit(1000));
+        projects = context->fetch(Query<FCPProject>().limit(1000));
+    }
+    // Every figure the tab shows in any of its modes; the processor time of each part adds up in `parts`.
+    void recompute()
+    {
+        double t = cpuMs();
+        benchmark::DoNotOptimize(model->timeReport());
+        parts[0] += cpuMs() - t;
+        t = cpuMs();
+        benchmark::DoNotOptimize(model->jobRows());
+        parts[1] += cpuMs() - t;
+        t = cpuMs();
+        benchmark::DoNotOptimize(model->appRows());
+        parts[2] += cpuMs() - t;
+        t = cpuMs();
+        benchmark::DoNotOptimize(model->financeReport());
+        parts[3] += cpuMs() - t;
+    }
+    void report(benchmark::State &state)
+    {
+        const double n = double(state.iterations());
+        state.counters["time_ms"] = parts[0] / n;
+        state.counters["jobs_ms"] = parts[1] / n;
+        state.counters["apps_ms"] = parts[2] / n;
+        state.counters["finance_ms"] = parts[3] / n;
+        state.counters["goal_ms"] = 50;
+    }
+    double parts[4] = {};
+    FakeClock clock;
+    MemoryPreferences preferences;
+    AppSettings settings;
+    std::unique_ptr<ModelContext> context;
+    std::unique_ptr<ReportsScreenModel> model;
+    QList<SessionPtr> sessions;
+    QList<ProjectPtr> projects;
+};
+
+// The tracking engine extends a session and saves; the tab recomputes every figure.
+void BM_ReportsTabAfterSessionSaved(benchmark::State &state)
+{
+    ReportsTab tab;
+    tab.recompute();
+    std::fill(std::begin(tab.parts), std::end(tab.parts), 0.0);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const SessionPtr &session = tab.sessions[i++ % tab.sessions.size()];
+        session->setActiveDuration(session->activeDuration() + 2);
+        tab.context->save();
+        state.ResumeTiming();
+        tab.recompute();
+    }
+    tab.report(state);
+    state.counters["selected"] = double(tab.model->selectedIDs().size());
+}
+BENCHMARK(BM_ReportsTabAfterSessionSaved)->Unit(benchmark::kMillisecond);
+
+// A project is renamed; the tab reads the projects again and recomputes every figure.
+void BM_ReportsTabAfterProjectChanged(benchmark::State &state)
+{
+    ReportsTab tab;
+    tab.recompute();
+    std::fill(std::begin(tab.parts), std::end(tab.parts), 0.0);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ProjectPtr &project = tab.projects[i % tab.projects.size()];
+        project->setName(QStringLiteral("Premenovaný projekt %1").arg(i++));
+        tab.context->save();
+        state.ResumeTiming();
+        tab.recompute();
+    }
+    tab.report(state);
+}
+BENCHMARK(BM_ReportsTabAfterProjectChanged)->Unit(benchmark::kMillisecond);
 
 CsvExportFormat csvFormat()
 {

@@ -88,7 +88,7 @@
     <name>tolm::ClientRowView</name>
     <message>
         <source>%1 zákazok</source>
-        <translation>%1 commesse</translation>
+        <translation>Commesse: %1</translation>
     </message>
     <message>
         <source>neuhradené: </source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>IČO</source>
-        <translation>CNPJ / ID da empresa</translation>
+        <translation>ID da empresa</translation>
     </message>
     <message>
         <source>DIČ</source>
@@ -88,7 +88,7 @@
     <name>tolm::ClientRowView</name>
     <message>
         <source>%1 zákazok</source>
-        <translation>%1 trabalhos</translation>
+        <translation>Trabalhos: %1</translation>
     </message>
     <message>
         <source>neuhradené: </source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>IČO</source>
-        <translation>CNPJ / ID da empresa</translation>
+        <translation>ID da empresa</translation>
     </message>
     <message>
         <source>DIČ</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>IČO</source>
-        <translation>CNPJ / ID da empresa</translation>
+        <translation>ID da empresa</translation>
     </message>
     <message>
         <source>DIČ</source>

@@ -193,11 +193,11 @@
     </message>
     <message>
         <source>Dátum splatnosti</source>
-        <translation>Срок оплаты</translation>
+        <translation>Оплатить до</translation>
     </message>
     <message>
         <source>Splatnosť (dni)</source>
-        <translation>Отсрочка (дни)</translation>
+        <translation>Срок оплаты (дни)</translation>
     </message>
     <message>
         <source>Spôsob dodania</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Splatnosť (dni)</source>
-        <translation>Отсрочка (дни)</translation>
+        <translation>Срок оплаты (дни)</translation>
     </message>
     <message>
         <source>Spôsob platby</source>

@@ -62,7 +62,7 @@
         <source>email_reminder_body</source>
         <translation>お世話になっております。
 
-書類 %1 のお支払い期日から %2 %3 が経過しましたが、まだご入金を確認できておりません。ご請求額: %4
+書類 %1 のお支払い期日から %2%3が経過しましたが、まだご入金を確認できておりません。ご請求額: %4
 
 数日以内にお支払いいただけますようお願い申し上げます。すでにお支払いいただいている場合は、本メールは破棄してください。
 
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>dňa</source>
-        <translation>日付</translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Vymazať doklad %1?</source>

@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>dňa</source>
-        <translation>от</translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Vymazať doklad %1?</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Spusti Final Cut Pro a otvor projekt</source>
-        <translation>Abre Final Cut Pro y un proyecto</translation>
+        <translation>Inicia Final Cut Pro y abre un proyecto</translation>
     </message>
     <message>
         <source>alebo vytvor projekt manuálne cez +</source>

@@ -5,15 +5,15 @@
     <name>AppLanguage</name>
     <message>
         <source>Podľa systému</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa o idioma do sistema. Altere para usar outro idioma.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
-        <translation type="unfinished"></translation>
+        <translation>A alteração terá efeito após reiniciar o aplicativo.</translation>
     </message>
 </context>
 <context>
@@ -106,104 +106,104 @@
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Sledovanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento</translation>
     </message>
     <message>
         <source>Fakturácia</source>
-        <translation type="unfinished"></translation>
+        <translation>Faturamento</translation>
     </message>
     <message>
         <source>Zálohy</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta anual</translation>
     </message>
     <message>
         <source>goal_show_bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a barra da meta na janela principal</translation>
     </message>
     <message>
         <source>goal_annual_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta anual de receita</translation>
     </message>
     <message>
         <source>goal_exclude_vat</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar a receita sem IVA</translation>
     </message>
     <message>
         <source>goal_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>A barra mostra quanto da meta deste ano as suas faturas já alcançaram.</translation>
     </message>
 </context>
 <context>
     <name>tolm::GeneralTabView</name>
     <message>
         <source>Jazyk aplikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do aplicativo</translation>
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Reštartovať</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Systém</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o tempo ao lado do ícone da bandeja</translation>
     </message>
     <message>
         <source>Notifikácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Upozornenie na nepomenovaný projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de projeto sem nome</translation>
     </message>
     <message>
         <source>Ak pracuješ viac ako 20 sekúnd na projekte s názvom Untitled alebo New File, zobrazí sa upozornenie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você trabalhar mais de 20 segundos em um projeto chamado Untitled ou New File, aparecerá um aviso.</translation>
     </message>
     <message>
         <source>Automatické spúšťanie sa nepodarilo zmeniť: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a inicialização automática: %1</translation>
     </message>
     <message>
         <source>Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne; zvolený jazyk sa použije pri ďalšom spustení.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o Tolm (%1). Feche-o e abra-o manualmente; o idioma escolhido será usado na próxima inicialização.</translation>
     </message>
 </context>
 <context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do Tolm</translation>
     </message>
 </context>
 </TS>

@@ -222,7 +222,7 @@ Apri la finestra principale con il pulsante qui sotto, con la scorciatoia Super+
     <name>tolm::OnboardingWindow</name>
     <message>
         <source>Vitaj v Tolm</source>
-        <translation>Benvenuto in Tolm</translation>
+        <translation>Ti diamo il benvenuto in Tolm</translation>
     </message>
     <message>
         <source>← Späť</source>

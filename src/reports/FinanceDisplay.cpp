@@ -57,7 +57,8 @@ QString FinanceTexts::dueDateText(const QDateTime &due, const ReportCalendar &ca
     return locale.toString(calendar.dateOf(due), QStringLiteral("d. MMM yyyy"));
 }
 
-UnpaidRowContent FinanceTexts::unpaidRow(const Invoice &document, bool overdue, const QDateTime &now,
+UnpaidRowContent FinanceTexts::unpaidRow(const Invoice &document, const Invoice::PlainAmounts &amounts, bool overdue,
+                                         const QDateTime &now,
                                          const ReportCalendar &calendar, const QString &symbol,
                                          CurrencySymbolPosition position, const QLocale &locale)
 {
@@ -74,7 +75,6 @@ UnpaidRowContent FinanceTexts::unpaidRow(const Invoice &document, bool overdue, 
         if (days <= 7)
             row.dueSoonText = tr("(za %n dní)", nullptr, int(days));
     }
-    const Invoice::PlainAmounts amounts = document.plainAmounts();
     row.amountText = formatMoney(symbol, 2, amounts.net + amounts.vat, position);
     if (document.isVatPayer() && amounts.vat > 0)
         row.vatText = tr("+ %1 DPH").arg(formatMoney(symbol, 2, amounts.vat, position));

@@ -50,7 +50,9 @@ public:
     // The due date as "d. MMM yyyy" in the locale ("5. mar 2025").
     static QString dueDateText(const QDateTime &due, const ReportCalendar &calendar, const QLocale &locale = QLocale());
 
-    static UnpaidRowContent unpaidRow(const Invoice &document, bool overdue, const QDateTime &now,
+    // `amounts` are the document's own (Invoice::plainAmounts).
+    static UnpaidRowContent unpaidRow(const Invoice &document, const Invoice::PlainAmounts &amounts, bool overdue,
+                                      const QDateTime &now,
                                       const ReportCalendar &calendar, const QString &symbol,
                                       CurrencySymbolPosition position, const QLocale &locale = QLocale());
 };

@@ -1,7 +1,5 @@
 #include "reports/FinanceFigures.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace tolm {
@@ -56,26 +54,19 @@ DocumentSums documentSums(const QList<InvoicePtr> &documents)
     return sums;
 }
 
-FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period)
+FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                              const DocumentAmounts &amounts)
 {
     FinanceFigures figures;
     figures.invoicesInRange = invoicesInRange(documents, period);
     figures.allUnpaidInvoices = allUnpaidInvoices(documents);
-    // A document in both lists is read once.
-    QHash<const Invoice *, Invoice::PlainAmounts> amounts;
-    const auto amountsOf = [&amounts](const InvoicePtr &document) {
-        auto found = amounts.find(document.get());
-        if (found == amounts.end())
-            found = amounts.insert(document.get(), document->plainAmounts());
-        return *found;
-    };
     for (const InvoicePtr &document : std::as_const(figures.invoicesInRange)) {
-        const Invoice::PlainAmounts documentAmounts = amountsOf(document);
+        const Invoice::PlainAmounts documentAmounts = amounts.of(*document);
         add(figures.invoiced, documentAmounts);
         (document->isPaid() ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
     }
     for (const InvoicePtr &document : std::as_const(figures.allUnpaidInvoices))
-        add(figures.allUnpaid, amountsOf(document));
+        add(figures.allUnpaid, amounts.of(*document));
     return figures;
 }
 

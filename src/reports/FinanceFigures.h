@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Invoice.h"
+#include "reports/DocumentAmounts.h"
 #include "reports/ReportPeriod.h"
 
 #include <QList>
@@ -32,7 +33,8 @@ struct FinanceFigures {
     DocumentSums allUnpaid; // over allUnpaidInvoices
 };
 
-// `documents` in the store's order (newest created first).
-FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period);
+// `documents` in the store's order (newest created first); each document's amounts through `amounts`.
+FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                              const DocumentAmounts &amounts = DocumentAmounts());
 
 } // namespace tolm

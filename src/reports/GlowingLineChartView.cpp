@@ -29,7 +29,7 @@ GlowingLineChartView::GlowingLineChartView(const QColor &lineColor, const QColor
                                            const QColor &glowColor2, QWidget *parent)
     : ReportChartView(parent), m_lineColor(lineColor), m_x(addMarkAxis(Qt::AlignBottom, 9)),
       m_y(addMarkAxis(Qt::AlignLeft, 9)), m_areaTop(new QLineSeries(this)), m_area(new QAreaSeries(m_areaTop)),
-      m_line(new QLineSeries(this)), m_markerGlow(new QScatterSeries(this)), m_markers(new QScatterSeries(this))
+      m_line(new QLineSeries(this)), m_markers(new QScatterSeries(this))
 {
     // Room on the right for the last day's label, which stands centred on the chart's edge.
     m_chart->setMargins(QMargins(0, 6, 20, 0));
@@ -55,17 +55,8 @@ GlowingLineChartView::GlowingLineChartView(const QColor &lineColor, const QColor
             addLine(new QLineSeries(this), glows[i], kLineWidth + 2 * kGlowSpreads[i], m_x, m_y)));
     addLine(m_line, lineColor, kLineWidth, m_x, m_y);
 
-    for (QScatterSeries *markers : {m_markerGlow, m_markers}) {
-        markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        markers->setPen(Qt::NoPen);
-        m_chart->addSeries(markers);
-        markers->attachAxis(m_x);
-        markers->attachAxis(m_y);
-    }
-    m_markerGlow->setColor(withAlpha(glowColor, 0.45));
-    m_markerGlow->setMarkerSize(14);
-    m_markers->setColor(lineColor);
-    m_markers->setMarkerSize(7);
+    // Day markers with a glow of their own (symbol 22, shadow at 0.9 reaching 4 points).
+    addGlowingPoints(m_markers, lineColor, 7, withAlpha(glowColor, 0.9), 4, m_x, m_y);
 
     setPoints({}, 1);
 }
@@ -96,7 +87,6 @@ void GlowingLineChartView::setPoints(const QList<DayPoint> &points, int daysCoun
     for (QLineSeries *glow : std::as_const(m_glows))
         glow->replace(curve);
     m_line->replace(curve);
-    m_markerGlow->replace(marked);
     m_markers->replace(marked);
 
     const qsizetype count = points.size();

@@ -36,7 +36,6 @@ private:
     QAreaSeries *m_area;
     QList<QLineSeries *> m_glows;
     QLineSeries *m_line;
-    QScatterSeries *m_markerGlow;
     QScatterSeries *m_markers;
     double m_upper = 1.15;
     Qt::DayOfWeek m_firstDayOfWeek = Qt::Monday;

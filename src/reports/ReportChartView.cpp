@@ -5,7 +5,13 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QPainter>
+#include <QtMath>
+#include <QRadialGradient>
+#include <QScatterSeries>
 #include <QXYSeries>
+
+#include <cmath>
 
 namespace tolm {
 
@@ -85,6 +91,49 @@ QXYSeries *ReportChartView::addLine(QXYSeries *series, const QColor &colour, qre
         pen.setDashPattern({1e7, 1});
     }
     series->setPen(pen);
+    m_chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return series;
+}
+
+QScatterSeries *ReportChartView::addGlowingPoints(QScatterSeries *series, const QColor &colour, qreal diameter,
+                                                  QColor glow, qreal glowRadius, QAbstractAxis *x, QAbstractAxis *y)
+{
+    // The marker is an image, drawn at twice its size so that it stays sharp on scaled screens.
+    constexpr qreal kScale = 2;
+    const qreal size = diameter + 2 * glowRadius;
+    QImage image(QSize(qCeil(size * kScale), qCeil(size * kScale)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kScale, kScale);
+        const QPointF centre(size / 2, size / 2);
+        // A shadow without offset: full strength under the dot, then a bell-shaped fall to nothing.
+        QRadialGradient halo(centre, size / 2);
+        const qreal rim = diameter / size;
+        const qreal alpha = glow.alphaF();
+        halo.setColorAt(0, glow);
+        halo.setColorAt(rim, glow);
+        for (int step = 1; step <= 6; ++step) {
+            const qreal t = step / 6.0;
+            glow.setAlphaF(float(alpha * std::exp(-4.5 * t * t)));
+            halo.setColorAt(rim + (1 - rim) * t, glow);
+        }
+        glow.setAlphaF(0);
+        halo.setColorAt(1, glow);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(halo);
+        painter.drawEllipse(centre, size / 2, size / 2);
+        painter.setBrush(colour);
+        painter.drawEllipse(centre, diameter / 2, diameter / 2);
+    }
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(size);
+    series->setLightMarker(image);
+    series->setPen(Qt::NoPen);
+    series->setColor(colour);
     m_chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);

@@ -6,6 +6,7 @@
 
 class QCategoryAxis;
 class QAbstractAxis;
+class QScatterSeries;
 class QXYSeries;
 
 namespace tolm {
@@ -31,6 +32,10 @@ protected:
     static void styleAxis(QAbstractAxis *axis, int labelPixelSize, bool grid);
     // A line of the chart: its colour, width and round ends; added to the chart and both axes.
     QXYSeries *addLine(QXYSeries *series, const QColor &colour, qreal width, QAbstractAxis *x, QAbstractAxis *y);
+    // Point markers: a dot `diameter` wide in `colour` inside a soft halo of `glow` (its opacity at the
+    // dot's rim) that fades out over `glowRadius`; added to the chart and both axes.
+    QScatterSeries *addGlowingPoints(QScatterSeries *series, const QColor &colour, qreal diameter, QColor glow,
+                                     qreal glowRadius, QAbstractAxis *x, QAbstractAxis *y);
 
     QChart *m_chart;
 };

@@ -40,6 +40,16 @@ void ReportSelectionDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         ReportGroupHeaderRow::paint(*painter, option.rect, *row, hovered, pixelRatio(option));
         break;
     case SelectionRow::Kind::Project:
+        if (row->dimmed && m_inactiveReveal < 1) {
+            // Part of the way in: the row's top part, fading in.
+            painter->save();
+            painter->setClipRect(option.rect);
+            painter->setOpacity(m_inactiveReveal);
+            const QRect full(option.rect.topLeft(), QSize(option.rect.width(), ReportProjectRow::height()));
+            ReportProjectRow::paint(*painter, full, *row, hovered, pixelRatio(option));
+            painter->restore();
+            break;
+        }
         ReportProjectRow::paint(*painter, option.rect, *row, hovered, pixelRatio(option));
         break;
     case SelectionRow::Kind::InactiveToggle:
@@ -57,6 +67,8 @@ QSize ReportSelectionDelegate::sizeHint(const QStyleOptionViewItem &, const QMod
     case SelectionRow::Kind::Job:
         return {200, ReportGroupHeaderRow::height()};
     case SelectionRow::Kind::Project:
+        if (row->dimmed)
+            return {200, qRound(ReportProjectRow::height() * m_inactiveReveal)};
         return {200, ReportProjectRow::height()};
     case SelectionRow::Kind::InactiveToggle:
         return {200, ReportInactiveToggleRow::height()};

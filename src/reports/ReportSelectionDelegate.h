@@ -20,11 +20,19 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
+    // How far the inactive projects are shown while their section opens or closes: 0 folded away, 1 in
+    // full (their rows grow and fade in with it).
+    void setInactiveReveal(qreal reveal) { m_inactiveReveal = reveal; }
+    qreal inactiveReveal() const { return m_inactiveReveal; }
+
 signals:
     void projectToggled(const QUuid &id);
     void groupToggled(const QString &jobName);
     void groupExpandToggled(const QString &jobName);
     void inactiveToggled();
+
+private:
+    qreal m_inactiveReveal = 1;
 };
 
 } // namespace tolm

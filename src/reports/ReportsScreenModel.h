@@ -5,6 +5,7 @@
 #include "model/Invoice.h"
 #include "model/Record.h"
 #include "reports/Breakdown.h"
+#include "reports/DocumentAmounts.h"
 #include "reports/ExportRequest.h"
 #include "reports/FinanceDisplay.h"
 #include "reports/PeriodActivity.h"
@@ -151,6 +152,8 @@ private:
     mutable QList<InvoicePtr> m_invoices;
     mutable bool m_projectsRead = false;
     mutable bool m_invoicesRead = false;
+    // The documents' amounts, kept until the documents change.
+    DocumentAmounts m_amounts;
 };
 
 } // namespace tolm

@@ -22,7 +22,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace tolm {
 
@@ -196,10 +199,50 @@ QWidget *ReportsView::makeTimePage()
     connect(m_delegate, &ReportSelectionDelegate::groupToggled, &m_model, &ReportsScreenModel::toggleGroupSelection);
     connect(m_delegate, &ReportSelectionDelegate::groupExpandToggled, &m_model,
             &ReportsScreenModel::toggleGroupExpanded);
-    connect(m_delegate, &ReportSelectionDelegate::inactiveToggled, &m_model,
-            &ReportsScreenModel::toggleInactiveSection);
+    connect(m_delegate, &ReportSelectionDelegate::inactiveToggled, this, &ReportsView::toggleInactiveSection);
+
+    // The inactive projects slide open and closed (0.2 s, eased at both ends). Closing keeps their
+    // rows until they have folded away.
+    m_inactiveMotion = new QVariantAnimation(this);
+    m_inactiveMotion->setDuration(200);
+    m_inactiveMotion->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_inactiveMotion, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { revealInactive(value.toReal()); });
+    connect(m_inactiveMotion, &QVariantAnimation::finished, this, [this] {
+        if (std::exchange(m_closingInactive, false) && m_model.showInactive())
+            m_model.toggleInactiveSection();
+        revealInactive(1);
+    });
     connect(m_summary, &ReportSummaryBar::exportRequested, this, &ReportsView::exportSelection);
     return page;
+}
+
+void ReportsView::toggleInactiveSection()
+{
+    const qreal from = m_inactiveMotion->state() == QAbstractAnimation::Running ? m_delegate->inactiveReveal()
+                       : m_model.showInactive()                                 ? 1.0
+                                                                                : 0.0;
+    m_inactiveMotion->stop();
+    const bool opening = !m_model.showInactive() || m_closingInactive;
+    m_closingInactive = !opening;
+    if (!m_model.showInactive())
+        m_model.toggleInactiveSection();
+    revealInactive(from);
+    m_inactiveMotion->setStartValue(from);
+    m_inactiveMotion->setEndValue(opening ? 1.0 : 0.0);
+    m_inactiveMotion->start();
+}
+
+void ReportsView::revealInactive(qreal reveal)
+{
+    m_delegate->setInactiveReveal(reveal);
+    m_list->doItemsLayout();
+    m_list->viewport()->update();
+}
+
+bool ReportsView::isMovingInactiveSection() const
+{
+    return m_inactiveMotion->state() == QAbstractAnimation::Running;
 }
 
 void ReportsView::showEvent(QShowEvent *event)

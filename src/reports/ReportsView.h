@@ -9,6 +9,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
+class QVariantAnimation;
 
 namespace tolm {
 
@@ -50,6 +51,8 @@ public:
     BreakdownView *jobsView() const { return m_jobs; }
     BreakdownView *appsView() const { return m_apps; }
     QWidget *currentContent() const;
+    // True while the section of inactive projects opens or closes.
+    bool isMovingInactiveSection() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,6 +62,8 @@ private:
     void refresh();
     void showTimeReport();
     void exportSelection();
+    void toggleInactiveSection();
+    void revealInactive(qreal reveal);
 
     ReportsScreenModel m_model;
     SegmentedPickerWidget *m_modePicker;
@@ -79,6 +84,8 @@ private:
     FinanceModeView *m_finance;
     BreakdownView *m_jobs;
     BreakdownView *m_apps;
+    QVariantAnimation *m_inactiveMotion;
+    bool m_closingInactive = false;
     bool m_refreshing = false;
 };
 

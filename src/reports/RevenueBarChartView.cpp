@@ -38,7 +38,7 @@ RevenueBarChartView::RevenueBarChartView(const QColor &curveColor, QWidget *pare
     : ReportChartView(parent), m_x(new QBarCategoryAxis(this)), m_y(addMarkAxis(Qt::AlignLeft, 9)),
       m_bars(new QStackedBarSeries(this)), m_paid(new QBarSet(tr("Uhradené"), this)),
       m_unpaid(new QBarSet(tr("Neuhradené"), this)), m_glow(new QLineSeries(this)), m_line(new QLineSeries(this)),
-      m_pointGlow(new QScatterSeries(this)), m_points(new QScatterSeries(this))
+      m_points(new QScatterSeries(this))
 {
     setMinimumHeight(140);
     setMaximumHeight(140);
@@ -58,17 +58,8 @@ RevenueBarChartView::RevenueBarChartView(const QColor &curveColor, QWidget *pare
 
     addLine(m_glow, withAlpha(curveColor, 0.2), 2.2 + 2 * 4, m_x, m_y);
     addLine(m_line, curveColor, 2.2, m_x, m_y);
-    for (QScatterSeries *points : {m_pointGlow, m_points}) {
-        points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        points->setPen(Qt::NoPen);
-        m_chart->addSeries(points);
-        points->attachAxis(m_x);
-        points->attachAxis(m_y);
-    }
-    m_pointGlow->setColor(withAlpha(curveColor, 0.35));
-    m_pointGlow->setMarkerSize(12);
-    m_points->setColor(curveColor);
-    m_points->setMarkerSize(6);
+    // The total's points (symbol 24, shadow at 0.6 reaching 3 points).
+    addGlowingPoints(m_points, curveColor, 6, withAlpha(curveColor, 0.6), 3, m_x, m_y);
 }
 
 void RevenueBarChartView::setBuckets(const QList<RevenueBucket> &buckets, const QString &currencySymbol,
@@ -97,7 +88,6 @@ void RevenueBarChartView::setBuckets(const QList<RevenueBucket> &buckets, const 
     const QList<QPointF> curve = splinePolyline(totals, 12, 0.0);
     m_glow->replace(curve);
     m_line->replace(curve);
-    m_pointGlow->replace(totals);
     m_points->replace(totals);
 
     // Room above the highest bar for the line's dots and glow.

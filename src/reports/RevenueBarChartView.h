@@ -41,7 +41,6 @@ private:
     QBarSet *m_unpaid;
     QLineSeries *m_glow;
     QLineSeries *m_line;
-    QScatterSeries *m_pointGlow;
     QScatterSeries *m_points;
 };
 

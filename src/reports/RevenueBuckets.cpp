@@ -80,7 +80,8 @@ QString bucketId(const QDateTime &start)
 }
 
 QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int daysInRange, const QDateTime &start,
-                                    const QDateTime &end, const ReportCalendar &calendar)
+                                    const QDateTime &end, const ReportCalendar &calendar,
+                                    const DocumentAmounts &amounts)
 {
     QList<RevenueBucket> buckets;
     const BucketKind kind = bucketKind(daysInRange);
@@ -97,9 +98,9 @@ QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int days
     QHash<qint64, Sums> sums;
     for (const InvoicePtr &document : documents) {
         const qint64 key = bucketStart(document->issueDate(), kind, calendar).toMSecsSinceEpoch();
-        const Invoice::PlainAmounts amounts = document->plainAmounts();
+        const Invoice::PlainAmounts documentAmounts = amounts.of(*document);
         Sums &bucket = sums[key];
-        (document->isPaid() ? bucket.paid : bucket.unpaid) += amounts.net + amounts.vat;
+        (document->isPaid() ? bucket.paid : bucket.unpaid) += documentAmounts.net + documentAmounts.vat;
     }
 
     QDateTime current = first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Invoice.h"
+#include "reports/DocumentAmounts.h"
 #include "reports/ReportCalendar.h"
 
 #include <QDateTime>
@@ -38,6 +39,7 @@ struct RevenueBucket {
 // order; documents issued outside them are left out. None when the first bucket starts after the
 // last. Gross amounts are added as plain numbers, whatever each document's currency.
 QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int daysInRange, const QDateTime &start,
-                                    const QDateTime &end, const ReportCalendar &calendar = ReportCalendar::current());
+                                    const QDateTime &end, const ReportCalendar &calendar = ReportCalendar::current(),
+                                    const DocumentAmounts &amounts = DocumentAmounts());
 
 } // namespace tolm

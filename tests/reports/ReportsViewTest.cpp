@@ -201,11 +201,33 @@ TEST_F(ReportsViewTest, CardsListAndSelectionFollowTheUser)
     EXPECT_FALSE(view->summaryBar()->exportButton()->isEnabled());
 
     // An inactive project can be selected; it adds nothing but counts.
+    // The section slides open: its rows are there at once and grow to their full height.
     clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
     EXPECT_TRUE(titles(*view).contains(QStringLiteral("Starý")));
+    const auto rowHeight = [&] {
+        return view->selectionList()->visualRect(view->selectionRows()->index(rowOf(*view, QStringLiteral("Starý")))).height();
+    };
+    EXPECT_TRUE(view->isMovingInactiveSection());
+    EXPECT_LT(rowHeight(), 10);
+    QTRY_VERIFY(!view->isMovingInactiveSection());
+    EXPECT_EQ(rowHeight(), view->selectionList()->visualRect(view->selectionRows()->index(rowOf(*view, QStringLiteral("Klip")))).height());
     clickRow(*view, QStringLiteral("Starý"));
     EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 1"));
     EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("0m"));
+
+    // Closing keeps the rows until they have folded away; a click while it closes opens it again.
+    clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
+    EXPECT_TRUE(titles(*view).contains(QStringLiteral("Starý")));
+    QTRY_VERIFY(!view->isMovingInactiveSection());
+    EXPECT_FALSE(titles(*view).contains(QStringLiteral("Starý")));
+    EXPECT_FALSE(view->model().showInactive());
+    clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
+    QTRY_VERIFY(!view->isMovingInactiveSection());
+    clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
+    clickRow(*view, QStringLiteral("Bez aktivity v období (1)"));
+    QTRY_VERIFY(!view->isMovingInactiveSection());
+    EXPECT_TRUE(view->model().showInactive());
+    EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 1")) << "folding keeps the selection";
 
     // Folding a job hides its projects and survives a change of period, which selects anew.
     clickRow(*view, QStringLiteral("Kaviareň"), Spot::Name);
