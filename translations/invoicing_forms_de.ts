@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation>Name / Ansprechpartner</translation>
+        <translation>Name / Kontakt</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation>Name / Ansprechpartner</translation>
+        <translation>Name / Kontakt</translation>
     </message>
     <message>
         <source>Telefón</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Spolu s DPH</source>
-        <translation>Gesamt inkl. MwSt.</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Pridať skupinu</source>

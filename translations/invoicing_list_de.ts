@@ -327,7 +327,7 @@ Mit freundlichen Grüßen</translation>
     </message>
     <message>
         <source>Spolu s DPH</source>
-        <translation>Gesamt inkl. MwSt.</translation>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>

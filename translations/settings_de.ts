@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
-        <translation>Erfasste Zeit neben dem Symbol in der Leiste anzeigen</translation>
+        <translation>Erfasste Zeit in der Leiste anzeigen</translation>
     </message>
     <message>
         <source>Notifikácie</source>

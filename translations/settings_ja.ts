@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>O aplikácii</source>
-        <translation>このアプリについて</translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
