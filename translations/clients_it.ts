@@ -2,14 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="sk">
 <context>
+    <name>tolm::AssignGroupsSheet</name>
+    <message>
+        <source>Priradiť zákazky ku klientovi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyber zákazky, ktoré patria klientovi %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tolm::ClientDetailView</name>
     <message>
         <source>Zákazky</source>
         <translation>Commesse</translation>
-    </message>
-    <message>
-        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
-        <translation>A questo cliente non è ancora assegnata nessuna commessa.</translation>
     </message>
     <message>
         <source>Vystaviť faktúru</source>
@@ -83,6 +98,105 @@
         <source>Zrušiť</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Priradiť zákazku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientFormView</name>
+    <message>
+        <source>Upraviť klienta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation type="unfinished">Dati di fatturazione</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation type="unfinished">N. registro imprese</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation type="unfinished">Codice fiscale</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation type="unfinished">Partita IVA</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation type="unfinished">IBAN</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poznámky...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientRowView</name>
@@ -146,10 +260,6 @@
         <translation>Nessun cliente</translation>
     </message>
     <message>
-        <source>Zatiaľ nie je uložený žiadny klient</source>
-        <translation>Non è ancora stato salvato nessun cliente</translation>
-    </message>
-    <message>
         <source>Skryť pohľadávky</source>
         <translation>Nascondi crediti</translation>
     </message>
@@ -208,6 +318,14 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pridaj klienta cez + a priraď mu zákazky</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

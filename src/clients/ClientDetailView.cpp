@@ -6,6 +6,7 @@
 #include "model/ModelContext.h"
 #include "projects/AppSourceBadge.h"
 #include "projects/ProjectSymbolWidget.h"
+#include "shell/LabelWidget.h"
 #include "shell/MainTabs.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
@@ -23,16 +24,6 @@
 namespace tolm {
 
 namespace {
-
-QLabel *makeLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 QLabel *makeSymbol(const char *name, const QColor &tint, int size, QWidget *parent)
 {
@@ -105,13 +96,21 @@ ClientDetailView::ClientDetailView(ModelContext &context, AppSettings &settings,
     jobsHeading->addWidget(makeLabel(tr("Zákazky"), style::font(style::Text::Headline, QFont::DemiBold),
                                      palette().color(QPalette::WindowText), this));
     jobsHeading->addStretch(1);
+    m_assign = new QPushButton(symbolIcon(projectSymbolResource(QStringLiteral("folder-badge-plus")), style::secondaryText()),
+                               tr("Priradiť zákazku"), this);
+    m_assign->setStyleSheet(style::borderedButtonCss());
+    m_assign->setCursor(Qt::PointingHandCursor);
+    connect(m_assign, &QPushButton::clicked, this, [this] { emit assignGroupsRequested(m_client); });
+    jobsHeading->addWidget(m_assign);
     column->addLayout(jobsHeading);
 
     const QList<ClientGroupSection> sections = clientGroupSections(*m_client, m_projects);
     if (sections.isEmpty()) {
-        auto *none = makeLabel(tr("Tento klient zatiaľ nemá priradené žiadne zákazky."),
+        auto *none = makeLabel(tr("Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie."),
                                style::font(style::Text::Subheadline), style::secondaryText(), this);
         none->setObjectName(QStringLiteral("noJobs"));
+        none->setWordWrap(true);
+        none->setContentsMargins(0, 8, 0, 8);
         column->addWidget(none);
     } else {
         auto *cards = new QVBoxLayout;
@@ -130,7 +129,8 @@ ClientDetailView::ClientDetailView(ModelContext &context, AppSettings &settings,
     m_issue = new QPushButton(symbolIcon(projectSymbolResource(QStringLiteral("doc-text-fill")), Qt::white), tr("Vystaviť faktúru"), this);
     m_issue->setStyleSheet(style::prominentButtonCss(true));
     m_issue->setMinimumWidth(200);
-    connect(m_issue, &QPushButton::clicked, this, &ClientDetailView::issueInvoice);
+    m_issue->setCursor(Qt::PointingHandCursor);
+    connect(m_issue, &QPushButton::clicked, this, [this] { emit issueInvoiceRequested(m_client); });
     auto *issueRow = new QHBoxLayout;
     issueRow->setContentsMargins(0, 8, 0, 0);
     issueRow->addStretch(1);
@@ -143,9 +143,18 @@ ClientDetailView::ClientDetailView(ModelContext &context, AppSettings &settings,
 QWidget *ClientDetailView::makeHeader()
 {
     auto *header = new QWidget(this);
-    auto *lines = new QVBoxLayout(header);
-    lines->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto *lines = new QVBoxLayout;
     lines->setSpacing(4);
+    row->addLayout(lines, 1);
+    m_edit = new QPushButton(symbolIcon(projectSymbolResource(QStringLiteral("pencil")), style::secondaryText()),
+                             tr("Upraviť"), header);
+    m_edit->setStyleSheet(style::borderedButtonCss());
+    m_edit->setCursor(Qt::PointingHandCursor);
+    connect(m_edit, &QPushButton::clicked, this, [this] { emit editRequested(m_client); });
+    row->addWidget(m_edit, 0, Qt::AlignTop);
     m_title = makeLabel(clientDisplayName(*m_client), style::font(style::Text::Title, QFont::Bold),
                         palette().color(QPalette::WindowText), header);
     m_title->setWordWrap(true);
@@ -308,7 +317,7 @@ void ClientDetailView::confirmRemoveGroup(const QString &groupName)
 {
     auto *box = new QMessageBox(QMessageBox::Question, tr("Odstrániť zákazku od klienta?"),
                                 tr("Projekty zostanú nedotknuté, len sa odpoja od tohto klienta."), QMessageBox::NoButton,
-                                this);
+                                window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *remove = box->addButton(tr("Odstrániť"), QMessageBox::DestructiveRole);
     box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
@@ -321,18 +330,6 @@ void ClientDetailView::confirmRemoveGroup(const QString &groupName)
     });
     m_message = box;
     box->open();
-}
-
-void ClientDetailView::issueInvoice()
-{
-    auto *form = NewInvoiceView::present(this, m_context, m_settings, {m_client->id()});
-    AppSettings *settings = &m_settings;
-    connect(form, &NewInvoiceView::documentCreated, form, [settings](const InvoicePtr &document) {
-        // The documents tab comes first; it then brings the new document into view.
-        settings->setSelectedTab(mainTabTag(MainTab::Invoices));
-        const QUuid id = document->id();
-        QTimer::singleShot(350, settings, [settings, id] { settings->setInvoiceToNavigate(id); });
-    });
 }
 
 } // namespace tolm

@@ -28,14 +28,21 @@ public:
 
     // Asks before removing a job from the client; "Odstrániť" removes it and saves.
     void confirmRemoveGroup(const QString &groupName);
-    // "Vystaviť faktúru": the new-document form for this client.
-    void issueInvoice();
 
     QLabel *titleLabel() const { return m_title; }
     // The value of a summary card by its title ("Celkový čas", "Celkový honorár", "Uhradené", "Neuhradené").
     QString cardValue(const QString &title) const;
+    QPushButton *editButton() const { return m_edit; }
+    QPushButton *assignButton() const { return m_assign; }
     QPushButton *issueButton() const { return m_issue; }
     QMessageBox *message() const { return m_message; }
+
+signals:
+    // "Upraviť", "Priradiť zákazku" and "Vystaviť faktúru": the sheets are opened by the client list,
+    // which outlives this screen (it is rebuilt on every change of the store).
+    void editRequested(const tolm::ClientPtr &client);
+    void assignGroupsRequested(const tolm::ClientPtr &client);
+    void issueInvoiceRequested(const tolm::ClientPtr &client);
 
 private:
     QWidget *makeHeader();
@@ -50,6 +57,8 @@ private:
     QList<ProjectPtr> m_projects;
     QLabel *m_title = nullptr;
     QHash<QString, QLabel *> m_cardValues;
+    QPushButton *m_edit = nullptr;
+    QPushButton *m_assign = nullptr;
     QPushButton *m_issue = nullptr;
     QPointer<QMessageBox> m_message;
 };

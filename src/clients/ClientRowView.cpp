@@ -2,6 +2,7 @@
 
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
+#include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
 #include "projects/ProjectSymbolWidget.h"
 #include "shell/SymbolIcon.h"
@@ -12,20 +13,6 @@
 #include <QVBoxLayout>
 
 namespace tolm {
-
-namespace {
-
-QLabel *makeLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-} // namespace
 
 ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &client, const QList<ProjectPtr> &allProjects,
                              bool showUnpaid, QWidget *parent)

@@ -143,4 +143,13 @@ QStringList withoutGroup(const QStringList &names, const QString &groupName)
     return result;
 }
 
+QStringList toggleGroup(const QStringList &names, const QString &groupName, bool wasAssigned)
+{
+    if (wasAssigned)
+        return withoutGroup(names, groupName);
+    if (groupName.isEmpty())
+        return names;
+    return names + QStringList{groupName};
+}
+
 } // namespace tolm

@@ -63,4 +63,8 @@ ClientFigures clientFigures(const QList<ProjectPtr> &projects);
 // The client's assigned jobs without any entry equal to `groupName`; the others keep their order.
 QStringList withoutGroup(const QStringList &names, const QString &groupName);
 
+// The client's jobs after a click on a job of the assignment sheet: without every entry equal to
+// `groupName` when it was assigned, else with it appended. A blank name is never assigned.
+QStringList toggleGroup(const QStringList &names, const QString &groupName, bool wasAssigned);
+
 } // namespace tolm

@@ -1,11 +1,15 @@
 #include "clients/ClientsView.h"
 
+#include "clients/AssignGroupsSheet.h"
 #include "clients/ClientDetailView.h"
+#include "clients/ClientFormView.h"
 #include "clients/ClientRowView.h"
 #include "model/AppSettings.h"
 #include "model/ModelContext.h"
 #include "model/Preferences.h"
 #include "model/StoreQueries.h"
+#include "invoicing/forms/NewInvoiceView.h"
+#include "shell/MainTabs.h"
 #include "projects/ContentUnavailableView.h"
 #include "projects/ProjectSymbolWidget.h"
 #include "projects/ProjectListSettings.h"
@@ -97,6 +101,13 @@ QWidget *ClientsView::makeSidebar()
     top->addWidget(title);
     top->addStretch(1);
 
+    m_newButton = makeToolButton(sidebar);
+    m_newButton->setIcon(symbolIcon(projectSymbolResource(QStringLiteral("plus")), style::secondaryText()));
+    m_newButton->setToolTip(tr("Nový klient"));
+    m_newButton->setAccessibleName(tr("Nový klient"));
+    connect(m_newButton, &QToolButton::clicked, this, &ClientsView::newClient);
+    top->addWidget(m_newButton);
+
     m_sortButton = makeToolButton(sidebar);
     m_sortButton->setIcon(symbolIcon(projectSymbolResource(QStringLiteral("arrow-up-arrow-down-circle")), style::secondaryText()));
     m_sortButton->setToolTip(tr("Zoradiť klientov"));
@@ -187,7 +198,7 @@ QWidget *ClientsView::makeSidebar()
     });
     m_listStack->addWidget(m_list);
     m_emptyList = new ContentUnavailableView(QStringLiteral("person-2"), tr("Žiadni klienti"),
-                                             tr("Zatiaľ nie je uložený žiadny klient"), m_listStack);
+                                             tr("Pridaj klienta cez + a priraď mu zákazky"), m_listStack);
     m_listStack->addWidget(m_emptyList);
     column->addWidget(m_listStack, 1);
     return sidebar;
@@ -210,9 +221,15 @@ void ClientsView::refresh()
     m_clients = clients;
     m_projects =
         m_context.fetch(Query<FCPProject>().orderBy(FCPProject::Column::createdAt, SortOrder::Descending));
-    // A client deleted elsewhere is no longer selected.
+    // A client deleted elsewhere is no longer selected, and no sheet stays open for it.
     if (m_selected && !m_clients.contains(m_selected))
         m_selected = nullptr;
+    closeSheetsOfDeletedClients();
+    m_groupNames = allGroupNames(m_projects, m_settings.preferences().textValue(
+                                                 QString::fromLatin1(ProjectListSettings::kCustomGroups),
+                                                 QStringLiteral("[]")));
+    if (m_assignSheet)
+        m_assignSheet->setGroupNames(m_groupNames);
 
     const Preferences &preferences = m_settings.preferences();
     const bool showUnpaid = ClientListPreferences::showUnpaid(preferences);
@@ -249,7 +266,7 @@ void ClientsView::refreshList()
         QString description;
         if (m_clients.isEmpty()) {
             title = tr("Žiadni klienti");
-            description = tr("Zatiaľ nie je uložený žiadny klient");
+            description = tr("Pridaj klienta cez + a priraď mu zákazky");
         } else if (m_search->text().isEmpty()) {
             title = tr("Všetci klienti sú skrytí");
             description = tr("Klikni na ikonu oka v toolbare pre zobrazenie");
@@ -284,6 +301,9 @@ void ClientsView::refreshDetail()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     m_detail = new ClientDetailView(m_context, m_settings, m_selected, m_projects);
+    connect(m_detail, &ClientDetailView::editRequested, this, &ClientsView::editClient);
+    connect(m_detail, &ClientDetailView::assignGroupsRequested, this, &ClientsView::assignGroups);
+    connect(m_detail, &ClientDetailView::issueInvoiceRequested, this, &ClientsView::issueInvoice);
     scroll->setWidget(m_detail);
     m_detailStack->addWidget(scroll);
     m_detailStack->setCurrentWidget(scroll);
@@ -344,9 +364,48 @@ void ClientsView::confirmDelete(const ClientPtr &client)
         }
         m_context.remove(client);
         m_context.save();
+        closeSheetsOfDeletedClients();
     });
     m_message = box;
     box->open();
+}
+
+void ClientsView::newClient()
+{
+    m_form = ClientFormView::present(this, m_context, ClientFormMode::newClient());
+}
+
+void ClientsView::editClient(const ClientPtr &client)
+{
+    m_form = ClientFormView::present(this, m_context, ClientFormMode::edit(client));
+}
+
+void ClientsView::assignGroups(const ClientPtr &client)
+{
+    m_assignSheet = AssignGroupsSheet::present(this, m_context, client, m_groupNames);
+}
+
+void ClientsView::issueInvoice(const ClientPtr &client)
+{
+    auto *form = NewInvoiceView::present(this, m_context, m_settings, {client->id()});
+    AppSettings *settings = &m_settings;
+    connect(form, &NewInvoiceView::documentCreated, form, [settings](const InvoicePtr &document) {
+        // The documents tab comes first; it then brings the new document into view.
+        settings->setSelectedTab(mainTabTag(MainTab::Invoices));
+        const QUuid id = document->id();
+        QTimer::singleShot(350, settings, [settings, id] { settings->setInvoiceToNavigate(id); });
+    });
+    m_invoiceForm = form;
+}
+
+void ClientsView::closeSheetsOfDeletedClients()
+{
+    const QList<ClientPtr> stored = m_context.fetch(Query<Client>());
+    const auto gone = [&stored](const ClientPtr &client) { return client && !stored.contains(client); };
+    if (m_form && gone(m_form->mode().client))
+        m_form->reject();
+    if (m_assignSheet && gone(m_assignSheet->client()))
+        m_assignSheet->reject();
 }
 
 } // namespace tolm

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "clients/AssignGroupsSheet.h"
 #include "clients/ClientDetailView.h"
+#include "clients/ClientFormView.h"
+#include "invoicing/forms/NewInvoiceView.h"
 #include "clients/ClientRules.h"
 
 #include <QPointer>
@@ -35,11 +38,23 @@ public:
 
     // The context menu's commands.
     void toggleHidden(const ClientPtr &client);
-    // Asks first; "Vymazať" deletes the client and clears a selection of it.
+    // Asks first; "Vymazať" deletes the client and clears a selection of it and any sheet open for it.
     void confirmDelete(const ClientPtr &client);
+
+    // The sheets, opened over the tab's window: "+" (a new client), the detail's "Upraviť",
+    // "Priradiť zákazku" and "Vystaviť faktúru". After a new document is stored the documents tab
+    // shows it.
+    void newClient();
+    void editClient(const ClientPtr &client);
+    void assignGroups(const ClientPtr &client);
+    void issueInvoice(const ClientPtr &client);
+
+    // Every known job name, offered by the assignment sheet.
+    const QStringList &groupNames() const { return m_groupNames; }
 
     QLineEdit *searchField() const { return m_search; }
     QListWidget *list() const { return m_list; }
+    QToolButton *newButton() const { return m_newButton; }
     QToolButton *sortButton() const { return m_sortButton; }
     QToolButton *unpaidButton() const { return m_unpaidButton; }
     QToolButton *hiddenButton() const { return m_hiddenButton; }
@@ -47,6 +62,10 @@ public:
     ClientDetailView *detail() const { return m_detail; }
     ContentUnavailableView *noSelection() const { return m_noSelection; }
     QMessageBox *message() const { return m_message; }
+    // The open sheets; null when closed.
+    ClientFormView *clientForm() const { return m_form; }
+    AssignGroupsSheet *assignSheet() const { return m_assignSheet; }
+    NewInvoiceView *invoiceForm() const { return m_invoiceForm; }
 
 private:
     QWidget *makeSidebar();
@@ -55,15 +74,18 @@ private:
     void refreshList();
     void refreshDetail();
     void showRowMenu(const QPoint &position);
+    void closeSheetsOfDeletedClients();
 
     ModelContext &m_context;
     AppSettings &m_settings;
     QList<ClientPtr> m_clients;
     QList<ProjectPtr> m_projects;
     QList<ClientPtr> m_listed;
+    QStringList m_groupNames;
     ClientPtr m_selected;
     QLineEdit *m_search = nullptr;
     QListWidget *m_list = nullptr;
+    QToolButton *m_newButton = nullptr;
     QToolButton *m_sortButton = nullptr;
     QToolButton *m_unpaidButton = nullptr;
     QToolButton *m_hiddenButton = nullptr;
@@ -73,6 +95,9 @@ private:
     ContentUnavailableView *m_noSelection = nullptr;
     QPointer<ClientDetailView> m_detail;
     QPointer<QMessageBox> m_message;
+    QPointer<ClientFormView> m_form;
+    QPointer<AssignGroupsSheet> m_assignSheet;
+    QPointer<NewInvoiceView> m_invoiceForm;
     bool m_refreshPending = false;
     bool m_syncingSelection = false;
 };

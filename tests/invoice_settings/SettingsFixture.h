@@ -3,6 +3,7 @@
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
 #include "platform/fake/FakeClock.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,18 +26,6 @@ namespace tolm::test {
 inline QString u(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// Types a text into the focused widget key by key, letters with accents too (QTest types only
-// what a US keyboard has).
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 // Replaces the text of a field by typing, as a user does.

@@ -59,16 +59,6 @@ protected:
     }
     ~DocumentForms() override { QLocale::setDefault(m_previousLocale); }
 
-    // Key presses that type `text` (QTest's key clicks take ASCII only).
-    static void typeText(QWidget *widget, const QString &text)
-    {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(widget, &release);
-        }
-    }
     // Replaces a field's text the way a user selects it and types over it.
     static void typeInto(QLineEdit *field, const QString &text)
     {

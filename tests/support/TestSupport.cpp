@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -76,6 +78,16 @@ QStringList capturedWarnings(const std::function<void()> &f)
     qInstallMessageHandler(previous);
     g_captured = outer;
     return captured;
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)

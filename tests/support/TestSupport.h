@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tolm::test {
 
 // The project's source folder.
@@ -25,6 +27,9 @@ bool haveProgram(const QString &program);
 QStringList capturedWarnings(const std::function<void()> &f);
 // A picture as the bytes of a PNG file (a logo or stamp as the user's file would hold it).
 QByteArray pngBytes(const QImage &image);
+// Types `text` into the widget key by key as a user does, letters with accents too (QTest's key
+// clicks take only what a US keyboard has).
+void typeText(QWidget *widget, const QString &text);
 // Runs the event loop until `condition` holds or `timeoutMs` has passed; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 

@@ -10,6 +10,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 static void initFormsQrc()
 {
     Q_INIT_RESOURCE(forms);
@@ -76,6 +79,17 @@ QScrollArea *formScrollArea(QWidget *parent, QVBoxLayout *&sections)
     sections->setSpacing(20);
     scroll->setWidget(content);
     return scroll;
+}
+
+void fitTextLines(QPlainTextEdit *editor, int fewest, int most)
+{
+    const int lines = std::clamp(
+        editor->document()->lineCount() > 0 ? static_cast<int>(std::ceil(editor->document()->size().height())) : 1,
+        fewest, most);
+    const int lineHeight = editor->fontMetrics().lineSpacing();
+    const QMargins margins = editor->contentsMargins();
+    editor->setFixedHeight(lines * lineHeight + margins.top() + margins.bottom() +
+                           2 * static_cast<int>(editor->document()->documentMargin()) + 2);
 }
 
 QPlainTextEdit *formNotesField(QWidget *parent)

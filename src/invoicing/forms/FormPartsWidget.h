@@ -35,6 +35,10 @@ QString formFieldCss(bool borderless = false);
 // The scrolling column of a form's sections (24 around, 20 between); `sections` receives its layout.
 QScrollArea *formScrollArea(QWidget *parent, QVBoxLayout *&sections);
 
+// Keeps a text editor between `fewest` and `most` lines high, growing as its text wraps; call it
+// whenever the text or the width changes.
+void fitTextLines(QPlainTextEdit *editor, int fewest, int most);
+
 // The notes field of the document forms.
 QPlainTextEdit *formNotesField(QWidget *parent);
 

@@ -109,18 +109,6 @@ void showChecked(QCheckBox *box, bool checked)
     }
 }
 
-// Keeps a text editor between one and three lines high, growing as its text wraps.
-void fitLines(QPlainTextEdit *editor)
-{
-    const int lines = std::clamp(
-        editor->document()->lineCount() > 0 ? static_cast<int>(std::ceil(editor->document()->size().height())) : 1, 1,
-        3);
-    const int lineHeight = editor->fontMetrics().lineSpacing();
-    const QMargins margins = editor->contentsMargins();
-    editor->setFixedHeight(lines * lineHeight + margins.top() + margins.bottom() +
-                           2 * static_cast<int>(editor->document()->documentMargin()) + 2);
-}
-
 QString fieldCss()
 {
     return QStringLiteral("QLineEdit, QPlainTextEdit, QSpinBox, QComboBox { border: 1px solid %1; border-radius: 5px; "
@@ -286,7 +274,7 @@ void InvoiceSettingsSheet::buildSellerSection(QWidget *parent)
     m_register->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_register, &QPlainTextEdit::textChanged, this, [this] {
         m_changes.set(m_settings.invoiceRegister, m_register->toPlainText());
-        fitLines(m_register);
+        fitTextLines(m_register, 1, 3);
     });
     section->addRow(column(
         parent, 4,
@@ -540,7 +528,7 @@ void InvoiceSettingsSheet::showStoredValues()
     FormSectionCard::setWarning(m_icoWarning, icoWarning(m_settings.invoiceICO()));
     FormSectionCard::setWarning(m_ibanWarning, ibanWarning(m_settings.invoiceIBAN()));
     showText(m_register, m_settings.invoiceRegister());
-    fitLines(m_register);
+    fitTextLines(m_register, 1, 3);
 
     const QColor accent = accentColorFromHex(m_settings.invoiceAccentColorHex());
     m_colorWell->setStyleSheet(
