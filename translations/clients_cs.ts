@@ -2,14 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>tolm::AssignGroupsSheet</name>
+    <message>
+        <source>Priradiť zákazky ku klientovi</source>
+        <translation>Přiřadit zakázky klientovi</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
+        <translation>Žádné zakázky. Nejprve vytvoř zakázky v okně Projekty.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Vyber zákazky, ktoré patria klientovi %1.</source>
+        <translation>Vyber zakázky, které patří klientovi %1.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::ClientDetailView</name>
     <message>
         <source>Zákazky</source>
         <translation>Zakázky</translation>
-    </message>
-    <message>
-        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
-        <translation>Tento klient zatím nemá přiřazené žádné zakázky.</translation>
     </message>
     <message>
         <source>Vystaviť faktúru</source>
@@ -83,6 +98,105 @@
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Priradiť zákazku</source>
+        <translation>Přiřadit zakázku</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
+        <translation>Žádné zakázky. Klikni nahoře na tlačítko Přiřadit zakázku.</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Upravit</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientFormView</name>
+    <message>
+        <source>Upraviť klienta</source>
+        <translation>Upravit klienta</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Nový klient</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation>Jméno / kontakt</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation>Fakturační údaje</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation>Ulice a číslo</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation>Stát</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>IČO</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>DIČ</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>IČ DPH</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>Poznámky...</source>
+        <translation>Poznámky…</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Vytvořit</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientRowView</name>
@@ -146,10 +260,6 @@
         <translation>Žádní klienti</translation>
     </message>
     <message>
-        <source>Zatiaľ nie je uložený žiadny klient</source>
-        <translation>Zatím není uložen žádný klient</translation>
-    </message>
-    <message>
         <source>Skryť pohľadávky</source>
         <translation>Skrýt pohledávky</translation>
     </message>
@@ -208,6 +318,14 @@
     <message>
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Nový klient</translation>
+    </message>
+    <message>
+        <source>Pridaj klienta cez + a priraď mu zákazky</source>
+        <translation>Přidej klienta přes + a přiřaď mu zakázky</translation>
     </message>
 </context>
 </TS>

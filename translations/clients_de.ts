@@ -2,14 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="sk">
 <context>
+    <name>tolm::AssignGroupsSheet</name>
+    <message>
+        <source>Priradiť zákazky ku klientovi</source>
+        <translation>Aufträge dem Kunden zuordnen</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
+        <translation>Keine Aufträge. Lege zuerst Aufträge im Fenster Projekte an.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Vyber zákazky, ktoré patria klientovi %1.</source>
+        <translation>Wähle die Aufträge, die zum Kunden %1 gehören.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::ClientDetailView</name>
     <message>
         <source>Zákazky</source>
         <translation>Aufträge</translation>
-    </message>
-    <message>
-        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
-        <translation>Diesem Kunden sind noch keine Aufträge zugeordnet.</translation>
     </message>
     <message>
         <source>Vystaviť faktúru</source>
@@ -83,6 +98,105 @@
         <source>Zrušiť</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Priradiť zákazku</source>
+        <translation>Auftrag zuordnen</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
+        <translation>Keine Aufträge. Klicke oben auf Auftrag zuordnen.</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientFormView</name>
+    <message>
+        <source>Upraviť klienta</source>
+        <translation>Kunden bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Neuer Kunde</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation>Name / Kontakt</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation>Rechnungsdaten</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation>Straße und Hausnummer</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Firmen-ID</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Poznámky...</source>
+        <translation>Notizen…</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Erstellen</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientRowView</name>
@@ -146,10 +260,6 @@
         <translation>Keine Kunden</translation>
     </message>
     <message>
-        <source>Zatiaľ nie je uložený žiadny klient</source>
-        <translation>Noch kein Kunde gespeichert</translation>
-    </message>
-    <message>
         <source>Skryť pohľadávky</source>
         <translation>Forderungen ausblenden</translation>
     </message>
@@ -208,6 +318,14 @@
     <message>
         <source>Zrušiť</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Neuer Kunde</translation>
+    </message>
+    <message>
+        <source>Pridaj klienta cez + a priraď mu zákazky</source>
+        <translation>Lege mit + einen Kunden an und ordne ihm Aufträge zu</translation>
     </message>
 </context>
 </TS>

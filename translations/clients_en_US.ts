@@ -2,14 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>tolm::AssignGroupsSheet</name>
+    <message>
+        <source>Priradiť zákazky ku klientovi</source>
+        <translation>Assign jobs to the client</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
+        <translation>No jobs. Create jobs in the Projects window first.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Vyber zákazky, ktoré patria klientovi %1.</source>
+        <translation>Choose the jobs that belong to the client %1.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::ClientDetailView</name>
     <message>
         <source>Zákazky</source>
         <translation>Jobs</translation>
-    </message>
-    <message>
-        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
-        <translation>No jobs are assigned to this client yet.</translation>
     </message>
     <message>
         <source>Vystaviť faktúru</source>
@@ -83,6 +98,105 @@
         <source>Zrušiť</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Priradiť zákazku</source>
+        <translation>Assign job</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
+        <translation>No jobs. Click the Assign job button above.</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientFormView</name>
+    <message>
+        <source>Upraviť klienta</source>
+        <translation>Edit client</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>New client</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation>Name / contact</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation>Billing details</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation>Street and number</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>ZIP/postal code</translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>Tax ID</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>VAT ID</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Poznámky...</source>
+        <translation>Notes...</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Create</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientRowView</name>
@@ -146,10 +260,6 @@
         <translation>No clients</translation>
     </message>
     <message>
-        <source>Zatiaľ nie je uložený žiadny klient</source>
-        <translation>No client has been saved yet</translation>
-    </message>
-    <message>
         <source>Skryť pohľadávky</source>
         <translation>Hide receivables</translation>
     </message>
@@ -208,6 +318,14 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>New client</translation>
+    </message>
+    <message>
+        <source>Pridaj klienta cez + a priraď mu zákazky</source>
+        <translation>Add a client with + and assign jobs to it</translation>
     </message>
 </context>
 </TS>

@@ -2,14 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="sk">
 <context>
+    <name>tolm::AssignGroupsSheet</name>
+    <message>
+        <source>Priradiť zákazky ku klientovi</source>
+        <translation>Associer des missions au client</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
+        <translation>Aucune mission. Créez d&apos;abord des missions dans la fenêtre Projets.</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Vyber zákazky, ktoré patria klientovi %1.</source>
+        <translation>Choisissez les missions qui appartiennent au client %1.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::ClientDetailView</name>
     <message>
         <source>Zákazky</source>
         <translation>Missions</translation>
-    </message>
-    <message>
-        <source>Tento klient zatiaľ nemá priradené žiadne zákazky.</source>
-        <translation>Aucune mission n&apos;est encore associée à ce client.</translation>
     </message>
     <message>
         <source>Vystaviť faktúru</source>
@@ -83,6 +98,105 @@
         <source>Zrušiť</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Priradiť zákazku</source>
+        <translation>Associer une mission</translation>
+    </message>
+    <message>
+        <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
+        <translation>Aucune mission. Cliquez sur le bouton Associer une mission ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ClientFormView</name>
+    <message>
+        <source>Upraviť klienta</source>
+        <translation>Modifier le client</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Meno / kontakt</source>
+        <translation>Nom / contact</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Fakturačné údaje</source>
+        <translation>Coordonnées de facturation</translation>
+    </message>
+    <message>
+        <source>Ulica a číslo</source>
+        <translation>Rue et numéro</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Štát</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>N° d&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>N° fiscal</translation>
+    </message>
+    <message>
+        <source>IČ DPH</source>
+        <translation>N° TVA</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Poznámky</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Poznámky...</source>
+        <translation>Notes…</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientRowView</name>
@@ -146,10 +260,6 @@
         <translation>Aucun client</translation>
     </message>
     <message>
-        <source>Zatiaľ nie je uložený žiadny klient</source>
-        <translation>Aucun client n&apos;a encore été enregistré</translation>
-    </message>
-    <message>
         <source>Skryť pohľadávky</source>
         <translation>Masquer les créances</translation>
     </message>
@@ -208,6 +318,14 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nový klient</source>
+        <translation>Nouveau client</translation>
+    </message>
+    <message>
+        <source>Pridaj klienta cez + a priraď mu zákazky</source>
+        <translation>Ajoutez un client avec + et associez-lui des missions</translation>
     </message>
 </context>
 </TS>

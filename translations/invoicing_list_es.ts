@@ -5,27 +5,27 @@
     <name>SmtpError</name>
     <message>
         <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El envío falló (código %1): %2</translation>
     </message>
     <message>
         <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP no está configurado. Configúralo en Ajustes → Correo.</translation>
     </message>
     <message>
         <source>Chýba heslo SMTP účtu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la contraseña de la cuenta SMTP.</translation>
     </message>
     <message>
         <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la contraseña de la cuenta SMTP del llavero: %1</translation>
     </message>
     <message>
         <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una única dirección de correo válida.</translation>
     </message>
     <message>
         <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección de servidor SMTP válida (Ajustes → Correo).</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@ Un saludo</translation>
     </message>
     <message>
         <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ El correo se envió a %1.</translation>
     </message>
 </context>
 <context>

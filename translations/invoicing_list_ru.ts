@@ -5,27 +5,27 @@
     <name>SmtpError</name>
     <message>
         <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить (код %1): %2</translation>
     </message>
     <message>
         <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP не настроен. Настройте его в разделе «Настройки → Почта».</translation>
     </message>
     <message>
         <source>Chýba heslo SMTP účtu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет пароля учётной записи SMTP.</translation>
     </message>
     <message>
         <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать пароль учётной записи SMTP из связки ключей: %1</translation>
     </message>
     <message>
         <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — это не один действительный адрес эл. почты.</translation>
     </message>
     <message>
         <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недействительный адрес SMTP-сервера (Настройки → Почта).</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Письмо отправлено на адрес %1.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>SessionEditing</name>
     <message>
         <source>beží</source>
-        <translation type="unfinished">en curso</translation>
+        <translation>en curso</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>SessionEditing</name>
     <message>
         <source>beží</source>
-        <translation type="unfinished">in corso</translation>
+        <translation>in corso</translation>
     </message>
 </context>
 <context>

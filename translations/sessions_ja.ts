@@ -5,7 +5,7 @@
     <name>SessionEditing</name>
     <message>
         <source>beží</source>
-        <translation type="unfinished">記録中</translation>
+        <translation>記録中</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>SessionEditing</name>
     <message>
         <source>beží</source>
-        <translation type="unfinished">em andamento</translation>
+        <translation>em andamento</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>SessionEditing</name>
     <message>
         <source>beží</source>
-        <translation type="unfinished">идёт</translation>
+        <translation>идёт</translation>
     </message>
 </context>
 <context>

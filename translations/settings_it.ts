@@ -20,11 +20,11 @@
     <name>BackupCatalog</name>
     <message>
         <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Prima dell&apos;aggiornamento  ·  %1</translation>
     </message>
     <message>
         <source>⚠️ Pred resetom  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Prima del ripristino  ·  %1</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@
     <name>BackupCatalog</name>
     <message>
         <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Antes da atualização  ·  %1</translation>
     </message>
     <message>
         <source>⚠️ Pred resetom  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Antes da redefinição  ·  %1</translation>
     </message>
 </context>
 <context>

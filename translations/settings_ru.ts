@@ -20,11 +20,11 @@
     <name>BackupCatalog</name>
     <message>
         <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Перед обновлением  ·  %1</translation>
     </message>
     <message>
         <source>⚠️ Pred resetom  ·  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Перед сбросом  ·  %1</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>UntitledNotification</name>
     <message>
         <source>Vypnúť upozornenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar avisos</translation>
     </message>
     <message>
         <source>Pomenuj a ulož si projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon nombre a tu proyecto y guárdalo</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>UntitledNotification</name>
     <message>
         <source>Vypnúť upozornenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva i promemoria</translation>
     </message>
     <message>
         <source>Pomenuj a ulož si projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al progetto e salvalo</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>UntitledNotification</name>
     <message>
         <source>Vypnúť upozornenia</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダーをオフにする</translation>
     </message>
     <message>
         <source>Pomenuj a ulož si projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトに名前を付けて保存してください</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>UntitledNotification</name>
     <message>
         <source>Vypnúť upozornenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar lembretes</translation>
     </message>
     <message>
         <source>Pomenuj a ulož si projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao projeto e salve-o</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>UntitledNotification</name>
     <message>
         <source>Vypnúť upozornenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить напоминания</translation>
     </message>
     <message>
         <source>Pomenuj a ulož si projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Назовите и сохраните проект</translation>
     </message>
 </context>
 </TS>
