@@ -141,7 +141,7 @@
     <name>tolm::ProjectDetailView</name>
     <message>
         <source>Zobraziť v správcovi súborov</source>
-        <translation>ファイルマネージャーで表示</translation>
+        <translation>ファイルマネージャで表示</translation>
     </message>
     <message>
         <source>Poznámky k projektu</source>
