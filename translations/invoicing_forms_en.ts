@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="sk">
+<TS version="2.1" language="en_GB" sourcelanguage="sk">
 <context>
     <name>BuyerTexts</name>
     <message>
@@ -401,15 +401,15 @@
     </message>
     <message>
         <source>IČO</source>
-        <translation>Company ID (IČO)</translation>
+        <translation>Company ID</translation>
     </message>
     <message>
         <source>DIČ</source>
-        <translation>Tax ID (DIČ)</translation>
+        <translation>Tax ID</translation>
     </message>
     <message>
         <source>IČ DPH</source>
-        <translation>VAT ID (IČ DPH)</translation>
+        <translation>VAT ID</translation>
     </message>
     <message>
         <source>IBAN</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Splatnosť (dni)</source>
-        <translation>Due in (days)</translation>
+        <translation>Payment term (days)</translation>
     </message>
     <message>
         <source>Spôsob platby</source>

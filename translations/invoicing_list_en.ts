@@ -1,6 +1,33 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="sk">
+<TS version="2.1" language="en_GB" sourcelanguage="sk">
+<context>
+    <name>SmtpError</name>
+    <message>
+        <source>Odosielanie zlyhalo (kód %1): %2</source>
+        <translation>Sending failed (code %1): %2</translation>
+    </message>
+    <message>
+        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
+        <translation>SMTP is not configured. Set it up in Settings → E-mail.</translation>
+    </message>
+    <message>
+        <source>Chýba heslo SMTP účtu.</source>
+        <translation>The SMTP account password is missing.</translation>
+    </message>
+    <message>
+        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
+        <translation>The SMTP account password could not be read from the keychain: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
+        <translation>“%1” is not a single valid e-mail address.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
+        <translation>“%1” is not a valid SMTP server address (Settings → E-mail).</translation>
+    </message>
+</context>
 <context>
     <name>keys</name>
     <message>
@@ -192,7 +219,7 @@ Kind regards</translation>
     </message>
     <message>
         <source>Položky dokladu sa nedajú zapísať.</source>
-        <translation>The document lines cannot be written.</translation>
+        <translation>The document&apos;s lines cannot be written.</translation>
     </message>
     <message>
         <source>Daňový doklad k zálohovej faktúre </source>
@@ -288,7 +315,7 @@ Kind regards</translation>
     </message>
     <message>
         <source>Cena bez DPH</source>
-        <translation>Price excl. VAT</translation>
+        <translation>Net price</translation>
     </message>
     <message>
         <source>DPH %</source>
@@ -296,7 +323,7 @@ Kind regards</translation>
     </message>
     <message>
         <source>Cena s DPH</source>
-        <translation>Price incl. VAT</translation>
+        <translation>Gross price</translation>
     </message>
     <message>
         <source>Spolu s DPH</source>
@@ -536,6 +563,10 @@ Kind regards</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>The e-mail could not be sent</translation>
+    </message>
+    <message>
+        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
+        <translation>✓ The e-mail was sent to %1.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>beží</source>
@@ -76,19 +76,19 @@
     <name>tolm::CalendarView</name>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -111,12 +111,12 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -348,4 +348,8 @@
         <translation>Zrušiť</translation>
     </message>
 </context>
-</TS>
+<context><name>SessionEditing</name><message>
+        <source>beží</source>
+        <translation type="unfinished">beží</translation>
+    </message>
+</context></TS>

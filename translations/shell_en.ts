@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="sk">
+<TS version="2.1" language="en_GB" sourcelanguage="sk">
 <context>
     <name>ActiveSession</name>
     <message>
@@ -52,6 +52,30 @@
     <message>
         <source>Ďalej →</source>
         <translation>Next →</translation>
+    </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Access to application windows</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm reads the name of the active project from the window of the application you are working in. For that it needs an X11 or XWayland session.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Launch at login</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Would you like Tolm to start automatically when your computer starts?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Set your standard hourly rate for working out your fees. You can also change it later for each project.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Siguiente →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Acceso a las ventanas de las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm lee el nombre del proyecto activo de la ventana de la aplicación en la que trabajas. Para ello necesita una sesión X11 o XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>¿Quieres que Tolm se inicie automáticamente al encender el ordenador?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Define tu tarifa por hora habitual para calcular tus honorarios. Más adelante puedes cambiarla para cada proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Avanti →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Accesso alle finestre delle applicazioni</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm legge il nome del progetto attivo dalla finestra dell&apos;applicazione in cui lavori. Per questo serve una sessione X11 o XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Vuoi che Tolm si avvii automaticamente all&apos;accensione del computer?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Tariffa oraria</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Imposta la tua tariffa oraria abituale per il calcolo dei compensi. Potrai cambiarla in seguito anche per ogni progetto.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>次へ →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>アプリケーションのウィンドウへのアクセス</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm は作業中のアプリケーションのウィンドウから、アクティブなプロジェクトの名前を読み取ります。そのために X11 または XWayland のセッションが必要です。</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>コンピュータの起動時に Tolm を自動的に起動しますか？</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>時給</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>報酬の計算に使う標準の時給を設定してください。あとからプロジェクトごとに変更することもできます。</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

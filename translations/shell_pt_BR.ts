@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Próximo →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Acesso às janelas dos aplicativos</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>O Tolm lê o nome do projeto ativo na janela do aplicativo em que você está trabalhando. Para isso, ele precisa de uma sessão X11 ou XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Início automático</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Quer que o Tolm seja aberto automaticamente ao ligar o computador?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Valor por hora</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Defina seu valor por hora padrão para calcular seus honorários. Você também pode alterá-lo depois para cada projeto.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

@@ -53,6 +53,30 @@
         <source>Ďalej →</source>
         <translation>Далее →</translation>
     </message>
+    <message>
+        <source>Prístup k oknám aplikácií</source>
+        <translation>Доступ к окнам приложений</translation>
+    </message>
+    <message>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <translation>Tolm считывает название активного проекта из окна приложения, в котором вы работаете. Для этого нужен сеанс X11 или XWayland.</translation>
+    </message>
+    <message>
+        <source>Automatické spustenie</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Chceš aby sa Tolm automaticky spustil pri štarte počítača?</source>
+        <translation>Запускать Tolm автоматически при включении компьютера?</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Почасовая ставка</translation>
+    </message>
+    <message>
+        <source>Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.</source>
+        <translation>Укажите свою обычную почасовую ставку для расчёта гонорара. Позже её можно изменить для каждого проекта отдельно.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNote</name>

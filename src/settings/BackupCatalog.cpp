@@ -3,6 +3,7 @@
 #include "invoicing/documents/DocumentDates.h"
 #include "settings/BackupLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,9 +21,9 @@ QString BackupItem::displayName() const
                          QLocale(QLocale::Slovak, QLocale::Slovakia).toString(date.toLocalTime().time(), QLocale::ShortFormat);
     const QString name = QFileInfo(url).fileName();
     if (name.contains(QLatin1String(backup::kPreUpdateLabel)))
-        return QStringLiteral("⚠️ Pred aktualizáciou  ·  ") + when;
+        return QCoreApplication::translate("BackupCatalog", "⚠️ Pred aktualizáciou  ·  %1").arg(when);
     if (name.contains(QLatin1String(backup::kBeforeResetLabel)))
-        return QStringLiteral("⚠️ Pred resetom  ·  ") + when;
+        return QCoreApplication::translate("BackupCatalog", "⚠️ Pred resetom  ·  %1").arg(when);
     return when;
 }
 

@@ -4,22 +4,23 @@
 
 namespace tolm {
 
-const QList<OnboardingStep> &onboardingSteps()
+QList<OnboardingStep> onboardingSteps()
 {
-    static const QList<OnboardingStep> steps = {
+    // Made on each call: the texts are those of the interface language loaded at the time.
+    const auto text = [](const char *source) { return QCoreApplication::translate("Onboarding", source); };
+    return {
         {QStringLiteral(":/shell/icons/onboarding-windows.svg"), QColor::fromRgbF(0.0f, 0.48f, 1.0f),
-         QStringLiteral("Prístup k oknám aplikácií"),
-         QStringLiteral("Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. "
-                        "Na to potrebuje sedenie X11 alebo XWayland.")},
+         text(QT_TRANSLATE_NOOP("Onboarding", "Prístup k oknám aplikácií")),
+         text(QT_TRANSLATE_NOOP("Onboarding", "Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. "
+                                              "Na to potrebuje sedenie X11 alebo XWayland."))},
         {QStringLiteral(":/shell/icons/onboarding-autostart.svg"), QColor::fromRgbF(1.0f, 0.78f, 0.0f),
-         QStringLiteral("Automatické spustenie"),
-         QStringLiteral("Chceš aby sa Tolm automaticky spustil pri štarte počítača?")},
+         text(QT_TRANSLATE_NOOP("Onboarding", "Automatické spustenie")),
+         text(QT_TRANSLATE_NOOP("Onboarding", "Chceš aby sa Tolm automaticky spustil pri štarte počítača?"))},
         {QStringLiteral(":/shell/icons/onboarding-rate.svg"), QColor::fromRgbF(0.2f, 0.78f, 0.35f),
-         QStringLiteral("Hodinová sadzba"),
-         QStringLiteral("Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. "
-                        "Môžeš to zmeniť aj neskôr pre každý projekt zvlášť.")},
+         text(QT_TRANSLATE_NOOP("Onboarding", "Hodinová sadzba")),
+         text(QT_TRANSLATE_NOOP("Onboarding", "Nastav svoju štandardnú hodinovú sadzbu pre výpočet honoráru. "
+                                              "Môžeš to zmeniť aj neskôr pre každý projekt zvlášť."))},
     };
-    return steps;
 }
 
 QString OnboardingFlow::nextTitle() const

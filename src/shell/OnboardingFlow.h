@@ -12,11 +12,12 @@ namespace tolm {
 struct OnboardingStep {
     QString icon; // icon resource
     QColor tint;
-    QString title; // shown as it stands, not translated
+    QString title; // in the interface language
     QString text;
 };
 
-const QList<OnboardingStep> &onboardingSteps();
+// The three pages, their texts in the interface language loaded now.
+QList<OnboardingStep> onboardingSteps();
 
 // State of the onboarding wizard: the step (0 window access, 1 launch at login, 2 hourly rate), the
 // typed rate and the launch-at-login switch. Lives with its window only.

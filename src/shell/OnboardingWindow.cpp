@@ -48,7 +48,8 @@ OnboardingWindow::OnboardingWindow(OnboardingEnvironment environment, QWidget *p
     auto *content = new QVBoxLayout;
     content->setContentsMargins(32, 0, 32, 0);
     content->setSpacing(24);
-    m_icon = new SymbolWidget(onboardingSteps().first().icon, onboardingSteps().first().tint, 64, this);
+    const OnboardingStep first = onboardingSteps().first();
+    m_icon = new SymbolWidget(first.icon, first.tint, 64, this);
     content->addWidget(m_icon, 0, Qt::AlignHCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(8);
@@ -199,7 +200,7 @@ QList<bool> OnboardingWindow::capsules() const
 
 void OnboardingWindow::refresh()
 {
-    const OnboardingStep &step = onboardingSteps().at(m_flow.step());
+    const OnboardingStep step = onboardingSteps().at(m_flow.step());
     for (int i = 0; i < m_capsules.size(); ++i) {
         QColor off = style::secondaryText();
         off.setAlphaF(0.3f);

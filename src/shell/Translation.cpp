@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
@@ -10,10 +11,71 @@ Q_LOGGING_CATEGORY(lcTranslation, "tolm.translation")
 
 namespace tolm {
 
-static QString languageOf(const QString &code)
+namespace {
+
+const QString kSource = QStringLiteral("sk");
+const QString kFallback = QStringLiteral("en");
+
+// "de-AT", "de_AT", "de-Latn-AT" -> {"de", "AT"}; "pt" -> {"pt", ""}.
+QPair<QString, QString> languageAndRegion(const QString &code)
 {
-    QString lang = code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-    return lang.toLower();
+    const QStringList parts = QString(code).replace(u'-', u'_').split(u'_', Qt::SkipEmptyParts);
+    QString region;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 2 || (parts[i].size() == 3 && parts[i].front().isDigit()))
+            region = parts[i].toUpper();
+    }
+    return {parts.value(0).toLower(), region};
+}
+
+// The language part of a translation file's base name: "invoicing_forms_en_US" -> "en_US".
+QString languageOfFile(const QString &baseName)
+{
+    const QStringList parts = baseName.split(u'_');
+    if (parts.size() >= 3) {
+        const QString &last = parts.last();
+        if (last.size() == 2 && last == last.toUpper())
+            return parts[parts.size() - 2] + u'_' + last;
+    }
+    return parts.last();
+}
+
+QStringList translationFiles(const QString &folder, const QString &language)
+{
+    QStringList files;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (languageOfFile(QFileInfo(name).completeBaseName()) == language)
+            files << folder + u'/' + name;
+    }
+    return files;
+}
+
+} // namespace
+
+QString translationLanguageFor(const QString &code, const QStringList &available)
+{
+    const auto [language, region] = languageAndRegion(code);
+    if (language.isEmpty())
+        return {};
+    if (language == kSource)
+        return kSource;
+    QStringList candidates;
+    if (!region.isEmpty())
+        candidates << language + u'_' + region;
+    if (language == QLatin1String("en") && region == QLatin1String("CA"))
+        candidates << QStringLiteral("en_US");
+    candidates << language;
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (available.contains(candidate))
+            return candidate;
+    }
+    for (const QString &other : available) {
+        if (other.startsWith(language + u'_'))
+            return other;
+    }
+    return {};
 }
 
 QString chooseInterfaceLanguage(const QStringList &preferred, const QStringList &systemLanguages,
@@ -21,22 +83,12 @@ QString chooseInterfaceLanguage(const QStringList &preferred, const QStringList 
 {
     for (const QStringList *list : {&preferred, &systemLanguages}) {
         for (const QString &code : *list) {
-            const QString lang = languageOf(code);
-            if (lang == QLatin1String("sk") || available.contains(lang))
-                return lang;
+            const QString language = translationLanguageFor(code, available);
+            if (!language.isEmpty())
+                return language;
         }
     }
-    return QStringLiteral("sk");
-}
-
-static QStringList translationFiles(const QString &folder, const QString &language)
-{
-    QStringList files;
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        files << folder + QLatin1Char('/') + name;
-    return files;
+    return kSource;
 }
 
 QStringList availableTranslationLanguages(const QString &folder)
@@ -44,9 +96,9 @@ QStringList availableTranslationLanguages(const QString &folder)
     QStringList languages;
     const QStringList names = QDir(folder).entryList({QStringLiteral("*_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
-        const QString lang = name.section(QLatin1Char('_'), -1).section(QLatin1Char('.'), 0, 0);
-        if (!languages.contains(lang))
-            languages << lang;
+        const QString language = languageOfFile(QFileInfo(name).completeBaseName());
+        if (!languages.contains(language))
+            languages << language;
     }
     return languages;
 }
@@ -55,8 +107,11 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
 {
     const QString language =
         chooseInterfaceLanguage(preferred, QLocale::system().uiLanguages(), availableTranslationLanguages(folder));
-    QStringList files = translationFiles(folder, QStringLiteral("sk"));
-    if (language != QLatin1String("sk"))
+    // Installed later means asked first: the chosen language, then English, then the Slovak tables.
+    QStringList files = translationFiles(folder, kSource);
+    if (language != kSource)
+        files += translationFiles(folder, kFallback);
+    if (language != kSource && language != kFallback)
         files += translationFiles(folder, language);
     for (const QString &file : files) {
         auto *translator = new QTranslator(owner);

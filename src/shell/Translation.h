@@ -11,19 +11,28 @@ namespace tolm {
 // snake_case keys (keyText() of model/KeyText.h; mark them with QT_TRANSLATE_NOOP("keys", "...") so
 // that lupdate finds them). Every subsystem keeps its own translations/<name>_<language>.ts; the
 // build turns them into :/i18n/<name>_<language>.qm, and all of them are loaded.
+//
+// Languages are named as the files name them: "sk", "en" (British English), "en_US", "de", "pt_BR"…
+
+// The translation language for one language code of the preferences or of the system ("de-AT",
+// "en_US", "pt"): the same language and region when there are files for it, English of Canada as
+// the American one, else the language alone, else the language in any region. Empty when none of
+// the available languages fits; "sk" for Slovak, whose texts are the source.
+QString translationLanguageFor(const QString &code, const QStringList &available);
 
 // The language the interface shows: the first of the user's preferred languages (the
-// "AppleLanguages" preference, then the system's) that has translations; Slovak, the language of
-// the source texts, otherwise. Codes are reduced to the language ("en-GB" -> "en").
+// "AppleLanguages" preference, written by the settings' restart), else of the system's, that has
+// translations; Slovak, the language of the source texts, otherwise.
 QString chooseInterfaceLanguage(const QStringList &preferred, const QStringList &systemLanguages,
                                 const QStringList &available);
 
 // The languages that have translation files under the given resource folder.
 QStringList availableTranslationLanguages(const QString &folder = QStringLiteral(":/i18n"));
 
-// Loads the translations of the chosen language into the application: the Slovak tables first
-// (they hold the texts of the keys), the chosen language's over them. The translators belong to
-// `owner`; they leave the application with it. Returns the language chosen.
+// Loads the translations of the chosen language into the application. The Slovak tables go first
+// (they hold the texts of the keys), then the English ones, then the chosen language's over them:
+// a text the chosen language lacks shows in English, one English lacks in the Slovak source. The
+// translators belong to `owner`; they leave the application with it. Returns the language chosen.
 QString installTranslations(QObject *owner, const QStringList &preferred,
                             const QString &folder = QStringLiteral(":/i18n"));
 

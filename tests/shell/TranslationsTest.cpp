@@ -3,9 +3,12 @@
 #include "support/TranslationFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace tolm;
 
@@ -16,7 +19,93 @@ QString tsFile(const char *name)
 {
     return test::sourceDir() + QStringLiteral("/translations/") + QLatin1String(name);
 }
+
+// Writes a small translation file and compiles it into <dir>/<name>.qm.
+void compile(const QTemporaryDir &dir, const QString &name, const QString &language,
+             const QList<std::array<const char *, 3>> &messages)
+{
+    QString ts = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+                                "language=\"%1\" sourcelanguage=\"sk\">\n")
+                     .arg(language);
+    for (const auto &[context, source, translation] : messages)
+        ts += QStringLiteral("<context><name>%1</name><message><source>%2</source><translation>%3</translation>"
+                             "</message></context>\n")
+                  .arg(QLatin1String(context), QString::fromUtf8(source), QString::fromUtf8(translation));
+    ts += QStringLiteral("</TS>\n");
+    QFile file(dir.filePath(name + QStringLiteral(".ts")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ts.toUtf8());
+    file.close();
+    ASSERT_EQ(test::runProgram(kLrelease, {"-silent", file.fileName(), "-qm", dir.filePath(name + ".qm")}), 0);
+}
 } // namespace
+
+TEST(Translations, EachLanguageCodeFindsItsFiles)
+{
+    const QStringList available = {"sk", "en", "en_US", "de", "cs", "fr", "es", "it", "ja", "pt_BR", "ru"};
+    const struct {
+        const char *code;
+        const char *language;
+    } cases[] = {
+        {"sk", "sk"},       {"sk-SK", "sk"},    {"en", "en"},       {"en-GB", "en"},      {"en-IE", "en"},
+        {"en-US", "en_US"}, {"en_US", "en_US"}, {"en-CA", "en_US"}, {"de-AT", "de"},      {"de-Latn-CH", "de"},
+        {"cs", "cs"},       {"fr-CA", "fr"},    {"ja-JP", "ja"},    {"pt-BR", "pt_BR"},   {"pt-PT", "pt_BR"},
+        {"pt", "pt_BR"},    {"ru-RU", "ru"},    {"es-419", "es"},   {"it-IT", "it"},      {"pl-PL", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(translationLanguageFor(QLatin1String(c.code), available), QLatin1String(c.language)) << c.code;
+    // Without files of its own, American English is shown in the British.
+    EXPECT_EQ(translationLanguageFor(QStringLiteral("en-US"), {"sk", "en"}), QStringLiteral("en"));
+}
+
+TEST(Translations, ThePreferredLanguageWinsOverTheSystemsAndSlovakIsTheLastResort)
+{
+    const QStringList available = {"sk", "en", "en_US", "de", "ja"};
+    EXPECT_EQ(chooseInterfaceLanguage({"de"}, {"ja-JP", "en-US"}, available), QStringLiteral("de"));
+    // "Podľa systému": no preferred language, the system's first one that has files.
+    EXPECT_EQ(chooseInterfaceLanguage({}, {"pl-PL", "ja-JP", "en-US"}, available), QStringLiteral("ja"));
+    EXPECT_EQ(chooseInterfaceLanguage({}, {"en-US", "en"}, available), QStringLiteral("en_US"));
+    EXPECT_EQ(chooseInterfaceLanguage({"pl"}, {"hu-HU"}, available), QStringLiteral("sk"));
+}
+
+TEST(Translations, FilesOfRegionalLanguagesAreToldApart)
+{
+    if (!QFileInfo::exists(kLrelease))
+        GTEST_SKIP() << "lrelease is not installed";
+    QTemporaryDir dir;
+    compile(dir, "invoicing_forms_en", "en_GB", {{{"A", "Farba", "Colour"}}});
+    compile(dir, "invoicing_forms_en_US", "en_US", {{{"A", "Farba", "Color"}}});
+    compile(dir, "invoicing_forms_pt_BR", "pt_BR", {{{"A", "Farba", "Cor"}}});
+    compile(dir, "invoicing_forms_sk", "sk", {});
+    EXPECT_EQ(availableTranslationLanguages(dir.path()), QStringList({"en", "en_US", "pt_BR", "sk"}));
+    const struct {
+        QStringList preferred;
+        const char *shown;
+    } cases[] = {{{"en-GB"}, "Colour"}, {{"en-US"}, "Color"}, {{"pt-BR"}, "Cor"}, {{"sk"}, "Farba"}};
+    for (const auto &c : cases) {
+        QObject owner;
+        installTranslations(&owner, c.preferred, dir.path());
+        EXPECT_EQ(QCoreApplication::translate("A", "Farba"), QString::fromUtf8(c.shown)) << c.preferred.join(u',').toStdString();
+    }
+}
+
+TEST(Translations, AMissingTextFallsBackToEnglishThenToTheSlovakSource)
+{
+    if (!QFileInfo::exists(kLrelease))
+        GTEST_SKIP() << "lrelease is not installed";
+    QTemporaryDir dir;
+    compile(dir, "shell_sk", "sk", {{{"keys", "goal_reached", "Cieľ splnený"}}});
+    compile(dir, "shell_en", "en_GB",
+            {{{"keys", "goal_reached", "Goal reached"}}, {{"A", "Ukončiť", "Quit"}}, {{"A", "Otvoriť", "Open"}}});
+    compile(dir, "shell_de", "de_DE", {{{"A", "Ukončiť", "Beenden"}}});
+    QObject owner;
+    EXPECT_EQ(installTranslations(&owner, {"de-DE"}, dir.path()), QStringLiteral("de"));
+    EXPECT_EQ(QCoreApplication::translate("A", "Ukončiť"), QStringLiteral("Beenden"));
+    EXPECT_EQ(QCoreApplication::translate("A", "Otvoriť"), QStringLiteral("Open"));
+    EXPECT_EQ(QCoreApplication::translate("keys", "goal_reached"), QStringLiteral("Goal reached"));
+    EXPECT_EQ(QCoreApplication::translate("A", "Zavrieť"), QStringLiteral("Zavrieť"));
+}
 
 TEST(Translations, EveryShellTextHasAnEnglishTextAndEveryKeyASlovakOne)
 {

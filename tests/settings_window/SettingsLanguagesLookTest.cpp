@@ -1,0 +1,42 @@
+// The settings window's general tab in German (long words) and Japanese (CJK line heights): pictures
+// in <build>/test-artifacts/languages/, and no text that does not fit where it is shown.
+#include "SettingsWindowFixture.h"
+
+#include "settings/SettingsWindow.h"
+#include "support/InterfaceLanguage.h"
+#include "support/TestSupport.h"
+
+#include <QScrollArea>
+
+using namespace tolm;
+using namespace tolm::test;
+
+namespace {
+
+struct SettingsLanguagesLook : SettingsWindowFixture, testing::WithParamInterface<const char *> {};
+
+} // namespace
+
+TEST_P(SettingsLanguagesLook, TheGeneralTab)
+{
+    ScopedInterfaceLanguage language{QLatin1String(GetParam())};
+    if (!language.isLoaded())
+        GTEST_SKIP() << "lrelease is not installed";
+    settings.showGoalBar.set(true);
+    settings.annualGoalTarget.set(60000);
+    SettingsWindow &shown = open();
+    QCoreApplication::processEvents();
+    const QString path = artifactsDir(QStringLiteral("languages")) + QStringLiteral("/settings-") +
+                         QLatin1String(GetParam());
+    EXPECT_TRUE(shown.grab().save(path + QStringLiteral(".png")));
+    EXPECT_EQ(clippedTexts(&shown), QStringList());
+    // The whole tab, as tall as its content.
+    const int hidden = shown.scrollArea()->widget()->sizeHint().height() - shown.scrollArea()->viewport()->height();
+    shown.resize(shown.width(), shown.height() + qMax(0, hidden) + 4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.grab().save(path + QStringLiteral("-whole.png")));
+    EXPECT_EQ(clippedTexts(&shown), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLanguagesLook, testing::Values("de", "ja", "sk"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

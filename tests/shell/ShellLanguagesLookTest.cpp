@@ -1,0 +1,60 @@
+// The popover and the main window in German (long words) and Japanese (CJK line heights): pictures in
+// <build>/test-artifacts/languages/, and no text that does not fit where it is shown.
+#include "ShellFixture.h"
+
+#include "shell/MainWindow.h"
+#include "shell/MenuBarPopover.h"
+#include "support/InterfaceLanguage.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+
+using namespace tolm;
+
+namespace {
+
+class ShellLanguagesLook : public test::ShellFixture, public testing::WithParamInterface<const char *> {
+protected:
+    ShellLanguagesLook() : ShellFixture(QDateTime(QDate(2026, 5, 12), QTime(8, 30))) {}
+
+    void keepPicture(QWidget *widget, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        const QString path = test::artifactsDir(QStringLiteral("languages")) + u'/' + name + u'-' +
+                             QLatin1String(GetParam()) + QStringLiteral(".png");
+        EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+        EXPECT_EQ(test::clippedTexts(widget), QStringList()) << name.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_P(ShellLanguagesLook, ThePopoverAndTheMainWindow)
+{
+    test::ScopedInterfaceLanguage language{QLatin1String(GetParam())};
+    if (!language.isLoaded())
+        GTEST_SKIP() << "lrelease is not installed";
+    settings.onboardingComplete.set(true);
+    platform.windows.setAccessibilityTrusted(true);
+    launch();
+    frontPhotoshop(QStringLiteral("Logo Kaviaren.psd @ 50% (RGB/8)"));
+    work(1500);
+    frontPhotoshop(QStringLiteral("Plagat Jazz.psd @ 66,7% (RGB/8)"));
+    work(3905);
+    QCoreApplication::processEvents();
+
+    delegate->togglePopover();
+    MenuBarPopover *popover = delegate->popover();
+    ASSERT_TRUE(popover->isVisible());
+    keepPicture(popover, QStringLiteral("popover"));
+
+    delegate->openMainWindow();
+    platform.scheduler.advance(0.2);
+    MainWindow *window = delegate->mainWindow();
+    ASSERT_TRUE(window);
+    window->setWindowOpacity(1.0);
+    keepPicture(window, QStringLiteral("main-window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellLanguagesLook, testing::Values("de", "ja", "sk"),
+                         [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });

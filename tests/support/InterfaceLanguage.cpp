@@ -1,0 +1,81 @@
+#include "support/InterfaceLanguage.h"
+
+#include "shell/Translation.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+namespace tolm::test {
+
+namespace {
+
+const QString kLrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+
+// One folder of compiled translations per test program; each language is compiled once.
+QString compiledTranslations(const QString &language)
+{
+    static QTemporaryDir folder;
+    static QStringList compiled;
+    if (!compiled.contains(language)) {
+        const QDir sources(sourceDir() + QStringLiteral("/translations"));
+        const QStringList names = sources.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")});
+        for (const QString &name : names) {
+            const QString base = QFileInfo(name).completeBaseName();
+            // "*_en.ts" must not take the American files along.
+            if (!base.endsWith(u'_' + language))
+                continue;
+            runProgram(kLrelease,
+                       {"-silent", sources.filePath(name), "-qm", folder.filePath(base + QStringLiteral(".qm"))});
+        }
+        compiled << language;
+    }
+    return folder.path();
+}
+
+} // namespace
+
+ScopedInterfaceLanguage::ScopedInterfaceLanguage(const QString &language)
+{
+    if (!QFileInfo::exists(kLrelease))
+        return;
+    QString folder;
+    for (const QString &needed : {QStringLiteral("sk"), QStringLiteral("en"), language})
+        folder = compiledTranslations(needed);
+    m_loaded = installTranslations(&m_owner, {language}, folder) == language;
+}
+
+QStringList clippedTexts(const QWidget *window)
+{
+    QStringList clipped;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->width() <= 1)
+            continue;
+        const QRect room = label->contentsRect();
+        bool fits;
+        if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+            fits = label->heightForWidth(label->width()) <= label->height() + 1 || label->heightForWidth(label->width()) < 0;
+        else {
+            const QString text = QString(label->text()).remove(u'&');
+            int widest = 0;
+            for (const QString &line : text.split(u'\n'))
+                widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+            fits = widest <= room.width() + 1;
+        }
+        if (!fits)
+            clipped << QStringLiteral("QLabel: ") + label->text();
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty() || button->width() <= 1)
+            continue;
+        if (button->sizeHint().width() > button->width() + 1)
+            clipped << QString::fromLatin1(button->metaObject()->className()) + QStringLiteral(": ") + button->text();
+    }
+    return clipped;
+}
+
+} // namespace tolm::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tolm::test {
+
+// Shows the screens in one interface language ("de", "ja", "en_US"…) for the life of the object:
+// every subsystem's translations (compiled from translations/*.ts) are loaded the way the program
+// loads them at start. Screens made meanwhile use them; their texts go with the object.
+class ScopedInterfaceLanguage {
+public:
+    explicit ScopedInterfaceLanguage(const QString &language);
+    // False when lrelease is missing or the language has no files.
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QObject m_owner;
+    bool m_loaded = false;
+};
+
+// The visible texts of a window that do not fit where they are shown: a label narrower (or, word
+// wrapped, lower) than its text, a button narrower than its text and icon. Each as "Class: text".
+QStringList clippedTexts(const QWidget *window);
+
+} // namespace tolm::test

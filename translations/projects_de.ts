@@ -1,0 +1,574 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="sk">
+<context>
+    <name>keys</name>
+    <message>
+        <source>ignore_project</source>
+        <translation>Projekt ignorieren</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>new_project_title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DetailColumnView</name>
+    <message>
+        <source>Vyber projekt</source>
+        <translation>Wähle ein Projekt</translation>
+    </message>
+    <message>
+        <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
+        <translation>Klicke links auf ein Projekt, um die Details zu sehen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation type="unfinished">Einzelne Projekte</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation type="unfinished">Bericht exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupMenu</name>
+    <message>
+        <source>Odopnúť</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pripnúť hore</source>
+        <translation>Oben anheften</translation>
+    </message>
+    <message>
+        <source>Posunúť hore</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Posunúť dole</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Pridať projekt do zákazky</source>
+        <translation>Projekt zum Auftrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu zákazky</source>
+        <translation>Farbe des Auftrags ändern</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Auftrag umbenennen</translation>
+    </message>
+    <message>
+        <source>Zrušiť uhradenie všetkých</source>
+        <translation>Alle als offen markieren</translation>
+    </message>
+    <message>
+        <source>Označiť všetky ako uhradené</source>
+        <translation>Alle als bezahlt markieren</translation>
+    </message>
+    <message>
+        <source>Zobraziť všetky</source>
+        <translation>Alle einblenden</translation>
+    </message>
+    <message>
+        <source>Skryť všetky</source>
+        <translation>Alle ausblenden</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Bericht exportieren…</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation type="unfinished">Neuer Auftrag</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation type="unfinished">Projekt umbenennen</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation type="unfinished">Auftrag umbenennen</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListToolBar</name>
+    <message>
+        <source>Projekty</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Pridať zákazku alebo projekt</source>
+        <translation>Auftrag oder Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Neuer Auftrag</translation>
+    </message>
+    <message>
+        <source>Nový projekt</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Zoradiť</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Projekty v zložke</source>
+        <translation>Projekte im Ordner</translation>
+    </message>
+    <message>
+        <source>Posledná aktivita</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>Dátum vytvorenia</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Názov A–Z</source>
+        <translation>Name A–Z</translation>
+    </message>
+    <message>
+        <source>Zoradenie zložiek</source>
+        <translation>Reihenfolge der Ordner</translation>
+    </message>
+    <message>
+        <source>Auto podľa aktivity</source>
+        <translation>Automatisch nach Aktivität</translation>
+    </message>
+    <message>
+        <source>Skryť uhradené</source>
+        <translation>Bezahlte ausblenden</translation>
+    </message>
+    <message>
+        <source>Zobraziť uhradené</source>
+        <translation>Bezahlte einblenden</translation>
+    </message>
+    <message>
+        <source>Skryť skryté</source>
+        <translation>Ausgeblendete verbergen</translation>
+    </message>
+    <message>
+        <source>Zobraziť skryté</source>
+        <translation>Ausgeblendete anzeigen</translation>
+    </message>
+    <message>
+        <source>Ukončiť hromadný výber</source>
+        <translation>Mehrfachauswahl beenden</translation>
+    </message>
+    <message>
+        <source>Hromadný výber</source>
+        <translation>Mehrfachauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListView</name>
+    <message>
+        <source>Žiadne projekty</source>
+        <translation>Keine Projekte</translation>
+    </message>
+    <message>
+        <source>Spusti Final Cut Pro a otvor projekt</source>
+        <translation>Starte Final Cut Pro und öffne ein Projekt</translation>
+    </message>
+    <message>
+        <source>alebo vytvor projekt manuálne cez +</source>
+        <translation>oder lege ein Projekt manuell mit + an</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectMenu</name>
+    <message>
+        <source>Označiť ako neuhradené</source>
+        <translation>Als offen markieren</translation>
+    </message>
+    <message>
+        <source>Označiť ako uhradené</source>
+        <translation>Als bezahlt markieren</translation>
+    </message>
+    <message>
+        <source>Zobraziť projekt</source>
+        <translation>Projekt einblenden</translation>
+    </message>
+    <message>
+        <source>Skryť projekt</source>
+        <translation>Projekt ausblenden</translation>
+    </message>
+    <message>
+        <source>Znova sledovať projekt</source>
+        <translation>Projekt wieder erfassen</translation>
+    </message>
+    <message>
+        <source>Zmeniť farbu projektu</source>
+        <translation>Farbe des Projekts ändern</translation>
+    </message>
+    <message>
+        <source>Presunúť do zákazky</source>
+        <translation>In Auftrag verschieben</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Ohne Gruppe</translation>
+    </message>
+    <message>
+        <source>Nová zákazka…</source>
+        <translation>Neuer Auftrag…</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Projekt umbenennen</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <source>Ignorovať projekt?</source>
+        <translation>Projekt ignorieren?</translation>
+    </message>
+    <message>
+        <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
+        <translation>Die Zeit für „%1“ wird nicht mehr erfasst, und das Projekt verschwindet aus der Liste. Du findest es unter den ausgeblendeten Projekten, wo du es wieder erfassen kannst.</translation>
+    </message>
+    <message>
+        <source>Ignorovať</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectRowDelegate</name>
+    <message>
+        <source>uhradené</source>
+        <translation>bezahlt</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSearchBar</name>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Projekte suchen…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Suche löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectSummary</name>
+    <message>
+        <source>Odpracovaný čas</source>
+        <translation>Erfasste Zeit</translation>
+    </message>
+    <message>
+        <source>Odmena</source>
+        <translation>Honorar</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Hodinová sadzba</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source> / h</source>
+        <translation> / Std.</translation>
+    </message>
+    <message>
+        <source>Zákazka</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>Bez skupiny</source>
+        <translation>Ohne Gruppe</translation>
+    </message>
+    <message>
+        <source>Uhradené</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ja</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectTreeModel</name>
+    <message>
+        <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
+        <translation>Keine Projekte – verschiebe ein Projekt per Rechtsklick hierher</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::StandalonePanel</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Einzelne Projekte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,297 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="sk">
+<context>
+    <name>SessionEditing</name>
+    <message>
+        <source>beží</source>
+        <translation>läuft</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>project_budget_label</source>
+        <translation>Projektbudget</translation>
+    </message>
+    <message>
+        <source>budget_placeholder</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>budget_not_set</source>
+        <translation>Kein Budget festgelegt</translation>
+    </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>edit_button</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>group_budget_label</source>
+        <translation>Auftragsbudget</translation>
+    </message>
+    <message>
+        <source>stat_total_time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>stat_project_fee</source>
+        <translation>Projekthonorar</translation>
+    </message>
+    <message>
+        <source>stat_order_fee</source>
+        <translation>Auftragshonorar</translation>
+    </message>
+    <message>
+        <source>hourly_rate_label</source>
+        <translation>Stundensatz</translation>
+    </message>
+    <message>
+        <source>rate_not_set</source>
+        <translation>Kein Satz festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BudgetRingCard</name>
+    <message>
+        <source>h</source>
+        <translation>Std.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::EditableCard</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Toto číslo sa nedá použiť.</source>
+        <translation>Diese Zahl lässt sich nicht verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupTimeCard</name>
+    <message>
+        <source>h</source>
+        <translation>Std.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Samostatný projekt</source>
+        <translation>Einzelnes Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ManualTimeEntrySheet</name>
+    <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pridať čas manuálne</source>
+        <translation>Zeit manuell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Popis práce</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>napr. Výroba hudby, Photoshop...</source>
+        <translation>z. B. Musikproduktion, Photoshop…</translation>
+    </message>
+    <message>
+        <source>Dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Začiatok</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zvolený dátum alebo čas neexistuje.</source>
+        <translation>Das gewählte Datum oder die Uhrzeit gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Koniec musí byť neskôr ako začiatok.</source>
+        <translation>Das Ende muss nach dem Beginn liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectDetailView</name>
+    <message>
+        <source>Zobraziť v správcovi súborov</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Poznámky k projektu</source>
+        <translation>Projektnotizen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>URL sledovanie</source>
+        <translation>URL-Erfassung</translation>
+    </message>
+    <message>
+        <source>napr. </source>
+        <translation>z. B. </translation>
+    </message>
+    <message>
+        <source> alebo </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Trackovať čas ak URL v prehliadači obsahuje tento text</source>
+        <translation>Zeit erfassen, wenn die URL im Browser diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Sledovanie webu nie je nastavené</source>
+        <translation>Web-Erfassung ist nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Pridať čas manuálne</source>
+        <translation>Zeit manuell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pôvodný názov: %1</source>
+        <translation>Ursprünglicher Name: %1</translation>
+    </message>
+    <message>
+        <source>Pridaj poznámky, TODO alebo pokyny klienta…</source>
+        <translation>Notizen, To-dos oder Kundenwünsche hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Upraviť</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pridať</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sessions (%1)</source>
+        <translation>Sitzungen (%1)</translation>
+    </message>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation>Keine Sitzungen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RateCard</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/Std.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionDetailRow</name>
+    <message>
+        <source>Idle: </source>
+        <translation>Leerlauf: </translation>
+    </message>
+    <message>
+        <source>beží</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>Upraviť session</source>
+        <translation>Sitzung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vymazať session</source>
+        <translation>Sitzung löschen</translation>
+    </message>
+    <message>
+        <source>Vymazať session?</source>
+        <translation>Sitzung löschen?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže záznam %1. Akcia sa nedá vrátiť.</source>
+        <translation>Damit wird der Eintrag %1 gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditSheet</name>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Upraviť session</source>
+        <translation>Sitzung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Začiatok</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Popis / poznámka</source>
+        <translation>Beschreibung / Notiz</translation>
+    </message>
+    <message>
+        <source>Poznámka…</source>
+        <translation>Notiz…</translation>
+    </message>
+    <message>
+        <source>Popis práce</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>napr. Výroba hudby…</source>
+        <translation>z. B. Musikproduktion…</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>
