@@ -5,19 +5,19 @@
     <name>tolm::AssignGroupsSheet</name>
     <message>
         <source>Priradiť zákazky ku klientovi</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar encargos al cliente</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay encargos. Crea primero encargos en la ventana Proyectos.</translation>
     </message>
     <message>
         <source>Hotovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los encargos que pertenecen al cliente %1.</translation>
     </message>
 </context>
 <context>
@@ -100,102 +100,102 @@
     </message>
     <message>
         <source>Priradiť zákazku</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar encargo</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay encargos. Haz clic en el botón Asignar encargo de arriba.</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>
     <message>
         <source>Upraviť klienta</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cliente</translation>
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cliente</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre / contacto</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Telefón</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Fakturačné údaje</source>
-        <translation type="unfinished">Datos de facturación</translation>
+        <translation>Datos de facturación</translation>
     </message>
     <message>
         <source>Ulica a číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Calle y número</translation>
     </message>
     <message>
         <source>Mesto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>PSČ</source>
-        <translation type="unfinished"></translation>
+        <translation>Código postal</translation>
     </message>
     <message>
         <source>Štát</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>IČO</source>
-        <translation type="unfinished">N.º de empresa</translation>
+        <translation>N.º de empresa</translation>
     </message>
     <message>
         <source>DIČ</source>
-        <translation type="unfinished">NIF</translation>
+        <translation>NIF</translation>
     </message>
     <message>
         <source>IČ DPH</source>
-        <translation type="unfinished">NIF-IVA</translation>
+        <translation>NIF-IVA</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished">IBAN</translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>Poznámky</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
 </context>
 <context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cliente</translation>
     </message>
     <message>
         <source>Pridaj klienta cez + a priraď mu zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un cliente con + y asígnale encargos</translation>
     </message>
 </context>
 </TS>

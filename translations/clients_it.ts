@@ -5,19 +5,19 @@
     <name>tolm::AssignGroupsSheet</name>
     <message>
         <source>Priradiť zákazky ku klientovi</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna commesse al cliente</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna commessa. Crea prima le commesse nella finestra Progetti.</translation>
     </message>
     <message>
         <source>Hotovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le commesse che appartengono al cliente %1.</translation>
     </message>
 </context>
 <context>
@@ -100,102 +100,102 @@
     </message>
     <message>
         <source>Priradiť zákazku</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna commessa</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna commessa. Fai clic sul pulsante Assegna commessa qui sopra.</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>
     <message>
         <source>Upraviť klienta</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica cliente</translation>
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Azienda</translation>
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome / contatto</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Telefón</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Fakturačné údaje</source>
-        <translation type="unfinished">Dati di fatturazione</translation>
+        <translation>Dati di fatturazione</translation>
     </message>
     <message>
         <source>Ulica a číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Via e numero civico</translation>
     </message>
     <message>
         <source>Mesto</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>PSČ</source>
-        <translation type="unfinished"></translation>
+        <translation>CAP</translation>
     </message>
     <message>
         <source>Štát</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>IČO</source>
-        <translation type="unfinished">N. registro imprese</translation>
+        <translation>N. registro imprese</translation>
     </message>
     <message>
         <source>DIČ</source>
-        <translation type="unfinished">Codice fiscale</translation>
+        <translation>Codice fiscale</translation>
     </message>
     <message>
         <source>IČ DPH</source>
-        <translation type="unfinished">Partita IVA</translation>
+        <translation>Partita IVA</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished">IBAN</translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>Poznámky</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation type="unfinished"></translation>
+        <translation>Note...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
 </context>
 <context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cliente</translation>
     </message>
     <message>
         <source>Pridaj klienta cez + a priraď mu zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un cliente con + e assegnagli delle commesse</translation>
     </message>
 </context>
 </TS>

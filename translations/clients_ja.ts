@@ -5,19 +5,19 @@
     <name>tolm::AssignGroupsSheet</name>
     <message>
         <source>Priradiť zákazky ku klientovi</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントに案件を割り当てる</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation type="unfinished"></translation>
+        <translation>案件がありません。先に「プロジェクト」で案件を作成してください。</translation>
     </message>
     <message>
         <source>Hotovo</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアント %1 の案件を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -100,102 +100,102 @@
     </message>
     <message>
         <source>Priradiť zákazku</source>
-        <translation type="unfinished"></translation>
+        <translation>案件を割り当て</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation type="unfinished"></translation>
+        <translation>案件がありません。上の「案件を割り当て」ボタンをクリックしてください。</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>
     <message>
         <source>Upraviť klienta</source>
-        <translation type="unfinished"></translation>
+        <translation>クライアントを編集</translation>
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>新規クライアント</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>会社</translation>
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名／担当者</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>メール</translation>
     </message>
     <message>
         <source>Telefón</source>
-        <translation type="unfinished"></translation>
+        <translation>電話</translation>
     </message>
     <message>
         <source>Fakturačné údaje</source>
-        <translation type="unfinished">請求先情報</translation>
+        <translation>請求先情報</translation>
     </message>
     <message>
         <source>Ulica a číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>番地</translation>
     </message>
     <message>
         <source>Mesto</source>
-        <translation type="unfinished"></translation>
+        <translation>市区町村</translation>
     </message>
     <message>
         <source>PSČ</source>
-        <translation type="unfinished"></translation>
+        <translation>郵便番号</translation>
     </message>
     <message>
         <source>Štát</source>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>IČO</source>
-        <translation type="unfinished">法人番号</translation>
+        <translation>法人番号</translation>
     </message>
     <message>
         <source>DIČ</source>
-        <translation type="unfinished">納税者番号</translation>
+        <translation>納税者番号</translation>
     </message>
     <message>
         <source>IČ DPH</source>
-        <translation type="unfinished">VAT番号</translation>
+        <translation>VAT番号</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished">IBAN</translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>Poznámky</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>新規クライアント</translation>
     </message>
     <message>
         <source>Pridaj klienta cez + a priraď mu zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>＋ でクライアントを追加して案件を割り当てましょう</translation>
     </message>
 </context>
 </TS>

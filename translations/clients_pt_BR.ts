@@ -5,19 +5,19 @@
     <name>tolm::AssignGroupsSheet</name>
     <message>
         <source>Priradiť zákazky ku klientovi</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir trabalhos ao cliente</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum trabalho. Crie trabalhos primeiro na janela Projetos.</translation>
     </message>
     <message>
         <source>Hotovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os trabalhos que pertencem ao cliente %1.</translation>
     </message>
 </context>
 <context>
@@ -100,102 +100,102 @@
     </message>
     <message>
         <source>Priradiť zákazku</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir trabalho</translation>
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum trabalho. Clique no botão Atribuir trabalho acima.</translation>
     </message>
     <message>
         <source>Upraviť</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>
     <message>
         <source>Upraviť klienta</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cliente</translation>
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cliente</translation>
     </message>
     <message>
         <source>Kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Meno / kontakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome / contato</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Telefón</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>Fakturačné údaje</source>
-        <translation type="unfinished">Dados de faturamento</translation>
+        <translation>Dados de faturamento</translation>
     </message>
     <message>
         <source>Ulica a číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua e número</translation>
     </message>
     <message>
         <source>Mesto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>PSČ</source>
-        <translation type="unfinished"></translation>
+        <translation>CEP</translation>
     </message>
     <message>
         <source>Štát</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>IČO</source>
-        <translation type="unfinished">CNPJ / ID da empresa</translation>
+        <translation>ID da empresa</translation>
     </message>
     <message>
         <source>DIČ</source>
-        <translation type="unfinished">ID fiscal</translation>
+        <translation>ID fiscal</translation>
     </message>
     <message>
         <source>IČ DPH</source>
-        <translation type="unfinished">ID de IVA</translation>
+        <translation>ID de IVA</translation>
     </message>
     <message>
         <source>IBAN</source>
-        <translation type="unfinished">IBAN</translation>
+        <translation>IBAN</translation>
     </message>
     <message>
         <source>Poznámky</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
 </context>
 <context>
@@ -321,11 +321,11 @@
     </message>
     <message>
         <source>Nový klient</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo cliente</translation>
     </message>
     <message>
         <source>Pridaj klienta cez + a priraď mu zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um cliente com + e atribua trabalhos a ele</translation>
     </message>
 </context>
 </TS>
