@@ -30,8 +30,9 @@ constexpr qint64 kChrome = 600;
 constexpr int kBrowserWorld = -1;
 
 // A store with 2,000 projects and `pastSessions` finished sessions spread over the last years, and an
-// engine tracking a Photoshop document (or, for kBrowserWorld, a browser tab matching a project's URL
-// pattern, the one case in which the tick reads the store).
+// engine tracking a Photoshop document (or, for kBrowserWorld, a browser tab matching the URL pattern of
+// one of the 200 projects that have one; the patterns are kept in memory, so that tick reads no store
+// either).
 struct World {
     explicit World(int pastSessions) : settings(preferences, platform.clock)
     {
@@ -136,9 +137,10 @@ static void BM_FetchCurrentProject(benchmark::State &state)
     for (auto _ : state)
         fetchCurrentProject(w);
 }
-BENCHMARK(BM_FetchCurrentProject)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FetchCurrentProject)->Arg(0)->Arg(20000)->Arg(kBrowserWorld)->Unit(benchmark::kMicrosecond);
 
-// One tick and one bare fetch, side by side; the counter "tick/fetch" is their ratio.
+// One tick and one bare fetch, side by side; the counter "tick/fetch" is their ratio, which must stay
+// under 2 whatever is in front (a Photoshop document, or a browser tab matching a project's pattern).
 static void BM_TickToFetchRatio(benchmark::State &state)
 {
     World &w = world(int(state.range(0)));
@@ -159,4 +161,4 @@ static void BM_TickToFetchRatio(benchmark::State &state)
     state.counters["fetch_us"] = std::chrono::duration<double, std::micro>(fetches).count() / n;
     state.counters["tick/fetch"] = double(ticks.count()) / double(std::max<Clock::rep>(1, fetches.count()));
 }
-BENCHMARK(BM_TickToFetchRatio)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickToFetchRatio)->Arg(0)->Arg(20000)->Arg(kBrowserWorld)->Unit(benchmark::kMicrosecond);

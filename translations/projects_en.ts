@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>LIVE</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>e.g. Wedding film – edit</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Name of the new job</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Hourly rate</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Web address (optional)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>e.g. figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>No job</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>New job…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>The job “%1” will be created</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— No job —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Click a project on the left to see its details</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Standalone projects</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> projects · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Export report…</translation>
     </message>
 </context>
 <context>
@@ -47,7 +204,7 @@
     </message>
     <message>
         <source>Zmeniť farbu zákazky</source>
-        <translation>Change the job's colour</translation>
+        <translation>Change the job&apos;s colour</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Delete group</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>New Job</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>A job groups several projects under one client.</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>Job colour</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Rename Project</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Rename Job</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>Delete project?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>This deletes the project and all its sessions. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>Delete group?</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>Delete group and projects</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>Remove group (keep projects)</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>Remove empty group</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>All their sessions are deleted too. This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>Job colour: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>Project colour: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>Delete %1 project?</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>Delete %1 projects?</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>The group &quot;%1&quot; will be removed.</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>The group &quot;%1&quot; contains %2 projects. What do you want to do?</translation>
     </message>
 </context>
 <context>
@@ -188,7 +446,7 @@
     </message>
     <message>
         <source>Zmeniť farbu projektu</source>
-        <translation>Change the project's colour</translation>
+        <translation>Change the project&apos;s colour</translation>
     </message>
     <message>
         <source>Presunúť do zákazky</source>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>No projects — move a project here with a right click</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

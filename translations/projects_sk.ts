@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>LIVE</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>Nový projekt</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Názov projektu</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>napr. Svadobný film – strih</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Farba</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Zákazka</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Názov novej zákazky</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Hodinová sadzba</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Webová adresa (voliteľné)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>napr. figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Vytvoriť</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>Bez zákazky</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>Nová zákazka…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>Vytvorí sa zákazka „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Klikni na projekt vľavo pre zobrazenie detailov</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation type="unfinished">Samostatné projekty</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation type="unfinished">Exportovať report…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Vymazať skupinu</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation type="unfinished">Nová zákazka</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation type="unfinished">Premenovať projekt</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation type="unfinished">Premenovať zákazku</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>Žiadne projekty — presuň sem projekt cez pravý klik</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "platform/PlatformServices.h"
+#include "platform/linux/BrowserHostManifests.h"
 #include "platform/linux/FreedesktopFileReveal.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxSyncFolders.h"
@@ -41,6 +42,13 @@ constexpr int kHandOverTimeoutMs = 10000;
 
 int main(int argc, char *argv[])
 {
+    // `tolm --install-browser-hosts` tells the browsers where the host of the browser extension is, and
+    // ends; it needs no display.
+    if (argc == 2 && qstrcmp(argv[1], "--install-browser-hosts") == 0) {
+        QCoreApplication command(argc, argv);
+        return tolm::linux_platform::browser_hosts::runInstallCommand(QCoreApplication::applicationDirPath(), stdout);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolm"));
     QApplication::setOrganizationName(QStringLiteral("Tolm"));
@@ -93,6 +101,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<tolm::linux_platform::LinuxPlatform> linuxPlatform =
         tolm::linux_platform::makeLinuxPlatformServices();
     tolm::PlatformServices platform = linuxPlatform->services();
+    linuxPlatform->listenForBrowserTabs(); // the browser extension's reports of the active tab
     tolm::UnavailablePlatform unavailable;
     unavailable.fillMissing(platform);
 

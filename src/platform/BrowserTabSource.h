@@ -8,8 +8,9 @@
 
 namespace tolm {
 
-// The browsers whose active tab can be asked for.
-enum class BrowserKind { Chrome, Safari, Arc, Brave, Edge, Opera };
+// The browsers whose active tab can be asked for. Chromium, Vivaldi and Firefox are browsers of the Linux
+// desktop that report their tab through the browser extension.
+enum class BrowserKind { Chrome, Safari, Arc, Brave, Edge, Opera, Chromium, Vivaldi, Firefox };
 
 // The address of the active tab of a browser's first window.
 //
@@ -25,6 +26,13 @@ public:
     // Why no browser can be asked on this desktop, in words for the diagnostics; empty when browsers
     // can be asked.
     virtual QString unavailableReason() const { return {}; }
+    // Why `browser` gave no address, in words for the diagnostics (after activeTabUrl() answered absent;
+    // may be called from the same worker thread).
+    virtual QString noAddressReason(const RunningApplication &browser) const
+    {
+        Q_UNUSED(browser);
+        return unavailableReason();
+    }
 };
 
 } // namespace tolm

@@ -1,5 +1,7 @@
 #include "projects/BulkSelection.h"
 
+#include <QSet>
+
 namespace tolm {
 
 bool BulkSelection::contains(const ProjectPtr &project) const
@@ -54,6 +56,23 @@ void BulkSelection::toggleAll(const QList<ProjectPtr> &projects)
         else
             insert(project);
     }
+}
+
+bool BulkSelection::retainOnly(const QList<ProjectPtr> &projects)
+{
+    QSet<const FCPProject *> kept;
+    for (const ProjectPtr &project : projects)
+        kept.insert(project.get());
+    bool dropped = false;
+    for (auto it = m_picked.begin(); it != m_picked.end();) {
+        if (kept.contains(it.key()) && !it.value()->isDeleted()) {
+            ++it;
+        } else {
+            it = m_picked.erase(it);
+            dropped = true;
+        }
+    }
+    return dropped;
 }
 
 QList<ProjectPtr> BulkSelection::pickedAmong(const QList<ProjectPtr> &allProjects) const

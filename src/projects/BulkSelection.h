@@ -25,6 +25,8 @@ public:
     State stateOf(const QList<ProjectPtr> &projects) const;
     // The group checkbox: unpicks the projects when all of them are picked, else picks all of them.
     void toggleAll(const QList<ProjectPtr> &projects);
+    // Drops the picks that are not among `projects`; true when any was dropped.
+    bool retainOnly(const QList<ProjectPtr> &projects);
     // The picked projects among `allProjects`, in that order.
     QList<ProjectPtr> pickedAmong(const QList<ProjectPtr> &allProjects) const;
 

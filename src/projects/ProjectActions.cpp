@@ -40,13 +40,27 @@ void ProjectActions::stopIgnoringProject(const ProjectPtr &project) const
 
 void ProjectActions::moveProjectToGroup(const ProjectPtr &project, const QString &name) const
 {
-    project->setEventName(name);
-    save();
+    moveProjectsToGroup({project}, name);
 }
 
 void ProjectActions::removeProjectFromGroup(const ProjectPtr &project) const
 {
-    project->setEventName(std::nullopt);
+    moveProjectsToGroup({project}, std::nullopt);
+}
+
+void ProjectActions::moveProjectsToGroup(const QList<ProjectPtr> &projects, const std::optional<QString> &name) const
+{
+    for (const ProjectPtr &project : projects)
+        project->setEventName(name);
+    save();
+}
+
+void ProjectActions::deleteProjects(const QList<ProjectPtr> &projects) const
+{
+    for (const ProjectPtr &project : projects) {
+        if (!project->isDeleted())
+            m_context.remove(project);
+    }
     save();
 }
 

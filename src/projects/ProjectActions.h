@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tolm {
 
 class ModelContext;
@@ -28,6 +30,10 @@ public:
     void stopIgnoringProject(const ProjectPtr &project) const;
     void moveProjectToGroup(const ProjectPtr &project, const QString &name) const;
     void removeProjectFromGroup(const ProjectPtr &project) const;
+    // Files the projects under the group (none: out of any group), saved once.
+    void moveProjectsToGroup(const QList<ProjectPtr> &projects, const std::optional<QString> &name) const;
+    // Deletes the projects with their sessions, saved once.
+    void deleteProjects(const QList<ProjectPtr> &projects) const;
 
     // A group's "mark all paid" (allPaid false) and "unmark all" (allPaid true). Marking keeps the paid
     // time of projects that were paid already; only the newly paid get the current time.

@@ -73,6 +73,7 @@ void ProjectListController::refresh()
     // Whatever the preference writes above announced is in this listing already.
     m_refreshPending = false;
     dropDeletedSelection();
+    dropInvisiblePicks();
     emit listChanged();
 }
 
@@ -115,6 +116,7 @@ void ProjectListController::setSearchText(const QString &text)
     m_searchText = text;
     m_filteredGroups = filterGroups(namedGroups(m_grouped), m_searchText);
     m_filteredStandalone = filterProjects(standaloneProjects(m_grouped), m_searchText);
+    dropInvisiblePicks();
     emit searchTextChanged(text);
     emit listChanged();
 }
@@ -181,10 +183,83 @@ void ProjectListController::toggleGroupSelection(const QList<ProjectPtr> &projec
     emit bulkSelectionChanged();
 }
 
+QList<ProjectPtr> ProjectListController::visibleProjects() const
+{
+    QList<ProjectPtr> visible;
+    for (const EventGroup &group : m_filteredGroups)
+        visible += group.projects;
+    visible += m_filteredStandalone;
+    return visible;
+}
+
+void ProjectListController::dropInvisiblePicks()
+{
+    if (m_picked.retainOnly(visibleProjects()))
+        emit bulkSelectionChanged();
+}
+
 bool ProjectListController::allVisibleSelected() const
 {
-    const QList<ProjectPtr> listed = allListedProjects();
-    return !listed.isEmpty() && m_picked.stateOf(listed) == BulkSelection::State::All;
+    const QList<ProjectPtr> visible = visibleProjects();
+    return !visible.isEmpty() && m_picked.stateOf(visible) == BulkSelection::State::All;
+}
+
+void ProjectListController::toggleSelectAll()
+{
+    if (allVisibleSelected()) {
+        m_picked.clear();
+    } else {
+        for (const ProjectPtr &project : visibleProjects())
+            m_picked.insert(project);
+    }
+    emit bulkSelectionChanged();
+}
+
+QStringList ProjectListController::bulkGroupNames() const
+{
+    QStringList names;
+    for (const EventGroup &group : namedGroups(m_grouped))
+        names << group.event;
+    return names;
+}
+
+void ProjectListController::bulkToggleHidden()
+{
+    const QList<ProjectPtr> picked = pickedProjects();
+    if (picked.isEmpty())
+        return;
+    m_actions.setGroupHidden(picked, ProjectActions::allHidden(picked));
+    exitEditMode();
+}
+
+void ProjectListController::bulkMoveToGroup(const QString &name)
+{
+    const QList<ProjectPtr> picked = pickedProjects();
+    if (picked.isEmpty())
+        return;
+    m_actions.moveProjectsToGroup(picked, name);
+    exitEditMode();
+}
+
+void ProjectListController::bulkUngroup()
+{
+    const QList<ProjectPtr> picked = pickedProjects();
+    if (picked.isEmpty())
+        return;
+    m_actions.moveProjectsToGroup(picked, std::nullopt);
+    exitEditMode();
+}
+
+void ProjectListController::requestBulkDelete()
+{
+    if (!pickedProjects().isEmpty())
+        emit m_requests.bulkDeleteRequested();
+}
+
+void ProjectListController::bulkDeleteProjects()
+{
+    m_actions.deleteProjects(pickedProjects());
+    exitEditMode();
 }
 
 // ---- menus

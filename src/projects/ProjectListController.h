@@ -91,8 +91,28 @@ public:
     const BulkSelection &bulkSelection() const { return m_picked; }
     void toggleProjectSelection(const ProjectPtr &project);
     void toggleGroupSelection(const QList<ProjectPtr> &projects);
-    // True when the listed projects are not empty and all of them are picked.
+    // Every project the list shows now, after the toggles and the search (those of collapsed groups
+    // too), group after group, standalone ones last. Only these can be picked: a project that the
+    // toggles or the search take out of the list leaves the picks, so that no bulk action ever reaches
+    // a project the user cannot see.
+    QList<ProjectPtr> visibleProjects() const;
+    // True when the visible projects are not empty and all of them are picked.
     bool allVisibleSelected() const;
+    // The picked projects, newest created first.
+    QList<ProjectPtr> pickedProjects() const { return m_picked.pickedAmong(m_allProjects); }
+    // The bar's pick-all: unpicks everything when every visible project is picked, else picks them all.
+    void toggleSelectAll();
+    // The groups the bar moves picked projects into: the named groups of the listing, in its order.
+    QStringList bulkGroupNames() const;
+    // Hides the picked projects, or shows them when all of them are hidden; then leaves bulk mode.
+    void bulkToggleHidden();
+    // Files the picked projects under the group, or out of any group; then leaves bulk mode.
+    void bulkMoveToGroup(const QString &name);
+    void bulkUngroup();
+    // The bar's delete: asks for the confirmation (nothing when nothing is picked).
+    void requestBulkDelete();
+    // The confirmed bulk delete: deletes the picked projects with their sessions, leaves bulk mode.
+    void bulkDeleteProjects();
 
     // ---- context menus
     // The group's menu, for the projects it lists now (after the toggles and the search).
@@ -123,6 +143,7 @@ private:
     void scheduleRefresh();
     void preferenceChanged(const QString &key);
     void dropDeletedSelection();
+    void dropInvisiblePicks();
 
     ModelContext &m_context;
     AppSettings &m_appSettings;

@@ -1,8 +1,10 @@
 #include "projects/ProjectListView.h"
 
+#include "projects/BulkEditBar.h"
 #include "projects/ContentUnavailableView.h"
 #include "projects/DetailColumnView.h"
 #include "projects/ProjectListController.h"
+#include "projects/ProjectListDialogsView.h"
 #include "projects/ProjectListToolBar.h"
 #include "projects/ProjectSearchBar.h"
 #include "projects/ProjectSymbolWidget.h"
@@ -70,21 +72,29 @@ ProjectListView::ProjectListView(const Services &services, QWidget *parent)
     bottomColumn->addWidget(m_standalone);
     m_bulkSlot = new QWidget(bottom);
     m_bulkSlot->setObjectName(QStringLiteral("bulkBarSlot"));
+    m_bulkSlot->setAttribute(Qt::WA_StyledBackground);
+    m_bulkSlot->setStyleSheet(
+        QStringLiteral("#bulkBarSlot { border-top: 1px solid %1; }").arg(style::css(style::separator())));
     auto *slotLayout = new QVBoxLayout(m_bulkSlot);
     slotLayout->setContentsMargins(10, 8, 10, 8);
     slotLayout->setSpacing(6);
+    m_bulkBar = new BulkEditBar(*m_controller, m_bulkSlot);
+    slotLayout->addWidget(m_bulkBar);
     bottomColumn->addWidget(m_bulkSlot);
     column->addWidget(bottom);
 
     // The detail column.
     m_detail = new DetailColumnView(*m_controller, m_split);
     m_detail->setAttribute(Qt::WA_StyledBackground);
-    m_detail->setStyleSheet(QStringLiteral("#detailColumn { background: %1; }").arg(style::css(style::cardBackground())));
+    m_detail->setStyleSheet(
+        QStringLiteral("#detailColumn { background: %1; }").arg(style::css(style::cardBackground())));
     m_split->addWidget(sidebar);
     m_split->addWidget(m_detail);
     m_split->setStretchFactor(0, 0);
     m_split->setStretchFactor(1, 1);
     m_split->setSizes({kSidebarMinimum, 900});
+
+    m_dialogs = new ProjectListDialogsView(*m_controller, *services.settings, *services.clock, this);
 
     connect(m_search, &ProjectSearchBar::textChanged, m_controller, &ProjectListController::setSearchText);
     connect(m_controller, &ProjectListController::searchTextChanged, this, [this](const QString &text) {
@@ -98,7 +108,10 @@ ProjectListView::ProjectListView(const Services &services, QWidget *parent)
 
 ProjectListView::~ProjectListView() = default;
 
-ProjectListRequests &ProjectListView::requests() const { return m_controller->requests(); }
+ProjectListRequests &ProjectListView::requests() const
+{
+    return m_controller->requests();
+}
 
 void ProjectListView::showEvent(QShowEvent *event)
 {

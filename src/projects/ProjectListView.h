@@ -10,10 +10,12 @@ class QVBoxLayout;
 namespace tolm {
 
 class AppSettings;
+class BulkEditBar;
 class ContentUnavailableView;
 class DetailColumnView;
 class ModelContext;
 class ProjectListController;
+class ProjectListDialogsView;
 class ProjectListRequests;
 class ProjectListToolBar;
 class ProjectSearchBar;
@@ -49,6 +51,9 @@ public:
     DetailColumnView *detailColumn() const { return m_detail; }
     // Where the bulk bar goes, under the standalone panel; shown in bulk mode while it holds a widget.
     QWidget *bulkBarSlot() const { return m_bulkSlot; }
+    BulkEditBar *bulkBar() const { return m_bulkBar; }
+    // Shows the sheets and confirmations the menus, the toolbar and the bulk bar ask for.
+    ProjectListDialogsView *dialogs() const { return m_dialogs; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,6 +68,8 @@ private:
     ContentUnavailableView *m_empty;
     StandalonePanel *m_standalone;
     QWidget *m_bulkSlot;
+    BulkEditBar *m_bulkBar;
+    ProjectListDialogsView *m_dialogs;
     DetailColumnView *m_detail;
     QSplitter *m_split;
 };

@@ -19,6 +19,13 @@ std::optional<BrowserKind> browserKindOf(const QString &id, const QString &name)
         return BrowserKind::Edge;
     if (has(id, "opera") || is(name, "opera"))
         return BrowserKind::Opera;
+    // The browsers of the Linux desktop that report through the extension.
+    if (has(id, "org.chromium.chromium") || is(name, "chromium"))
+        return BrowserKind::Chromium;
+    if (has(id, "com.vivaldi.vivaldi") || is(name, "vivaldi"))
+        return BrowserKind::Vivaldi;
+    if (has(id, "org.mozilla.firefox") || is(name, "firefox"))
+        return BrowserKind::Firefox;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "model/KeyText.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
+#include "support/TranslationFiles.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -421,27 +422,12 @@ TEST_F(SheetTest, MethodPickerSegmentsAndCustomField)
     EXPECT_FALSE(delivery->customField()->isEnabled());
 }
 
-namespace {
-// The program's translations, compiled from the sources into a folder of their own.
-QString compiledTranslations(const QTemporaryDir &dir)
-{
-    const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-    const QDir sources(sourceDir() + QStringLiteral("/translations"));
-    for (const QString &ts : sources.entryList({QStringLiteral("*.ts")})) {
-        const QString qm = dir.filePath(QString(ts).replace(QStringLiteral(".ts"), QStringLiteral(".qm")));
-        EXPECT_EQ(runProgram(lrelease, {QStringLiteral("-silent"), sources.filePath(ts), QStringLiteral("-qm"), qm}),
-                  0);
-    }
-    return dir.path();
-}
-} // namespace
-
 TEST_F(SheetTest, PictureOfTheFilledSheet)
 {
-    if (!QFileInfo::exists(QStringLiteral("/usr/lib/qt6/bin/lrelease")))
+    if (!haveLrelease())
         GTEST_SKIP() << "lrelease is not installed";
     QTemporaryDir translations;
-    compiledTranslations(translations);
+    compileTranslations(translations.path());
     settings.companyName.set(u("Štúdio Ďurčo s.r.o."));
     settings.invoiceAddress.set(u("Šancová 42, Bratislava, 831 04"));
     settings.invoiceICO.set(u("5123456"));

@@ -2,6 +2,9 @@
 
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,6 +46,25 @@ QString tsFilePath(const QString &folder, const QString &language)
 {
     return sourceDir() + QStringLiteral("/translations/") + QString(folder).replace(u'/', u'_') + u'_' + language +
            QStringLiteral(".ts");
+}
+
+namespace {
+const QString kLrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+} // namespace
+
+bool haveLrelease()
+{
+    return QFileInfo::exists(kLrelease);
+}
+
+void compileTranslations(const QString &folder)
+{
+    const QDir sources(sourceDir() + QStringLiteral("/translations"));
+    for (const QString &ts : sources.entryList({QStringLiteral("*.ts")})) {
+        const QString qm = QDir(folder).filePath(QString(ts).replace(QStringLiteral(".ts"), QStringLiteral(".qm")));
+        if (runProgram(kLrelease, {QStringLiteral("-silent"), sources.filePath(ts), QStringLiteral("-qm"), qm}) != 0)
+            ADD_FAILURE() << "lrelease failed for " << ts.toStdString();
+    }
 }
 
 bool haveLupdate()

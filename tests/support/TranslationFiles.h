@@ -21,4 +21,11 @@ bool haveLupdate();
 // translation, every snake_case key without a Slovak one. Empty when nothing is missing.
 QStringList missingTranslations(const QString &folder);
 
+// True when lrelease is installed (compileTranslations needs it).
+bool haveLrelease();
+
+// Compiles every translations/*.ts of the sources into `folder` (as the build does for the program),
+// for tests that show screens in a language with installTranslations(owner, languages, folder).
+void compileTranslations(const QString &folder);
+
 } // namespace tolm::test

@@ -19,7 +19,13 @@ TEST(BrowserKinds, FirstRuleThatHoldsWins)
         {"anything brave", "com.example.bravetool", "", BrowserKind::Brave},
         {"edge", "com.microsoft.edgemac", "", BrowserKind::Edge},
         {"opera", "", "opera", BrowserKind::Opera},
-        {"firefox is not supported", "org.mozilla.firefox", "firefox", std::nullopt},
+        // Linux browsers, as the desktop's alias table names them.
+        {"chromium", "org.chromium.chromium", "chromium", BrowserKind::Chromium},
+        {"vivaldi", "com.vivaldi.vivaldi", "vivaldi", BrowserKind::Vivaldi},
+        {"firefox", "org.mozilla.firefox", "firefox", BrowserKind::Firefox},
+        {"firefox by name only", "firefox-nightly", "firefox", BrowserKind::Firefox},
+        {"a browser without the extension", "org.gnome.epiphany", "web", std::nullopt},
+        {"chromium only by its whole name", "org.example.chromiumtools", "chromium tools", std::nullopt},
         {"safari needs the whole identifier", "com.apple.safaritechnologypreview", "", std::nullopt},
     };
     for (const Row &row : rows)

@@ -3,6 +3,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "tracking/BrowserWatcher.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,4 +113,50 @@ TEST_F(BrowserWatcherTest, MatchesTheFirstVisiblePatternContainedInTheAddress)
     platform.scheduler.advance(2);
     read();
     EXPECT_EQ(watcher->matchingProject(), nullptr);
+}
+
+TEST_F(BrowserWatcherTest, PatternsKeptInMemoryFollowTheStore)
+{
+    const ProjectPtr board = project("Board", QStringLiteral("board"));
+    platform.browserTabs.setUrl(BrowserKind::Brave, QStringLiteral("https://x.example/site/board"));
+    read();
+    EXPECT_EQ(watcher->matchingProject(), board);
+
+    // A saved change is seen at the next match.
+    board->setUrlPattern(QStringLiteral("elsewhere"));
+    const ProjectPtr site = project("Site", QStringLiteral("/site/"));
+    EXPECT_EQ(watcher->matchingProject(), site);
+
+    // So is a change not yet saved nor announced, for a project that may no longer match.
+    site->setIsArchived(true);
+    EXPECT_EQ(watcher->matchingProject(), nullptr);
+    board->setUrlPattern(QStringLiteral("BOARD"));
+    QCoreApplication::processEvents(); // the store announces changes in memory at the next turn
+    EXPECT_EQ(watcher->matchingProject(), board);
+
+    context->remove(board);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watcher->matchingProject(), nullptr);
+}
+
+TEST_F(BrowserWatcherTest, SaysWhyTheBrowserInFrontGaveNoAddress)
+{
+    platform.browserTabs.setNoAddressReason(QStringLiteral("%1 has no extension"));
+    platform.browserTabs.setUrl(BrowserKind::Brave, std::nullopt);
+    read();
+    EXPECT_EQ(watcher->diagnostic(), QStringLiteral("Brave Browser has no extension"));
+
+    platform.browserTabs.setUrl(BrowserKind::Brave, QStringLiteral("https://x.example/"));
+    platform.scheduler.advance(2);
+    read();
+    EXPECT_EQ(watcher->diagnostic(), QString());
+
+    platform.browserTabs.setUrl(BrowserKind::Brave, std::nullopt);
+    platform.scheduler.advance(2);
+    read();
+    EXPECT_FALSE(watcher->diagnostic().isEmpty());
+    platform.workspace.activate(1); // no browser in front: nothing to say
+    platform.scheduler.advance(2);
+    read();
+    EXPECT_EQ(watcher->diagnostic(), QString());
 }

@@ -16,6 +16,18 @@ void FakeBrowserTabSource::setUrl(BrowserKind kind, const std::optional<QString>
     m_urls.insert(int(kind), url);
 }
 
+QString FakeBrowserTabSource::noAddressReason(const RunningApplication &browser) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reason.contains(QLatin1String("%1")) ? m_reason.arg(browser.name) : m_reason;
+}
+
+void FakeBrowserTabSource::setNoAddressReason(const QString &reason)
+{
+    QMutexLocker lock(&m_mutex);
+    m_reason = reason;
+}
+
 int FakeBrowserTabSource::calls() const
 {
     QMutexLocker lock(&m_mutex);

@@ -12,8 +12,11 @@ namespace tolm {
 class FakeBrowserTabSource final : public BrowserTabSource {
 public:
     std::optional<QString> activeTabUrl(BrowserKind kind, const RunningApplication &browser) override;
+    QString noAddressReason(const RunningApplication &browser) const override;
 
     void setUrl(BrowserKind kind, const std::optional<QString> &url);
+    // What noAddressReason() answers, with "%1" replaced by the browser's name.
+    void setNoAddressReason(const QString &reason);
     int calls() const;
     std::optional<BrowserKind> lastKind() const;
 
@@ -22,6 +25,7 @@ private:
     int m_calls = 0;
     std::optional<BrowserKind> m_lastKind;
     QHash<int, std::optional<QString>> m_urls;
+    QString m_reason;
 };
 
 } // namespace tolm

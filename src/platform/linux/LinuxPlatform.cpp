@@ -2,13 +2,18 @@
 
 #include "platform/Clock.h"
 #include "platform/TaskScheduler.h"
+#include "platform/linux/BrowserHostManifests.h"
+#include "platform/linux/PlatformLog.h"
+#include "platform/linux/browserhost/BrowserTabReport.h"
 
 #include <QCoreApplication>
 
 namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform()
-    : loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{QCoreApplication::applicationFilePath()})
+    : browserTabs(browserhost::browserTabSocketPath(),
+                  [] { return browser_hosts::anyInstalled(browser_hosts::knownBrowsers()); }),
+      loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{QCoreApplication::applicationFilePath()})
 {
 }
 
@@ -16,6 +21,12 @@ PlatformServices LinuxPlatform::services()
 {
     return PlatformServices{&SystemClock::shared(), &QtTaskScheduler::shared(), &workspace, &windows, &openFiles,
                             &browserTabs, &idleTime, &power, &notifier, &loginItem, &shortcut, &keychain};
+}
+
+void LinuxPlatform::listenForBrowserTabs()
+{
+    if (!browserTabs.listen())
+        qCWarning(lcPlatform).noquote() << browserTabs.unavailableReason();
 }
 
 std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices() { return std::make_unique<LinuxPlatform>(); }

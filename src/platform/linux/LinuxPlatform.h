@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/PlatformServices.h"
+#include "platform/linux/ExtensionBrowserTabSource.h"
 #include "platform/linux/FreedesktopNotifier.h"
 #include "platform/linux/LinuxIdleTimeSource.h"
 #include "platform/linux/LogindPowerEvents.h"
 #include "platform/linux/ProcOpenFileSource.h"
 #include "platform/linux/SecretServiceKeychain.h"
-#include "platform/linux/UnavailableBrowserTabSource.h"
 #include "platform/linux/X11GlobalShortcut.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "platform/linux/X11Workspace.h"
@@ -24,11 +24,13 @@ struct LinuxPlatform {
     LinuxPlatform();
 
     PlatformServices services();
+    // Starts taking the browser extension's reports (only the copy of Tolm that runs does).
+    void listenForBrowserTabs();
 
     X11Workspace workspace;
     X11WindowSystem windows;
     ProcOpenFileSource openFiles;
-    UnavailableBrowserTabSource browserTabs;
+    ExtensionBrowserTabSource browserTabs; // listens once listenForBrowserTabs() is called
     LinuxIdleTimeSource idleTime;
     LogindPowerEvents power;
     FreedesktopNotifier notifier;

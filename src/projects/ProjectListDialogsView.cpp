@@ -1,0 +1,158 @@
+#include "projects/ProjectListDialogsView.h"
+
+#include "projects/ColorPickerSheet.h"
+#include "projects/GroupExportView.h"
+#include "projects/NewGroupView.h"
+#include "projects/NewProjectView.h"
+#include "projects/ProjectListController.h"
+#include "projects/RenameSheet.h"
+#include "shell/ShellStyle.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tolm {
+
+namespace {
+
+// A button of a confirmation that deletes: red text, so that it stands out as destructive.
+QPushButton *addDestructive(QMessageBox *box, const QString &text)
+{
+    QPushButton *button = box->addButton(text, QMessageBox::DestructiveRole);
+    button->setObjectName(QStringLiteral("destructive"));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; }").arg(style::css(style::red())));
+    return button;
+}
+
+QPushButton *addCancel(QMessageBox *box)
+{
+    QPushButton *button = box->addButton(ProjectListDialogsView::tr("Zrušiť"), QMessageBox::RejectRole);
+    box->setEscapeButton(button);
+    box->setDefaultButton(button);
+    return button;
+}
+
+} // namespace
+
+ProjectListDialogsView::ProjectListDialogsView(ProjectListController &list, AppSettings &settings, const Clock &clock,
+                                               QWidget *screen)
+    : QObject(screen), m_list(list), m_settings(settings), m_clock(clock), m_screen(screen), m_sheets(list)
+{
+    connect(&m_sheets, &ProjectListSheets::presented, this, &ProjectListDialogsView::present);
+}
+
+QMessageBox *ProjectListDialogsView::confirmation(const QString &title, const QString &message)
+{
+    auto *box = new QMessageBox(m_screen);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(title);
+    box->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
+    box->setInformativeText(message);
+    box->setTextFormat(Qt::RichText);
+    return box;
+}
+
+void ProjectListDialogsView::show(QDialog *dialog, std::function<void()> closed)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [closed = std::move(closed)] { closed(); });
+    m_current = dialog;
+    dialog->open();
+    emit dialogShown(dialog);
+}
+
+void ProjectListDialogsView::answer(QMessageBox *box, const QHash<QAbstractButton *, std::function<void()>> &actions,
+                                    std::function<void()> closed)
+{
+    // The confirming button's action runs first, then the close (which clears the trigger).
+    show(box, [box, actions, closed = std::move(closed)] {
+        if (const auto action = actions.value(box->clickedButton()))
+            action();
+        closed();
+    });
+}
+
+void ProjectListDialogsView::present(ProjectListSheets::Kind kind)
+{
+    using Kind = ProjectListSheets::Kind;
+    ProjectListSheets &s = m_sheets;
+    switch (kind) {
+    case Kind::NewProject: {
+        auto *sheet = new NewProjectView(m_list.context(), m_settings, m_list.listSettings(), s.groupColors(),
+                                         s.newProjectGroup(), m_clock, m_screen);
+        connect(sheet, &QDialog::accepted, this, [this, sheet] {
+            if (sheet->createdProject())
+                m_list.setSelectedProject(sheet->createdProject());
+        });
+        show(sheet, [&s] { s.newProjectClosed(); });
+        break;
+    }
+    case Kind::NewGroup:
+        show(new NewGroupView([&s](const QString &name, const QString &color) { s.createGroupFromSheet(name, color); },
+                              m_screen),
+             [&s] { s.newGroupClosed(); });
+        break;
+    case Kind::GroupExport:
+        show(new GroupExportView(*s.groupToExport(), m_clock, QTimeZone::systemTimeZone(), m_screen),
+             [&s] { s.groupExportClosed(); });
+        break;
+    case Kind::GroupColor:
+        show(new ColorPickerSheet(
+                 s.groupColorTitle(), s.groupColorCurrent(), [&s](const QString &color) { s.confirmGroupColor(color); },
+                 m_screen),
+             [&s] { s.colorOrRenameClosed(); });
+        break;
+    case Kind::ProjectColor:
+        show(new ColorPickerSheet(
+                 s.projectColorTitle(), s.projectToRecolor()->color(),
+                 [&s](const QString &color) { s.confirmProjectColor(color); }, m_screen),
+             [&s] { s.colorOrRenameClosed(); });
+        break;
+    case Kind::ProjectRename:
+        show(new RenameSheet(
+                 tr("Premenovať projekt"), s.projectToRename()->name(),
+                 [&s](const QString &name) { s.confirmProjectRename(name); }, m_screen),
+             [&s] { s.colorOrRenameClosed(); });
+        break;
+    case Kind::GroupRename:
+        show(new RenameSheet(
+                 tr("Premenovať zákazku"), *s.groupToRename(),
+                 [&s](const QString &name) { s.confirmGroupRename(name); }, m_screen),
+             [&s] { s.colorOrRenameClosed(); });
+        break;
+    case Kind::DeleteProject: {
+        QMessageBox *box = confirmation(tr("Vymazať projekt?"),
+                                        tr("Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť."));
+        QPushButton *remove = addDestructive(box, tr("Vymazať"));
+        addCancel(box);
+        answer(box, {{remove, [&s] { s.deleteProject(); }}}, [&s] { s.cancelDeleteProject(); });
+        break;
+    }
+    case Kind::DeleteGroup: {
+        QMessageBox *box = confirmation(tr("Vymazať skupinu?"), s.deleteGroupMessage());
+        QHash<QAbstractButton *, std::function<void()>> actions;
+        if (s.groupToDeleteCount() > 0) {
+            actions.insert(addDestructive(box, tr("Vymazať skupinu aj projekty")),
+                           [&s] { s.confirmDeleteGroup(true); });
+            actions.insert(box->addButton(tr("Odstrániť skupinu (zachovať projekty)"), QMessageBox::AcceptRole),
+                           [&s] { s.confirmDeleteGroup(false); });
+        } else {
+            actions.insert(addDestructive(box, tr("Odstrániť prázdnu skupinu")), [&s] { s.confirmDeleteGroup(false); });
+        }
+        addCancel(box);
+        answer(box, actions, [&s] { s.cancelDeleteGroup(); });
+        break;
+    }
+    case Kind::BulkDelete: {
+        QMessageBox *box =
+            confirmation(s.bulkDeleteTitle(), tr("Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť."));
+        QPushButton *remove = addDestructive(box, tr("Vymazať"));
+        addCancel(box);
+        answer(box, {{remove, [&s] { s.bulkDeleteProjects(); }}}, [&s] { s.cancelBulkDelete(); });
+        break;
+    }
+    }
+}
+
+} // namespace tolm
