@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>EN VIVO</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>p. ej., Vídeo de boda – montaje</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Encargo</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Nombre del nuevo encargo</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Dirección web (opcional)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>p. ej., figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>Sin encargo</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>Nuevo encargo…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>Se creará el encargo «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— Sin encargo —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>Seleccionados: %1</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Haz clic en un proyecto a la izquierda para ver sus detalles</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Proyectos independientes</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> proyectos · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>Todo el tiempo</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Exportar informe…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Eliminar grupo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nuevo encargo</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>Un encargo agrupa varios proyectos de un mismo cliente.</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>Color del encargo</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Crear</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Renombrar proyecto</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Renombrar el encargo</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>¿Eliminar el proyecto?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Se eliminarán el proyecto y todas sus sesiones. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>¿Eliminar el grupo?</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>Eliminar el grupo y los proyectos</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>Quitar el grupo (conservar los proyectos)</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>Quitar el grupo vacío</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>También se eliminarán todas sus sesiones. Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>Color del encargo: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>Color del proyecto: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>¿Eliminar %1 proyecto?</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>¿Eliminar %1 proyectos?</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Se quitará el grupo «%1».</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>El grupo «%1» contiene %2 proyectos. ¿Qué quieres hacer?</translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>Sin proyectos: mueve aquí un proyecto con el botón derecho</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

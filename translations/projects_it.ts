@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>LIVE</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>Nuovo progetto</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Nome del progetto</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>es. Video di matrimonio – montaggio</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Commessa</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Nome della nuova commessa</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Tariffa oraria</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Indirizzo web (facoltativo)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>es. figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>Nessuna commessa</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>Nuova commessa…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>Verrà creata la commessa «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— Nessuna commessa —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>Selezionati: %1</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>Nessuna selezione</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>Annulla selezione</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>Nascondi</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Fai clic su un progetto a sinistra per vederne i dettagli</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Progetti singoli</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> progetti · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>Dal</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Esporta report…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Elimina gruppo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Nuova commessa</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>Una commessa raggruppa più progetti sotto un unico cliente.</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>Colore della commessa</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Crea</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Rinomina progetto</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Rinomina la commessa</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>Eliminare il progetto?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Verranno eliminati il progetto e tutte le sue sessioni. L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>Eliminare il gruppo?</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>Elimina gruppo e progetti</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>Rimuovi gruppo (mantieni i progetti)</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>Rimuovi gruppo vuoto</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Verranno eliminate anche tutte le loro sessioni. L’operazione non può essere annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>Colore della commessa: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>Colore del progetto: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>Eliminare %1 progetto?</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>Eliminare %1 progetti?</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Il gruppo «%1» verrà rimosso.</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>Il gruppo «%1» contiene %2 progetti. Cosa vuoi fare?</translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>Nessun progetto: sposta qui un progetto con il tasto destro</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>

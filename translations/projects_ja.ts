@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>LIVE</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>プロジェクト名</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>例: 結婚式ムービー – 編集</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>案件</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>新しい案件の名前</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>時給</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>ウェブアドレス（任意）</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>例: figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>案件なし</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>新規案件…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>案件「%1」が作成されます</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— 案件なし —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>%1 件選択</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>非表示</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>左のプロジェクトをクリックすると詳細が表示されます</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>単独プロジェクト</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> プロジェクト · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>レポートを書き出し…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>グループを削除</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>新規案件</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>案件は、1 つのクライアントの複数のプロジェクトをまとめたものです。</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>案件の色</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>作成</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>プロジェクト名を変更</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>案件の名前を変更</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>プロジェクトを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>プロジェクトとそのすべてのセッションを削除します。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>グループを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>グループとプロジェクトを削除</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>グループを解除（プロジェクトは残す）</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>空のグループを削除</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>それらのセッションもすべて削除されます。この操作は元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>案件の色: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>プロジェクトの色: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>%1 件のプロジェクトを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>%1 件のプロジェクトを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>グループ「%1」を解除します。</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>グループ「%1」には %2 件のプロジェクトがあります。どうしますか？</translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>プロジェクトがありません — 右クリックでここに移動できます</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>

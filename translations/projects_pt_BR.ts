@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>AO VIVO</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>ex.: Vídeo de casamento – edição</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Nome do novo trabalho</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Valor por hora</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Endereço web (opcional)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>ex.: figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>Sem trabalho</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>Novo trabalho…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>O trabalho “%1” será criado</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— Sem trabalho —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>Selecionados: %1</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>Nada selecionado</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>Ocultar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Clique em um projeto à esquerda para ver os detalhes</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Projetos avulsos</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> projetos · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>Todo o período</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Exportar relatório…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Excluir grupo</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Novo trabalho</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>Um trabalho agrupa vários projetos de um mesmo cliente.</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>Cor do trabalho</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Criar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Renomear projeto</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Renomear o trabalho</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>Excluir o projeto?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Isto exclui o projeto e todas as sessões dele. Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>Excluir o grupo?</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>Excluir o grupo e os projetos</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>Remover o grupo (manter os projetos)</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>Remover o grupo vazio</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Todas as sessões deles também serão excluídas. Esta ação não pode ser desfeita.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>Cor do trabalho: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>Cor do projeto: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>Excluir %1 projeto?</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>Excluir %1 projetos?</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>O grupo “%1” será removido.</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>O grupo “%1” contém %2 projetos. O que você deseja fazer?</translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>Nenhum projeto — mova um projeto para cá com o botão direito</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>

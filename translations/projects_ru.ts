@@ -11,6 +11,112 @@
         <source>LIVE</source>
         <translation>LIVE</translation>
     </message>
+    <message>
+        <source>new_project_title</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>new_project_name_label</source>
+        <translation>Название проекта</translation>
+    </message>
+    <message>
+        <source>new_project_name_placeholder</source>
+        <translation>напр., Свадебный фильм – монтаж</translation>
+    </message>
+    <message>
+        <source>new_project_color_label</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>new_project_group_label</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>new_project_group_placeholder</source>
+        <translation>Название нового заказа</translation>
+    </message>
+    <message>
+        <source>new_project_rate_label</source>
+        <translation>Почасовая ставка</translation>
+    </message>
+    <message>
+        <source>new_project_url_label</source>
+        <translation>Веб-адрес (необязательно)</translation>
+    </message>
+    <message>
+        <source>new_project_url_placeholder</source>
+        <translation>напр., figma.com/file/abc123</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>new_project_create_btn</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>new_project_no_group</source>
+        <translation>Без заказа</translation>
+    </message>
+    <message>
+        <source>new_project_create_group</source>
+        <translation>Новый заказ…</translation>
+    </message>
+    <message>
+        <source>new_project_group_hint</source>
+        <translation>Будет создан заказ «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::BulkEditBar</name>
+    <message>
+        <source>Presunúť</source>
+        <translation>Переместить</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>— Bez zákazky —</source>
+        <translation>— Без заказа —</translation>
+    </message>
+    <message>
+        <source>%1 vybraných</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+    <message>
+        <source>Nič nevybrané</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Zrušiť výber</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Vybrať všetky</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Zobraziť</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Skryť</source>
+        <translation>Скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ColorPickerSheet</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DetailColumnView</name>
@@ -21,6 +127,57 @@
     <message>
         <source>Klikni na projekt vľavo pre zobrazenie detailov</source>
         <translation>Нажмите на проект слева, чтобы увидеть подробности</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::GroupExportView</name>
+    <message>
+        <source>Samostatné projekty</source>
+        <translation>Отдельные проекты</translation>
+    </message>
+    <message>
+        <source> projektov · </source>
+        <translation> проектов · </translation>
+    </message>
+    <message>
+        <source>Časový rozsah</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Tento týždeň</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <source>Tento mesiac</source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message>
+        <source>Vlastný</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Všetky časy</source>
+        <translation>За всё время</translation>
+    </message>
+    <message>
+        <source>Rozsah</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Exportovať report…</source>
+        <translation>Экспорт отчёта…</translation>
     </message>
 </context>
 <context>
@@ -76,6 +233,107 @@
     <message>
         <source>Vymazať skupinu</source>
         <translation>Удалить группу</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::NewGroupView</name>
+    <message>
+        <source>Nová zákazka</source>
+        <translation>Новый заказ</translation>
+    </message>
+    <message>
+        <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
+        <translation>Заказ объединяет несколько проектов одного клиента.</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Farba zákazky</source>
+        <translation>Цвет заказа</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Vytvoriť</source>
+        <translation>Создать</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListDialogsView</name>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Premenovať projekt</source>
+        <translation>Переименовать проект</translation>
+    </message>
+    <message>
+        <source>Premenovať zákazku</source>
+        <translation>Переименовать заказ</translation>
+    </message>
+    <message>
+        <source>Vymazať projekt?</source>
+        <translation>Удалить проект?</translation>
+    </message>
+    <message>
+        <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Проект и все его сеансы будут удалены. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Vymazať</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu?</source>
+        <translation>Удалить группу?</translation>
+    </message>
+    <message>
+        <source>Vymazať skupinu aj projekty</source>
+        <translation>Удалить группу и проекты</translation>
+    </message>
+    <message>
+        <source>Odstrániť skupinu (zachovať projekty)</source>
+        <translation>Убрать группу (проекты сохранить)</translation>
+    </message>
+    <message>
+        <source>Odstrániť prázdnu skupinu</source>
+        <translation>Убрать пустую группу</translation>
+    </message>
+    <message>
+        <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
+        <translation>Все их сеансы тоже будут удалены. Это действие нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ProjectListSheets</name>
+    <message>
+        <source>Farba zákazky: </source>
+        <translation>Цвет заказа: </translation>
+    </message>
+    <message>
+        <source>Farba projektu: </source>
+        <translation>Цвет проекта: </translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekt?</source>
+        <translation>Удалить %1 проект?</translation>
+    </message>
+    <message>
+        <source>Vymazať %1 projekty?</source>
+        <translation>Удалить проекты (%1)?</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Группа «%1» будет убрана.</translation>
+    </message>
+    <message>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>В группе «%1» проектов: %2. Что сделать?</translation>
     </message>
 </context>
 <context>
@@ -289,6 +547,21 @@
     <message>
         <source>Žiadne projekty — presuň sem projekt cez pravý klik</source>
         <translation>Нет проектов — переместите сюда проект через правый клик</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RenameSheet</name>
+    <message>
+        <source>Názov</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
