@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation>No hay encargos. Haz clic arriba en Asignar encargo.</translation>
+        <translation>No hay encargos. Haz clic en el botón Asignar encargo de arriba.</translation>
     </message>
     <message>
         <source>Upraviť</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation>Notas…</translation>
+        <translation>Notas...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -308,8 +308,8 @@
         <translation>¿Eliminar el cliente?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
-        <translation>¿Seguro que quieres eliminar el cliente &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
+        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
+        <translation>¿Seguro que quieres eliminar el cliente "%1"? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Vymazať</source>

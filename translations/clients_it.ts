@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation>Nessuna commessa. Fai clic sopra su Assegna commessa.</translation>
+        <translation>Nessuna commessa. Fai clic sul pulsante Assegna commessa qui sopra.</translation>
     </message>
     <message>
         <source>Upraviť</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation>Note…</translation>
+        <translation>Note...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -308,8 +308,8 @@
         <translation>Eliminare il cliente?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
-        <translation>Vuoi davvero eliminare il cliente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
+        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
+        <translation>Vuoi davvero eliminare il cliente "%1"? L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Vymazať</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation>案件がありません。先にプロジェクトウィンドウで案件を作成してください。</translation>
+        <translation>案件がありません。先に「プロジェクト」で案件を作成してください。</translation>
     </message>
     <message>
         <source>Hotovo</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
-        <translation>クライアント %1 の案件を選んでください。</translation>
+        <translation>クライアント %1 の案件を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation>案件がありません。上の「案件を割り当て」をクリックしてください。</translation>
+        <translation>案件がありません。上の「案件を割り当て」ボタンをクリックしてください。</translation>
     </message>
     <message>
         <source>Upraviť</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation>メモ…</translation>
+        <translation>メモ...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -308,7 +308,7 @@
         <translation>クライアントを削除しますか？</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
         <translation>クライアント「%1」を削除してもよろしいですか？この操作は元に戻せません。</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Pridaj klienta cez + a priraď mu zákazky</source>
-        <translation>+ でクライアントを追加し、案件を割り当てます</translation>
+        <translation>＋ でクライアントを追加して案件を割り当てましょう</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Najprv vytvor zákazky v okne Projekty.</source>
-        <translation>Нет заказов. Сначала создайте заказы в окне «Проекты».</translation>
+        <translation>Заказов нет. Сначала создайте заказы в окне «Проекты».</translation>
     </message>
     <message>
         <source>Hotovo</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Žiadne zákazky. Klikni tlačidlo Priradiť zákazku vyššie.</source>
-        <translation>Нет заказов. Нажмите кнопку «Назначить заказ» выше.</translation>
+        <translation>Заказов нет. Нажмите кнопку «Назначить заказ» выше.</translation>
     </message>
     <message>
         <source>Upraviť</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Poznámky...</source>
-        <translation>Заметки…</translation>
+        <translation>Заметки...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -308,7 +308,7 @@
         <translation>Удалить клиента?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
         <translation>Удалить клиента «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Tolm nemôže prijímať adresy kariet prehliadačov: %1</source>
-        <translation>Tolm no puede recibir las direcciones de las pestañas de los navegadores: %1</translation>
+        <translation>Tolm no puede recibir las direcciones de las pestañas del navegador: %1</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: prehliadače nepoznajú Tolm. Spusti „tolm --install-browser-hosts“ a pridaj do prehliadača rozšírenie Tolm (postup je v README).</source>
-        <translation>Las pestañas del navegador no eligen proyecto: los navegadores no conocen Tolm. Ejecuta «tolm --install-browser-hosts» y añade la extensión de Tolm al navegador (los pasos están en el README).</translation>
+        <translation>Las pestañas del navegador no seleccionan ningún proyecto: los navegadores no conocen Tolm. Ejecuta «tolm --install-browser-hosts» y añade la extensión de Tolm al navegador (el README explica cómo).</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: žiadny prehliadač s rozšírením Tolm sa neohlásil. Pridaj rozšírenie do prehliadača (postup je v README).</source>
-        <translation>Las pestañas del navegador no eligen proyecto: ningún navegador con la extensión de Tolm se ha comunicado. Añade la extensión al navegador (los pasos están en el README).</translation>
+        <translation>Las pestañas del navegador no seleccionan ningún proyecto: ningún navegador con la extensión de Tolm se ha comunicado. Añade la extensión al navegador (el README explica cómo).</translation>
     </message>
     <message>
         <source>%1 (proces %2) nehlási adresu karty: nemá rozšírenie Tolm, alebo ho ešte nespustil.</source>
@@ -39,11 +39,11 @@
     <name>WindowAccess</name>
     <message>
         <source>Relácia Wayland nedovoľuje čítať okná iných aplikácií, preto automatické sledovanie nefunguje. Prihlás sa do relácie X11 (Xorg).</source>
-        <translation>Una sesión Wayland no permite leer las ventanas de otras aplicaciones, por eso el registro automático no funciona. Inicia sesión en una sesión X11 (Xorg).</translation>
+        <translation>Una sesión Wayland no permite leer las ventanas de otras aplicaciones, así que el seguimiento automático no funciona. Inicia una sesión X11 (Xorg).</translation>
     </message>
     <message>
         <source>Nie je dostupný žiadny displej X11, preto okná iných aplikácií nie je možné čítať.</source>
-        <translation>No hay ninguna pantalla X11 disponible, por eso no se pueden leer las ventanas de otras aplicaciones.</translation>
+        <translation>No hay ninguna pantalla X11 disponible, así que no se pueden leer las ventanas de otras aplicaciones.</translation>
     </message>
     <message>
         <source>X server neodpovedá. Pripojenie sa obnoví automaticky.</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Správca okien nezverejňuje zoznam okien (EWMH), preto okná iných aplikácií nie je možné čítať.</source>
-        <translation>El gestor de ventanas no publica la lista de ventanas (EWMH), por eso no se pueden leer las ventanas de otras aplicaciones.</translation>
+        <translation>El gestor de ventanas no publica su lista de ventanas (EWMH), así que no se pueden leer las ventanas de otras aplicaciones.</translation>
     </message>
 </context>
 </TS>

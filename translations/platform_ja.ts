@@ -5,7 +5,7 @@
     <name>BrowserTabs</name>
     <message>
         <source>Používateľ nemá priečinok pre sokety ($XDG_RUNTIME_DIR).</source>
-        <translation>ユーザーにソケット用のフォルダがありません（$XDG_RUNTIME_DIR）。</translation>
+        <translation>ユーザーにソケット用のフォルダー（$XDG_RUNTIME_DIR）がありません。</translation>
     </message>
     <message>
         <source>Adresy kariet prijíma iná spustená kópia Tolmu.</source>
@@ -13,45 +13,45 @@
     </message>
     <message>
         <source>Tolm nemôže prijímať adresy kariet prehliadačov: %1</source>
-        <translation>Tolm はブラウザのタブのアドレスを受け取れません: %1</translation>
+        <translation>Tolm はブラウザーのタブのアドレスを受け取れません: %1</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: prehliadače nepoznajú Tolm. Spusti „tolm --install-browser-hosts“ a pridaj do prehliadača rozšírenie Tolm (postup je v README).</source>
-        <translation>ブラウザのタブでプロジェクトが選ばれません: ブラウザが Tolm を認識していません。「tolm --install-browser-hosts」を実行し、ブラウザに Tolm 拡張機能を追加してください（手順は README にあります）。</translation>
+        <translation>ブラウザーのタブからプロジェクトを選択できません。ブラウザーが Tolm を認識していません。「tolm --install-browser-hosts」を実行し、ブラウザーに Tolm 拡張機能を追加してください（手順は README にあります）。</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: žiadny prehliadač s rozšírením Tolm sa neohlásil. Pridaj rozšírenie do prehliadača (postup je v README).</source>
-        <translation>ブラウザのタブでプロジェクトが選ばれません: Tolm 拡張機能のあるブラウザから応答がありません。ブラウザに拡張機能を追加してください（手順は README にあります）。</translation>
+        <translation>ブラウザーのタブからプロジェクトを選択できません。Tolm 拡張機能を入れたブラウザーから応答がありません。ブラウザーに拡張機能を追加してください（手順は README にあります）。</translation>
     </message>
     <message>
         <source>%1 (proces %2) nehlási adresu karty: nemá rozšírenie Tolm, alebo ho ešte nespustil.</source>
-        <translation>%1（プロセス %2）はタブのアドレスを報告していません: Tolm 拡張機能がないか、まだ起動していません。</translation>
+        <translation>%1（プロセス %2）がタブのアドレスを送ってきません。Tolm 拡張機能がないか、まだ起動していません。</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopFileReveal</name>
     <message>
         <source>Zobraziť v správcovi súborov</source>
-        <translation>ファイルマネージャで表示</translation>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Relácia Wayland nedovoľuje čítať okná iných aplikácií, preto automatické sledovanie nefunguje. Prihlás sa do relácie X11 (Xorg).</source>
-        <translation>Wayland セッションでは他のアプリケーションのウィンドウを読み取れないため、自動記録は機能しません。X11（Xorg）セッションにログインしてください。</translation>
+        <translation>Wayland セッションでは他のアプリのウィンドウを読み取れないため、自動記録は機能しません。X11（Xorg）セッションにログインしてください。</translation>
     </message>
     <message>
         <source>Nie je dostupný žiadny displej X11, preto okná iných aplikácií nie je možné čítať.</source>
-        <translation>X11 ディスプレイがないため、他のアプリケーションのウィンドウを読み取れません。</translation>
+        <translation>X11 ディスプレイがないため、他のアプリのウィンドウを読み取れません。</translation>
     </message>
     <message>
         <source>X server neodpovedá. Pripojenie sa obnoví automaticky.</source>
-        <translation>X サーバーが応答しません。接続は自動的に回復します。</translation>
+        <translation>X サーバーが応答しません。接続は自動的に復旧します。</translation>
     </message>
     <message>
         <source>Správca okien nezverejňuje zoznam okien (EWMH), preto okná iných aplikácií nie je možné čítať.</source>
-        <translation>ウィンドウマネージャがウィンドウの一覧（EWMH）を公開していないため、他のアプリケーションのウィンドウを読み取れません。</translation>
+        <translation>ウィンドウマネージャーがウィンドウ一覧（EWMH）を公開していないため、他のアプリのウィンドウを読み取れません。</translation>
     </message>
 </context>
 </TS>

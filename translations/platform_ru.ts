@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>Tolm nemôže prijímať adresy kariet prehliadačov: %1</source>
-        <translation>Tolm не может получать адреса вкладок браузеров: %1</translation>
+        <translation>Tolm не может получать адреса вкладок браузера: %1</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: prehliadače nepoznajú Tolm. Spusti „tolm --install-browser-hosts“ a pridaj do prehliadača rozšírenie Tolm (postup je v README).</source>
-        <translation>Вкладки браузера не выбирают проект: браузеры не знают о Tolm. Выполните «tolm --install-browser-hosts» и добавьте в браузер расширение Tolm (инструкция в README).</translation>
+        <translation>Вкладки браузера не выбирают проект: браузеры не знают о Tolm. Выполните «tolm --install-browser-hosts» и добавьте в браузер расширение Tolm (порядок действий описан в README).</translation>
     </message>
     <message>
         <source>Karty prehliadača nevyberajú projekt: žiadny prehliadač s rozšírením Tolm sa neohlásil. Pridaj rozšírenie do prehliadača (postup je v README).</source>
-        <translation>Вкладки браузера не выбирают проект: ни один браузер с расширением Tolm не отозвался. Добавьте расширение в браузер (инструкция в README).</translation>
+        <translation>Вкладки браузера не выбирают проект: ни один браузер с расширением Tolm не отозвался. Добавьте расширение в браузер (порядок действий описан в README).</translation>
     </message>
     <message>
         <source>%1 (proces %2) nehlási adresu karty: nemá rozšírenie Tolm, alebo ho ešte nespustil.</source>
-        <translation>%1 (процесс %2) не сообщает адрес вкладки: у него нет расширения Tolm или оно ещё не запущено.</translation>
+        <translation>%1 (процесс %2) не сообщает адрес вкладки: в нём нет расширения Tolm или оно ещё не запущено.</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <name>WindowAccess</name>
     <message>
         <source>Relácia Wayland nedovoľuje čítať okná iných aplikácií, preto automatické sledovanie nefunguje. Prihlás sa do relácie X11 (Xorg).</source>
-        <translation>Сеанс Wayland не позволяет читать окна других приложений, поэтому автоматический учёт не работает. Войдите в сеанс X11 (Xorg).</translation>
+        <translation>Сеанс Wayland не позволяет читать окна других приложений, поэтому автоматическое отслеживание не работает. Войдите в сеанс X11 (Xorg).</translation>
     </message>
     <message>
         <source>Nie je dostupný žiadny displej X11, preto okná iných aplikácií nie je možné čítať.</source>

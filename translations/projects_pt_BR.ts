@@ -13,109 +13,109 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do projeto</translation>
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.: Vídeo de casamento – edição</translation>
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho</translation>
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do novo trabalho</translation>
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor por hora</translation>
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço web (opcional)</translation>
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>ex.: figma.com/file/abc123</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem trabalho</translation>
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo trabalho…</translation>
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho “%1” será criado</translation>
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished"></translation>
+        <translation>— Sem trabalho —</translation>
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionados: %1</translation>
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada selecionado</translation>
     </message>
     <message>
         <source>Zrušiť výber</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar seleção</translation>
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>tolm::ColorPickerSheet</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -133,51 +133,51 @@
     <name>tolm::GroupExportView</name>
     <message>
         <source>Samostatné projekty</source>
-        <translation type="unfinished">Projetos avulsos</translation>
+        <translation>Projetos avulsos</translation>
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished"></translation>
+        <translation> projetos · </translation>
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Tento mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Vlastný</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o período</translation>
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Od</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Exportovať report…</source>
-        <translation type="unfinished">Exportar relatório…</translation>
+        <translation>Exportar relatório…</translation>
     </message>
 </context>
 <context>
@@ -239,101 +239,101 @@
     <name>tolm::NewGroupView</name>
     <message>
         <source>Nová zákazka</source>
-        <translation type="unfinished">Novo trabalho</translation>
+        <translation>Novo trabalho</translation>
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um trabalho agrupa vários projetos de um mesmo cliente.</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do trabalho</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListDialogsView</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Premenovať projekt</source>
-        <translation type="unfinished">Renomear projeto</translation>
+        <translation>Renomear projeto</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
-        <translation type="unfinished">Renomear o trabalho</translation>
+        <translation>Renomear o trabalho</translation>
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o projeto?</translation>
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto exclui o projeto e todas as sessões dele. Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o grupo?</translation>
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o grupo e os projetos</translation>
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o grupo (manter os projetos)</translation>
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o grupo vazio</translation>
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as sessões deles também serão excluídas. Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do trabalho: </translation>
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do projeto: </translation>
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1 projeto?</translation>
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1 projetos?</translation>
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; bude odstránená.</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" bude odstránená.</source>
+        <translation>O grupo “%1” será removido.</translation>
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>O grupo “%1” contém %2 projetos. O que você deseja fazer?</translation>
     </message>
 </context>
 <context>
@@ -553,15 +553,15 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>

@@ -13,109 +13,109 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый проект</translation>
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Название проекта</translation>
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>напр., Свадебный фильм – монтаж</translation>
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ</translation>
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Название нового заказа</translation>
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Почасовая ставка</translation>
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-адрес (необязательно)</translation>
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>напр., figma.com/file/abc123</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished"></translation>
+        <translation>Без заказа</translation>
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый заказ…</translation>
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет создан заказ «%1»</translation>
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished"></translation>
+        <translation>— Без заказа —</translation>
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано: %1</translation>
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не выбрано</translation>
     </message>
     <message>
         <source>Zrušiť výber</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выбор</translation>
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
 </context>
 <context>
     <name>tolm::ColorPickerSheet</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -133,51 +133,51 @@
     <name>tolm::GroupExportView</name>
     <message>
         <source>Samostatné projekty</source>
-        <translation type="unfinished">Отдельные проекты</translation>
+        <translation>Отдельные проекты</translation>
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished"></translation>
+        <translation> проектов · </translation>
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта неделя</translation>
     </message>
     <message>
         <source>Tento mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот месяц</translation>
     </message>
     <message>
         <source>Vlastný</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished"></translation>
+        <translation>За всё время</translation>
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>Od</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Exportovať report…</source>
-        <translation type="unfinished">Экспорт отчёта…</translation>
+        <translation>Экспорт отчёта…</translation>
     </message>
 </context>
 <context>
@@ -239,101 +239,101 @@
     <name>tolm::NewGroupView</name>
     <message>
         <source>Nová zákazka</source>
-        <translation type="unfinished">Новый заказ</translation>
+        <translation>Новый заказ</translation>
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ объединяет несколько проектов одного клиента.</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заказа</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListDialogsView</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Premenovať projekt</source>
-        <translation type="unfinished">Переименовать проект</translation>
+        <translation>Переименовать проект</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
-        <translation type="unfinished">Переименовать заказ</translation>
+        <translation>Переименовать заказ</translation>
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить проект?</translation>
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект и все его сеансы будут удалены. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу?</translation>
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу и проекты</translation>
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать группу (проекты сохранить)</translation>
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать пустую группу</translation>
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все их сеансы тоже будут удалены. Это действие нельзя отменить.</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заказа: </translation>
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет проекта: </translation>
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1 проект?</translation>
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить проекты (%1)?</translation>
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; bude odstránená.</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" bude odstránená.</source>
+        <translation>Группа «%1» будет убрана.</translation>
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>В группе «%1» проектов: %2. Что сделать?</translation>
     </message>
 </context>
 <context>
@@ -553,15 +553,15 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
