@@ -308,8 +308,8 @@
         <translation>¿Eliminar el cliente?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
-        <translation>¿Seguro que quieres eliminar el cliente "%1"? Esta acción no se puede deshacer.</translation>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <translation>¿Seguro que quieres eliminar el cliente &quot;%1&quot;? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Vymazať</source>

@@ -308,8 +308,8 @@
         <translation>Eliminare il cliente?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
-        <translation>Vuoi davvero eliminare il cliente "%1"? L’operazione non può essere annullata.</translation>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <translation>Vuoi davvero eliminare il cliente &quot;%1&quot;? L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Vymazať</source>

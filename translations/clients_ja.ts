@@ -308,7 +308,7 @@
         <translation>クライアントを削除しますか？</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
         <translation>クライアント「%1」を削除してもよろしいですか？この操作は元に戻せません。</translation>
     </message>
     <message>

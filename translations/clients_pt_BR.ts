@@ -308,8 +308,8 @@
         <translation>Excluir o cliente?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
-        <translation>Deseja realmente excluir o cliente "%1"? Esta ação não pode ser desfeita.</translation>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
+        <translation>Deseja realmente excluir o cliente &quot;%1&quot;? Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Vymazať</source>

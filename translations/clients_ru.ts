@@ -308,7 +308,7 @@
         <translation>Удалить клиента?</translation>
     </message>
     <message>
-        <source>Naozaj chces vymazat klienta "%1"? Tato akcia sa neda vratit.</source>
+        <source>Naozaj chces vymazat klienta &quot;%1&quot;? Tato akcia sa neda vratit.</source>
         <translation>Удалить клиента «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>

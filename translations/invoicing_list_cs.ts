@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>Odeslání selhalo (kód %1): %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP není nastaveno. Nastav ho v Nastavení → E-mail.</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Chybí heslo účtu SMTP.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>Heslo účtu SMTP se nepodařilo přečíst z klíčenky: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>„%1“ není jedna platná e-mailová adresa.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>„%1“ není platná adresa serveru SMTP (Nastavení → E-mail).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@ S pozdravem</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>E-mail se nepodařilo odeslat</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ E-mail byl úspěšně odeslán na %1.</translation>
     </message>
 </context>
 <context>

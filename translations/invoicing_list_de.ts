@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>Senden fehlgeschlagen (Code %1): %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP ist nicht eingerichtet. Richte es unter Einstellungen → E-Mail ein.</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Das Passwort des SMTP-Kontos fehlt.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>Das Passwort des SMTP-Kontos konnte nicht aus dem Schlüsselbund gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>„%1“ ist keine einzelne gültige E-Mail-Adresse.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>„%1“ ist keine gültige SMTP-Serveradresse (Einstellungen → E-Mail).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@ Mit freundlichen Grüßen</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>Die E-Mail konnte nicht gesendet werden</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ Die E-Mail wurde an %1 gesendet.</translation>
     </message>
 </context>
 <context>

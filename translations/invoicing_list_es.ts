@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>El envío falló (código %1): %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP no está configurado. Configúralo en Ajustes → Correo.</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Falta la contraseña de la cuenta SMTP.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>No se pudo leer la contraseña de la cuenta SMTP del llavero: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>«%1» no es una única dirección de correo válida.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>«%1» no es una dirección de servidor SMTP válida (Ajustes → Correo).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@ Un saludo</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>No se pudo enviar el correo</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ El correo se envió a %1.</translation>
     </message>
 </context>
 <context>

@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>L&apos;envoi a échoué (code %1)&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP n&apos;est pas configuré. Configurez-le dans Réglages → E-mail.</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Le mot de passe du compte SMTP manque.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>Impossible de lire le mot de passe du compte SMTP dans le trousseau&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse e-mail valide unique.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse de serveur SMTP valide (Réglages → E-mail).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@ Cordialement</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>L&apos;e-mail n&apos;a pas pu être envoyé</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ L&apos;e-mail a bien été envoyé à %1.</translation>
     </message>
 </context>
 <context>

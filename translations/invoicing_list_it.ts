@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>Invio non riuscito (codice %1): %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP non è configurato. Configuralo in Impostazioni → E-mail.</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Manca la password dell&apos;account SMTP.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>Impossibile leggere la password dell&apos;account SMTP dal portachiavi: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>«%1» non è un unico indirizzo e-mail valido.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>«%1» non è un indirizzo di server SMTP valido (Impostazioni → E-mail).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@ Cordiali saluti</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>Impossibile inviare l’e-mail</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ L&apos;e-mail è stata inviata a %1.</translation>
     </message>
 </context>
 <context>

@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation>Не удалось отправить (код %1): %2</translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation>SMTP не настроен. Настройте его в разделе «Настройки → Почта».</translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation>Нет пароля учётной записи SMTP.</translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation>Не удалось прочитать пароль учётной записи SMTP из связки ключей: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation>«%1» — это не один действительный адрес эл. почты.</translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation>«%1» — недействительный адрес SMTP-сервера (Настройки → Почта).</translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>einvoice_export_btn</source>
@@ -563,10 +536,6 @@
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>Не удалось отправить письмо</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation>✓ Письмо отправлено на адрес %1.</translation>
     </message>
 </context>
 <context>

@@ -2,33 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
-    <name>SmtpError</name>
-    <message>
-        <source>Odosielanie zlyhalo (kód %1): %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP nie je nakonfigurované. Nastavte ho v Nastaveniach → E-mail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chýba heslo SMTP účtu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heslo SMTP účtu sa nepodarilo prečítať z kľúčenky: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„%1“ nie je jedna platná e-mailová adresa.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„%1“ nie je platná adresa SMTP servera (Nastavenia → E-mail).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>keys</name>
     <message>
         <source>email_reminder_subject</source>
@@ -563,10 +536,6 @@ S pozdravom</translation>
     <message>
         <source>E-mail sa nepodarilo odoslať</source>
         <translation>E-mail sa nepodarilo odoslať</translation>
-    </message>
-    <message>
-        <source>✓ E-mail bol úspešne odoslaný na %1.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -328,11 +328,11 @@
         <translation>¿Eliminar %1 proyectos?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Se quitará el grupo «%1».</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
         <translation>El grupo «%1» contiene %2 proyectos. ¿Qué quieres hacer?</translation>
     </message>
 </context>

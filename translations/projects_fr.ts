@@ -13,109 +13,109 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť výber</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la sélection</translation>
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tolm::ColorPickerSheet</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -133,51 +133,51 @@
     <name>tolm::GroupExportView</name>
     <message>
         <source>Samostatné projekty</source>
-        <translation type="unfinished">Projets indépendants</translation>
+        <translation>Projets indépendants</translation>
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tento mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Vlastný</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Od</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Exportovať report…</source>
-        <translation type="unfinished">Exporter un rapport…</translation>
+        <translation>Exporter un rapport…</translation>
     </message>
 </context>
 <context>
@@ -239,101 +239,101 @@
     <name>tolm::NewGroupView</name>
     <message>
         <source>Nová zákazka</source>
-        <translation type="unfinished">Nouvelle mission</translation>
+        <translation>Nouvelle mission</translation>
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListDialogsView</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Premenovať projekt</source>
-        <translation type="unfinished">Renommer le projet</translation>
+        <translation>Renommer le projet</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
-        <translation type="unfinished">Renommer la mission</translation>
+        <translation>Renommer la mission</translation>
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; bude odstránená.</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" bude odstránená.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Auto podľa aktivity</source>
-        <translation>Automatique selon l&apos;activité</translation>
+        <translation>Automatique selon l'activité</translation>
     </message>
     <message>
         <source>Skryť uhradené</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>Ignorovať projekt?</source>
-        <translation>Ignorer le projet&#xa0;?</translation>
+        <translation>Ignorer le projet ?</translation>
     </message>
     <message>
         <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
-        <translation>Le temps passé sur «&#xa0;%1&#xa0;» ne sera plus suivi et le projet disparaîtra de la liste. Vous le retrouverez parmi les projets masqués, d&apos;où vous pourrez le suivre à nouveau.</translation>
+        <translation>Le temps passé sur « %1 » ne sera plus suivi et le projet disparaîtra de la liste. Vous le retrouverez parmi les projets masqués, d'où vous pourrez le suivre à nouveau.</translation>
     </message>
     <message>
         <source>Ignorovať</source>
@@ -553,15 +553,15 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -328,11 +328,11 @@
         <translation>Eliminare %1 progetti?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Il gruppo «%1» verrà rimosso.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
         <translation>Il gruppo «%1» contiene %2 progetti. Cosa vuoi fare?</translation>
     </message>
 </context>

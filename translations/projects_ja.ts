@@ -328,11 +328,11 @@
         <translation>%1 件のプロジェクトを削除しますか？</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>グループ「%1」を解除します。</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
         <translation>グループ「%1」には %2 件のプロジェクトがあります。どうしますか？</translation>
     </message>
 </context>

@@ -328,11 +328,11 @@
         <translation>Excluir %1 projetos?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>O grupo “%1” será removido.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
         <translation>O grupo “%1” contém %2 projetos. O que você deseja fazer?</translation>
     </message>
 </context>

@@ -328,11 +328,11 @@
         <translation>Удалить проекты (%1)?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Группа «%1» будет убрана.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
         <translation>В группе «%1» проектов: %2. Что сделать?</translation>
     </message>
 </context>

@@ -72,50 +72,50 @@
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť výber</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tolm::ColorPickerSheet</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
@@ -133,51 +133,51 @@
     <name>tolm::GroupExportView</name>
     <message>
         <source>Samostatné projekty</source>
-        <translation type="unfinished">Samostatné projekty</translation>
+        <translation>Samostatné projekty</translation>
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tento mesiac</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento mesiac</translation>
     </message>
     <message>
         <source>Vlastný</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Od</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Exportovať report…</source>
-        <translation type="unfinished">Exportovať report…</translation>
+        <translation>Exportovať report…</translation>
     </message>
 </context>
 <context>
@@ -239,101 +239,101 @@
     <name>tolm::NewGroupView</name>
     <message>
         <source>Nová zákazka</source>
-        <translation type="unfinished">Nová zákazka</translation>
+        <translation>Nová zákazka</translation>
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListDialogsView</name>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Premenovať projekt</source>
-        <translation type="unfinished">Premenovať projekt</translation>
+        <translation>Premenovať projekt</translation>
     </message>
     <message>
         <source>Premenovať zákazku</source>
-        <translation type="unfinished">Premenovať zákazku</translation>
+        <translation>Premenovať zákazku</translation>
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať</translation>
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; bude odstránená.</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" bude odstránená.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished"></translation>
+        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -553,15 +553,15 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>

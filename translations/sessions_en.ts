@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="sk">
 <context>
-    <name>SessionEditing</name>
-    <message>
-        <source>beží</source>
-        <translation>running</translation>
-    </message>
-</context>
-<context>
     <name>DayBreakdown</name>
     <message>
         <source>Bez eventu</source>

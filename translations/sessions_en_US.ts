@@ -2,9 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
-    <name>SessionEditing</name>
+    <name>DayBreakdown</name>
+    <message>
+        <source>Bez eventu</source>
+        <comment>no event group</comment>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>beží</source>
+        <comment>session running</comment>
         <translation>running</translation>
     </message>
 </context>
@@ -64,6 +70,52 @@
     <message>
         <source>h</source>
         <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::CalendarView</name>
+    <message numerus="yes">
+        <source>%n dní so zhodou</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Žiadne zhody</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Predchádzajúci mesiac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nasledujúci mesiac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Search projects…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Clear search</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DayDetailView</name>
+    <message>
+        <source>aktívnych</source>
+        <comment>active time label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation>No sessions</translation>
+    </message>
+    <message>
+        <source>Exportovať tento deň</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">en curso</translation>
+        <translation>en curso</translation>
     </message>
 </context>
 <context>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>Buscar proyecto…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">Sin sesiones</translation>
+        <translation>Sin sesiones</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -346,8 +346,4 @@
         <translation>Cancelar</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation>en curso</translation>
-    </message>
-</context></TS>
+</TS>

@@ -2,9 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="sk">
 <context>
-    <name>SessionEditing</name>
+    <name>DayBreakdown</name>
+    <message>
+        <source>Bez eventu</source>
+        <comment>no event group</comment>
+        <translation type="unfinished" />
+    </message>
     <message>
         <source>beží</source>
+        <comment>session running</comment>
         <translation>en cours</translation>
     </message>
 </context>
@@ -64,6 +70,52 @@
     <message>
         <source>h</source>
         <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::CalendarView</name>
+    <message numerus="yes">
+        <source>%n dní so zhodou</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Žiadne zhody</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Predchádzajúci mesiac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nasledujúci mesiac</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hľadať projekt…</source>
+        <translation>Rechercher un projet…</translation>
+    </message>
+    <message>
+        <source>Vymazať hľadanie</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::DayDetailView</name>
+    <message>
+        <source>aktívnych</source>
+        <comment>active time label</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Žiadne sessions</source>
+        <translation>Aucune session</translation>
+    </message>
+    <message>
+        <source>Exportovať tento deň</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -131,7 +183,7 @@
     </message>
     <message>
         <source>Zvolený dátum alebo čas neexistuje.</source>
-        <translation>La date ou l&apos;heure choisie n&apos;existe pas.</translation>
+        <translation>La date ou l'heure choisie n'existe pas.</translation>
     </message>
     <message>
         <source>Koniec musí byť neskôr ako začiatok.</source>
@@ -158,7 +210,7 @@
     </message>
     <message>
         <source>URL sledovanie</source>
-        <translation>Suivi d&apos;URL</translation>
+        <translation>Suivi d'URL</translation>
     </message>
     <message>
         <source>napr. </source>
@@ -174,11 +226,11 @@
     </message>
     <message>
         <source>Trackovať čas ak URL v prehliadači obsahuje tento text</source>
-        <translation>Suivre le temps quand l&apos;URL du navigateur contient ce texte</translation>
+        <translation>Suivre le temps quand l'URL du navigateur contient ce texte</translation>
     </message>
     <message>
         <source>Sledovanie webu nie je nastavené</source>
-        <translation>Le suivi web n&apos;est pas configuré</translation>
+        <translation>Le suivi web n'est pas configuré</translation>
     </message>
     <message>
         <source>Pridať čas manuálne</source>
@@ -186,7 +238,7 @@
     </message>
     <message>
         <source>Pôvodný názov: %1</source>
-        <translation>Nom d&apos;origine&#xa0;: %1</translation>
+        <translation>Nom d'origine : %1</translation>
     </message>
     <message>
         <source>Pridaj poznámky, TODO alebo pokyny klienta…</source>
@@ -224,7 +276,7 @@
     <name>tolm::SessionDetailRow</name>
     <message>
         <source>Idle: </source>
-        <translation>Inactif&#xa0;: </translation>
+        <translation>Inactif : </translation>
     </message>
     <message>
         <source>beží</source>
@@ -240,11 +292,11 @@
     </message>
     <message>
         <source>Vymazať session?</source>
-        <translation>Supprimer la session&#xa0;?</translation>
+        <translation>Supprimer la session ?</translation>
     </message>
     <message>
         <source>Toto vymaže záznam %1. Akcia sa nedá vrátiť.</source>
-        <translation>L&apos;entrée %1 sera supprimée. Cette action est irréversible.</translation>
+        <translation>L'entrée %1 sera supprimée. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Vymazať</source>

@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">in corso</translation>
+        <translation>in corso</translation>
     </message>
 </context>
 <context>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>Cerca progetto…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">Nessuna sessione</translation>
+        <translation>Nessuna sessione</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -346,8 +346,4 @@
         <translation>Annulla</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation>in corso</translation>
-    </message>
-</context></TS>
+</TS>

@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">記録中</translation>
+        <translation>記録中</translation>
     </message>
 </context>
 <context>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>プロジェクトを検索…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>検索をクリア</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">セッションがありません</translation>
+        <translation>セッションがありません</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -344,8 +344,4 @@
         <translation>キャンセル</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation>記録中</translation>
-    </message>
-</context></TS>
+</TS>

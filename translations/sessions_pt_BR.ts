@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">em andamento</translation>
+        <translation>em andamento</translation>
     </message>
 </context>
 <context>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>Buscar projeto…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>Limpar busca</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">Nenhuma sessão</translation>
+        <translation>Nenhuma sessão</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -346,8 +346,4 @@
         <translation>Cancelar</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation>em andamento</translation>
-    </message>
-</context></TS>
+</TS>

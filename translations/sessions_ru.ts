@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">идёт</translation>
+        <translation>идёт</translation>
     </message>
 </context>
 <context>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>Поиск проекта…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>Очистить поиск</translation>
     </message>
 </context>
 <context>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">Нет сеансов</translation>
+        <translation>Нет сеансов</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -348,8 +348,4 @@
         <translation>Отмена</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation>идёт</translation>
-    </message>
-</context></TS>
+</TS>

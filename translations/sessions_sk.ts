@@ -11,7 +11,7 @@
     <message>
         <source>beží</source>
         <comment>session running</comment>
-        <translation type="unfinished">beží</translation>
+        <translation>beží</translation>
     </message>
 </context>
 <context>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Hľadať projekt…</source>
-        <translation type="unfinished" />
+        <translation>Hľadať projekt…</translation>
     </message>
     <message>
         <source>Vymazať hľadanie</source>
-        <translation type="unfinished" />
+        <translation>Vymazať hľadanie</translation>
     </message>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
@@ -107,7 +107,7 @@
     <name>tolm::DayDetailView</name>
     <message>
         <source>Žiadne sessions</source>
-        <translation type="unfinished">Žiadne sessions</translation>
+        <translation>Žiadne sessions</translation>
     </message>
     <message>
         <source>Exportovať tento deň</source>
@@ -348,8 +348,4 @@
         <translation>Zrušiť</translation>
     </message>
 </context>
-<context><name>SessionEditing</name><message>
-        <source>beží</source>
-        <translation type="unfinished">beží</translation>
-    </message>
-</context></TS>
+</TS>

@@ -28,6 +28,37 @@
     </message>
 </context>
 <context>
+    <name>BackupStatusText</name>
+    <message>
+        <source>1 hodinu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2 hodiny</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 hodiny</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>8 hodín (predvolené)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 hodín</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>24 hodín</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>48 hodín</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BackupTexts</name>
     <message>
         <source>Do záložnej zložky „%1“ sa nedá zapisovať.</source>
@@ -103,6 +134,21 @@
     </message>
 </context>
 <context>
+    <name>DataReset</name>
+    <message>
+        <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dáta sa nepodarilo zmazať: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>SettingsTabs</name>
     <message>
         <source>Všeobecné</source>
@@ -130,6 +176,61 @@
     </message>
 </context>
 <context>
+    <name>TrackingPermissions</name>
+    <message>
+        <source>Okná iných aplikácií</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dostupné — Tolm číta názvy okien a projektov</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nedostupné — automatické sledovanie nefunguje</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Čas nečinnosti</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dostupný</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dostupný — %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zastaviť pri nečinnosti: %1 min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tolerancia prepnutia: %1 min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bez zaokrúhľovania</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Na 15 minút hore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Na 30 minút hore</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>keys</name>
     <message>
         <source>goal_card_title</source>
@@ -150,6 +251,303 @@
     <message>
         <source>goal_hint</source>
         <translation>Lišta ukazuje, jakou část letošního cíle už tvé faktury dosáhly.</translation>
+    </message>
+    <message>
+        <source>app_version_format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_last_info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_folder_size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_restore_from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_1h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_2h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_4h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_12h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_24h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_48h</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>backup_freq_default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>einvoice_section_title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>einvoice_format_label</source>
+        <translation>Formát e-faktury</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::AboutTabView</name>
+    <message>
+        <source>O aplikácii</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Aktualizácie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skontrolovať</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tolm::BackupsTabView</name>
+    <message>
+        <source>Automatická záloha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zálohovať teraz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Otvoriť priečinok</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pokročilé nastavenia</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vlastná frekvencia zálohovania</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zálohovať každých</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zmena sa prejaví okamžite.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vlastná záložná zložka</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vybrať…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetovať</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Priečinok sa nepodarilo otvoriť: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obnoviť zálohu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obnoviť</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Žiadne zálohy k dispozícii</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nebezpečná zóna</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetovať všetky dáta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zložka nie je vybraná</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Záloha ešte nebola vytvorená</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vyber zálohu…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Záloha pred resetom sa vytvára…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Záloha sa pripravuje na obnovenie…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zálohuje sa…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Posledná záloha zlyhala: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vybrať záložnú zložku</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Obnoviť zálohu?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obnoviť a reštartovať</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zálohu nie je možné obnoviť: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset nie je v tejto zostave dostupný.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resetovať všetky dáta?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tolm::EmailTabView</name>
+    <message>
+        <source>Port musí byť číslo od 1 do 65535.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TLS / SSL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prihlasovacie údaje</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E-mail (login)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meno Priezvisko / Firma</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meno odosielateľa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heslo / App Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test odosielania</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Testovací e-mail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odoslať test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odosiela sa…</source>
+        <translation>Odesílá se…</translation>
     </message>
 </context>
 <context>
@@ -200,10 +598,124 @@
     </message>
 </context>
 <context>
+    <name>tolm::InvoicingTabView</name>
+    <message>
+        <source>Farba PDF faktúry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Branding v PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Názov firmy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vaše meno</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meno Priezvisko</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logo firmy</source>
+        <translation>Logo firmy</translation>
+    </message>
+    <message>
+        <source>Odstrániť</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Faktúry</source>
+        <translation>Faktury</translation>
+    </message>
+    <message>
+        <source>Prednastavená hodinová sadzba</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mena</source>
+        <translation>Měna</translation>
+    </message>
+    <message>
+        <source>Symbol meny</source>
+        <translation>Symbol měny</translation>
+    </message>
+    <message>
+        <source>Zobraziť QR kód platby na faktúre</source>
+        <translation>Zobrazit QR kód platby na faktuře</translation>
+    </message>
+    <message>
+        <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zmeniť</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vybrať…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vybrať logo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obrázky (%1)</source>
+        <translation>Obrázky (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tolm::SettingsWindow</name>
     <message>
         <source>Nastavenia Tolm</source>
         <translation>Nastavení Tolm</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::TrackingTabView</name>
+    <message>
+        <source>Časovač</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rýchla poznámka po session</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zaokrúhliť čas pri exporte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prístup k desktopu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Skontrolovať znova</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -9,11 +9,22 @@
     </message>
     <message>
         <source>Používa jazyk systému. Zmeň pre iný jazyk.</source>
-        <translation>Uses the system's language. Change it for another language.</translation>
+        <translation>Uses the system&apos;s language. Change it for another language.</translation>
     </message>
     <message>
         <source>Zmena sa prejaví po reštarte aplikácie.</source>
         <translation>The change takes effect after the application restarts.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>⚠️ Pred aktualizáciou  ·  %1</source>
+        <translation>⚠️ Before the update  ·  %1</translation>
+    </message>
+    <message>
+        <source>⚠️ Pred resetom  ·  %1</source>
+        <translation>⚠️ Before the reset  ·  %1</translation>
     </message>
 </context>
 <context>
@@ -168,7 +179,7 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation>Other applications' windows</translation>
+        <translation>Other applications&apos; windows</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
@@ -180,7 +191,7 @@
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation>Other applications' windows can be read in an X11 (Xorg) session and in applications that run through XWayland. Log in to an X11 session and start Tolm again.</translation>
+        <translation>Other applications&apos; windows can be read in an X11 (Xorg) session and in applications that run through XWayland. Log in to an X11 session and start Tolm again.</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
@@ -239,7 +250,7 @@
     </message>
     <message>
         <source>goal_hint</source>
-        <translation>The bar shows how much of this year's target your invoices have reached so far.</translation>
+        <translation>The bar shows how much of this year&apos;s target your invoices have reached so far.</translation>
     </message>
     <message>
         <source>backup_last_info</source>
@@ -457,7 +468,7 @@
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation>First a backup is made that is never deleted automatically. Then all projects, sessions, clients, documents, settings and the e-mail account's password are deleted and Tolm restarts. The data can be brought back by restoring this backup (marked “Before reset”).</translation>
+        <translation>First a backup is made that is never deleted automatically. Then all projects, sessions, clients, documents, settings and the e-mail account&apos;s password are deleted and Tolm restarts. The data can be brought back by restoring this backup (marked “Before reset”).</translation>
     </message>
 </context>
 <context>
@@ -707,12 +718,4 @@
         <translation>Check again</translation>
     </message>
 </context>
-<context><name>BackupCatalog</name><message>
-        <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation>⚠️ Before the update  ·  %1</translation>
-    </message>
-    <message>
-        <source>⚠️ Pred resetom  ·  %1</source>
-        <translation>⚠️ Before the reset  ·  %1</translation>
-    </message>
-</context></TS>
+</TS>

@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>⚠️ Pred aktualizáciou  ·  %1</source>
+        <translation>⚠️ Antes de la actualización  ·  %1</translation>
+    </message>
+    <message>
+        <source>⚠️ Pred resetom  ·  %1</source>
+        <translation>⚠️ Antes del restablecimiento  ·  %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
@@ -287,7 +298,7 @@
     </message>
     <message>
         <source>einvoice_format_label</source>
-        <translation type="unfinished" />
+        <translation>Formato de factura electrónica</translation>
     </message>
     <message>
         <source>app_version_format</source>
@@ -298,7 +309,7 @@
     <name>tolm::AboutTabView</name>
     <message>
         <source>O aplikácii</source>
-        <translation type="unfinished">Acerca de</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Aktualizácie</source>
@@ -429,7 +440,7 @@
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
@@ -536,7 +547,7 @@
     </message>
     <message>
         <source>Odosiela sa…</source>
-        <translation type="unfinished" />
+        <translation>Enviando…</translation>
     </message>
 </context>
 <context>
@@ -610,15 +621,15 @@
     </message>
     <message>
         <source>Logo firmy</source>
-        <translation type="unfinished" />
+        <translation>Logotipo de la empresa</translation>
     </message>
     <message>
         <source>Odstrániť</source>
-        <translation type="unfinished" />
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Faktúry</source>
-        <translation type="unfinished" />
+        <translation>Facturas</translation>
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
@@ -626,15 +637,15 @@
     </message>
     <message>
         <source>Mena</source>
-        <translation type="unfinished" />
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Symbol meny</source>
-        <translation type="unfinished" />
+        <translation>Símbolo de moneda</translation>
     </message>
     <message>
         <source>Zobraziť QR kód platby na faktúre</source>
-        <translation type="unfinished" />
+        <translation>Mostrar el código QR de pago en la factura</translation>
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
@@ -658,7 +669,7 @@
     </message>
     <message>
         <source>Obrázky (%1)</source>
-        <translation type="unfinished" />
+        <translation>Imágenes (%1)</translation>
     </message>
 </context>
 <context>
@@ -707,12 +718,4 @@
         <translation type="unfinished" />
     </message>
 </context>
-<context><name>BackupCatalog</name><message>
-        <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation>⚠️ Antes de la actualización  ·  %1</translation>
-    </message>
-    <message>
-        <source>⚠️ Pred resetom  ·  %1</source>
-        <translation>⚠️ Antes del restablecimiento  ·  %1</translation>
-    </message>
-</context></TS>
+</TS>

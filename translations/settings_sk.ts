@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>BackupCatalog</name>
+    <message>
+        <source>⚠️ Pred aktualizáciou  ·  %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>⚠️ Pred resetom  ·  %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
@@ -157,7 +168,7 @@
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>O aplikácii</source>
@@ -429,7 +440,7 @@
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished" />
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
@@ -536,7 +547,7 @@
     </message>
     <message>
         <source>Odosiela sa…</source>
-        <translation type="unfinished" />
+        <translation>Odosiela sa…</translation>
     </message>
 </context>
 <context>
@@ -547,7 +558,7 @@
     </message>
     <message>
         <source>Jazyk</source>
-        <translation type="unfinished" />
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Reštartovať</source>
@@ -559,7 +570,7 @@
     </message>
     <message>
         <source>Spustiť so systémom</source>
-        <translation type="unfinished" />
+        <translation>Spustiť so systémom</translation>
     </message>
     <message>
         <source>Zobraziť čas sledovania pri ikone v paneli</source>
@@ -610,15 +621,15 @@
     </message>
     <message>
         <source>Logo firmy</source>
-        <translation type="unfinished" />
+        <translation>Logo firmy</translation>
     </message>
     <message>
         <source>Odstrániť</source>
-        <translation type="unfinished" />
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Faktúry</source>
-        <translation type="unfinished" />
+        <translation>Faktúry</translation>
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
@@ -626,15 +637,15 @@
     </message>
     <message>
         <source>Mena</source>
-        <translation type="unfinished" />
+        <translation>Mena</translation>
     </message>
     <message>
         <source>Symbol meny</source>
-        <translation type="unfinished" />
+        <translation>Symbol meny</translation>
     </message>
     <message>
         <source>Zobraziť QR kód platby na faktúre</source>
-        <translation type="unfinished" />
+        <translation>Zobraziť QR kód platby na faktúre</translation>
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
@@ -658,7 +669,7 @@
     </message>
     <message>
         <source>Obrázky (%1)</source>
-        <translation type="unfinished" />
+        <translation>Obrázky (%1)</translation>
     </message>
 </context>
 <context>
@@ -707,12 +718,4 @@
         <translation type="unfinished" />
     </message>
 </context>
-<context><name>BackupCatalog</name><message>
-        <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⚠️ Pred resetom  ·  %1</source>
-        <translation type="unfinished" />
-    </message>
-</context></TS>
+</TS>

@@ -15,7 +15,7 @@ QString sessionDateRangeText(const WorkSession &session, const QLocale &locale)
     const auto format = [&locale](const QDateTime &at) {
         return locale.toString(at.toLocalTime(), QLocale::ShortFormat);
     };
-    const QString end = session.endedAt() ? format(*session.endedAt()) : QCoreApplication::translate("SessionEditing", "beží");
+    const QString end = session.endedAt() ? format(*session.endedAt()) : QStringLiteral("beží");
     return format(session.startedAt()) + QStringLiteral(" → ") + end;
 }
 

@@ -1,7 +1,5 @@
 #include "tracking/UntitledNotification.h"
 
-#include <QCoreApplication>
-
 #include <charconv>
 
 namespace tolm {
@@ -9,7 +7,7 @@ namespace tolm {
 NotificationCategory untitledReminderCategory()
 {
     return NotificationCategory{QString::fromLatin1(kUntitledCategory), QString::fromLatin1(kDisableUntitledAction),
-                                QCoreApplication::translate("UntitledNotification", "Vypnúť upozornenia"), true};
+                                QStringLiteral("Vypnúť upozornenia"), true};
 }
 
 QString secondsSince1970Text(const QDateTime &at)
@@ -28,7 +26,7 @@ UserNotification untitledReminderNotification(const QString &projectName, const 
     UserNotification notification;
     notification.identifier = QStringLiteral("untitled-") + projectName + QLatin1Char('-') + secondsSince1970Text(now);
     notification.title = QLatin1Char('(') + projectName + QLatin1Char(')');
-    notification.body = QCoreApplication::translate("UntitledNotification", "Pomenuj a ulož si projekt");
+    notification.body = QStringLiteral("Pomenuj a ulož si projekt");
     notification.categoryIdentifier = QString::fromLatin1(kUntitledCategory);
     notification.sound = true;
     return notification;

@@ -152,7 +152,7 @@ void SendInvoiceEmailModel::finishSending(const InvoiceEmailDelivery::Outcome &o
     Result result;
     result.success = true;
     result.title = m_isReminder ? tr("Upomienka odoslaná") : tr("Faktúra odoslaná");
-    result.text = tr("✓ E-mail bol úspešne odoslaný na %1.").arg(m_sendingTo);
+    result.text = QStringLiteral("✓ E-mail bol úspešne odoslaný na ") + m_sendingTo + u'.';
     if (!outcome.logSaved)
         result.text += QStringLiteral("\n\n") + tr("Záznam o odoslaní sa nepodarilo uložiť.");
     emit resultReady(result);
