@@ -13,39 +13,39 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished" />
+        <translation>Nový projekt</translation>
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished" />
+        <translation>Název projektu</translation>
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished" />
+        <translation>např. Svatební film – střih</translation>
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished" />
+        <translation>Barva</translation>
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished" />
+        <translation>Zakázka</translation>
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished" />
+        <translation>Název nové zakázky</translation>
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished" />
+        <translation>Hodinová sazba</translation>
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished" />
+        <translation>Webová adresa (nepovinné)</translation>
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished" />
+        <translation>např. figma.com/file/abc123</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -53,26 +53,26 @@
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished" />
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished" />
+        <translation>Bez zakázky</translation>
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished" />
+        <translation>Nová zakázka…</translation>
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished" />
+        <translation>Vytvoří se zakázka „%1“</translation>
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished" />
+        <translation>Přesunout</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished" />
+        <translation>— Bez zakázky —</translation>
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished" />
+        <translation>Vybráno: %1</translation>
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished" />
+        <translation>Nic není vybráno</translation>
     </message>
     <message>
         <source>Zrušiť výber</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished" />
+        <translation>Vybrat vše</translation>
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished" />
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished" />
+        <translation>Skrýt</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished" />
+        <translation> projektů · </translation>
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished" />
+        <translation>Časové období</translation>
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished" />
+        <translation>Tento týden</translation>
     </message>
     <message>
         <source>Tento mesiac</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished" />
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished" />
+        <translation>Období</translation>
     </message>
     <message>
         <source>Od</source>
@@ -243,15 +243,15 @@
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished" />
+        <translation>Zakázka sdružuje více projektů jednoho klienta.</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Název</translation>
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished" />
+        <translation>Barva zakázky</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished" />
+        <translation>Smazat projekt?</translation>
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Tímto smažeš projekt i všechny jeho relace. Akci nelze vrátit.</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -290,50 +290,50 @@
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished" />
+        <translation>Smazat skupinu?</translation>
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished" />
+        <translation>Smazat skupinu i projekty</translation>
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished" />
+        <translation>Odebrat skupinu (ponechat projekty)</translation>
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished" />
+        <translation>Odebrat prázdnou skupinu</translation>
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Smažou se i všechny jejich relace. Akci nelze vrátit.</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished" />
+        <translation>Barva zakázky: </translation>
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished" />
+        <translation>Barva projektu: </translation>
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished" />
+        <translation>Smazat %1 projekt?</translation>
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished" />
+        <translation>Smazat vybrané projekty (%1)?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Skupina „%1“ bude odebrána.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>Skupina „%1“ obsahuje projekty (%2). Co chceš udělat?</translation>
     </message>
 </context>
 <context>
@@ -553,7 +553,7 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Název</translation>
     </message>
     <message>
         <source>Zrušiť</source>

@@ -13,39 +13,39 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished" />
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished" />
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished" />
+        <translation>z. B. Hochzeitsfilm – Schnitt</translation>
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished" />
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished" />
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished" />
+        <translation>Name des neuen Auftrags</translation>
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished" />
+        <translation>Stundensatz</translation>
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished" />
+        <translation>Webadresse (optional)</translation>
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished" />
+        <translation>z. B. figma.com/file/abc123</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -53,26 +53,26 @@
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished" />
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished" />
+        <translation>Ohne Auftrag</translation>
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished" />
+        <translation>Neuer Auftrag…</translation>
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished" />
+        <translation>Der Auftrag „%1“ wird angelegt</translation>
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished" />
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished" />
+        <translation>— Ohne Auftrag —</translation>
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished" />
+        <translation>%1 ausgewählt</translation>
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished" />
+        <translation>Nichts ausgewählt</translation>
     </message>
     <message>
         <source>Zrušiť výber</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished" />
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished" />
+        <translation>Einblenden</translation>
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished" />
+        <translation>Ausblenden</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished" />
+        <translation> Projekte · </translation>
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished" />
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished" />
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Tento mesiac</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished" />
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished" />
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Od</source>
@@ -243,15 +243,15 @@
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished" />
+        <translation>Ein Auftrag fasst mehrere Projekte für einen Kunden zusammen.</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished" />
+        <translation>Farbe des Auftrags</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished" />
+        <translation>Projekt löschen?</translation>
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Damit werden das Projekt und alle seine Sitzungen gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -290,50 +290,50 @@
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished" />
+        <translation>Gruppe löschen?</translation>
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished" />
+        <translation>Gruppe und Projekte löschen</translation>
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished" />
+        <translation>Gruppe entfernen (Projekte behalten)</translation>
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished" />
+        <translation>Leere Gruppe entfernen</translation>
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Auch alle ihre Sitzungen werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished" />
+        <translation>Farbe des Auftrags: </translation>
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished" />
+        <translation>Farbe des Projekts: </translation>
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished" />
+        <translation>%1 Projekt löschen?</translation>
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished" />
+        <translation>%1 Projekte löschen?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Die Gruppe „%1“ wird entfernt.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>Die Gruppe „%1“ enthält %2 Projekte. Was möchtest du tun?</translation>
     </message>
 </context>
 <context>
@@ -553,7 +553,7 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <source>Zrušiť</source>

@@ -13,39 +13,39 @@
     </message>
     <message>
         <source>new_project_title</source>
-        <translation type="unfinished" />
+        <translation>Nouveau projet</translation>
     </message>
     <message>
         <source>new_project_name_label</source>
-        <translation type="unfinished" />
+        <translation>Nom du projet</translation>
     </message>
     <message>
         <source>new_project_name_placeholder</source>
-        <translation type="unfinished" />
+        <translation>p. ex. Film de mariage – montage</translation>
     </message>
     <message>
         <source>new_project_color_label</source>
-        <translation type="unfinished" />
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>new_project_group_label</source>
-        <translation type="unfinished" />
+        <translation>Mission</translation>
     </message>
     <message>
         <source>new_project_group_placeholder</source>
-        <translation type="unfinished" />
+        <translation>Nom de la nouvelle mission</translation>
     </message>
     <message>
         <source>new_project_rate_label</source>
-        <translation type="unfinished" />
+        <translation>Taux horaire</translation>
     </message>
     <message>
         <source>new_project_url_label</source>
-        <translation type="unfinished" />
+        <translation>Adresse web (facultatif)</translation>
     </message>
     <message>
         <source>new_project_url_placeholder</source>
-        <translation type="unfinished" />
+        <translation>p. ex. figma.com/file/abc123</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -53,26 +53,26 @@
     </message>
     <message>
         <source>new_project_create_btn</source>
-        <translation type="unfinished" />
+        <translation>Créer</translation>
     </message>
     <message>
         <source>new_project_no_group</source>
-        <translation type="unfinished" />
+        <translation>Sans mission</translation>
     </message>
     <message>
         <source>new_project_create_group</source>
-        <translation type="unfinished" />
+        <translation>Nouvelle mission…</translation>
     </message>
     <message>
         <source>new_project_group_hint</source>
-        <translation type="unfinished" />
+        <translation>La mission «&#xa0;%1&#xa0;» sera créée</translation>
     </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>
     <message>
         <source>Presunúť</source>
-        <translation type="unfinished" />
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>— Bez zákazky —</source>
-        <translation type="unfinished" />
+        <translation>— Sans mission —</translation>
     </message>
     <message>
         <source>%1 vybraných</source>
-        <translation type="unfinished" />
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nič nevybrané</source>
-        <translation type="unfinished" />
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>Zrušiť výber</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>Vybrať všetky</source>
-        <translation type="unfinished" />
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Zobraziť</source>
-        <translation type="unfinished" />
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Skryť</source>
-        <translation type="unfinished" />
+        <translation>Masquer</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source> projektov · </source>
-        <translation type="unfinished" />
+        <translation> projets · </translation>
     </message>
     <message>
         <source>Časový rozsah</source>
-        <translation type="unfinished" />
+        <translation>Période</translation>
     </message>
     <message>
         <source>Tento týždeň</source>
-        <translation type="unfinished" />
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Tento mesiac</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>Všetky časy</source>
-        <translation type="unfinished" />
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Rozsah</source>
-        <translation type="unfinished" />
+        <translation>Période</translation>
     </message>
     <message>
         <source>Od</source>
@@ -243,15 +243,15 @@
     </message>
     <message>
         <source>Zákazka zoskupuje viacero projektov pod jedného zákazníka.</source>
-        <translation type="unfinished" />
+        <translation>Une mission regroupe plusieurs projets d&apos;un même client.</translation>
     </message>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Farba zákazky</source>
-        <translation type="unfinished" />
+        <translation>Couleur de la mission</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Vymazať projekt?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le projet&#xa0;?</translation>
     </message>
     <message>
         <source>Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Le projet et toutes ses sessions seront supprimés. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Vymazať</source>
@@ -290,50 +290,50 @@
     </message>
     <message>
         <source>Vymazať skupinu?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le groupe&#xa0;?</translation>
     </message>
     <message>
         <source>Vymazať skupinu aj projekty</source>
-        <translation type="unfinished" />
+        <translation>Supprimer le groupe et les projets</translation>
     </message>
     <message>
         <source>Odstrániť skupinu (zachovať projekty)</source>
-        <translation type="unfinished" />
+        <translation>Retirer le groupe (garder les projets)</translation>
     </message>
     <message>
         <source>Odstrániť prázdnu skupinu</source>
-        <translation type="unfinished" />
+        <translation>Retirer le groupe vide</translation>
     </message>
     <message>
         <source>Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť.</source>
-        <translation type="unfinished" />
+        <translation>Toutes leurs sessions seront aussi supprimées. Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
     <name>tolm::ProjectListSheets</name>
     <message>
         <source>Farba zákazky: </source>
-        <translation type="unfinished" />
+        <translation>Couleur de la mission&#xa0;: </translation>
     </message>
     <message>
         <source>Farba projektu: </source>
-        <translation type="unfinished" />
+        <translation>Couleur du projet&#xa0;: </translation>
     </message>
     <message>
         <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer %1 projet&#xa0;?</translation>
     </message>
     <message>
         <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished" />
+        <translation>Supprimer %1 projets&#xa0;?</translation>
     </message>
     <message>
-        <source>Skupina "%1" bude odstránená.</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; bude odstránená.</source>
+        <translation>Le groupe «&#xa0;%1&#xa0;» sera retiré.</translation>
     </message>
     <message>
-        <source>Skupina "%1" obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished" />
+        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
+        <translation>Le groupe «&#xa0;%1&#xa0;» contient %2 projets. Que voulez-vous faire&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Auto podľa aktivity</source>
-        <translation>Automatique selon l'activité</translation>
+        <translation>Automatique selon l&apos;activité</translation>
     </message>
     <message>
         <source>Skryť uhradené</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>Ignorovať projekt?</source>
-        <translation>Ignorer le projet ?</translation>
+        <translation>Ignorer le projet&#xa0;?</translation>
     </message>
     <message>
         <source>Čas projektu „%1“ sa už nebude sledovať a projekt zmizne zo zoznamu. Nájdeš ho medzi skrytými projektmi, odkiaľ ho môžeš znova sledovať.</source>
-        <translation>Le temps passé sur « %1 » ne sera plus suivi et le projet disparaîtra de la liste. Vous le retrouverez parmi les projets masqués, d'où vous pourrez le suivre à nouveau.</translation>
+        <translation>Le temps passé sur «&#xa0;%1&#xa0;» ne sera plus suivi et le projet disparaîtra de la liste. Vous le retrouverez parmi les projets masqués, d&apos;où vous pourrez le suivre à nouveau.</translation>
     </message>
     <message>
         <source>Ignorovať</source>
@@ -553,7 +553,7 @@
     <name>tolm::RenameSheet</name>
     <message>
         <source>Názov</source>
-        <translation type="unfinished" />
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Zrušiť</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Bez skupiny</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,23 +76,23 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n den se shodou</numerusform>
+            <numerusform>%n dny se shodou</numerusform>
+            <numerusform>%n dní se shodou</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Žádné shody</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Předchozí měsíc</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Následující měsíc</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -108,7 +108,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>aktivně</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Exportovat tento den</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Ohne Gruppe</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,22 +76,22 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Tag mit Treffern</numerusform>
+            <numerusform>%n Tage mit Treffern</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -107,7 +107,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Diesen Tag exportieren</translation>
     </message>
 </context>
 <context>

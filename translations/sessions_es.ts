@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Sin grupo</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,22 +76,22 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n día con coincidencias</numerusform>
+            <numerusform>%n días con coincidencias</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -107,7 +107,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>de actividad</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Exportar este día</translation>
     </message>
 </context>
 <context>

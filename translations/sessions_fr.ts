@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Sans groupe</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,22 +76,22 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n jour correspondant</numerusform>
+            <numerusform>%n jours correspondants</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -107,7 +107,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>d&apos;activité</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Exporter cette journée</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Zvolený dátum alebo čas neexistuje.</source>
-        <translation>La date ou l'heure choisie n'existe pas.</translation>
+        <translation>La date ou l&apos;heure choisie n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Koniec musí byť neskôr ako začiatok.</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>URL sledovanie</source>
-        <translation>Suivi d'URL</translation>
+        <translation>Suivi d&apos;URL</translation>
     </message>
     <message>
         <source>napr. </source>
@@ -226,11 +226,11 @@
     </message>
     <message>
         <source>Trackovať čas ak URL v prehliadači obsahuje tento text</source>
-        <translation>Suivre le temps quand l'URL du navigateur contient ce texte</translation>
+        <translation>Suivre le temps quand l&apos;URL du navigateur contient ce texte</translation>
     </message>
     <message>
         <source>Sledovanie webu nie je nastavené</source>
-        <translation>Le suivi web n'est pas configuré</translation>
+        <translation>Le suivi web n&apos;est pas configuré</translation>
     </message>
     <message>
         <source>Pridať čas manuálne</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Pôvodný názov: %1</source>
-        <translation>Nom d'origine : %1</translation>
+        <translation>Nom d&apos;origine&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pridaj poznámky, TODO alebo pokyny klienta…</source>
@@ -276,7 +276,7 @@
     <name>tolm::SessionDetailRow</name>
     <message>
         <source>Idle: </source>
-        <translation>Inactif : </translation>
+        <translation>Inactif&#xa0;: </translation>
     </message>
     <message>
         <source>beží</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>Vymazať session?</source>
-        <translation>Supprimer la session ?</translation>
+        <translation>Supprimer la session&#xa0;?</translation>
     </message>
     <message>
         <source>Toto vymaže záznam %1. Akcia sa nedá vrátiť.</source>
-        <translation>L'entrée %1 sera supprimée. Cette action est irréversible.</translation>
+        <translation>L&apos;entrée %1 sera supprimée. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Vymazať</source>

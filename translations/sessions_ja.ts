@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>グループなし</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,21 +76,21 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>一致する日: %n 日</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>一致なし</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>前の月</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>次の月</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -106,7 +106,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>アクティブ</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>この日を書き出し</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Sem grupo</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,22 +76,22 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n dia com resultados</numerusform>
+            <numerusform>%n dias com resultados</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -107,7 +107,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>de atividade</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Exportar este dia</translation>
     </message>
 </context>
 <context>

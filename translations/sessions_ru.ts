@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation>Без группы</translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,23 +76,23 @@
     <name>tolm::CalendarView</name>
     <message numerus="yes">
         <source>%n dní so zhodou</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n день с совпадениями</numerusform>
+            <numerusform>%n дня с совпадениями</numerusform>
+            <numerusform>%n дней с совпадениями</numerusform>
         </translation>
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation>Совпадений нет</translation>
     </message>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Предыдущий месяц</translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation>Следующий месяц</translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -108,7 +108,7 @@
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation>активно</translation>
     </message>
     <message>
         <source>Žiadne sessions</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation>Экспортировать этот день</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Bez eventu</source>
         <comment>no event group</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>beží</source>
@@ -76,11 +76,11 @@
     <name>tolm::CalendarView</name>
     <message>
         <source>Predchádzajúci mesiac</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nasledujúci mesiac</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hľadať projekt…</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Žiadne zhody</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -111,12 +111,12 @@
     </message>
     <message>
         <source>Exportovať tento deň</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aktívnych</source>
         <comment>active time label</comment>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -31,31 +31,31 @@
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
-        <translation type="unfinished" />
+        <translation>1 hodina</translation>
     </message>
     <message>
         <source>2 hodiny</source>
-        <translation type="unfinished" />
+        <translation>2 hodiny</translation>
     </message>
     <message>
         <source>4 hodiny</source>
-        <translation type="unfinished" />
+        <translation>4 hodiny</translation>
     </message>
     <message>
         <source>8 hodín (predvolené)</source>
-        <translation type="unfinished" />
+        <translation>8 hodin (výchozí)</translation>
     </message>
     <message>
         <source>12 hodín</source>
-        <translation type="unfinished" />
+        <translation>12 hodin</translation>
     </message>
     <message>
         <source>24 hodín</source>
-        <translation type="unfinished" />
+        <translation>24 hodin</translation>
     </message>
     <message>
         <source>48 hodín</source>
-        <translation type="unfinished" />
+        <translation>48 hodin</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     <name>DataReset</name>
     <message>
         <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
-        <translation type="unfinished" />
+        <translation>Zálohu se nepodařilo vytvořit, proto se nic nesmazalo. %1</translation>
     </message>
     <message>
         <source>Dáta sa nepodarilo zmazať: %1</source>
-        <translation type="unfinished" />
+        <translation>Data se nepodařilo smazat: %1</translation>
     </message>
     <message>
         <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Data jsou smazaná, ale Tolm se nepodařilo znovu spustit (%1). Spusť ho ručně.</translation>
     </message>
 </context>
 <context>
@@ -179,55 +179,55 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation type="unfinished" />
+        <translation>Okna jiných aplikací</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
-        <translation type="unfinished" />
+        <translation>Dostupné — Tolm čte názvy oken a projektů</translation>
     </message>
     <message>
         <source>Nedostupné — automatické sledovanie nefunguje</source>
-        <translation type="unfinished" />
+        <translation>Nedostupné — automatické sledování nefunguje</translation>
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation type="unfinished" />
+        <translation>Okna jiných aplikací lze číst v relaci X11 (Xorg) a v aplikacích běžících přes XWayland. Přihlas se do relace X11 a spusť Tolm znovu.</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
-        <translation type="unfinished" />
+        <translation>Doba nečinnosti</translation>
     </message>
     <message>
         <source>Dostupný</source>
-        <translation type="unfinished" />
+        <translation>Dostupná</translation>
     </message>
     <message>
         <source>Dostupný — %1</source>
-        <translation type="unfinished" />
+        <translation>Dostupná — %1</translation>
     </message>
     <message>
         <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
-        <translation type="unfinished" />
+        <translation>Nedostupná — nečinnost časovač nezastaví (zastaví ho přepnutí do jiné aplikace nebo režim spánku)</translation>
     </message>
     <message>
         <source>Zastaviť pri nečinnosti: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Zastavit při nečinnosti: %1 min</translation>
     </message>
     <message>
         <source>Tolerancia prepnutia: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Tolerance po přepnutí: %1 min</translation>
     </message>
     <message>
         <source>Bez zaokrúhľovania</source>
-        <translation type="unfinished" />
+        <translation>Bez zaokrouhlování</translation>
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Nahoru na 15 minut</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Nahoru na 30 minut</translation>
     </message>
 </context>
 <context>
@@ -254,51 +254,51 @@
     </message>
     <message>
         <source>app_version_format</source>
-        <translation type="unfinished" />
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>backup_last_info</source>
-        <translation type="unfinished" />
+        <translation>Poslední záloha: %1 (záloh: %2)</translation>
     </message>
     <message>
         <source>backup_folder_size</source>
-        <translation type="unfinished" />
+        <translation>Velikost složky: %1</translation>
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation type="unfinished" />
+        <translation>Všechna aktuální data se nahradí zálohou z %1 a Tolm se restartuje.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každou hodinu</translation>
     </message>
     <message>
         <source>backup_freq_2h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každé 2 hodiny</translation>
     </message>
     <message>
         <source>backup_freq_4h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každé 4 hodiny</translation>
     </message>
     <message>
         <source>backup_freq_12h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každých 12 hodin</translation>
     </message>
     <message>
         <source>backup_freq_24h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha jednou denně</translation>
     </message>
     <message>
         <source>backup_freq_48h</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každé 2 dny</translation>
     </message>
     <message>
         <source>backup_freq_default</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha každých 8 hodin a po změnách</translation>
     </message>
     <message>
         <source>einvoice_section_title</source>
-        <translation type="unfinished" />
+        <translation>Elektronická faktura</translation>
     </message>
     <message>
         <source>einvoice_format_label</source>
@@ -313,130 +313,130 @@
     </message>
     <message>
         <source>Aktualizácie</source>
-        <translation type="unfinished" />
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>Skontrolovať</source>
-        <translation type="unfinished" />
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>Diagnostika</source>
-        <translation type="unfinished" />
+        <translation>Diagnostika</translation>
     </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
     <message>
         <source>Automatická záloha</source>
-        <translation type="unfinished" />
+        <translation>Automatická záloha</translation>
     </message>
     <message>
         <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
-        <translation type="unfinished" />
+        <translation>Zálohy jsou online — v bezpečí i při ztrátě počítače.</translation>
     </message>
     <message>
         <source>Zálohovať teraz</source>
-        <translation type="unfinished" />
+        <translation>Zálohovat teď</translation>
     </message>
     <message>
         <source>Otvoriť priečinok</source>
-        <translation type="unfinished" />
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Pokročilé nastavenia</source>
-        <translation type="unfinished" />
+        <translation>Pokročilá nastavení</translation>
     </message>
     <message>
         <source>Vlastná frekvencia zálohovania</source>
-        <translation type="unfinished" />
+        <translation>Vlastní frekvence zálohování</translation>
     </message>
     <message>
         <source>Zálohovať každých</source>
-        <translation type="unfinished" />
+        <translation>Interval zálohování</translation>
     </message>
     <message>
         <source>Zmena sa prejaví okamžite.</source>
-        <translation type="unfinished" />
+        <translation>Změna se projeví okamžitě.</translation>
     </message>
     <message>
         <source>Vlastná záložná zložka</source>
-        <translation type="unfinished" />
+        <translation>Vlastní složka záloh</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Resetovať</source>
-        <translation type="unfinished" />
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
-        <translation type="unfinished" />
+        <translation>Tato složka není online. Pokud se s počítačem něco stane, zálohy se mohou ztratit. Doporučujeme složku, kterou synchronizuje Nextcloud, Dropbox, Syncthing nebo jiná služba.</translation>
     </message>
     <message>
         <source>Priečinok sa nepodarilo otvoriť: %1</source>
-        <translation type="unfinished" />
+        <translation>Složku se nepodařilo otevřít: %1</translation>
     </message>
     <message>
         <source>Obnoviť zálohu</source>
-        <translation type="unfinished" />
+        <translation>Obnovit zálohu</translation>
     </message>
     <message>
         <source>Obnoviť</source>
-        <translation type="unfinished" />
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
-        <translation type="unfinished" />
+        <translation>⚠️ Obnovení nahradí všechna aktuální data. Aplikace se automaticky restartuje.</translation>
     </message>
     <message>
         <source>Žiadne zálohy k dispozícii</source>
-        <translation type="unfinished" />
+        <translation>Žádné zálohy nejsou k dispozici</translation>
     </message>
     <message>
         <source>Nebezpečná zóna</source>
-        <translation type="unfinished" />
+        <translation>Nebezpečná zóna</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta</source>
-        <translation type="unfinished" />
+        <translation>Resetovat všechna data</translation>
     </message>
     <message>
         <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
-        <translation type="unfinished" />
+        <translation>Smaže všechny projekty, relace a nastavení. Nelze vrátit.</translation>
     </message>
     <message>
         <source>Zložka nie je vybraná</source>
-        <translation type="unfinished" />
+        <translation>Není vybrána žádná složka</translation>
     </message>
     <message>
         <source>Záloha ešte nebola vytvorená</source>
-        <translation type="unfinished" />
+        <translation>Záloha ještě nebyla vytvořena</translation>
     </message>
     <message>
         <source>Vyber zálohu…</source>
-        <translation type="unfinished" />
+        <translation>Vyber zálohu…</translation>
     </message>
     <message>
         <source>Záloha pred resetom sa vytvára…</source>
-        <translation type="unfinished" />
+        <translation>Vytváří se záloha před resetem…</translation>
     </message>
     <message>
         <source>Záloha sa pripravuje na obnovenie…</source>
-        <translation type="unfinished" />
+        <translation>Záloha se připravuje k obnovení…</translation>
     </message>
     <message>
         <source>Zálohuje sa…</source>
-        <translation type="unfinished" />
+        <translation>Zálohuje se…</translation>
     </message>
     <message>
         <source>Posledná záloha zlyhala: %1</source>
-        <translation type="unfinished" />
+        <translation>Poslední záloha selhala: %1</translation>
     </message>
     <message>
         <source>Vybrať záložnú zložku</source>
-        <translation type="unfinished" />
+        <translation>Vybrat složku záloh</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -444,106 +444,106 @@
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
-        <translation type="unfinished" />
+        <translation>Obnovit zálohu?</translation>
     </message>
     <message>
         <source>Obnoviť a reštartovať</source>
-        <translation type="unfinished" />
+        <translation>Obnovit a restartovat</translation>
     </message>
     <message>
         <source>Zálohu nie je možné obnoviť: %1</source>
-        <translation type="unfinished" />
+        <translation>Zálohu nelze obnovit: %1</translation>
     </message>
     <message>
         <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Záloha se obnoví při dalším spuštění, ale Tolm se nepodařilo znovu spustit (%1). Ukonči ho a spusť ho ručně.</translation>
     </message>
     <message>
         <source>Reset nie je v tejto zostave dostupný.</source>
-        <translation type="unfinished" />
+        <translation>Reset není v tomto sestavení dostupný.</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta?</source>
-        <translation type="unfinished" />
+        <translation>Resetovat všechna data?</translation>
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation type="unfinished" />
+        <translation>Nejprve se vytvoří záloha, která se nikdy automaticky nesmaže. Potom se smažou všechny projekty, relace, klienti, doklady, nastavení i heslo e-mailového účtu a Tolm se restartuje. Data lze vrátit obnovením této zálohy (označené „Před resetem“).</translation>
     </message>
 </context>
 <context>
     <name>tolm::EmailTabView</name>
     <message>
         <source>Port musí byť číslo od 1 do 65535.</source>
-        <translation type="unfinished" />
+        <translation>Port musí být číslo od 1 do 65535.</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished" />
+        <translation>SMTP server</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Hostitel</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Port</translation>
     </message>
     <message>
         <source>TLS / SSL</source>
-        <translation type="unfinished" />
+        <translation>TLS / SSL</translation>
     </message>
     <message>
         <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
-        <translation type="unfinished" />
+        <translation>Zapnuto: šifrování od začátku (port 465). Vypnuto: STARTTLS (port 587) — spojení je šifrované vždy.</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje</source>
-        <translation type="unfinished" />
+        <translation>Přihlašovací údaje</translation>
     </message>
     <message>
         <source>E-mail (login)</source>
-        <translation type="unfinished" />
+        <translation>E-mail (login)</translation>
     </message>
     <message>
         <source>Meno Priezvisko / Firma</source>
-        <translation type="unfinished" />
+        <translation>Jméno Příjmení / Firma</translation>
     </message>
     <message>
         <source>Meno odosielateľa</source>
-        <translation type="unfinished" />
+        <translation>Jméno odesílatele</translation>
     </message>
     <message>
         <source>Heslo / App Password</source>
-        <translation type="unfinished" />
+        <translation>Heslo / App Password</translation>
     </message>
     <message>
         <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
-        <translation type="unfinished" />
+        <translation>Pro Gmail použij &lt;b&gt;App Password&lt;/b&gt; (ne běžné heslo). Vygeneruj ho na: myaccount.google.com → Zabezpečení → Hesla aplikací.</translation>
     </message>
     <message>
         <source>Test odosielania</source>
-        <translation type="unfinished" />
+        <translation>Test odesílání</translation>
     </message>
     <message>
         <source>Testovací e-mail</source>
-        <translation type="unfinished" />
+        <translation>Testovací e-mail</translation>
     </message>
     <message>
         <source>Odoslať test</source>
-        <translation type="unfinished" />
+        <translation>Odeslat test</translation>
     </message>
     <message>
         <source>Načítava sa…</source>
-        <translation type="unfinished" />
+        <translation>Načítání…</translation>
     </message>
     <message>
         <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
-        <translation type="unfinished" />
+        <translation>Klíčenka není dostupná, heslo nelze přečíst ani uložit: %1</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
-        <translation type="unfinished" />
+        <translation>Heslo se nepodařilo uložit do klíčenky: %1</translation>
     </message>
     <message>
         <source>Odosiela sa…</source>
@@ -601,23 +601,23 @@
     <name>tolm::InvoicingTabView</name>
     <message>
         <source>Farba PDF faktúry</source>
-        <translation type="unfinished" />
+        <translation>Barva PDF faktury</translation>
     </message>
     <message>
         <source>Branding v PDF</source>
-        <translation type="unfinished" />
+        <translation>Branding v PDF</translation>
     </message>
     <message>
         <source>Názov firmy</source>
-        <translation type="unfinished" />
+        <translation>Název firmy</translation>
     </message>
     <message>
         <source>Vaše meno</source>
-        <translation type="unfinished" />
+        <translation>Tvoje jméno</translation>
     </message>
     <message>
         <source>Meno Priezvisko</source>
-        <translation type="unfinished" />
+        <translation>Jméno Příjmení</translation>
     </message>
     <message>
         <source>Logo firmy</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
-        <translation type="unfinished" />
+        <translation>Výchozí hodinová sazba</translation>
     </message>
     <message>
         <source>Mena</source>
@@ -649,23 +649,23 @@
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
-        <translation type="unfinished" />
+        <translation>EPC SEPA QR kód z IBAN — funguje s bankovními aplikacemi (SK, CZ, EU).</translation>
     </message>
     <message>
         <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
-        <translation type="unfinished" />
+        <translation>Určuje barvu záhlaví tabulky a spodního pruhu s platebním souhrnem.</translation>
     </message>
     <message>
         <source>Zmeniť</source>
-        <translation type="unfinished" />
+        <translation>Změnit</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Vybrať logo</source>
-        <translation type="unfinished" />
+        <translation>Vybrat logo</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -683,39 +683,39 @@
     <name>tolm::TrackingTabView</name>
     <message>
         <source>Časovač</source>
-        <translation type="unfinished" />
+        <translation>Časovač</translation>
     </message>
     <message>
         <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
-        <translation type="unfinished" />
+        <translation>Když tolik minut nepoužiješ myš ani klávesnici, časovač se automaticky zastaví.</translation>
     </message>
     <message>
         <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
-        <translation type="unfinished" />
+        <translation>Když přepneš do jiné aplikace (např. do prohlížeče), časovač poběží ještě po tuto dobu.</translation>
     </message>
     <message>
         <source>Rýchla poznámka po session</source>
-        <translation type="unfinished" />
+        <translation>Rychlá poznámka po relaci</translation>
     </message>
     <message>
         <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
-        <translation type="unfinished" />
+        <translation>Okno po skončení relace v aplikaci bez projektů (Canva, CapCut…).</translation>
     </message>
     <message>
         <source>Zaokrúhliť čas pri exporte</source>
-        <translation type="unfinished" />
+        <translation>Zaokrouhlit čas při exportu</translation>
     </message>
     <message>
         <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
-        <translation type="unfinished" />
+        <translation>Zaokrouhlování se použije jen při exportu — původní záznamy zůstanou beze změny.</translation>
     </message>
     <message>
         <source>Prístup k desktopu</source>
-        <translation type="unfinished" />
+        <translation>Přístup k ploše</translation>
     </message>
     <message>
         <source>Skontrolovať znova</source>
-        <translation type="unfinished" />
+        <translation>Zkontrolovat znovu</translation>
     </message>
 </context>
 </TS>

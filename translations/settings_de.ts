@@ -31,31 +31,31 @@
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
-        <translation type="unfinished" />
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>2 hodiny</source>
-        <translation type="unfinished" />
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <source>4 hodiny</source>
-        <translation type="unfinished" />
+        <translation>4 Stunden</translation>
     </message>
     <message>
         <source>8 hodín (predvolené)</source>
-        <translation type="unfinished" />
+        <translation>8 Stunden (Standard)</translation>
     </message>
     <message>
         <source>12 hodín</source>
-        <translation type="unfinished" />
+        <translation>12 Stunden</translation>
     </message>
     <message>
         <source>24 hodín</source>
-        <translation type="unfinished" />
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>48 hodín</source>
-        <translation type="unfinished" />
+        <translation>48 Stunden</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     <name>DataReset</name>
     <message>
         <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
-        <translation type="unfinished" />
+        <translation>Das Backup konnte nicht erstellt werden, daher wurde nichts gelöscht. %1</translation>
     </message>
     <message>
         <source>Dáta sa nepodarilo zmazať: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Daten konnten nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Die Daten sind gelöscht, aber Tolm konnte nicht neu gestartet werden (%1). Starte es selbst.</translation>
     </message>
 </context>
 <context>
@@ -179,55 +179,55 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation type="unfinished" />
+        <translation>Fenster anderer Programme</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar — Tolm liest die Namen von Fenstern und Projekten</translation>
     </message>
     <message>
         <source>Nedostupné — automatické sledovanie nefunguje</source>
-        <translation type="unfinished" />
+        <translation>Nicht verfügbar — die automatische Erfassung funktioniert nicht</translation>
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation type="unfinished" />
+        <translation>Die Fenster anderer Programme lassen sich in einer X11-Sitzung (Xorg) und in Programmen lesen, die über XWayland laufen. Melde dich in einer X11-Sitzung an und starte Tolm erneut.</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
-        <translation type="unfinished" />
+        <translation>Leerlaufzeit</translation>
     </message>
     <message>
         <source>Dostupný</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Dostupný — %1</source>
-        <translation type="unfinished" />
+        <translation>Verfügbar — %1</translation>
     </message>
     <message>
         <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
-        <translation type="unfinished" />
+        <translation>Nicht verfügbar — Inaktivität stoppt den Timer nicht (das tun nur ein Wechsel zu einer anderen App oder der Ruhezustand)</translation>
     </message>
     <message>
         <source>Zastaviť pri nečinnosti: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Bei Inaktivität stoppen: %1 Min.</translation>
     </message>
     <message>
         <source>Tolerancia prepnutia: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Toleranz nach Wechsel: %1 Min.</translation>
     </message>
     <message>
         <source>Bez zaokrúhľovania</source>
-        <translation type="unfinished" />
+        <translation>Nicht runden</translation>
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Auf 15 Minuten aufrunden</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Auf 30 Minuten aufrunden</translation>
     </message>
 </context>
 <context>
@@ -254,51 +254,51 @@
     </message>
     <message>
         <source>app_version_format</source>
-        <translation type="unfinished" />
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>backup_last_info</source>
-        <translation type="unfinished" />
+        <translation>Letztes Backup: %1 (Backups: %2)</translation>
     </message>
     <message>
         <source>backup_folder_size</source>
-        <translation type="unfinished" />
+        <translation>Ordnergröße: %1</translation>
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation type="unfinished" />
+        <translation>Alle aktuellen Daten werden durch das Backup vom %1 ersetzt, und Tolm startet neu.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup jede Stunde</translation>
     </message>
     <message>
         <source>backup_freq_2h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup alle 2 Stunden</translation>
     </message>
     <message>
         <source>backup_freq_4h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup alle 4 Stunden</translation>
     </message>
     <message>
         <source>backup_freq_12h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup alle 12 Stunden</translation>
     </message>
     <message>
         <source>backup_freq_24h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup einmal täglich</translation>
     </message>
     <message>
         <source>backup_freq_48h</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup alle 2 Tage</translation>
     </message>
     <message>
         <source>backup_freq_default</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup alle 8 Stunden und nach Änderungen</translation>
     </message>
     <message>
         <source>einvoice_section_title</source>
-        <translation type="unfinished" />
+        <translation>E-Rechnung</translation>
     </message>
     <message>
         <source>einvoice_format_label</source>
@@ -313,130 +313,130 @@
     </message>
     <message>
         <source>Aktualizácie</source>
-        <translation type="unfinished" />
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Skontrolovať</source>
-        <translation type="unfinished" />
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Diagnostika</source>
-        <translation type="unfinished" />
+        <translation>Diagnose</translation>
     </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
     <message>
         <source>Automatická záloha</source>
-        <translation type="unfinished" />
+        <translation>Automatisches Backup</translation>
     </message>
     <message>
         <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
-        <translation type="unfinished" />
+        <translation>Die Backups liegen online — sicher, auch wenn der Computer verloren geht.</translation>
     </message>
     <message>
         <source>Zálohovať teraz</source>
-        <translation type="unfinished" />
+        <translation>Jetzt sichern</translation>
     </message>
     <message>
         <source>Otvoriť priečinok</source>
-        <translation type="unfinished" />
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Pokročilé nastavenia</source>
-        <translation type="unfinished" />
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Vlastná frekvencia zálohovania</source>
-        <translation type="unfinished" />
+        <translation>Eigenes Backup-Intervall</translation>
     </message>
     <message>
         <source>Zálohovať každých</source>
-        <translation type="unfinished" />
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Zmena sa prejaví okamžite.</source>
-        <translation type="unfinished" />
+        <translation>Die Änderung gilt sofort.</translation>
     </message>
     <message>
         <source>Vlastná záložná zložka</source>
-        <translation type="unfinished" />
+        <translation>Eigener Backup-Ordner</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Resetovať</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Ordner liegt nicht online. Wenn dem Computer etwas zustößt, können die Backups verloren gehen. Wir empfehlen einen Ordner, den Nextcloud, Dropbox, Syncthing oder ein anderer Dienst synchronisiert.</translation>
     </message>
     <message>
         <source>Priečinok sa nepodarilo otvoriť: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Ordner konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Obnoviť zálohu</source>
-        <translation type="unfinished" />
+        <translation>Backup wiederherstellen</translation>
     </message>
     <message>
         <source>Obnoviť</source>
-        <translation type="unfinished" />
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
-        <translation type="unfinished" />
+        <translation>⚠️ Die Wiederherstellung ersetzt alle aktuellen Daten. Die App startet automatisch neu.</translation>
     </message>
     <message>
         <source>Žiadne zálohy k dispozícii</source>
-        <translation type="unfinished" />
+        <translation>Keine Backups vorhanden</translation>
     </message>
     <message>
         <source>Nebezpečná zóna</source>
-        <translation type="unfinished" />
+        <translation>Gefahrenzone</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta</source>
-        <translation type="unfinished" />
+        <translation>Alle Daten zurücksetzen</translation>
     </message>
     <message>
         <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
-        <translation type="unfinished" />
+        <translation>Löscht alle Projekte, Sitzungen und Einstellungen. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Zložka nie je vybraná</source>
-        <translation type="unfinished" />
+        <translation>Kein Ordner ausgewählt</translation>
     </message>
     <message>
         <source>Záloha ešte nebola vytvorená</source>
-        <translation type="unfinished" />
+        <translation>Noch kein Backup erstellt</translation>
     </message>
     <message>
         <source>Vyber zálohu…</source>
-        <translation type="unfinished" />
+        <translation>Wähle ein Backup…</translation>
     </message>
     <message>
         <source>Záloha pred resetom sa vytvára…</source>
-        <translation type="unfinished" />
+        <translation>Backup vor dem Zurücksetzen wird erstellt…</translation>
     </message>
     <message>
         <source>Záloha sa pripravuje na obnovenie…</source>
-        <translation type="unfinished" />
+        <translation>Backup wird für die Wiederherstellung vorbereitet…</translation>
     </message>
     <message>
         <source>Zálohuje sa…</source>
-        <translation type="unfinished" />
+        <translation>Backup läuft…</translation>
     </message>
     <message>
         <source>Posledná záloha zlyhala: %1</source>
-        <translation type="unfinished" />
+        <translation>Das letzte Backup ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Vybrať záložnú zložku</source>
-        <translation type="unfinished" />
+        <translation>Backup-Ordner wählen</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -444,106 +444,106 @@
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
-        <translation type="unfinished" />
+        <translation>Backup wiederherstellen?</translation>
     </message>
     <message>
         <source>Obnoviť a reštartovať</source>
-        <translation type="unfinished" />
+        <translation>Wiederherstellen und neu starten</translation>
     </message>
     <message>
         <source>Zálohu nie je možné obnoviť: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Backup kann nicht wiederhergestellt werden: %1</translation>
     </message>
     <message>
         <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Das Backup wird beim nächsten Start wiederhergestellt, aber Tolm konnte nicht neu gestartet werden (%1). Beende es und starte es selbst.</translation>
     </message>
     <message>
         <source>Reset nie je v tejto zostave dostupný.</source>
-        <translation type="unfinished" />
+        <translation>Zurücksetzen ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta?</source>
-        <translation type="unfinished" />
+        <translation>Alle Daten zurücksetzen?</translation>
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation type="unfinished" />
+        <translation>Zuerst wird ein Backup erstellt, das nie automatisch gelöscht wird. Danach werden alle Projekte, Sitzungen, Kunden, Belege, Einstellungen und das Passwort des E-Mail-Kontos gelöscht, und Tolm startet neu. Du kannst die Daten zurückholen, indem du dieses Backup wiederherstellst (markiert mit „Vor dem Zurücksetzen“).</translation>
     </message>
 </context>
 <context>
     <name>tolm::EmailTabView</name>
     <message>
         <source>Port musí byť číslo od 1 do 65535.</source>
-        <translation type="unfinished" />
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished" />
+        <translation>SMTP-Server</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Port</translation>
     </message>
     <message>
         <source>TLS / SSL</source>
-        <translation type="unfinished" />
+        <translation>TLS / SSL</translation>
     </message>
     <message>
         <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
-        <translation type="unfinished" />
+        <translation>Ein: von Anfang an verschlüsselt (Port 465). Aus: STARTTLS (Port 587) — die Verbindung ist immer verschlüsselt.</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje</source>
-        <translation type="unfinished" />
+        <translation>Anmeldedaten</translation>
     </message>
     <message>
         <source>E-mail (login)</source>
-        <translation type="unfinished" />
+        <translation>E-Mail (Login)</translation>
     </message>
     <message>
         <source>Meno Priezvisko / Firma</source>
-        <translation type="unfinished" />
+        <translation>Vorname Nachname / Firma</translation>
     </message>
     <message>
         <source>Meno odosielateľa</source>
-        <translation type="unfinished" />
+        <translation>Absendername</translation>
     </message>
     <message>
         <source>Heslo / App Password</source>
-        <translation type="unfinished" />
+        <translation>Passwort / App Password</translation>
     </message>
     <message>
         <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
-        <translation type="unfinished" />
+        <translation>Verwende für Gmail ein &lt;b&gt;App Password&lt;/b&gt; (nicht dein normales Passwort). Erstelle es unter: myaccount.google.com → Sicherheit → App-Passwörter.</translation>
     </message>
     <message>
         <source>Test odosielania</source>
-        <translation type="unfinished" />
+        <translation>Testversand</translation>
     </message>
     <message>
         <source>Testovací e-mail</source>
-        <translation type="unfinished" />
+        <translation>Test-E-Mail</translation>
     </message>
     <message>
         <source>Odoslať test</source>
-        <translation type="unfinished" />
+        <translation>Test senden</translation>
     </message>
     <message>
         <source>Načítava sa…</source>
-        <translation type="unfinished" />
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Schlüsselbund ist nicht verfügbar, daher kann das Passwort weder gelesen noch gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Odosiela sa…</source>
@@ -601,23 +601,23 @@
     <name>tolm::InvoicingTabView</name>
     <message>
         <source>Farba PDF faktúry</source>
-        <translation type="unfinished" />
+        <translation>Farbe der PDF-Rechnung</translation>
     </message>
     <message>
         <source>Branding v PDF</source>
-        <translation type="unfinished" />
+        <translation>Branding im PDF</translation>
     </message>
     <message>
         <source>Názov firmy</source>
-        <translation type="unfinished" />
+        <translation>Firmenname</translation>
     </message>
     <message>
         <source>Vaše meno</source>
-        <translation type="unfinished" />
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Meno Priezvisko</source>
-        <translation type="unfinished" />
+        <translation>Vorname Nachname</translation>
     </message>
     <message>
         <source>Logo firmy</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
-        <translation type="unfinished" />
+        <translation>Standard-Stundensatz</translation>
     </message>
     <message>
         <source>Mena</source>
@@ -649,23 +649,23 @@
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
-        <translation type="unfinished" />
+        <translation>EPC-SEPA-QR-Code aus der IBAN — funktioniert mit Banking-Apps (SK, CZ, EU).</translation>
     </message>
     <message>
         <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
-        <translation type="unfinished" />
+        <translation>Bestimmt die Farbe des Tabellenkopfs und des unteren Streifens mit der Zahlungsübersicht.</translation>
     </message>
     <message>
         <source>Zmeniť</source>
-        <translation type="unfinished" />
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Vybrať logo</source>
-        <translation type="unfinished" />
+        <translation>Logo auswählen</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -683,39 +683,39 @@
     <name>tolm::TrackingTabView</name>
     <message>
         <source>Časovač</source>
-        <translation type="unfinished" />
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
-        <translation type="unfinished" />
+        <translation>Wenn du so viele Minuten weder Maus noch Tastatur benutzt, stoppt der Timer automatisch.</translation>
     </message>
     <message>
         <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
-        <translation type="unfinished" />
+        <translation>Wenn du zu einer anderen App wechselst (z. B. zum Browser), läuft der Timer noch so lange weiter.</translation>
     </message>
     <message>
         <source>Rýchla poznámka po session</source>
-        <translation type="unfinished" />
+        <translation>Kurznotiz nach einer Sitzung</translation>
     </message>
     <message>
         <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
-        <translation type="unfinished" />
+        <translation>Ein Fenster nach dem Ende einer Sitzung in einer App ohne Projekte (Canva, CapCut…).</translation>
     </message>
     <message>
         <source>Zaokrúhliť čas pri exporte</source>
-        <translation type="unfinished" />
+        <translation>Zeit beim Export runden</translation>
     </message>
     <message>
         <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
-        <translation type="unfinished" />
+        <translation>Gerundet wird nur beim Export — die erfassten Zeiten bleiben unverändert.</translation>
     </message>
     <message>
         <source>Prístup k desktopu</source>
-        <translation type="unfinished" />
+        <translation>Desktop-Zugriff</translation>
     </message>
     <message>
         <source>Skontrolovať znova</source>
-        <translation type="unfinished" />
+        <translation>Erneut prüfen</translation>
     </message>
 </context>
 </TS>

@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation>Up to 15 minutes</translation>
+        <translation>Round up to 15 minutes</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation>Up to 30 minutes</translation>
+        <translation>Round up to 30 minutes</translation>
     </message>
 </context>
 <context>

@@ -31,31 +31,31 @@
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
-        <translation type="unfinished" />
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>2 hodiny</source>
-        <translation type="unfinished" />
+        <translation>2 horas</translation>
     </message>
     <message>
         <source>4 hodiny</source>
-        <translation type="unfinished" />
+        <translation>4 horas</translation>
     </message>
     <message>
         <source>8 hodín (predvolené)</source>
-        <translation type="unfinished" />
+        <translation>8 horas (predeterminado)</translation>
     </message>
     <message>
         <source>12 hodín</source>
-        <translation type="unfinished" />
+        <translation>12 horas</translation>
     </message>
     <message>
         <source>24 hodín</source>
-        <translation type="unfinished" />
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>48 hodín</source>
-        <translation type="unfinished" />
+        <translation>48 horas</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     <name>DataReset</name>
     <message>
         <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudo hacer la copia de seguridad, así que no se ha eliminado nada. %1</translation>
     </message>
     <message>
         <source>Dáta sa nepodarilo zmazať: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudieron eliminar los datos: %1</translation>
     </message>
     <message>
         <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Los datos se han eliminado, pero no se pudo reiniciar Tolm (%1). Ábrelo tú mismo.</translation>
     </message>
 </context>
 <context>
@@ -179,55 +179,55 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation type="unfinished" />
+        <translation>Ventanas de otras aplicaciones</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
-        <translation type="unfinished" />
+        <translation>Disponible — Tolm lee los nombres de las ventanas y los proyectos</translation>
     </message>
     <message>
         <source>Nedostupné — automatické sledovanie nefunguje</source>
-        <translation type="unfinished" />
+        <translation>No disponible — el seguimiento automático no funciona</translation>
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation type="unfinished" />
+        <translation>Las ventanas de otras aplicaciones se pueden leer en una sesión X11 (Xorg) y en las aplicaciones que se ejecutan a través de XWayland. Inicia una sesión X11 y vuelve a abrir Tolm.</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de inactividad</translation>
     </message>
     <message>
         <source>Dostupný</source>
-        <translation type="unfinished" />
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Dostupný — %1</source>
-        <translation type="unfinished" />
+        <translation>Disponible — %1</translation>
     </message>
     <message>
         <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
-        <translation type="unfinished" />
+        <translation>No disponible — la inactividad no detiene el temporizador (sí lo detienen el cambio a otra app o la suspensión)</translation>
     </message>
     <message>
         <source>Zastaviť pri nečinnosti: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Detener por inactividad: %1 min</translation>
     </message>
     <message>
         <source>Tolerancia prepnutia: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Margen al cambiar de app: %1 min</translation>
     </message>
     <message>
         <source>Bez zaokrúhľovania</source>
-        <translation type="unfinished" />
+        <translation>Sin redondeo</translation>
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Al alza, de 15 en 15 minutos</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Al alza, de 30 en 30 minutos</translation>
     </message>
 </context>
 <context>
@@ -254,47 +254,47 @@
     </message>
     <message>
         <source>backup_last_info</source>
-        <translation type="unfinished" />
+        <translation>Última copia: %1 (copias: %2)</translation>
     </message>
     <message>
         <source>backup_folder_size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de la carpeta: %1</translation>
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation type="unfinished" />
+        <translation>Todos los datos actuales se sustituirán por la copia de seguridad del %1 y Tolm se reiniciará.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada hora</translation>
     </message>
     <message>
         <source>backup_freq_2h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada 2 horas</translation>
     </message>
     <message>
         <source>backup_freq_4h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada 4 horas</translation>
     </message>
     <message>
         <source>backup_freq_12h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada 12 horas</translation>
     </message>
     <message>
         <source>backup_freq_24h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática una vez al día</translation>
     </message>
     <message>
         <source>backup_freq_48h</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada 2 días</translation>
     </message>
     <message>
         <source>backup_freq_default</source>
-        <translation type="unfinished" />
+        <translation>Copia automática cada 8 horas y tras los cambios</translation>
     </message>
     <message>
         <source>einvoice_section_title</source>
-        <translation type="unfinished" />
+        <translation>Factura electrónica</translation>
     </message>
     <message>
         <source>einvoice_format_label</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>app_version_format</source>
-        <translation type="unfinished" />
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -313,130 +313,130 @@
     </message>
     <message>
         <source>Aktualizácie</source>
-        <translation type="unfinished" />
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Skontrolovať</source>
-        <translation type="unfinished" />
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Diagnostika</source>
-        <translation type="unfinished" />
+        <translation>Diagnóstico</translation>
     </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
     <message>
         <source>Automatická záloha</source>
-        <translation type="unfinished" />
+        <translation>Copia de seguridad automática</translation>
     </message>
     <message>
         <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
-        <translation type="unfinished" />
+        <translation>Las copias están en la nube — a salvo aunque pierdas el ordenador.</translation>
     </message>
     <message>
         <source>Zálohovať teraz</source>
-        <translation type="unfinished" />
+        <translation>Hacer copia ahora</translation>
     </message>
     <message>
         <source>Otvoriť priečinok</source>
-        <translation type="unfinished" />
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Pokročilé nastavenia</source>
-        <translation type="unfinished" />
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Vlastná frekvencia zálohovania</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia personalizada</translation>
     </message>
     <message>
         <source>Zálohovať každých</source>
-        <translation type="unfinished" />
+        <translation>Hacer copia cada</translation>
     </message>
     <message>
         <source>Zmena sa prejaví okamžite.</source>
-        <translation type="unfinished" />
+        <translation>El cambio se aplica al instante.</translation>
     </message>
     <message>
         <source>Vlastná záložná zložka</source>
-        <translation type="unfinished" />
+        <translation>Carpeta personalizada</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Resetovať</source>
-        <translation type="unfinished" />
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
-        <translation type="unfinished" />
+        <translation>Esta carpeta no está en la nube. Si le pasa algo al ordenador, las copias de seguridad pueden perderse. Te recomendamos una carpeta sincronizada con Nextcloud, Dropbox, Syncthing u otro servicio.</translation>
     </message>
     <message>
         <source>Priečinok sa nepodarilo otvoriť: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir la carpeta: %1</translation>
     </message>
     <message>
         <source>Obnoviť zálohu</source>
-        <translation type="unfinished" />
+        <translation>Restaurar una copia</translation>
     </message>
     <message>
         <source>Obnoviť</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
-        <translation type="unfinished" />
+        <translation>⚠️ La restauración sustituye todos los datos actuales. La app se reiniciará automáticamente.</translation>
     </message>
     <message>
         <source>Žiadne zálohy k dispozícii</source>
-        <translation type="unfinished" />
+        <translation>No hay copias de seguridad</translation>
     </message>
     <message>
         <source>Nebezpečná zóna</source>
-        <translation type="unfinished" />
+        <translation>Zona de peligro</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta</source>
-        <translation type="unfinished" />
+        <translation>Restablecer todos los datos</translation>
     </message>
     <message>
         <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
-        <translation type="unfinished" />
+        <translation>Elimina todos los proyectos, sesiones y ajustes. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Zložka nie je vybraná</source>
-        <translation type="unfinished" />
+        <translation>No se ha elegido ninguna carpeta</translation>
     </message>
     <message>
         <source>Záloha ešte nebola vytvorená</source>
-        <translation type="unfinished" />
+        <translation>Todavía no se ha hecho ninguna copia</translation>
     </message>
     <message>
         <source>Vyber zálohu…</source>
-        <translation type="unfinished" />
+        <translation>Elige una copia…</translation>
     </message>
     <message>
         <source>Záloha pred resetom sa vytvára…</source>
-        <translation type="unfinished" />
+        <translation>Haciendo la copia previa al restablecimiento…</translation>
     </message>
     <message>
         <source>Záloha sa pripravuje na obnovenie…</source>
-        <translation type="unfinished" />
+        <translation>Preparando la copia para restaurarla…</translation>
     </message>
     <message>
         <source>Zálohuje sa…</source>
-        <translation type="unfinished" />
+        <translation>Haciendo la copia…</translation>
     </message>
     <message>
         <source>Posledná záloha zlyhala: %1</source>
-        <translation type="unfinished" />
+        <translation>La última copia ha fallado: %1</translation>
     </message>
     <message>
         <source>Vybrať záložnú zložku</source>
-        <translation type="unfinished" />
+        <translation>Elegir la carpeta de copias de seguridad</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -444,106 +444,106 @@
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
-        <translation type="unfinished" />
+        <translation>¿Restaurar la copia de seguridad?</translation>
     </message>
     <message>
         <source>Obnoviť a reštartovať</source>
-        <translation type="unfinished" />
+        <translation>Restaurar y reiniciar</translation>
     </message>
     <message>
         <source>Zálohu nie je možné obnoviť: %1</source>
-        <translation type="unfinished" />
+        <translation>No se puede restaurar la copia de seguridad: %1</translation>
     </message>
     <message>
         <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>La copia de seguridad se restaurará en el próximo inicio, pero no se pudo reiniciar Tolm (%1). Ciérralo y ábrelo tú mismo.</translation>
     </message>
     <message>
         <source>Reset nie je v tejto zostave dostupný.</source>
-        <translation type="unfinished" />
+        <translation>El restablecimiento no está disponible en esta compilación.</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta?</source>
-        <translation type="unfinished" />
+        <translation>¿Restablecer todos los datos?</translation>
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation type="unfinished" />
+        <translation>Primero se hará una copia de seguridad que nunca se elimina automáticamente. Después se eliminarán todos los proyectos, sesiones, clientes, documentos, ajustes y la contraseña de la cuenta de correo, y Tolm se reiniciará. Podrás recuperar los datos restaurando esa copia (marcada como «Antes del restablecimiento»).</translation>
     </message>
 </context>
 <context>
     <name>tolm::EmailTabView</name>
     <message>
         <source>Port musí byť číslo od 1 do 65535.</source>
-        <translation type="unfinished" />
+        <translation>El puerto debe ser un número entre 1 y 65535.</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished" />
+        <translation>Servidor SMTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>TLS / SSL</source>
-        <translation type="unfinished" />
+        <translation>TLS / SSL</translation>
     </message>
     <message>
         <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
-        <translation type="unfinished" />
+        <translation>Activado: cifrado desde el inicio (puerto 465). Desactivado: STARTTLS (puerto 587) — la conexión siempre va cifrada.</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje</source>
-        <translation type="unfinished" />
+        <translation>Datos de acceso</translation>
     </message>
     <message>
         <source>E-mail (login)</source>
-        <translation type="unfinished" />
+        <translation>Correo (usuario)</translation>
     </message>
     <message>
         <source>Meno Priezvisko / Firma</source>
-        <translation type="unfinished" />
+        <translation>Nombre Apellido / Empresa</translation>
     </message>
     <message>
         <source>Meno odosielateľa</source>
-        <translation type="unfinished" />
+        <translation>Nombre del remitente</translation>
     </message>
     <message>
         <source>Heslo / App Password</source>
-        <translation type="unfinished" />
+        <translation>Contraseña / App Password</translation>
     </message>
     <message>
         <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
-        <translation type="unfinished" />
+        <translation>En Gmail, usa una &lt;b&gt;App Password&lt;/b&gt; (no tu contraseña habitual). Créala en: myaccount.google.com → Seguridad → Contraseñas de aplicaciones.</translation>
     </message>
     <message>
         <source>Test odosielania</source>
-        <translation type="unfinished" />
+        <translation>Prueba de envío</translation>
     </message>
     <message>
         <source>Testovací e-mail</source>
-        <translation type="unfinished" />
+        <translation>Correo de prueba</translation>
     </message>
     <message>
         <source>Odoslať test</source>
-        <translation type="unfinished" />
+        <translation>Enviar prueba</translation>
     </message>
     <message>
         <source>Načítava sa…</source>
-        <translation type="unfinished" />
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
-        <translation type="unfinished" />
+        <translation>El llavero no está disponible, así que la contraseña no se puede leer ni guardar: %1</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar la contraseña en el llavero: %1</translation>
     </message>
     <message>
         <source>Odosiela sa…</source>
@@ -601,23 +601,23 @@
     <name>tolm::InvoicingTabView</name>
     <message>
         <source>Farba PDF faktúry</source>
-        <translation type="unfinished" />
+        <translation>Color del PDF de la factura</translation>
     </message>
     <message>
         <source>Branding v PDF</source>
-        <translation type="unfinished" />
+        <translation>Imagen de marca en el PDF</translation>
     </message>
     <message>
         <source>Názov firmy</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la empresa</translation>
     </message>
     <message>
         <source>Vaše meno</source>
-        <translation type="unfinished" />
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Meno Priezvisko</source>
-        <translation type="unfinished" />
+        <translation>Nombre Apellido</translation>
     </message>
     <message>
         <source>Logo firmy</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
-        <translation type="unfinished" />
+        <translation>Tarifa por hora predeterminada</translation>
     </message>
     <message>
         <source>Mena</source>
@@ -649,23 +649,23 @@
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
-        <translation type="unfinished" />
+        <translation>Código QR EPC SEPA a partir del IBAN — compatible con las apps bancarias (SK, CZ, UE).</translation>
     </message>
     <message>
         <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
-        <translation type="unfinished" />
+        <translation>Define el color del encabezado de la tabla y de la franja inferior con el resumen del pago.</translation>
     </message>
     <message>
         <source>Zmeniť</source>
-        <translation type="unfinished" />
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Vybrať logo</source>
-        <translation type="unfinished" />
+        <translation>Elegir logotipo</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -683,39 +683,39 @@
     <name>tolm::TrackingTabView</name>
     <message>
         <source>Časovač</source>
-        <translation type="unfinished" />
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
-        <translation type="unfinished" />
+        <translation>Si no usas el ratón ni el teclado durante estos minutos, el temporizador se detiene automáticamente.</translation>
     </message>
     <message>
         <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
-        <translation type="unfinished" />
+        <translation>Cuando cambias a otra app (p. ej., el navegador), el temporizador sigue en marcha durante este tiempo.</translation>
     </message>
     <message>
         <source>Rýchla poznámka po session</source>
-        <translation type="unfinished" />
+        <translation>Nota rápida tras la sesión</translation>
     </message>
     <message>
         <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
-        <translation type="unfinished" />
+        <translation>Una ventana al terminar una sesión en una app sin proyectos (Canva, CapCut…).</translation>
     </message>
     <message>
         <source>Zaokrúhliť čas pri exporte</source>
-        <translation type="unfinished" />
+        <translation>Redondear el tiempo al exportar</translation>
     </message>
     <message>
         <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
-        <translation type="unfinished" />
+        <translation>El redondeo solo se aplica al exportar — los registros originales no cambian.</translation>
     </message>
     <message>
         <source>Prístup k desktopu</source>
-        <translation type="unfinished" />
+        <translation>Acceso al escritorio</translation>
     </message>
     <message>
         <source>Skontrolovať znova</source>
-        <translation type="unfinished" />
+        <translation>Volver a comprobar</translation>
     </message>
 </context>
 </TS>

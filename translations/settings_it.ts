@@ -20,42 +20,42 @@
     <name>BackupCatalog</name>
     <message>
         <source>⚠️ Pred aktualizáciou  ·  %1</source>
-        <translation>⚠️ Prima dell'aggiornamento  ·  %1</translation>
+        <translation>⚠️ Prima dell&apos;aggiornamento  ·  %1</translation>
     </message>
     <message>
         <source>⚠️ Pred resetom  ·  %1</source>
-        <translation>⚠️ Prima del ripristino  ·  %1</translation>
+        <translation>⚠️ Prima della reimpostazione  ·  %1</translation>
     </message>
 </context>
 <context>
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
-        <translation type="unfinished" />
+        <translation>1 ora</translation>
     </message>
     <message>
         <source>2 hodiny</source>
-        <translation type="unfinished" />
+        <translation>2 ore</translation>
     </message>
     <message>
         <source>4 hodiny</source>
-        <translation type="unfinished" />
+        <translation>4 ore</translation>
     </message>
     <message>
         <source>8 hodín (predvolené)</source>
-        <translation type="unfinished" />
+        <translation>8 ore (predefinito)</translation>
     </message>
     <message>
         <source>12 hodín</source>
-        <translation type="unfinished" />
+        <translation>12 ore</translation>
     </message>
     <message>
         <source>24 hodín</source>
-        <translation type="unfinished" />
+        <translation>24 ore</translation>
     </message>
     <message>
         <source>48 hodín</source>
-        <translation type="unfinished" />
+        <translation>48 ore</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     <name>DataReset</name>
     <message>
         <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare il backup, quindi non è stato eliminato nulla. %1</translation>
     </message>
     <message>
         <source>Dáta sa nepodarilo zmazať: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile eliminare i dati: %1</translation>
     </message>
     <message>
         <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>I dati sono stati eliminati, ma non è stato possibile riavviare Tolm (%1). Avvialo manualmente.</translation>
     </message>
 </context>
 <context>
@@ -179,55 +179,55 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation type="unfinished" />
+        <translation>Finestre delle altre app</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
-        <translation type="unfinished" />
+        <translation>Disponibile — Tolm legge i nomi di finestre e progetti</translation>
     </message>
     <message>
         <source>Nedostupné — automatické sledovanie nefunguje</source>
-        <translation type="unfinished" />
+        <translation>Non disponibile — il tracciamento automatico non funziona</translation>
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation type="unfinished" />
+        <translation>Le finestre delle altre applicazioni si possono leggere in una sessione X11 (Xorg) e nelle applicazioni eseguite tramite XWayland. Accedi a una sessione X11 e riavvia Tolm.</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
-        <translation type="unfinished" />
+        <translation>Tempo di inattività</translation>
     </message>
     <message>
         <source>Dostupný</source>
-        <translation type="unfinished" />
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Dostupný — %1</source>
-        <translation type="unfinished" />
+        <translation>Disponibile — %1</translation>
     </message>
     <message>
         <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
-        <translation type="unfinished" />
+        <translation>Non disponibile — l’inattività non ferma il timer (lo fermano il passaggio a un’altra app o la sospensione)</translation>
     </message>
     <message>
         <source>Zastaviť pri nečinnosti: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Ferma per inattività: %1 min</translation>
     </message>
     <message>
         <source>Tolerancia prepnutia: %1 min</source>
-        <translation type="unfinished" />
+        <translation>Tolleranza cambio app: %1 min</translation>
     </message>
     <message>
         <source>Bez zaokrúhľovania</source>
-        <translation type="unfinished" />
+        <translation>Nessun arrotondamento</translation>
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Per eccesso (15 min)</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation type="unfinished" />
+        <translation>Per eccesso (30 min)</translation>
     </message>
 </context>
 <context>
@@ -254,47 +254,47 @@
     </message>
     <message>
         <source>backup_last_info</source>
-        <translation type="unfinished" />
+        <translation>Ultimo backup: %1 (backup: %2)</translation>
     </message>
     <message>
         <source>backup_folder_size</source>
-        <translation type="unfinished" />
+        <translation>Dimensione cartella: %1</translation>
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation type="unfinished" />
+        <translation>Tutti i dati attuali verranno sostituiti con il backup del %1 e Tolm si riavvierà.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni ora</translation>
     </message>
     <message>
         <source>backup_freq_2h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni 2 ore</translation>
     </message>
     <message>
         <source>backup_freq_4h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni 4 ore</translation>
     </message>
     <message>
         <source>backup_freq_12h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni 12 ore</translation>
     </message>
     <message>
         <source>backup_freq_24h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico una volta al giorno</translation>
     </message>
     <message>
         <source>backup_freq_48h</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni 2 giorni</translation>
     </message>
     <message>
         <source>backup_freq_default</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico ogni 8 ore e dopo le modifiche</translation>
     </message>
     <message>
         <source>einvoice_section_title</source>
-        <translation type="unfinished" />
+        <translation>Fattura elettronica</translation>
     </message>
     <message>
         <source>einvoice_format_label</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>app_version_format</source>
-        <translation type="unfinished" />
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -313,130 +313,130 @@
     </message>
     <message>
         <source>Aktualizácie</source>
-        <translation type="unfinished" />
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Skontrolovať</source>
-        <translation type="unfinished" />
+        <translation>Verifica</translation>
     </message>
     <message>
         <source>Diagnostika</source>
-        <translation type="unfinished" />
+        <translation>Diagnostica</translation>
     </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
     <message>
         <source>Automatická záloha</source>
-        <translation type="unfinished" />
+        <translation>Backup automatico</translation>
     </message>
     <message>
         <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
-        <translation type="unfinished" />
+        <translation>I backup sono online — al sicuro anche se perdi il computer.</translation>
     </message>
     <message>
         <source>Zálohovať teraz</source>
-        <translation type="unfinished" />
+        <translation>Backup ora</translation>
     </message>
     <message>
         <source>Otvoriť priečinok</source>
-        <translation type="unfinished" />
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Pokročilé nastavenia</source>
-        <translation type="unfinished" />
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Vlastná frekvencia zálohovania</source>
-        <translation type="unfinished" />
+        <translation>Frequenza personalizzata</translation>
     </message>
     <message>
         <source>Zálohovať každých</source>
-        <translation type="unfinished" />
+        <translation>Backup ogni</translation>
     </message>
     <message>
         <source>Zmena sa prejaví okamžite.</source>
-        <translation type="unfinished" />
+        <translation>La modifica ha effetto subito.</translation>
     </message>
     <message>
         <source>Vlastná záložná zložka</source>
-        <translation type="unfinished" />
+        <translation>Cartella personalizzata</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Resetovať</source>
-        <translation type="unfinished" />
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
-        <translation type="unfinished" />
+        <translation>Questa cartella non è online. Se succede qualcosa al computer, i backup potrebbero andare persi. Ti consigliamo una cartella sincronizzata da Nextcloud, Dropbox, Syncthing o un altro servizio.</translation>
     </message>
     <message>
         <source>Priečinok sa nepodarilo otvoriť: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire la cartella: %1</translation>
     </message>
     <message>
         <source>Obnoviť zálohu</source>
-        <translation type="unfinished" />
+        <translation>Ripristina un backup</translation>
     </message>
     <message>
         <source>Obnoviť</source>
-        <translation type="unfinished" />
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
-        <translation type="unfinished" />
+        <translation>⚠️ Il ripristino sostituisce tutti i dati attuali. L’app si riavvia da sola.</translation>
     </message>
     <message>
         <source>Žiadne zálohy k dispozícii</source>
-        <translation type="unfinished" />
+        <translation>Nessun backup disponibile</translation>
     </message>
     <message>
         <source>Nebezpečná zóna</source>
-        <translation type="unfinished" />
+        <translation>Zona pericolosa</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta</source>
-        <translation type="unfinished" />
+        <translation>Reimposta tutti i dati</translation>
     </message>
     <message>
         <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
-        <translation type="unfinished" />
+        <translation>Elimina tutti i progetti, le sessioni e le impostazioni. L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Zložka nie je vybraná</source>
-        <translation type="unfinished" />
+        <translation>Nessuna cartella scelta</translation>
     </message>
     <message>
         <source>Záloha ešte nebola vytvorená</source>
-        <translation type="unfinished" />
+        <translation>Nessun backup ancora creato</translation>
     </message>
     <message>
         <source>Vyber zálohu…</source>
-        <translation type="unfinished" />
+        <translation>Scegli un backup…</translation>
     </message>
     <message>
         <source>Záloha pred resetom sa vytvára…</source>
-        <translation type="unfinished" />
+        <translation>Backup prima della reimpostazione…</translation>
     </message>
     <message>
         <source>Záloha sa pripravuje na obnovenie…</source>
-        <translation type="unfinished" />
+        <translation>Preparazione del backup per il ripristino…</translation>
     </message>
     <message>
         <source>Zálohuje sa…</source>
-        <translation type="unfinished" />
+        <translation>Backup in corso…</translation>
     </message>
     <message>
         <source>Posledná záloha zlyhala: %1</source>
-        <translation type="unfinished" />
+        <translation>Ultimo backup non riuscito: %1</translation>
     </message>
     <message>
         <source>Vybrať záložnú zložku</source>
-        <translation type="unfinished" />
+        <translation>Scegli la cartella di backup</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -444,106 +444,106 @@
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
-        <translation type="unfinished" />
+        <translation>Ripristinare il backup?</translation>
     </message>
     <message>
         <source>Obnoviť a reštartovať</source>
-        <translation type="unfinished" />
+        <translation>Ripristina e riavvia</translation>
     </message>
     <message>
         <source>Zálohu nie je možné obnoviť: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile ripristinare il backup: %1</translation>
     </message>
     <message>
         <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>Il backup verrà ripristinato al prossimo avvio, ma non è stato possibile riavviare Tolm (%1). Chiudilo e avvialo manualmente.</translation>
     </message>
     <message>
         <source>Reset nie je v tejto zostave dostupný.</source>
-        <translation type="unfinished" />
+        <translation>Reimpostazione non disponibile in questa build.</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta?</source>
-        <translation type="unfinished" />
+        <translation>Reimpostare tutti i dati?</translation>
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation type="unfinished" />
+        <translation>Prima viene creato un backup che non verrà mai eliminato automaticamente. Poi vengono eliminati tutti i progetti, le sessioni, i clienti, i documenti, le impostazioni e la password dell’account e-mail, e Tolm si riavvia. Puoi recuperare i dati ripristinando questo backup (contrassegnato come «Prima della reimpostazione»).</translation>
     </message>
 </context>
 <context>
     <name>tolm::EmailTabView</name>
     <message>
         <source>Port musí byť číslo od 1 do 65535.</source>
-        <translation type="unfinished" />
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished" />
+        <translation>Server SMTP</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Porta</translation>
     </message>
     <message>
         <source>TLS / SSL</source>
-        <translation type="unfinished" />
+        <translation>TLS / SSL</translation>
     </message>
     <message>
         <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
-        <translation type="unfinished" />
+        <translation>Attivo: cifratura fin dall’inizio (porta 465). Disattivo: STARTTLS (porta 587) — la connessione è sempre cifrata.</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje</source>
-        <translation type="unfinished" />
+        <translation>Credenziali</translation>
     </message>
     <message>
         <source>E-mail (login)</source>
-        <translation type="unfinished" />
+        <translation>E-mail (login)</translation>
     </message>
     <message>
         <source>Meno Priezvisko / Firma</source>
-        <translation type="unfinished" />
+        <translation>Nome Cognome / Azienda</translation>
     </message>
     <message>
         <source>Meno odosielateľa</source>
-        <translation type="unfinished" />
+        <translation>Nome mittente</translation>
     </message>
     <message>
         <source>Heslo / App Password</source>
-        <translation type="unfinished" />
+        <translation>Password / App Password</translation>
     </message>
     <message>
         <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
-        <translation type="unfinished" />
+        <translation>Per Gmail usa una &lt;b&gt;App Password&lt;/b&gt; (non la password abituale). Creala su: myaccount.google.com → Sicurezza → Password per le app.</translation>
     </message>
     <message>
         <source>Test odosielania</source>
-        <translation type="unfinished" />
+        <translation>Test di invio</translation>
     </message>
     <message>
         <source>Testovací e-mail</source>
-        <translation type="unfinished" />
+        <translation>E-mail di prova</translation>
     </message>
     <message>
         <source>Odoslať test</source>
-        <translation type="unfinished" />
+        <translation>Invia prova</translation>
     </message>
     <message>
         <source>Načítava sa…</source>
-        <translation type="unfinished" />
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
-        <translation type="unfinished" />
+        <translation>Il portachiavi non è disponibile, quindi la password non può essere letta né salvata: %1</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare la password nel portachiavi: %1</translation>
     </message>
     <message>
         <source>Odosiela sa…</source>
@@ -601,23 +601,23 @@
     <name>tolm::InvoicingTabView</name>
     <message>
         <source>Farba PDF faktúry</source>
-        <translation type="unfinished" />
+        <translation>Colore PDF fattura</translation>
     </message>
     <message>
         <source>Branding v PDF</source>
-        <translation type="unfinished" />
+        <translation>Branding nei PDF</translation>
     </message>
     <message>
         <source>Názov firmy</source>
-        <translation type="unfinished" />
+        <translation>Nome azienda</translation>
     </message>
     <message>
         <source>Vaše meno</source>
-        <translation type="unfinished" />
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Meno Priezvisko</source>
-        <translation type="unfinished" />
+        <translation>Nome Cognome</translation>
     </message>
     <message>
         <source>Logo firmy</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
-        <translation type="unfinished" />
+        <translation>Tariffa oraria predefinita</translation>
     </message>
     <message>
         <source>Mena</source>
@@ -649,23 +649,23 @@
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
-        <translation type="unfinished" />
+        <translation>Codice QR EPC SEPA dall’IBAN — compatibile con le app bancarie (SK, CZ, UE).</translation>
     </message>
     <message>
         <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
-        <translation type="unfinished" />
+        <translation>Imposta il colore dell’intestazione della tabella e della fascia inferiore con il riepilogo del pagamento.</translation>
     </message>
     <message>
         <source>Zmeniť</source>
-        <translation type="unfinished" />
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Vybrať logo</source>
-        <translation type="unfinished" />
+        <translation>Scegli logo</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -683,39 +683,39 @@
     <name>tolm::TrackingTabView</name>
     <message>
         <source>Časovač</source>
-        <translation type="unfinished" />
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
-        <translation type="unfinished" />
+        <translation>Se non usi mouse o tastiera per questo numero di minuti, il timer si ferma da solo.</translation>
     </message>
     <message>
         <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
-        <translation type="unfinished" />
+        <translation>Quando passi a un’altra app (ad es. il browser), il timer continua per questo tempo.</translation>
     </message>
     <message>
         <source>Rýchla poznámka po session</source>
-        <translation type="unfinished" />
+        <translation>Nota rapida a fine sessione</translation>
     </message>
     <message>
         <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
-        <translation type="unfinished" />
+        <translation>Una finestra a fine sessione in un’app senza progetti (Canva, CapCut…).</translation>
     </message>
     <message>
         <source>Zaokrúhliť čas pri exporte</source>
-        <translation type="unfinished" />
+        <translation>Arrotonda all’esportazione</translation>
     </message>
     <message>
         <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
-        <translation type="unfinished" />
+        <translation>L’arrotondamento vale solo per l’esportazione — le registrazioni originali restano invariate.</translation>
     </message>
     <message>
         <source>Prístup k desktopu</source>
-        <translation type="unfinished" />
+        <translation>Accesso al desktop</translation>
     </message>
     <message>
         <source>Skontrolovať znova</source>
-        <translation type="unfinished" />
+        <translation>Ricontrolla</translation>
     </message>
 </context>
 </TS>

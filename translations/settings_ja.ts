@@ -31,31 +31,31 @@
     <name>BackupStatusText</name>
     <message>
         <source>1 hodinu</source>
-        <translation type="unfinished" />
+        <translation>1 時間</translation>
     </message>
     <message>
         <source>2 hodiny</source>
-        <translation type="unfinished" />
+        <translation>2 時間</translation>
     </message>
     <message>
         <source>4 hodiny</source>
-        <translation type="unfinished" />
+        <translation>4 時間</translation>
     </message>
     <message>
         <source>8 hodín (predvolené)</source>
-        <translation type="unfinished" />
+        <translation>8 時間（既定）</translation>
     </message>
     <message>
         <source>12 hodín</source>
-        <translation type="unfinished" />
+        <translation>12 時間</translation>
     </message>
     <message>
         <source>24 hodín</source>
-        <translation type="unfinished" />
+        <translation>24 時間</translation>
     </message>
     <message>
         <source>48 hodín</source>
-        <translation type="unfinished" />
+        <translation>48 時間</translation>
     </message>
 </context>
 <context>
@@ -137,15 +137,15 @@
     <name>DataReset</name>
     <message>
         <source>Zálohu sa nepodarilo vytvoriť, preto sa nič nezmazalo. %1</source>
-        <translation type="unfinished" />
+        <translation>バックアップを作成できなかったため、何も削除されていません。%1</translation>
     </message>
     <message>
         <source>Dáta sa nepodarilo zmazať: %1</source>
-        <translation type="unfinished" />
+        <translation>データを削除できませんでした: %1</translation>
     </message>
     <message>
         <source>Dáta sú zmazané, ale Tolm sa nepodarilo spustiť znova (%1). Spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>データは削除されましたが、Tolm を再起動できませんでした（%1）。手動で起動してください。</translation>
     </message>
 </context>
 <context>
@@ -179,55 +179,55 @@
     <name>TrackingPermissions</name>
     <message>
         <source>Okná iných aplikácií</source>
-        <translation type="unfinished" />
+        <translation>他のアプリのウィンドウ</translation>
     </message>
     <message>
         <source>Dostupné — Tolm číta názvy okien a projektov</source>
-        <translation type="unfinished" />
+        <translation>利用可能 — Tolm がウィンドウ名とプロジェクト名を読み取ります</translation>
     </message>
     <message>
         <source>Nedostupné — automatické sledovanie nefunguje</source>
-        <translation type="unfinished" />
+        <translation>利用不可 — 自動記録は機能しません</translation>
     </message>
     <message>
         <source>Okná iných aplikácií sa dajú čítať v relácii X11 (Xorg) a v aplikáciách bežiacich cez XWayland. Prihlás sa do relácie X11 a spusti Tolm znova.</source>
-        <translation type="unfinished" />
+        <translation>他のアプリのウィンドウは、X11（Xorg）セッション、および XWayland 経由で動作するアプリで読み取れます。X11 セッションにログインして、Tolm をもう一度起動してください。</translation>
     </message>
     <message>
         <source>Čas nečinnosti</source>
-        <translation type="unfinished" />
+        <translation>アイドル時間</translation>
     </message>
     <message>
         <source>Dostupný</source>
-        <translation type="unfinished" />
+        <translation>利用可能</translation>
     </message>
     <message>
         <source>Dostupný — %1</source>
-        <translation type="unfinished" />
+        <translation>利用可能 — %1</translation>
     </message>
     <message>
         <source>Nedostupný — nečinnosť timer nezastaví (zastaví ho prepnutie na inú appku alebo spánok)</source>
-        <translation type="unfinished" />
+        <translation>利用不可 — 操作がなくてもタイマーは停止しません（別のアプリへの切り替えやスリープで停止します）</translation>
     </message>
     <message>
         <source>Zastaviť pri nečinnosti: %1 min</source>
-        <translation type="unfinished" />
+        <translation>無操作で停止: %1 分</translation>
     </message>
     <message>
         <source>Tolerancia prepnutia: %1 min</source>
-        <translation type="unfinished" />
+        <translation>切り替え後の猶予: %1 分</translation>
     </message>
     <message>
         <source>Bez zaokrúhľovania</source>
-        <translation type="unfinished" />
+        <translation>丸めない</translation>
     </message>
     <message>
         <source>Na 15 minút hore</source>
-        <translation type="unfinished" />
+        <translation>15 分単位で切り上げ</translation>
     </message>
     <message>
         <source>Na 30 minút hore</source>
-        <translation type="unfinished" />
+        <translation>30 分単位で切り上げ</translation>
     </message>
 </context>
 <context>
@@ -254,47 +254,47 @@
     </message>
     <message>
         <source>backup_last_info</source>
-        <translation type="unfinished" />
+        <translation>前回のバックアップ: %1（バックアップ数: %2）</translation>
     </message>
     <message>
         <source>backup_folder_size</source>
-        <translation type="unfinished" />
+        <translation>フォルダーのサイズ: %1</translation>
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation type="unfinished" />
+        <translation>現在のデータはすべて %1 のバックアップに置き換えられ、Tolm が再起動します。</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>
-        <translation type="unfinished" />
+        <translation>1 時間ごとに自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_2h</source>
-        <translation type="unfinished" />
+        <translation>2 時間ごとに自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_4h</source>
-        <translation type="unfinished" />
+        <translation>4 時間ごとに自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_12h</source>
-        <translation type="unfinished" />
+        <translation>12 時間ごとに自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_24h</source>
-        <translation type="unfinished" />
+        <translation>1 日 1 回自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_48h</source>
-        <translation type="unfinished" />
+        <translation>2 日ごとに自動バックアップ</translation>
     </message>
     <message>
         <source>backup_freq_default</source>
-        <translation type="unfinished" />
+        <translation>8 時間ごとと変更後に自動バックアップ</translation>
     </message>
     <message>
         <source>einvoice_section_title</source>
-        <translation type="unfinished" />
+        <translation>電子請求書</translation>
     </message>
     <message>
         <source>einvoice_format_label</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>app_version_format</source>
-        <translation type="unfinished" />
+        <translation>バージョン %1</translation>
     </message>
 </context>
 <context>
@@ -313,130 +313,130 @@
     </message>
     <message>
         <source>Aktualizácie</source>
-        <translation type="unfinished" />
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Skontrolovať</source>
-        <translation type="unfinished" />
+        <translation>確認</translation>
     </message>
     <message>
         <source>Diagnostika</source>
-        <translation type="unfinished" />
+        <translation>診断</translation>
     </message>
 </context>
 <context>
     <name>tolm::BackupsTabView</name>
     <message>
         <source>Automatická záloha</source>
-        <translation type="unfinished" />
+        <translation>自動バックアップ</translation>
     </message>
     <message>
         <source>Zálohy sú online — v bezpečí aj pri strate počítača.</source>
-        <translation type="unfinished" />
+        <translation>バックアップはオンラインにあります — コンピューターをなくしても安全です。</translation>
     </message>
     <message>
         <source>Zálohovať teraz</source>
-        <translation type="unfinished" />
+        <translation>今すぐバックアップ</translation>
     </message>
     <message>
         <source>Otvoriť priečinok</source>
-        <translation type="unfinished" />
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <source>Pokročilé nastavenia</source>
-        <translation type="unfinished" />
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Vlastná frekvencia zálohovania</source>
-        <translation type="unfinished" />
+        <translation>バックアップの間隔を指定</translation>
     </message>
     <message>
         <source>Zálohovať každých</source>
-        <translation type="unfinished" />
+        <translation>バックアップの間隔</translation>
     </message>
     <message>
         <source>Zmena sa prejaví okamžite.</source>
-        <translation type="unfinished" />
+        <translation>変更はすぐに反映されます。</translation>
     </message>
     <message>
         <source>Vlastná záložná zložka</source>
-        <translation type="unfinished" />
+        <translation>バックアップフォルダーを指定</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>選択…</translation>
     </message>
     <message>
         <source>Resetovať</source>
-        <translation type="unfinished" />
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Táto zložka nie je online. Ak sa stane niečo s počítačom, zálohy sa môžu stratiť. Odporúčame zložku, ktorú synchronizuje Nextcloud, Dropbox, Syncthing alebo iná služba.</source>
-        <translation type="unfinished" />
+        <translation>このフォルダーはオンラインではありません。コンピューターに何かあった場合、バックアップが失われるおそれがあります。Nextcloud、Dropbox、Syncthing などのサービスで同期されるフォルダーをおすすめします。</translation>
     </message>
     <message>
         <source>Priečinok sa nepodarilo otvoriť: %1</source>
-        <translation type="unfinished" />
+        <translation>フォルダーを開けませんでした: %1</translation>
     </message>
     <message>
         <source>Obnoviť zálohu</source>
-        <translation type="unfinished" />
+        <translation>バックアップを復元</translation>
     </message>
     <message>
         <source>Obnoviť</source>
-        <translation type="unfinished" />
+        <translation>復元</translation>
     </message>
     <message>
         <source>⚠️ Obnovenie nahradí všetky aktuálne dáta. Appka sa automaticky reštartuje.</source>
-        <translation type="unfinished" />
+        <translation>⚠️ 復元すると現在のデータがすべて置き換えられます。アプリは自動的に再起動します。</translation>
     </message>
     <message>
         <source>Žiadne zálohy k dispozícii</source>
-        <translation type="unfinished" />
+        <translation>利用できるバックアップはありません</translation>
     </message>
     <message>
         <source>Nebezpečná zóna</source>
-        <translation type="unfinished" />
+        <translation>危険な操作</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta</source>
-        <translation type="unfinished" />
+        <translation>すべてのデータをリセット</translation>
     </message>
     <message>
         <source>Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť.</source>
-        <translation type="unfinished" />
+        <translation>すべてのプロジェクト、セッション、設定を削除します。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Zložka nie je vybraná</source>
-        <translation type="unfinished" />
+        <translation>フォルダーが選択されていません</translation>
     </message>
     <message>
         <source>Záloha ešte nebola vytvorená</source>
-        <translation type="unfinished" />
+        <translation>バックアップはまだ作成されていません</translation>
     </message>
     <message>
         <source>Vyber zálohu…</source>
-        <translation type="unfinished" />
+        <translation>バックアップを選択…</translation>
     </message>
     <message>
         <source>Záloha pred resetom sa vytvára…</source>
-        <translation type="unfinished" />
+        <translation>リセット前のバックアップを作成しています…</translation>
     </message>
     <message>
         <source>Záloha sa pripravuje na obnovenie…</source>
-        <translation type="unfinished" />
+        <translation>復元のためにバックアップを準備しています…</translation>
     </message>
     <message>
         <source>Zálohuje sa…</source>
-        <translation type="unfinished" />
+        <translation>バックアップ中…</translation>
     </message>
     <message>
         <source>Posledná záloha zlyhala: %1</source>
-        <translation type="unfinished" />
+        <translation>前回のバックアップに失敗しました: %1</translation>
     </message>
     <message>
         <source>Vybrať záložnú zložku</source>
-        <translation type="unfinished" />
+        <translation>バックアップフォルダーを選択</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -444,106 +444,106 @@
     </message>
     <message>
         <source>Obnoviť zálohu?</source>
-        <translation type="unfinished" />
+        <translation>バックアップを復元しますか？</translation>
     </message>
     <message>
         <source>Obnoviť a reštartovať</source>
-        <translation type="unfinished" />
+        <translation>復元して再起動</translation>
     </message>
     <message>
         <source>Zálohu nie je možné obnoviť: %1</source>
-        <translation type="unfinished" />
+        <translation>バックアップを復元できません: %1</translation>
     </message>
     <message>
         <source>Záloha sa obnoví pri ďalšom spustení, ale Tolm sa nepodarilo spustiť znova (%1). Ukonči ho a spusti ho ručne.</source>
-        <translation type="unfinished" />
+        <translation>バックアップは次回の起動時に復元されますが、Tolm を再起動できませんでした（%1）。いったん終了して手動で起動してください。</translation>
     </message>
     <message>
         <source>Reset nie je v tejto zostave dostupný.</source>
-        <translation type="unfinished" />
+        <translation>このビルドではリセットを利用できません。</translation>
     </message>
     <message>
         <source>Resetovať všetky dáta?</source>
-        <translation type="unfinished" />
+        <translation>すべてのデータをリセットしますか？</translation>
     </message>
     <message>
         <source>Najprv sa vytvorí záloha, ktorá sa nikdy automaticky nezmaže. Potom sa zmažú všetky projekty, sessions, klienti, doklady, nastavenia a heslo e-mailového účtu a Tolm sa reštartuje. Dáta sa dajú vrátiť obnovením tejto zálohy (označená „Pred resetom“).</source>
-        <translation type="unfinished" />
+        <translation>まず、自動では削除されないバックアップが作成されます。次に、すべてのプロジェクト、セッション、クライアント、書類、設定、メールアカウントのパスワードが削除され、Tolm が再起動します。データは、このバックアップ（「リセット前」と表示）を復元すれば元に戻せます。</translation>
     </message>
 </context>
 <context>
     <name>tolm::EmailTabView</name>
     <message>
         <source>Port musí byť číslo od 1 do 65535.</source>
-        <translation type="unfinished" />
+        <translation>ポートには 1～65535 の数値を入力してください。</translation>
     </message>
     <message>
         <source>SMTP server</source>
-        <translation type="unfinished" />
+        <translation>SMTP サーバー</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>ポート</translation>
     </message>
     <message>
         <source>TLS / SSL</source>
-        <translation type="unfinished" />
+        <translation>TLS / SSL</translation>
     </message>
     <message>
         <source>Zapnuté: šifrovanie od začiatku (port 465). Vypnuté: STARTTLS (port 587) — spojenie je šifrované vždy.</source>
-        <translation type="unfinished" />
+        <translation>オン: 最初から暗号化します（ポート 465）。オフ: STARTTLS（ポート 587）— どちらの場合も接続は常に暗号化されます。</translation>
     </message>
     <message>
         <source>Prihlasovacie údaje</source>
-        <translation type="unfinished" />
+        <translation>ログイン情報</translation>
     </message>
     <message>
         <source>E-mail (login)</source>
-        <translation type="unfinished" />
+        <translation>メールアドレス（ログイン）</translation>
     </message>
     <message>
         <source>Meno Priezvisko / Firma</source>
-        <translation type="unfinished" />
+        <translation>山田 太郎／会社名</translation>
     </message>
     <message>
         <source>Meno odosielateľa</source>
-        <translation type="unfinished" />
+        <translation>送信者名</translation>
     </message>
     <message>
         <source>Heslo / App Password</source>
-        <translation type="unfinished" />
+        <translation>パスワード／App Password</translation>
     </message>
     <message>
         <source>Pre Gmail použite &lt;b&gt;App Password&lt;/b&gt; (nie bežné heslo). Vygenerujte ho na: myaccount.google.com → Zabezpečenie → Heslá aplikácií.</source>
-        <translation type="unfinished" />
+        <translation>Gmail では通常のパスワードではなく &lt;b&gt;App Password&lt;/b&gt; を使用してください。作成場所: myaccount.google.com → セキュリティ → アプリ パスワード。</translation>
     </message>
     <message>
         <source>Test odosielania</source>
-        <translation type="unfinished" />
+        <translation>送信テスト</translation>
     </message>
     <message>
         <source>Testovací e-mail</source>
-        <translation type="unfinished" />
+        <translation>テストメール</translation>
     </message>
     <message>
         <source>Odoslať test</source>
-        <translation type="unfinished" />
+        <translation>テスト送信</translation>
     </message>
     <message>
         <source>Načítava sa…</source>
-        <translation type="unfinished" />
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <source>Kľúčenka nie je dostupná, heslo sa nedá prečítať ani uložiť: %1</source>
-        <translation type="unfinished" />
+        <translation>キーチェーンを利用できないため、パスワードの読み取りも保存もできません: %1</translation>
     </message>
     <message>
         <source>Heslo sa nepodarilo uložiť do kľúčenky: %1</source>
-        <translation type="unfinished" />
+        <translation>パスワードをキーチェーンに保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Odosiela sa…</source>
@@ -601,23 +601,23 @@
     <name>tolm::InvoicingTabView</name>
     <message>
         <source>Farba PDF faktúry</source>
-        <translation type="unfinished" />
+        <translation>請求書 PDF の色</translation>
     </message>
     <message>
         <source>Branding v PDF</source>
-        <translation type="unfinished" />
+        <translation>PDF のブランディング</translation>
     </message>
     <message>
         <source>Názov firmy</source>
-        <translation type="unfinished" />
+        <translation>会社名</translation>
     </message>
     <message>
         <source>Vaše meno</source>
-        <translation type="unfinished" />
+        <translation>氏名</translation>
     </message>
     <message>
         <source>Meno Priezvisko</source>
-        <translation type="unfinished" />
+        <translation>山田 太郎</translation>
     </message>
     <message>
         <source>Logo firmy</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Prednastavená hodinová sadzba</source>
-        <translation type="unfinished" />
+        <translation>既定の時給</translation>
     </message>
     <message>
         <source>Mena</source>
@@ -649,23 +649,23 @@
     </message>
     <message>
         <source>EPC SEPA QR kód z IBAN — kompatibilný s bankovými appkami (SK, CZ, EU).</source>
-        <translation type="unfinished" />
+        <translation>IBAN から作成される EPC SEPA QR コード — 銀行アプリ（SK、CZ、EU）で読み取れます。</translation>
     </message>
     <message>
         <source>Ovplyvní farbu záhlavia tabuľky a spodného pásu s platobným súhrnom.</source>
-        <translation type="unfinished" />
+        <translation>表のヘッダーと、支払い概要を載せた下部の帯の色を設定します。</translation>
     </message>
     <message>
         <source>Zmeniť</source>
-        <translation type="unfinished" />
+        <translation>変更</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished" />
+        <translation>選択…</translation>
     </message>
     <message>
         <source>Vybrať logo</source>
-        <translation type="unfinished" />
+        <translation>ロゴを選択</translation>
     </message>
     <message>
         <source>Obrázky (%1)</source>
@@ -683,39 +683,39 @@
     <name>tolm::TrackingTabView</name>
     <message>
         <source>Časovač</source>
-        <translation type="unfinished" />
+        <translation>タイマー</translation>
     </message>
     <message>
         <source>Ak toľko minút nepoužívaš myš ani klávesnicu, timer sa automaticky zastaví.</source>
-        <translation type="unfinished" />
+        <translation>マウスやキーボードをこの時間（分）操作しないと、タイマーが自動的に停止します。</translation>
     </message>
     <message>
         <source>Keď prepneš na inú appku (napr. prehliadač), timer beží ešte tento čas.</source>
-        <translation type="unfinished" />
+        <translation>別のアプリ（ブラウザーなど）に切り替えても、タイマーはこの時間だけ動き続けます。</translation>
     </message>
     <message>
         <source>Rýchla poznámka po session</source>
-        <translation type="unfinished" />
+        <translation>セッション後のクイックメモ</translation>
     </message>
     <message>
         <source>Okno po ukončení session pre appku bez projektu (Canva, CapCut…).</source>
-        <translation type="unfinished" />
+        <translation>プロジェクトのないアプリ（Canva、CapCut…）でセッションが終わったときに表示されるウィンドウです。</translation>
     </message>
     <message>
         <source>Zaokrúhliť čas pri exporte</source>
-        <translation type="unfinished" />
+        <translation>書き出し時に時間を丸める</translation>
     </message>
     <message>
         <source>Zaokrúhľovanie sa aplikuje len pri exporte — pôvodné záznamy zostanú nedotknuté.</source>
-        <translation type="unfinished" />
+        <translation>丸めは書き出し時にのみ適用されます — 記録された時間はそのまま残ります。</translation>
     </message>
     <message>
         <source>Prístup k desktopu</source>
-        <translation type="unfinished" />
+        <translation>デスクトップへのアクセス</translation>
     </message>
     <message>
         <source>Skontrolovať znova</source>
-        <translation type="unfinished" />
+        <translation>再確認</translation>
     </message>
 </context>
 </TS>

@@ -168,7 +168,7 @@ QWidget *InvoicingTabView::buildInvoicesCard()
         positions << displayName(position);
     m_position = new SegmentedControlWidget(positions, card);
     m_position->setObjectName(QStringLiteral("symbolPosition"));
-    m_position->setFixedWidth(180);
+    m_position->setMinimumWidth(180); // wider where the captions need it (German)
     positionRow->addWidget(m_position);
     card->addLayout(positionRow);
 

@@ -6,10 +6,8 @@ using namespace tolm;
 
 namespace {
 
-// The Slovak source (its keys and plural forms) and the languages whose files are complete. The settings
-// offer de, cs, fr, es, it, ja, pt_BR and ru as well; they join this list once the texts of the project
-// sheets and of the browser-tab diagnostics are translated into them.
-const char *const kLanguages[] = {"sk", "en", "en_US"};
+// The Slovak source (its keys and plural forms) and every interface language the settings offer.
+const char *const kLanguages[] = {"sk", "en", "en_US", "de", "cs", "fr", "es", "it", "ja", "pt_BR", "ru"};
 
 class TranslationCompleteness : public testing::TestWithParam<const char *> {};
 
@@ -17,8 +15,8 @@ class TranslationCompleteness : public testing::TestWithParam<const char *> {};
 
 TEST_P(TranslationCompleteness, EveryTextIsTranslatedWithAllItsPluralFormsAndPlaceholders)
 {
-    if (!test::haveLupdate())
-        GTEST_SKIP() << "lupdate is not installed";
+    // qt6-l10n-tools is one of the project's dependencies: without lupdate the check must not pass silently.
+    ASSERT_TRUE(test::haveLupdate()) << "lupdate is not installed (qt6-l10n-tools)";
     const QStringList folders = test::translatedFolders();
     ASSERT_FALSE(folders.isEmpty());
     for (const QString &folder : folders) {
