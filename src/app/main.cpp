@@ -84,7 +84,9 @@ int main(int argc, char *argv[])
     QObject::connect(&quitSignals, &tolm::QuitSignals::quitRequested, &app, &QCoreApplication::quit);
 
     tolm::AppSettings &settings = tolm::AppSettings::shared();
-    tolm::installTranslations(&app, settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList());
+    const QString language =
+        tolm::installTranslations(&app, settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList());
+    QLocale::setDefault(tolm::interfaceLocale(language, QLocale::system()));
 
     // The backups: the store's start-up steps now, the schedule once tracking starts.
     const tolm::linux_platform::LinuxSyncFolders syncFolders;
@@ -163,9 +165,12 @@ int main(int argc, char *argv[])
     // one to let go of the one-copy lock; this copy stops answering later starts first.
     // An installed copy restarts through its link, so a restart always runs the installed version.
     const QString programToStart = tolm::InstallLayout::ofThisProgram().programToStart();
-    tolm::AppRelauncher relauncher({programToStart, QStringList(), {}, [&instance] { instance.stopListening(); },
-                                    [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit,
-                                                                       Qt::QueuedConnection); }});
+    tolm::AppRelauncher relauncher(
+        {programToStart,
+         QStringList(),
+         {},
+         [&instance] { instance.stopListening(); },
+         [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); }});
     // Updates: the feed is read 3 s after start and every hour; an update takes its backup through the
     // backup manager, switches the installed version, starts it and quits this copy.
     tolm::UpdateChecker::Setup updateSetup;

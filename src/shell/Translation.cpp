@@ -125,4 +125,16 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
     return language;
 }
 
+QLocale interfaceLocale(const QString &language, const QLocale &system)
+{
+    const auto [code, region] = languageAndRegion(language);
+    const QLocale chosen(code == kFallback && region.isEmpty() ? QStringLiteral("en_GB") : language);
+    if (!region.isEmpty())
+        return chosen;
+    if (chosen.language() == system.language())
+        return system;
+    const QLocale withSystemRegion(chosen.language(), system.territory());
+    return withSystemRegion.territory() == system.territory() ? withSystemRegion : chosen;
+}
+
 } // namespace tolm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,11 @@ QStringList availableTranslationLanguages(const QString &folder = QStringLiteral
 // translators belong to `owner`; they leave the application with it. Returns the language chosen.
 QString installTranslations(QObject *owner, const QStringList &preferred,
                             const QString &folder = QStringLiteral(":/i18n"));
+
+// The locale dates, numbers and month names follow under an interface language: the system's own
+// when it speaks that language; else the language with the system's region where such a locale
+// exists ("de" on a Swiss French system: de_CH), else the language's own ("de_DE"). Regional languages
+// keep their region ("en_US", "pt_BR"); "en" is British English.
+QLocale interfaceLocale(const QString &language, const QLocale &system);
 
 } // namespace tolm

@@ -32,12 +32,12 @@ TEST_P(SettingsLanguagesLook, EveryTab)
         shown.resize(shown.width(), openHeight);
         shown.selectTab(info.tab);
         QCoreApplication::processEvents();
-        const QString path = folder + QStringLiteral("/settings-%1-%2").arg(int(info.tab)).arg(QLatin1String(GetParam()));
+        const QString path =
+            folder + QStringLiteral("/settings-%1-%2").arg(int(info.tab)).arg(QLatin1String(GetParam()));
         EXPECT_TRUE(shown.grab().save(path + QStringLiteral(".png")));
         EXPECT_EQ(clippedTexts(&shown), QStringList());
         // The whole tab, as tall as its content.
-        const int hidden =
-            shown.scrollArea()->widget()->sizeHint().height() - shown.scrollArea()->viewport()->height();
+        const int hidden = shown.scrollArea()->widget()->sizeHint().height() - shown.scrollArea()->viewport()->height();
         shown.resize(shown.width(), shown.height() + qMax(0, hidden) + 4);
         QCoreApplication::processEvents();
         EXPECT_TRUE(shown.grab().save(path + QStringLiteral("-whole.png")));

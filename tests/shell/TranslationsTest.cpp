@@ -139,3 +139,31 @@ TEST(Translations, TheChosenLanguageIsLoadedOverTheSlovakKeys)
     // Gone with their owner.
     EXPECT_EQ(QCoreApplication::translate("tolm::StatusTray", "Ukončiť"), QStringLiteral("Ukončiť"));
 }
+
+TEST(Translations, DatesFollowTheInterfaceLanguageInTheSystemsRegion)
+{
+    struct Case {
+        const char *language;
+        const char *system;
+        const char *locale;
+    };
+    for (const Case &c : {
+             Case{"de", "fr_CH", "de_CH"},    // the language in the system's region
+             Case{"en", "de_DE", "en_DE"},    //
+             Case{"de", "de_AT", "de_AT"},    // the system speaks it: its own formats
+             Case{"de", "sk_SK", "de_DE"},    // no German locale for Slovakia: Germany's
+             Case{"en", "sk_SK", "en_GB"},    // British English's own
+             Case{"sk", "de_AT", "sk_SK"},    //
+             Case{"ja", "sk_SK", "ja_JP"},    //
+             Case{"en", "en_US", "en_US"},    // the system's English wins over the plain file
+             Case{"en_US", "sk_SK", "en_US"}, // a regional file keeps its region
+             Case{"pt_BR", "pt_PT", "pt_BR"}, //
+         }) {
+        SCOPED_TRACE(c.language + std::string(" on ") + c.system);
+        EXPECT_EQ(interfaceLocale(QLatin1String(c.language), QLocale(QLatin1String(c.system))).name(),
+                  QLatin1String(c.locale));
+    }
+    // German month names in a German interface on a Slovak system.
+    EXPECT_EQ(interfaceLocale(QStringLiteral("de"), QLocale(QStringLiteral("sk_SK"))).monthName(3),
+              QStringLiteral("März"));
+}

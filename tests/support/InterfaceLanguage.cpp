@@ -47,6 +47,12 @@ ScopedInterfaceLanguage::ScopedInterfaceLanguage(const QString &language)
     for (const QString &needed : {QStringLiteral("sk"), QStringLiteral("en"), language})
         folder = compiledTranslations(needed);
     m_loaded = installTranslations(&m_owner, {language}, folder) == language;
+    QLocale::setDefault(interfaceLocale(language, QLocale::system()));
+}
+
+ScopedInterfaceLanguage::~ScopedInterfaceLanguage()
+{
+    QLocale::setDefault(m_previousLocale);
 }
 
 QStringList clippedTexts(const QWidget *window)
@@ -58,7 +64,8 @@ QStringList clippedTexts(const QWidget *window)
         const QRect room = label->contentsRect();
         bool fits;
         if (label->wordWrap() || Qt::mightBeRichText(label->text()))
-            fits = label->heightForWidth(label->width()) <= label->height() + 1 || label->heightForWidth(label->width()) < 0;
+            fits = label->heightForWidth(label->width()) <= label->height() + 1 ||
+                   label->heightForWidth(label->width()) < 0;
         else {
             const QString text = QString(label->text()).remove(u'&');
             int widest = 0;

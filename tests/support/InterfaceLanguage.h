@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,16 +10,18 @@ class QWidget;
 namespace tolm::test {
 
 // Shows the screens in one interface language ("de", "ja", "en_US"…) for the life of the object:
-// every subsystem's translations (compiled from translations/*.ts) are loaded the way the program
-// loads them at start. Screens made meanwhile use them; their texts go with the object.
+// every subsystem's translations (compiled from translations/*.ts) are loaded, and the default locale
+// set, the way the program does at start. Screens made meanwhile use them; both go with the object.
 class ScopedInterfaceLanguage {
 public:
     explicit ScopedInterfaceLanguage(const QString &language);
+    ~ScopedInterfaceLanguage();
     // False when lrelease is missing or the language has no files.
     bool isLoaded() const { return m_loaded; }
 
 private:
     QObject m_owner;
+    QLocale m_previousLocale;
     bool m_loaded = false;
 };
 
