@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Q_INIT_RESOURCE(app); // the icon lives in a static library
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolm.svg")));
 
     // One running copy per user and store: a later start hands over to the running copy and ends

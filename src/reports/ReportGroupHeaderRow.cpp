@@ -45,11 +45,15 @@ int paintFoldLabel(QPainter &p, const QRect &rect, int x, bool expanded, const Q
     p.drawPixmap(x, middle - kSymbolSize / 2, symbolPixmap(symbol, style::secondaryText(), kSymbolSize, dpr));
     x += kSymbolSize + 6;
     const QFontMetrics metrics(textFont);
-    const int width = std::min(metrics.horizontalAdvance(text), std::max(0, rect.right() - x));
+    const int advance = metrics.horizontalAdvance(text);
+    const int room = std::max(0, rect.right() - x);
+    // Eliding to exactly the text's own (rounded) width can cut a text that fits; elide only what does not.
+    const QString shown = advance <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+    const int width = std::min(advance, room);
     p.setFont(textFont);
     p.setPen(textColour);
-    p.drawText(QRect(x, rect.top(), width, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               metrics.elidedText(text, Qt::ElideRight, width));
+    p.drawText(QRect(x, rect.top(), width, rect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+               shown);
     return x + width;
 }
 

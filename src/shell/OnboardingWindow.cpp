@@ -56,6 +56,7 @@ OnboardingWindow::OnboardingWindow(OnboardingEnvironment environment, QWidget *p
     m_title =
         makeLabel(QString(), style::font(style::Text::Title, QFont::Bold), palette().color(QPalette::WindowText), this);
     m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true); // long titles (German, Japanese) take a second line
     m_text = makeLabel(QString(), style::font(style::Text::Body), style::secondaryText(), this);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);

@@ -1,13 +1,16 @@
-// The popover and the main window in German (long words) and Japanese (CJK line heights): pictures in
-// <build>/test-artifacts/languages/, and no text that does not fit where it is shown.
+// The onboarding steps, the popover and the main window in German (long words) and Japanese (CJK line heights):
+// pictures in <build>/test-artifacts/languages/, and no text that does not fit where it is shown.
 #include "ShellFixture.h"
 
 #include "shell/MainWindow.h"
 #include "shell/MenuBarPopover.h"
+#include "shell/OnboardingWindow.h"
 #include "support/InterfaceLanguage.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 
 using namespace tolm;
 
@@ -54,6 +57,21 @@ TEST_P(ShellLanguagesLook, ThePopoverAndTheMainWindow)
     ASSERT_TRUE(window);
     window->setWindowOpacity(1.0);
     keepPicture(window, QStringLiteral("main-window"));
+}
+
+TEST_P(ShellLanguagesLook, TheOnboardingSteps)
+{
+    test::ScopedInterfaceLanguage language{QLatin1String(GetParam())};
+    if (!language.isLoaded())
+        GTEST_SKIP() << "lrelease is not installed";
+    launch();
+    OnboardingWindow *onboarding = delegate->onboardingWindow();
+    ASSERT_TRUE(onboarding);
+    for (int step = 1; step <= 3; ++step) {
+        keepPicture(onboarding, QStringLiteral("onboarding-%1").arg(step));
+        if (step < 3)
+            QTest::mouseClick(onboarding->nextButton(), Qt::LeftButton);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellLanguagesLook, testing::Values("de", "ja", "sk"),
