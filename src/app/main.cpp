@@ -171,7 +171,8 @@ int main(int argc, char *argv[])
          QStringList(),
          {},
          [&instance] { instance.stopListening(); },
-         [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); }});
+         [&app] { QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection); },
+         [&instance] { instance.resumeListening(); }});
     // Updates: the feed is read 3 s after start and every hour; an update takes its backup through the
     // backup manager, switches the installed version, starts it and quits this copy.
     tolm::UpdateChecker::Setup updateSetup;
@@ -186,6 +187,7 @@ int main(int argc, char *argv[])
     tolm::UpdateWindow updateWindow(updates);
     // The new copy must wait for this one to end instead of handing over to it.
     QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
+    QObject::connect(&updates, &tolm::UpdateChecker::relaunchFailed, &instance, &tolm::SingleInstance::resumeListening);
     QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
 
     // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.

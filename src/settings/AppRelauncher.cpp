@@ -24,6 +24,8 @@ QString AppRelauncher::relaunch()
         if (error.isEmpty())
             error = QStringLiteral("%1 could not be started").arg(program);
         qCWarning(lcRelaunch) << "cannot start a new copy:" << error;
+        if (m_setup.launchFailed)
+            m_setup.launchFailed();
         return error;
     }
     qCInfo(lcRelaunch) << "started a new copy of" << program << "; quitting";

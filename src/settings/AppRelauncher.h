@@ -25,6 +25,7 @@ public:
         Launcher launch;                    // empty: startDetached below
         std::function<void()> beforeLaunch; // optional
         std::function<void()> quit;         // ends the running copy (required)
+        std::function<void()> launchFailed; // optional: undoes beforeLaunch when no copy could start
     };
 
     explicit AppRelauncher(Setup setup);

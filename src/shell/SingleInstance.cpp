@@ -30,8 +30,7 @@ constexpr qint64 kLongestRequest = 64;
 
 SingleInstance::SingleInstance(QString lockPath, QString serverPath, QObject *parent)
     : QObject(parent), m_lockPath(std::move(lockPath)), m_serverPath(std::move(serverPath))
-{
-}
+{}
 
 SingleInstance::~SingleInstance()
 {
@@ -40,7 +39,10 @@ SingleInstance::~SingleInstance()
         ::close(m_lockFd); // lets go of the lock
 }
 
-QString SingleInstance::lockPathFor(const QString &storeFile) { return storeFile + QStringLiteral(".lock"); }
+QString SingleInstance::lockPathFor(const QString &storeFile)
+{
+    return storeFile + QStringLiteral(".lock");
+}
 
 QString SingleInstance::serverPathFor(const QString &storeFile)
 {
@@ -48,10 +50,10 @@ QString SingleInstance::serverPathFor(const QString &storeFile)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QFileInfo(storeFile).absolutePath();
-    const QByteArray digest = QCryptographicHash::hash(QFileInfo(storeFile).absoluteFilePath().toUtf8(),
-                                                       QCryptographicHash::Sha256)
-                                  .toHex()
-                                  .left(16);
+    const QByteArray digest =
+        QCryptographicHash::hash(QFileInfo(storeFile).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
     return QDir(folder).filePath(QStringLiteral("tolm-%1.socket").arg(QString::fromLatin1(digest)));
 }
 
@@ -126,6 +128,19 @@ bool SingleInstance::listen(QString *error)
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopListening);
     return true;
+}
+
+bool SingleInstance::resumeListening()
+{
+    if (!isPrimary())
+        return false;
+    if (m_server)
+        return true;
+    QString error;
+    if (listen(&error))
+        return true;
+    qCWarning(lcInstance) << "cannot answer later starts again:" << error;
+    return false;
 }
 
 void SingleInstance::stopListening()

@@ -36,6 +36,9 @@ public:
     // Stops answering later starts (while quitting, so that a start during the quit waits for the lock
     // instead of handing over to a copy that is going away). The lock stays until the process ends.
     void stopListening();
+    // Answers later starts again after stopListening, when the quit it was for did not happen (the new
+    // copy could not be started). False when this copy does not hold the lock or cannot listen.
+    bool resumeListening();
 
     // The lock file and the socket for a store file.
     static QString lockPathFor(const QString &storeFile);

@@ -529,6 +529,7 @@ void UpdateChecker::launchNewVersion(const QString &program)
     emit relaunching();
     emit progressWindowClosed();
     if (!m_setup.launcher(program, QStringList())) {
+        emit relaunchFailed();
         setState(State::Idle);
         emit infoAlert(texts::installErrorTitle(), texts::launchFailed());
         return;

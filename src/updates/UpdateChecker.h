@@ -145,6 +145,8 @@ signals:
     // The new version has been started; the application stops answering later starts now and quits
     // when quitRequested comes.
     void relaunching();
+    // The new version could not be started after `relaunching`: this copy goes on running.
+    void relaunchFailed();
     void quitRequested();
 
 private:

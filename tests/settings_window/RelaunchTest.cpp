@@ -21,14 +21,17 @@ TEST(Relaunch, TheProgramPathAndArgumentsReachTheLauncherUnchangedAndTheRunningC
     QStringList order;
     QString program;
     QStringList arguments;
-    AppRelauncher relauncher({QStringLiteral("/home/ja/My \"Apps\"/Tolm 'new'/tolm"), QStringList{"--x y"},
+    AppRelauncher relauncher({QStringLiteral("/home/ja/My \"Apps\"/Tolm 'new'/tolm"),
+                              QStringList{"--x y"},
                               [&](const QString &p, const QStringList &a, QString *) {
                                   order << "launch";
                                   program = p;
                                   arguments = a;
                                   return true;
                               },
-                              [&] { order << "stop answering"; }, [&] { order << "quit"; }});
+                              [&] { order << "stop answering"; },
+                              [&] { order << "quit"; },
+                              {}});
     EXPECT_EQ(relauncher.relaunch(), QString());
     EXPECT_EQ(program, QStringLiteral("/home/ja/My \"Apps\"/Tolm 'new'/tolm"));
     EXPECT_EQ(arguments, QStringList{"--x y"});
@@ -53,7 +56,7 @@ TEST(Relaunch, AProgramInAFolderWithBlanksAndQuotesIsReallyStarted)
     }
     qputenv("TOLM_RELAUNCH_MARKER", QFile::encodeName(marker));
     int quits = 0;
-    AppRelauncher relauncher({program, QStringList{QStringLiteral("a b")}, {}, {}, [&] { ++quits; }});
+    AppRelauncher relauncher({program, QStringList{QStringLiteral("a b")}, {}, {}, [&] { ++quits; }, {}});
     EXPECT_EQ(relauncher.relaunch(), QString());
     qunsetenv("TOLM_RELAUNCH_MARKER");
     EXPECT_EQ(quits, 1);
@@ -68,9 +71,16 @@ TEST(Relaunch, AProgramInAFolderWithBlanksAndQuotesIsReallyStarted)
 TEST(Relaunch, AProgramThatCannotStartLeavesTheRunningCopyAndSaysWhy)
 {
     int quits = 0;
-    AppRelauncher relauncher({QStringLiteral("/nonexistent/tolm"), {}, {}, {}, [&] { ++quits; }});
+    QStringList steps;
+    AppRelauncher relauncher({QStringLiteral("/nonexistent/tolm"),
+                              {},
+                              {},
+                              [&] { steps << "stop answering"; },
+                              [&] { ++quits; },
+                              [&] { steps << "answer again"; }});
     EXPECT_FALSE(relauncher.relaunch().isEmpty());
     EXPECT_EQ(quits, 0);
+    EXPECT_EQ(steps, QStringList({"stop answering", "answer again"}));
 }
 
 TEST(AppLanguageChoice, UnknownStoredCodesReadAsTheSystemsLanguage)

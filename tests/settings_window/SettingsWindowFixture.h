@@ -109,7 +109,8 @@ struct SettingsWindowFixture : ::testing::Test {
                                   return true;
                               },
                               {},
-                              [this] { ++quits; }}};
+                              [this] { ++quits; },
+                              {}}};
     SettingsServices services;
     std::unique_ptr<SettingsWindow> window;
 

@@ -97,6 +97,25 @@ TEST_F(SingleInstanceTest, AStartWhileTheRunningCopyQuitsWaitsAndRuns)
     EXPECT_EQ(later.outcome, SingleInstance::Outcome::Primary);
 }
 
+// A restart whose new copy could not start leaves this copy running: later starts reach it again.
+TEST_F(SingleInstanceTest, AfterAQuitThatDidNotHappenLaterStartsHandOverAgain)
+{
+    SingleInstance first(lockPath(), serverPath());
+    ASSERT_EQ(first.start(1000), SingleInstance::Outcome::Primary);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    first.stopListening();
+    EXPECT_TRUE(first.resumeListening());
+
+    LaterStart later;
+    startLater(later);
+    ASSERT_TRUE(test::waitUntil([&] { return later.done.load(); }, 10000));
+    EXPECT_EQ(later.outcome, SingleInstance::Outcome::HandedOver);
+    EXPECT_EQ(activated.count(), 1);
+
+    SingleInstance notHolding(lockPath(), serverPath());
+    EXPECT_FALSE(notHolding.resumeListening()); // never took the lock: nothing to answer for
+}
+
 TEST_F(SingleInstanceTest, ARunningCopyThatNeverAnswersFailsTheLaterStart)
 {
     SingleInstance first(lockPath(), serverPath());

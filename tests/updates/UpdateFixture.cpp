@@ -248,6 +248,8 @@ UpdateChecker &UpdateFixture::checker()
         QObject::connect(c, &UpdateChecker::checkFinished, c,
                          [this](UpdateChecker::CheckResult result) { m_results.append(result); });
         QObject::connect(c, &UpdateChecker::quitRequested, c, [this] { ++m_quitRequests; });
+        QObject::connect(c, &UpdateChecker::relaunching, c, [this] { m_relaunchSteps << "relaunching"; });
+        QObject::connect(c, &UpdateChecker::relaunchFailed, c, [this] { m_relaunchSteps << "relaunchFailed"; });
         QObject::connect(c, &UpdateChecker::progressWindowShown, c, [this] { m_windowOpen = true; });
         QObject::connect(c, &UpdateChecker::progressWindowClosed, c, [this] { m_windowOpen = false; });
         QObject::connect(c, &UpdateChecker::progressChanged, c,

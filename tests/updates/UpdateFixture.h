@@ -82,6 +82,7 @@ protected:
     QList<UpdateChecker::CheckResult> m_results;
     QList<QPair<QString, QStringList>> m_launched;
     int m_quitRequests = 0;
+    QStringList m_relaunchSteps; // "relaunching", "relaunchFailed" as the checker sent them
     bool m_windowOpen = false;
     QList<double> m_fractions;
 };

@@ -353,6 +353,8 @@ TEST_F(UpdateInstallTest, AProgramThatCannotBeStartedKeepsTheOldCopyRunning)
     ASSERT_EQ(m_alerts.size(), 1);
     EXPECT_EQ(m_alerts.first().second, texts::launchFailed());
     EXPECT_EQ(m_quitRequests, 0);
+    // Later starts were turned away while the new copy started; they reach this copy again.
+    EXPECT_EQ(m_relaunchSteps, QStringList({"relaunching", "relaunchFailed"}));
     EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.1.0/tolm"));
 }
 
