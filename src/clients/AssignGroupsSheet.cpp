@@ -169,7 +169,11 @@ void AssignGroupsSheet::setGroupNames(const QStringList &allGroupNames)
 
 void AssignGroupsSheet::refresh()
 {
-    m_subtitle->setText(tr("Vyber zákazky, ktoré patria klientovi %1.").arg(clientDisplayName(*m_client)));
+    const QString name = clientDisplayName(*m_client);
+    QString subtitle = tr("Vyber zákazky, ktoré patria klientovi %1.").arg(name);
+    if (name.endsWith(u'.') && subtitle.endsWith(QStringLiteral("..")))
+        subtitle.chop(1); // "… Breza s.r.o." ends the sentence with the name's own full stop
+    m_subtitle->setText(subtitle);
     QStringList shown;
     for (const QAbstractButton *row : std::as_const(m_rows))
         shown << row->property("groupName").toString();

@@ -308,5 +308,11 @@ TEST_F(ClientSheetsTest, DeletingAClientClosesTheSheetsOpenForIt)
     EXPECT_TRUE(storedClients().isEmpty());
 }
 
+TEST_F(ClientSheetsTest, ANameEndingInAFullStopEndsTheSubtitleOnce)
+{
+    const AssignGroupsSheet sheet(*context, addClient(QStringLiteral("Eva"), QStringLiteral("Breza s.r.o.")), {});
+    EXPECT_EQ(sheet.subtitleLabel()->text(), QStringLiteral("Vyber zákazky, ktoré patria klientovi Breza s.r.o."));
+}
+
 } // namespace
 } // namespace tolm::test
