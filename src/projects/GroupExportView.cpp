@@ -5,8 +5,8 @@
 #include "projects/ProjectSymbolWidget.h"
 #include "projects/SheetButtonBar.h"
 #include "reports/ExportOptionsSheet.h"
-#include "reports/SegmentedPickerWidget.h"
 #include "shell/LabelWidget.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/ShellStyle.h"
 
 #include <QDateEdit>
@@ -60,7 +60,7 @@ GroupExportView::GroupExportView(const EventGroup &group, const Clock &clock, co
     period->setSpacing(8);
     period->addWidget(SheetButtonBar::caption(tr("Časový rozsah"), this));
     m_range =
-        new SegmentedPickerWidget({tr("Tento týždeň"), tr("Tento mesiac"), tr("Vlastný"), tr("Všetky časy")}, this);
+        new SegmentedControlWidget({tr("Tento týždeň"), tr("Tento mesiac"), tr("Vlastný"), tr("Všetky časy")}, this);
     m_range->setAccessibleName(tr("Rozsah"));
     m_range->setCurrentIndex(int(GroupExportRange::AllTime));
     period->addWidget(m_range);
@@ -88,7 +88,7 @@ GroupExportView::GroupExportView(const EventGroup &group, const Clock &clock, co
     m_buttons = new SheetButtonBar(tr("Zrušiť"), tr("Exportovať report…"), this);
     column->addWidget(m_buttons);
 
-    connect(m_range, &SegmentedPickerWidget::currentIndexChanged, this, &GroupExportView::showRange);
+    connect(m_range, &SegmentedControlWidget::currentIndexChanged, this, &GroupExportView::showRange);
     connect(m_start, &QDateEdit::dateChanged, this, [this](QDate date) {
         m_end->setMinimumDate(date);
         showRange();

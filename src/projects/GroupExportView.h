@@ -14,7 +14,7 @@ class QLabel;
 
 namespace tolm {
 
-class SegmentedPickerWidget;
+class SegmentedControlWidget;
 class SheetButtonBar;
 
 // The sheet that exports the time report of one job: it names the job, counts its projects and their
@@ -26,7 +26,7 @@ public:
     GroupExportView(const EventGroup &group, const Clock &clock = SystemClock::shared(),
                     const QTimeZone &zone = QTimeZone::systemTimeZone(), QWidget *parent = nullptr);
 
-    SegmentedPickerWidget *rangePicker() const { return m_range; }
+    SegmentedControlWidget *rangePicker() const { return m_range; }
     QWidget *customRow() const { return m_customRow; }
     QDateEdit *startPicker() const { return m_start; }
     QDateEdit *endPicker() const { return m_end; }
@@ -47,7 +47,7 @@ private:
     QTimeZone m_zone;
     QLabel *m_title;
     QLabel *m_summary;
-    SegmentedPickerWidget *m_range;
+    SegmentedControlWidget *m_range;
     QWidget *m_customRow;
     QDateEdit *m_start;
     QDateEdit *m_end;

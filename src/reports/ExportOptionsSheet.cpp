@@ -6,8 +6,8 @@
 #include "platform/Clock.h"
 #include "reports/ExportFileWriter.h"
 #include "reports/ReportSymbols.h"
-#include "reports/SegmentedPickerWidget.h"
 #include "shell/LabelWidget.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolIcon.h"
 #include "shell/SymbolWidget.h"
@@ -138,10 +138,11 @@ ExportOptionsSheet::ExportOptionsSheet(ExportRequest request, AppSettings &setti
         group->addWidget(control);
         optionsLayout->addLayout(group);
     };
-    m_payment = new SegmentedPickerWidget({keyText(QT_TRANSLATE_NOOP("keys", "report_export_all")),
-                                           keyText(QT_TRANSLATE_NOOP("keys", "report_export_unpaid")),
-                                           keyText(QT_TRANSLATE_NOOP("keys", "report_export_paid"))},
-                                          options);
+    m_payment = new SegmentedControlWidget({keyText(QT_TRANSLATE_NOOP("keys", "report_export_all")),
+                                            keyText(QT_TRANSLATE_NOOP("keys", "report_export_unpaid")),
+                                            keyText(QT_TRANSLATE_NOOP("keys", "report_export_paid"))},
+                                           options);
+    m_payment->setCurrentIndex(0); // all documents
     m_payment->setAccessibleName(keyText(QT_TRANSLATE_NOOP("keys", "report_export_payment")));
     addGroup(QT_TRANSLATE_NOOP("keys", "report_export_payment"), m_payment);
     m_layout = new QComboBox(options);
@@ -191,7 +192,7 @@ ExportOptionsSheet::ExportOptionsSheet(ExportRequest request, AppSettings &setti
     m_cancel->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
 
-    connect(m_payment, &SegmentedPickerWidget::currentIndexChanged, this, [this](int index) {
+    connect(m_payment, &SegmentedControlWidget::currentIndexChanged, this, [this](int index) {
         m_model.setPaymentFilter(index);
         refresh();
     });

@@ -16,7 +16,7 @@ namespace tolm {
 
 class AppSettings;
 class Clock;
-class SegmentedPickerWidget;
+class SegmentedControlWidget;
 
 // Opens the export sheet over `parent` (window-modal) and returns at once; the sheet deletes itself
 // when it closes. This is how the reports screen, a job's export and the calendar's day detail
@@ -52,7 +52,7 @@ public:
     const ExportSheetModel &model() const { return m_model; }
 
     // The controls, for tests.
-    SegmentedPickerWidget *paymentPicker() const { return m_payment; }
+    SegmentedControlWidget *paymentPicker() const { return m_payment; }
     QComboBox *layoutPicker() const { return m_layout; }
     QPushButton *pdfButton() const { return m_pdf; }
     QPushButton *csvButton() const { return m_csv; }
@@ -78,7 +78,7 @@ private:
     AppSettings &m_settings;
     const Clock &m_clock;
     ExportSheetServices m_services;
-    SegmentedPickerWidget *m_payment;
+    SegmentedControlWidget *m_payment;
     QComboBox *m_layout;
     QPushButton *m_pdf;
     QPushButton *m_csv;

@@ -9,9 +9,9 @@
 #include "reports/ReportStatCard.h"
 #include "reports/ReportSummaryBar.h"
 #include "reports/ReportSymbols.h"
-#include "reports/SegmentedPickerWidget.h"
 #include "reports/SelectionListModel.h"
 #include "shell/LabelWidget.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/ShellStyle.h"
 
 #include <QDateEdit>
@@ -55,7 +55,7 @@ ReportsView::ReportsView(const ReportsScreenModel::Services &services, const Rep
     column->setSpacing(0);
 
     // The report mode.
-    m_modePicker = new SegmentedPickerWidget({tr("Čas"), tr("Financie"), tr("Zákazky"), tr("Aplikácie")}, this);
+    m_modePicker = new SegmentedControlWidget({tr("Čas"), tr("Financie"), tr("Zákazky"), tr("Aplikácie")}, this);
     m_modePicker->setSymbols({QStringLiteral(":/reports/icons/clock-fill.svg"),
                               QStringLiteral(":/reports/icons/banknote-fill.svg"),
                               QStringLiteral(":/reports/icons/folder-fill.svg"),
@@ -68,7 +68,7 @@ ReportsView::ReportsView(const ReportsScreenModel::Services &services, const Rep
     auto *periodBar = new QVBoxLayout;
     periodBar->setContentsMargins(16, 8, 16, 8);
     periodBar->setSpacing(8);
-    m_rangePicker = new SegmentedPickerWidget({tr("7 dní"), tr("Mesiac"), tr("Rok"), tr("Vlastný")}, this);
+    m_rangePicker = new SegmentedControlWidget({tr("7 dní"), tr("Mesiac"), tr("Rok"), tr("Vlastný")}, this);
     periodBar->addLayout(centred(m_rangePicker, 380));
     m_customRow = new QWidget(this);
     auto *custom = new QHBoxLayout(m_customRow);
@@ -101,8 +101,8 @@ ReportsView::ReportsView(const ReportsScreenModel::Services &services, const Rep
         m_pages->addWidget(page);
     column->addWidget(m_pages, 1);
 
-    connect(m_modePicker, &SegmentedPickerWidget::activated, &m_model, &ReportsScreenModel::setReportMode);
-    connect(m_rangePicker, &SegmentedPickerWidget::activated, &m_model, &ReportsScreenModel::setRangeMode);
+    connect(m_modePicker, &SegmentedControlWidget::activated, &m_model, &ReportsScreenModel::setReportMode);
+    connect(m_rangePicker, &SegmentedControlWidget::activated, &m_model, &ReportsScreenModel::setRangeMode);
     connect(m_start, &QDateEdit::dateChanged, this, [this, calendar](QDate date) {
         if (!m_refreshing)
             m_model.setCustomStart(calendar.startOfDay(date));

@@ -19,7 +19,7 @@ class GlowingLineChartView;
 class ReportSelectionDelegate;
 class ReportStatCard;
 class ReportSummaryBar;
-class SegmentedPickerWidget;
+class SegmentedControlWidget;
 class SelectionListModel;
 
 // The Reports tab: the report mode and the period at the top; below them the time report (four stat
@@ -35,8 +35,8 @@ public:
     ReportsScreenModel &model() { return m_model; }
 
     // The controls and parts, for tests.
-    SegmentedPickerWidget *modePicker() const { return m_modePicker; }
-    SegmentedPickerWidget *rangePicker() const { return m_rangePicker; }
+    SegmentedControlWidget *modePicker() const { return m_modePicker; }
+    SegmentedControlWidget *rangePicker() const { return m_rangePicker; }
     QDateEdit *startPicker() const { return m_start; }
     QDateEdit *endPicker() const { return m_end; }
     QWidget *customRangeRow() const { return m_customRow; }
@@ -66,8 +66,8 @@ private:
     void revealInactive(qreal reveal);
 
     ReportsScreenModel m_model;
-    SegmentedPickerWidget *m_modePicker;
-    SegmentedPickerWidget *m_rangePicker;
+    SegmentedControlWidget *m_modePicker;
+    SegmentedControlWidget *m_rangePicker;
     QWidget *m_customRow;
     QDateEdit *m_start;
     QDateEdit *m_end;

@@ -3,12 +3,12 @@
 #include "invoicing/forms/AccentColor.h"
 #include "invoicing/forms/DocumentImageImport.h"
 #include "invoicing/forms/NumberFieldWidget.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "model/AppSettings.h"
 #include "model/EInvoiceFormat.h"
 #include "model/KeyText.h"
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/SwitchWidget.h"
 
 #include <QColorDialog>

@@ -1,11 +1,11 @@
 // The detail's export control, e-mail items and language picker, and the bulk PDF export sheet,
 // driven as a user would with the desktop's dialogs replaced.
 #include "invoicing/forms/DateRow.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "invoicing/list/BulkExportSheet.h"
 #include "invoicing/list/DocumentPartiesWidget.h"
 #include "invoicing/list/InvoiceDetailView.h"
 #include "platform/fake/FakeTaskScheduler.h"
+#include "shell/SegmentedControlWidget.h"
 #include "support/FormsFixture.h"
 #include "support/TestSupport.h"
 

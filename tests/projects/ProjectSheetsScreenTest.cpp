@@ -19,7 +19,7 @@
 #include "projects/SheetButtonBar.h"
 #include "projects/StandalonePanel.h"
 #include "reports/ExportOptionsSheet.h"
-#include "reports/SegmentedPickerWidget.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 #include "support/TranslationFiles.h"

@@ -2,8 +2,8 @@
 #include "ReportFixtures.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "platform/fake/FakeClock.h"
-#include "reports/SegmentedPickerWidget.h"
 #include "reports/TimeExportCsv.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 
@@ -100,13 +100,13 @@ TEST_F(ExportSheetTest, PaymentFilterNarrowsTheProjectsAndTheButtonsFollow)
     EXPECT_TRUE(s->pdfButton()->isEnabled());
     EXPECT_FALSE(s->noProjectsNote()->isVisible());
 
-    QTest::mouseClick(s->paymentPicker()->button(1), Qt::LeftButton); // unpaid only
+    QTest::mouseClick(s->paymentPicker()->segment(1), Qt::LeftButton); // unpaid only
     EXPECT_EQ(s->countLabel()->text(), QStringLiteral("0 z 1 projektov"));
     EXPECT_FALSE(s->pdfButton()->isEnabled());
     EXPECT_FALSE(s->csvButton()->isEnabled());
     EXPECT_TRUE(s->noProjectsNote()->isVisible());
 
-    QTest::mouseClick(s->paymentPicker()->button(0), Qt::LeftButton);
+    QTest::mouseClick(s->paymentPicker()->segment(0), Qt::LeftButton);
     EXPECT_TRUE(s->pdfButton()->isEnabled());
     EXPECT_TRUE(s->csvButton()->isEnabled());
     EXPECT_FALSE(s->noProjectsNote()->isVisible());
@@ -128,7 +128,7 @@ TEST_F(ExportSheetTest, CsvIsWrittenInFullThenTheSheetClosesAndRunsTheAfterExpor
 {
     auto s = sheet();
     s->show();
-    QTest::mouseClick(s->paymentPicker()->button(1), Qt::LeftButton);
+    QTest::mouseClick(s->paymentPicker()->segment(1), Qt::LeftButton);
     s->layoutPicker()->setCurrentIndex(3);
     m_answer = m_dir.filePath(QStringLiteral("marec")); // typed without an extension
     press(*s, s->csvButton());
@@ -150,7 +150,7 @@ TEST_F(ExportSheetTest, PdfReportIsProposedUnderTodaysDate)
 {
     auto s = sheet();
     s->show();
-    QTest::mouseClick(s->paymentPicker()->button(2), Qt::LeftButton);
+    QTest::mouseClick(s->paymentPicker()->segment(2), Qt::LeftButton);
     m_answer = m_dir.filePath(QStringLiteral("report.pdf"));
     press(*s, s->pdfButton());
     EXPECT_EQ(m_proposed, QStringList({QStringLiteral("FENNROTolm_Report_paid_2025-03-05.pdf")}));

@@ -11,9 +11,9 @@
 #include "reports/ReportGroupHeaderRow.h"
 #include "reports/ReportStatCard.h"
 #include "reports/ReportSummaryBar.h"
-#include "reports/SegmentedPickerWidget.h"
 #include "reports/SelectionListModel.h"
 #include "reports/UnpaidInvoiceRow.h"
+#include "shell/SegmentedControlWidget.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -130,9 +130,9 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
     }
 
-    static void choose(SegmentedPickerWidget *picker, int index)
+    static void choose(SegmentedControlWidget *picker, int index)
     {
-        QTest::mouseClick(picker->button(index), Qt::LeftButton);
+        QTest::mouseClick(picker->segment(index), Qt::LeftButton);
     }
 
     QTemporaryDir m_dir;

@@ -3,8 +3,8 @@
 #include "SettingsWindowFixture.h"
 
 #include "invoicing/forms/NumberFieldWidget.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "settings/InvoicingTabView.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/SwitchWidget.h"
 #include "support/TestSupport.h"
 

@@ -7,11 +7,11 @@
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/MethodPickerWidget.h"
 #include "invoicing/forms/NumberingPreview.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "invoicing/forms/SellerIdChecks.h"
 #include "model/AppSettings.h"
 #include "model/CurrencyInfo.h"
 #include "model/KeyText.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/ShellStyle.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "invoicing/forms/MethodPickerWidget.h"
 
 #include "invoicing/forms/FormPartsWidget.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
+#include "shell/SegmentedControlWidget.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -9,9 +9,9 @@
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "invoicing/forms/ProjectChecklistWidget.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "model/DocumentDate.h"
 #include "shell/LabelWidget.h"
+#include "shell/SegmentedControlWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

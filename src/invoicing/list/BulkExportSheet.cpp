@@ -3,10 +3,10 @@
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/forms/DateRow.h"
 #include "invoicing/forms/FormPartsWidget.h"
-#include "invoicing/forms/SegmentedControlWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "platform/Clock.h"
 #include "shell/LabelWidget.h"
+#include "shell/SegmentedControlWidget.h"
 #include "shell/ShellStyle.h"
 #include "shell/SymbolWidget.h"
 

@@ -1,6 +1,7 @@
-#include "invoicing/forms/SegmentedControlWidget.h"
+#include "shell/SegmentedControlWidget.h"
 
 #include "shell/ShellStyle.h"
+#include "shell/SymbolIcon.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ QString segmentCss(bool first, bool last)
                                .arg(first ? 6 : 0)
                                .arg(last ? 6 : 0);
     return QStringLiteral("QPushButton { background: #ffffff; color: #1d1d1f; border: 1px solid %1; %2 "
-                          "%3 padding: 3px 10px; font-size: 12px; }"
+                          "%3 padding: 4px 10px; font-size: 12px; }"
                           "QPushButton:hover { background: #f2f2f4; }"
                           "QPushButton:checked { background: %4; color: white; border-color: %4; }"
                           "QPushButton:disabled { color: %5; }")
@@ -34,6 +35,10 @@ SegmentedControlWidget::SegmentedControlWidget(const QStringList &captions, QWid
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit currentIndexChanged(id);
+    });
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControlWidget::activated);
     setCaptions(captions);
 }
@@ -54,6 +59,20 @@ void SegmentedControlWidget::setCaptions(const QStringList &captions)
         m_group->addButton(segment, i);
         layout()->addWidget(segment);
         m_segments.append(segment);
+    }
+}
+
+void SegmentedControlWidget::setSymbols(const QStringList &symbols)
+{
+    initShellResources();
+    for (qsizetype i = 0; i < m_segments.size() && i < symbols.size(); ++i) {
+        QIcon icon;
+        for (const int size : {16, 24, 32}) {
+            icon.addPixmap(symbolPixmap(symbols[i], QColor(0x3A, 0x3A, 0x3C), size), QIcon::Normal, QIcon::Off);
+            icon.addPixmap(symbolPixmap(symbols[i], Qt::white, size), QIcon::Normal, QIcon::On);
+        }
+        m_segments[i]->setIcon(icon);
+        m_segments[i]->setIconSize(QSize(13, 13));
     }
 }
 
