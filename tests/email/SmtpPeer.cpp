@@ -2,57 +2,16 @@
 
 #include "support/TestSupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace tolm::test {
 
-namespace {
-const QString kPython = QStringLiteral("/usr/bin/python3");
-}
-
-SmtpPeer::~SmtpPeer()
-{
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(3000)) {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-}
-
-bool SmtpPeer::makeCertificate(const QString &folder, QString *error)
-{
-    if (!haveProgram(QStringLiteral("openssl"))) {
-        *error = QStringLiteral("openssl is not installed");
-        return false;
-    }
-    QByteArray output;
-    const int status =
-        runProgram(QStringLiteral("openssl"),
-                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout",
-                    folder + "/key.pem", "-out", folder + "/cert.pem"},
-                   &output, 60000);
-    if (status != 0) {
-        *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromUtf8(output);
-        return false;
-    }
-    return true;
-}
-
 bool SmtpPeer::start(Mode mode, QString *error)
 {
     m_mode = mode;
-    if (!QFileInfo::exists(kPython)) {
-        *error = QStringLiteral("/usr/bin/python3 is not installed");
-        return false;
-    }
-    if (runProgram(kPython, {"-c", "import aiosmtpd"}) != 0) {
+    if (runProgram(QStringLiteral("/usr/bin/python3"), {"-c", "import aiosmtpd"}) != 0) {
         *error = QStringLiteral("python3-aiosmtpd is not installed");
         return false;
     }
@@ -60,34 +19,16 @@ bool SmtpPeer::start(Mode mode, QString *error)
         *error = QStringLiteral("no temporary folder");
         return false;
     }
-    if (mode != Mode::plain && !makeCertificate(m_folder.path(), error))
+    if (mode != Mode::plain && !makeLocalCertificate(m_folder.path(), error))
         return false;
     const QString out = m_folder.filePath(QStringLiteral("received"));
     QDir().mkpath(out);
-
     const char *modeName = mode == Mode::implicitTls ? "implicit" : mode == Mode::startTls ? "starttls" : "plain";
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.setStandardErrorFile(m_folder.filePath(QStringLiteral("server.log")));
-    m_process.start(kPython, {sourceDir() + "/tests/email/smtp_peer.py", "--mode", modeName, "--cert",
-                              m_folder.filePath("cert.pem"), "--key", m_folder.filePath("key.pem"), "--user",
-                              QString::fromUtf8(kUser), "--password", QString::fromUtf8(kPassword), "--out", out});
-    if (!m_process.waitForStarted(10000)) {
-        *error = QStringLiteral("the SMTP server did not start");
-        return false;
-    }
-    QByteArray line;
-    const QDeadlineTimer deadline(20000);
-    while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
-        m_process.waitForReadyRead(100);
-        line += m_process.readAllStandardOutput();
-    }
-    if (!line.startsWith("PORT ")) {
-        QFile log(m_folder.filePath(QStringLiteral("server.log")));
-        log.open(QIODevice::ReadOnly);
-        *error = QStringLiteral("the SMTP server did not report its port: ") + QString::fromUtf8(log.readAll());
-        return false;
-    }
-    m_port = line.mid(5).trimmed().toInt();
+    m_port = m_process.start(QStringLiteral("tests/email/smtp_peer.py"),
+                             {"--mode", modeName, "--cert", m_folder.filePath("cert.pem"), "--key",
+                              m_folder.filePath("key.pem"), "--user", QString::fromUtf8(kUser), "--password",
+                              QString::fromUtf8(kPassword), "--out", out},
+                             m_folder.filePath(QStringLiteral("server.log")), error);
     return m_port > 0;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "invoicing/list/SmtpSettings.h"
+#include "support/LocalPeer.h"
 
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -18,7 +18,6 @@ public:
     static constexpr const char *kPassword = "Heslo-123 ü";
 
     SmtpPeer() = default;
-    ~SmtpPeer();
     SmtpPeer(const SmtpPeer &) = delete;
     SmtpPeer &operator=(const SmtpPeer &) = delete;
 
@@ -36,12 +35,9 @@ public:
     // The SMTP commands received so far ("EHLO", "STARTTLS", "AUTH PLAIN", "MAIL FROM:<…>", "DATA"…).
     QStringList commands() const;
 
-    // Makes a self-signed certificate for 127.0.0.1 into `folder`; false with the reason on failure.
-    static bool makeCertificate(const QString &folder, QString *error);
-
 private:
     QTemporaryDir m_folder;
-    QProcess m_process;
+    LocalPeerProcess m_process;
     Mode m_mode = Mode::implicitTls;
     int m_port = 0;
 };

@@ -172,7 +172,7 @@ TEST_F(SmtpServerTest, ACertificateThatIsNotTrustedStopsBeforeTheLogin)
     // Another throw-away certificate is trusted in place of the server's own.
     QTemporaryDir other;
     QString error;
-    ASSERT_TRUE(test::SmtpPeer::makeCertificate(other.path(), &error)) << error.toStdString();
+    ASSERT_TRUE(test::makeLocalCertificate(other.path(), &error)) << error.toStdString();
     SmtpTransferLimits strangers = limits;
     strangers.caFile = other.filePath(QStringLiteral("cert.pem"));
     service = std::make_unique<SmtpService>(preferences, keychain, QtTaskScheduler::shared(), strangers);

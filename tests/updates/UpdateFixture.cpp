@@ -5,7 +5,6 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,54 +16,15 @@
 
 namespace tolm::test {
 
-namespace {
-const QString kPython = QStringLiteral("/usr/bin/python3");
-}
-
-HttpsPeer::~HttpsPeer()
-{
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-}
-
 bool HttpsPeer::start(QString *error)
 {
-    if (!QFileInfo::exists(kPython) || !haveProgram(QStringLiteral("openssl"))) {
-        *error = QStringLiteral("/usr/bin/python3 and openssl are needed");
-        return false;
-    }
     QDir().mkpath(www());
     const QString folder = m_dir.path();
-    QByteArray output;
-    if (runProgram(QStringLiteral("openssl"),
-                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
-                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem",
-                    "-out", folder + "/cert.pem"},
-                   &output, 60000) != 0) {
-        *error = QStringLiteral("openssl could not make a certificate: ") + QString::fromUtf8(output);
+    if (!makeLocalCertificate(folder, error))
         return false;
-    }
-    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
-    m_process.start(kPython, {sourceDir() + "/tests/updates/https_peer.py", "--folder", www(), "--cert",
-                              folder + "/cert.pem", "--key", folder + "/key.pem"});
-    if (!m_process.waitForStarted(10000)) {
-        *error = QStringLiteral("the https server did not start");
-        return false;
-    }
-    QByteArray line;
-    const QDeadlineTimer deadline(20000);
-    while (!line.contains('\n') && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
-        m_process.waitForReadyRead(100);
-        line += m_process.readAllStandardOutput();
-    }
-    if (!line.startsWith("PORT ")) {
-        *error = QStringLiteral("the https server did not report its port: ") +
-                 QString::fromUtf8(fileBytes(m_dir.filePath(QStringLiteral("server.log"))));
-        return false;
-    }
-    m_port = line.mid(5).trimmed().toInt();
+    m_port = m_process.start(QStringLiteral("tests/updates/https_peer.py"),
+                             {"--folder", www(), "--cert", folder + "/cert.pem", "--key", folder + "/key.pem"},
+                             m_dir.filePath(QStringLiteral("server.log")), error);
     return m_port > 0;
 }
 

@@ -3,11 +3,11 @@
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
 #include "settings/BackupManager.h"
+#include "support/LocalPeer.h"
 #include "updates/UpdateChecker.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 
@@ -19,7 +19,6 @@ namespace tolm::test {
 // files of www() with a throw-away certificate made for the test.
 class HttpsPeer {
 public:
-    ~HttpsPeer();
     bool start(QString *error);
     QString www() const { return m_dir.filePath(QStringLiteral("www")); }
     QString url(const QString &path) const;
@@ -28,7 +27,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_process;
+    LocalPeerProcess m_process;
     int m_port = 0;
 };
 

@@ -11,6 +11,7 @@ import http.server
 import os
 import ssl
 import sys
+import threading
 import time
 
 
@@ -76,10 +77,10 @@ def main():
     context.load_cert_chain(args.cert, args.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    # Ends with the test: stdin closes when the test process lets go of it.
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sys.stdin.read()
+    server.shutdown()
 
 
 if __name__ == "__main__":
