@@ -222,7 +222,7 @@ TEST_F(EditDocument, CancellingTheRepetitionTakesEffectOnSave)
 
     const auto model = edit(document);
     EXPECT_TRUE(model->showsRecurrence());
-    EXPECT_EQ(model->recurrenceText(), QStringLiteral("Opakuje sa: recurring_monthly"));
+    EXPECT_EQ(model->recurrenceText(), QStringLiteral("Opakuje sa: Mesačne"));
     EXPECT_EQ(model->nextRecurrenceText(),
               QStringLiteral("· ďalšia: ") + QLocale().toString(QDate(2025, 4, 1), QLocale::ShortFormat));
     model->cancelRecurrence();

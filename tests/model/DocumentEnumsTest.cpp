@@ -46,14 +46,13 @@ TEST(InvoiceType, UntranslatedNamesAreTheSlovakKeys)
 TEST(RecurringFrequency, RawValuesAndNames)
 {
     const char *raws[] = {"", "weekly", "monthly", "quarterly", "yearly"};
-    const char *keys[] = {"recurring_none", "recurring_weekly", "recurring_monthly", "recurring_quarterly",
-                          "recurring_yearly"};
+    const QStringList names{"Neopakovať", "Týždenne", "Mesačne", "Štvrťročne", "Ročne"};
     for (size_t i = 0; i < kRecurringFrequencies.size(); ++i) {
         const RecurringFrequency frequency = kRecurringFrequencies[i];
         EXPECT_EQ(rawValue(frequency), QString::fromLatin1(raws[i]));
         EXPECT_FALSE(rawValue(frequency).isNull()) << raws[i];
         EXPECT_EQ(recurringFrequencyFromRawValue(QString::fromLatin1(raws[i])), frequency);
-        EXPECT_EQ(displayName(frequency), QString::fromLatin1(keys[i]));
+        EXPECT_EQ(displayName(frequency), names[qsizetype(i)]);
     }
     EXPECT_EQ(recurringFrequencyFromRawValue(u"Weekly"), std::nullopt);
     EXPECT_EQ(recurringFrequencyFromRawValue(u"none"), std::nullopt);

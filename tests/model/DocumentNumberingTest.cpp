@@ -1,5 +1,6 @@
 #include "model/AppSettings.h"
 #include "model/InvoiceNumberFormat.h"
+#include "model/KeyText.h"
 #include "model/MemoryPreferences.h"
 #include "platform/fake/FakeClock.h"
 
@@ -57,15 +58,17 @@ TEST(InvoiceNumberFormat, SettingEnumerationsRawValuesAndKeys)
         const QString raw = QString::fromLatin1(formats[i]);
         EXPECT_EQ(rawValue(kEInvoiceFormats[i]), raw);
         EXPECT_EQ(eInvoiceFormatFromRawValue(raw), kEInvoiceFormats[i]);
-        // Without a translation the key itself shows.
-        EXPECT_EQ(displayName(kEInvoiceFormats[i]), QStringLiteral("einvoice_format_") + raw.toLower());
-        EXPECT_EQ(hint(kEInvoiceFormats[i]), QStringLiteral("einvoice_hint_") + raw.toLower());
+        EXPECT_EQ(displayName(kEInvoiceFormats[i]), keyText(QStringLiteral("einvoice_format_") + raw.toLower()));
+        EXPECT_EQ(hint(kEInvoiceFormats[i]), keyText(QStringLiteral("einvoice_hint_") + raw.toLower()));
     }
-    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixSlashYearSlashNum), QStringLiteral("inv_format_slash"));
-    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixYearMonthNum), QStringLiteral("inv_format_prefix_year_month_num"));
+    EXPECT_EQ(displayName(kEInvoiceFormats[0]), QStringLiteral("Žiadna"));
+    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixSlashYearSlashNum),
+              QStringLiteral("Predpona/rok/číslo (F/2026/001)"));
+    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixYearMonthNum),
+              QStringLiteral("Predpona + rok + mesiac + číslo (F202603001)"));
     EXPECT_EQ(currencySymbolPositionFromRawValue(u"AFTER"), CurrencySymbolPosition::after);
     EXPECT_EQ(currencySymbolPositionFromRawValue(u"after"), std::nullopt);
-    EXPECT_EQ(displayName(CurrencySymbolPosition::before), QStringLiteral("currency_position_before"));
+    EXPECT_EQ(displayName(CurrencySymbolPosition::before), QStringLiteral("Pred sumou"));
 }
 
 namespace {

@@ -269,7 +269,7 @@ TEST_F(ListController, ProjectMenuMarksTheCurrentGroup)
                                              {"—", false},
                                              {"Nová zákazka…", false}}));
     EXPECT_EQ(texts(controller().projectMenu(inJob)),
-              QStringList({"Označiť ako uhradené", "Skryť projekt", "ignore_project", "Zmeniť farbu projektu",
+              QStringList({"Označiť ako uhradené", "Skryť projekt", "Ignorovať projekt", "Zmeniť farbu projektu",
                            "Presunúť do zákazky", "—", "Premenovať projekt", "Vymazať projekt"}));
 }
 

@@ -301,7 +301,7 @@ TEST_F(ProjectListScreen, IgnoringIsAskedAndCanBeTakenBack)
     });
     const auto runIgnore = [&] {
         std::unique_ptr<QMenu> menu(groups().contextMenuFor(model().indexOf(project)));
-        QAction *ignore = menuAction(*menu, QStringLiteral("ignore_project"));
+        QAction *ignore = menuAction(*menu, QStringLiteral("Ignorovať projekt"));
         ASSERT_TRUE(ignore);
         ignore->trigger();
     };

@@ -96,12 +96,12 @@ TEST_F(ExportSheetTest, PaymentFilterNarrowsTheProjectsAndTheButtonsFollow)
 {
     auto s = sheet({m_paid});
     s->show();
-    EXPECT_EQ(s->countLabel()->text(), QStringLiteral("1 z 1 projektov"));
+    EXPECT_EQ(s->countLabel()->text(), QStringLiteral("1 z 1 projektu"));
     EXPECT_TRUE(s->pdfButton()->isEnabled());
     EXPECT_FALSE(s->noProjectsNote()->isVisible());
 
     QTest::mouseClick(s->paymentPicker()->segment(1), Qt::LeftButton); // unpaid only
-    EXPECT_EQ(s->countLabel()->text(), QStringLiteral("0 z 1 projektov"));
+    EXPECT_EQ(s->countLabel()->text(), QStringLiteral("0 z 1 projektu"));
     EXPECT_FALSE(s->pdfButton()->isEnabled());
     EXPECT_FALSE(s->csvButton()->isEnabled());
     EXPECT_TRUE(s->noProjectsNote()->isVisible());

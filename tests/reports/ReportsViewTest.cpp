@@ -175,7 +175,7 @@ TEST_F(ReportsViewTest, CardsListAndSelectionFollowTheUser)
     EXPECT_EQ(cardValues(*view), QStringList({"5h 0m", "€175", "1.0h", "3.0h"}));
     EXPECT_EQ(view->cards()[3]->label(), QLocale().toString(QDate(2025, 3, 3), QStringLiteral("ddd d.M.")));
     EXPECT_EQ(titles(*view), QStringList({"Kaviareň", "Klip", "Logo", "Ostatné", "Sólo", "Bez aktivity v období (1)"}));
-    EXPECT_EQ(view->selectedCount()->text(), QStringLiteral("3 vybraných"));
+    EXPECT_EQ(view->selectedCount()->text(), QStringLiteral("3 vybrané"));
     EXPECT_EQ(view->summaryBar()->moneyText(), QStringLiteral("€175"));
     EXPECT_TRUE(view->summaryBar()->exportButton()->isEnabled());
 

@@ -70,8 +70,8 @@ TEST(BudgetRules, ProgressPercentStatusAndLines)
         const char *line;
     };
     const Row rows[] = {
-        {0, 0, BudgetStatus::normal, "budget_remaining"},    {79.9, 79, BudgetStatus::normal, "budget_remaining"},
-        {80, 80, BudgetStatus::warning, "budget_remaining"}, {100, 100, BudgetStatus::warning, "budget_remaining"},
+        {0, 0, BudgetStatus::normal, "zostáva"},         {79.9, 79, BudgetStatus::normal, "zostáva"},
+        {80, 80, BudgetStatus::warning, "zostáva"},      {100, 100, BudgetStatus::warning, "zostáva"},
         {101, 100, BudgetStatus::over, "⚠️ +1h 0m"},
     };
     for (const Row &row : rows) {

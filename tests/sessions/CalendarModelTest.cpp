@@ -83,7 +83,7 @@ TEST_F(CalendarModelTest, CellsCountTheirSessionsAndTheSearchNarrowsThem)
     EXPECT_FALSE(cellOf(cells, QDate(2026, 3, 2))->isDimmed);
     EXPECT_TRUE(cellOf(cells, QDate(2026, 3, 3))->isDimmed);
     EXPECT_DOUBLE_EQ(cellOf(cells, QDate(2026, 3, 3))->hours, 0);
-    EXPECT_EQ(model.matchLine(), QStringLiteral("2 dní so zhodou"));
+    EXPECT_EQ(model.matchLine(), QStringLiteral("2 dni so zhodou"));
     EXPECT_EQ(model.selectedDaySessions().size(), 1);
 
     model.setSearchText(QStringLiteral("nič také"));

@@ -150,7 +150,7 @@ TEST_F(CalendarScreen, SearchDimsDaysWithoutMatches)
     QTest::keyClicks(view->searchField(), QStringLiteral("REKLAMA"));
     EXPECT_TRUE(view->clearSearchButton()->isVisible());
     EXPECT_TRUE(view->matchLabel()->isVisible());
-    EXPECT_EQ(view->matchLabel()->text(), QStringLiteral("2 dní so zhodou"));
+    EXPECT_EQ(view->matchLabel()->text(), QStringLiteral("2 dni so zhodou"));
     EXPECT_EQ(view->cellOf(QDate(2026, 12, 14))->hoursText(), QStringLiteral("1.0h"));
     EXPECT_TRUE(view->cellOf(QDate(2026, 12, 15))->cell().isDimmed);
     EXPECT_TRUE(view->cellOf(QDate(2026, 12, 15))->hoursText().isEmpty());

@@ -97,7 +97,7 @@ TEST_F(AppDelegateTest, SuspiciousLocationWarnsOnceAfterAMoment)
     EXPECT_FALSE(delegate->appLocationAlert());
     platform.scheduler.advance(1.5);
     ASSERT_TRUE(delegate->appLocationAlert());
-    EXPECT_EQ(delegate->appLocationAlert()->text(), QStringLiteral("app_location_title"));
+    EXPECT_EQ(delegate->appLocationAlert()->text(), QStringLiteral("Tolm beží z dočasného umiestnenia"));
     delegate->appLocationAlert()->close();
 
     delegate.reset();

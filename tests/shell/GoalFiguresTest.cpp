@@ -38,8 +38,8 @@ TEST(GoalFigures, TextsAndColoursAcrossTheGoal)
     const Row rows[] = {
         {"nothing yet", 0, 50000, "0 EUR  z  50 000 EUR", "0%", false, 0, nullptr},
         {"a quarter", 250, 1000, "250 EUR  z  1 000 EUR", "25%", false, 0.25, nullptr},
-        {"exactly", 1000, 1000, nullptr, nullptr, true, 1, "✓ goal_reached  +0 EUR  ·  +0%"},
-        {"beyond", 1234.56, 1000, nullptr, nullptr, true, 1, "✓ goal_reached  +235 EUR  ·  +23%"},
+        {"exactly", 1000, 1000, nullptr, nullptr, true, 1, "✓ Cieľ splnený  +0 EUR  ·  +0%"},
+        {"beyond", 1234.56, 1000, nullptr, nullptr, true, 1, "✓ Cieľ splnený  +235 EUR  ·  +23%"},
         {"negative year", -200, 1000, "-200 EUR  z  1 000 EUR", "-20%", false, 0, nullptr},
     };
     for (const Row &row : rows) {

@@ -1,5 +1,8 @@
 // Entry point of every test program: a widget application on the offscreen platform, with the
-// standard folders (settings, data) redirected to a throw-away test location.
+// standard folders (settings, data) redirected to a throw-away test location, speaking Slovak with
+// the Slovak tables loaded as the program loads them.
+#include "shell/Translation.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TolmTests"));
     QApplication::setOrganizationName(QStringLiteral("TolmTests"));
+    tolm::installTranslations(&app, {QStringLiteral("sk")}, QStringLiteral(TOLM_TRANSLATIONS_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
