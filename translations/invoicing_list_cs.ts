@@ -160,14 +160,6 @@ S pozdravem</translation>
         <translation>Filtru nevyhovují žádné doklady</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>K exportu: %1 doklad</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>Dokladů k exportu: %1</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Exportovat PDF (%1)</translation>
     </message>
@@ -182,6 +174,14 @@ S pozdravem</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Tyto doklady se nepodařilo uložit:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>Exportuje se %n doklad</numerusform>
+            <numerusform>Exportují se %n doklady</numerusform>
+            <numerusform>Exportuje se %n dokladů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +321,16 @@ S pozdravem</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 doklad</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>Dokladů: %1</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>bez DPH:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n doklad</numerusform>
+            <numerusform>%n doklady</numerusform>
+            <numerusform>%n dokladů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

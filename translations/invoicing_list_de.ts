@@ -160,14 +160,6 @@ Mit freundlichen Grüßen</translation>
         <translation>Keine Belege passen zum Filter</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 Beleg wird exportiert</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 Belege werden exportiert</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>%1 PDF exportieren</translation>
     </message>
@@ -182,6 +174,13 @@ Mit freundlichen Grüßen</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Diese Belege konnten nicht gespeichert werden:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n Beleg wird exportiert</numerusform>
+            <numerusform>%n Belege werden exportiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Mit freundlichen Grüßen</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 Beleg</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 Belege</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>netto:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n Beleg</numerusform>
+            <numerusform>%n Belege</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -160,14 +160,6 @@ Best regards</translation>
         <translation>No documents match the filter</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 document will be exported</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 documents will be exported</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Export %1 PDF</translation>
     </message>
@@ -182,6 +174,13 @@ Best regards</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>These documents could not be saved:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n document will be exported</numerusform>
+            <numerusform>%n documents will be exported</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Best regards</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 document</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 documents</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>excl. VAT:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n document</numerusform>
+            <numerusform>%n documents</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -160,14 +160,6 @@ Un saludo</translation>
         <translation>Ningún documento coincide con el filtro</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>Se exportará %1 documento</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>Se exportarán %1 documentos</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Exportar %1 PDF</translation>
     </message>
@@ -182,6 +174,13 @@ Un saludo</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>No se pudieron guardar estos documentos:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>Se exportará %n documento</numerusform>
+            <numerusform>Se exportarán %n documentos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Un saludo</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 documento</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 documentos</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>sin IVA:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n documento</numerusform>
+            <numerusform>%n documentos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

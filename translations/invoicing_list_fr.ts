@@ -160,14 +160,6 @@ Cordialement</translation>
         <translation>Aucun document ne correspond au filtre</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 document sera exporté</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 documents seront exportés</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Exporter %1 PDF</translation>
     </message>
@@ -182,6 +174,13 @@ Cordialement</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Ces documents n&apos;ont pas pu être enregistrés&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n document sera exporté</numerusform>
+            <numerusform>%n documents seront exportés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Cordialement</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 document</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 documents</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>HT&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n document</numerusform>
+            <numerusform>%n documents</numerusform>
+        </translation>
     </message>
 </context>
 <context>

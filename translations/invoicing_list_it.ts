@@ -160,14 +160,6 @@ Cordiali saluti</translation>
         <translation>Nessun documento corrisponde al filtro</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>Verrà esportato %1 documento</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>Verranno esportati %1 documenti</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Esporta %1 PDF</translation>
     </message>
@@ -182,6 +174,13 @@ Cordiali saluti</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Impossibile salvare questi documenti:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>Verrà esportato %n documento</numerusform>
+            <numerusform>Verranno esportati %n documenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Cordiali saluti</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 documento</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 documenti</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>IVA escl.:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n documento</numerusform>
+            <numerusform>%n documenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

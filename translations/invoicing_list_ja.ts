@@ -160,14 +160,6 @@
         <translation>フィルターに一致する書類はありません</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 件の書類を書き出します</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 件の書類を書き出します</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>PDF を %1 件書き出し</translation>
     </message>
@@ -182,6 +174,12 @@
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>次の書類を保存できませんでした:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n 件の書類を書き出します</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +319,14 @@
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 件の書類</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 件の書類</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>税抜:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n 件の書類</numerusform>
+        </translation>
     </message>
 </context>
 <context>

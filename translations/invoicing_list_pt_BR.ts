@@ -160,14 +160,6 @@ Atenciosamente</translation>
         <translation>Nenhum documento corresponde ao filtro</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 documento será exportado</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 documentos serão exportados</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Exportar %1 PDF</translation>
     </message>
@@ -182,6 +174,13 @@ Atenciosamente</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Não foi possível salvar estes documentos:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n documento será exportado</numerusform>
+            <numerusform>%n documentos serão exportados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +320,15 @@ Atenciosamente</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 documento</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 documentos</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>sem IVA:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n documento</numerusform>
+            <numerusform>%n documentos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

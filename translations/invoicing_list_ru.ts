@@ -160,14 +160,6 @@
         <translation>Нет документов, подходящих под фильтр</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>Будет экспортирован %1 документ</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>Документов к экспорту: %1</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Экспортировать PDF: %1</translation>
     </message>
@@ -182,6 +174,14 @@
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Не удалось сохранить эти документы:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>Будет экспортирован %n документ</numerusform>
+            <numerusform>Будут экспортированы %n документа</numerusform>
+            <numerusform>Будут экспортированы %n документов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +321,16 @@
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 документ</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>Документов: %1</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>без НДС:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n документ</numerusform>
+            <numerusform>%n документа</numerusform>
+            <numerusform>%n документов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

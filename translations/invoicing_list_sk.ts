@@ -160,14 +160,6 @@ S pozdravom</translation>
         <translation>Žiadne doklady nevyhovujú filtru</translation>
     </message>
     <message>
-        <source>%1 doklad bude exportovaných</source>
-        <translation>%1 doklad bude exportovaných</translation>
-    </message>
-    <message>
-        <source>%1 dokladov bude exportovaných</source>
-        <translation>%1 dokladov bude exportovaných</translation>
-    </message>
-    <message>
         <source>Exportovať %1 PDF</source>
         <translation>Exportovať %1 PDF</translation>
     </message>
@@ -182,6 +174,14 @@ S pozdravom</translation>
     <message>
         <source>Tieto doklady sa nepodarilo uložiť:</source>
         <translation>Tieto doklady sa nepodarilo uložiť:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov bude exportovaných</source>
+        <translation>
+            <numerusform>%n doklad bude exportovaných</numerusform>
+            <numerusform>%n dokladov bude exportovaných</numerusform>
+            <numerusform>%n dokladov bude exportovaných</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -321,16 +321,16 @@ S pozdravom</translation>
 <context>
     <name>tolm::DocumentSummaryTexts</name>
     <message>
-        <source>%1 doklad</source>
-        <translation>%1 doklad</translation>
-    </message>
-    <message>
-        <source>%1 dokladov</source>
-        <translation>%1 dokladov</translation>
-    </message>
-    <message>
         <source>bez DPH:</source>
         <translation>bez DPH:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dokladov</source>
+        <translation>
+            <numerusform>%n doklad</numerusform>
+            <numerusform>%n dokladov</numerusform>
+            <numerusform>%n dokladov</numerusform>
+        </translation>
     </message>
 </context>
 <context>

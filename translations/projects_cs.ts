@@ -83,10 +83,6 @@
         <translation>— Bez zakázky —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Vybráno: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nic není vybráno</translation>
     </message>
@@ -105,6 +101,14 @@
     <message>
         <source>Skryť</source>
         <translation>Skrýt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n vybraný</numerusform>
+            <numerusform>%n vybrané</numerusform>
+            <numerusform>%n vybraných</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +324,24 @@
         <translation>Barva projektu: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Smazat %1 projekt?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Smazat vybrané projekty (%1)?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Skupina „%1“ bude odebrána.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>Skupina „%1“ obsahuje projekty (%2). Co chceš udělat?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Smazat %n projekt?</numerusform>
+            <numerusform>Smazat %n projekty?</numerusform>
+            <numerusform>Smazat %n projektů?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>Skupina „%1“ obsahuje %n projekt. Co chceš udělat?</numerusform>
+            <numerusform>Skupina „%1“ obsahuje %n projekty. Co chceš udělat?</numerusform>
+            <numerusform>Skupina „%1“ obsahuje %n projektů. Co chceš udělat?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

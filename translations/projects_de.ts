@@ -83,10 +83,6 @@
         <translation>— Ohne Auftrag —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>%1 ausgewählt</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nichts ausgewählt</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Ausblenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Farbe des Projekts: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>%1 Projekt löschen?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>%1 Projekte löschen?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Die Gruppe „%1“ wird entfernt.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>Die Gruppe „%1“ enthält %2 Projekte. Was möchtest du tun?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>%n Projekt löschen?</numerusform>
+            <numerusform>%n Projekte löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>Die Gruppe „%1“ enthält %n Projekt. Was möchtest du tun?</numerusform>
+            <numerusform>Die Gruppe „%1“ enthält %n Projekte. Was möchtest du tun?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>— No job —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>%1 selected</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nothing selected</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Hide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Project color: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Delete %1 project?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Delete %1 projects?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>The group &quot;%1&quot; will be removed.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>The group &quot;%1&quot; contains %2 projects. What do you want to do?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Delete %n project?</numerusform>
+            <numerusform>Delete %n projects?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>The group &quot;%1&quot; contains %n project. What do you want to do?</numerusform>
+            <numerusform>The group &quot;%1&quot; contains %n projects. What do you want to do?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

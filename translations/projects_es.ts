@@ -83,10 +83,6 @@
         <translation>— Sin encargo —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Seleccionados: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nada seleccionado</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Ocultar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Color del proyecto: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>¿Eliminar %1 proyecto?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>¿Eliminar %1 proyectos?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Se quitará el grupo «%1».</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>El grupo «%1» contiene %2 proyectos. ¿Qué quieres hacer?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>¿Eliminar %n proyecto?</numerusform>
+            <numerusform>¿Eliminar %n proyectos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>El grupo «%1» contiene %n proyecto. ¿Qué quieres hacer?</numerusform>
+            <numerusform>El grupo «%1» contiene %n proyectos. ¿Qué quieres hacer?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>— Sans mission —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Sélection&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Aucune sélection</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Masquer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Couleur du projet&#xa0;: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Supprimer %1 projet&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Supprimer %1 projets&#xa0;?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Le groupe «&#xa0;%1&#xa0;» sera retiré.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>Le groupe «&#xa0;%1&#xa0;» contient %2 projets. Que voulez-vous faire&#xa0;?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Supprimer %n projet&#xa0;?</numerusform>
+            <numerusform>Supprimer %n projets&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>Le groupe «&#xa0;%1&#xa0;» contient %n projet. Que voulez-vous faire&#xa0;?</numerusform>
+            <numerusform>Le groupe «&#xa0;%1&#xa0;» contient %n projets. Que voulez-vous faire&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

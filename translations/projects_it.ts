@@ -83,10 +83,6 @@
         <translation>— Nessuna commessa —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Selezionati: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nessuna selezione</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Nascondi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Colore del progetto: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Eliminare %1 progetto?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Eliminare %1 progetti?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Il gruppo «%1» verrà rimosso.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>Il gruppo «%1» contiene %2 progetti. Cosa vuoi fare?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Eliminare %n progetto?</numerusform>
+            <numerusform>Eliminare %n progetti?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>Il gruppo «%1» contiene %n progetto. Cosa vuoi fare?</numerusform>
+            <numerusform>Il gruppo «%1» contiene %n progetti. Cosa vuoi fare?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>— 案件なし —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>%1 件選択</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>未選択</translation>
     </message>
@@ -105,6 +101,12 @@
     <message>
         <source>Skryť</source>
         <translation>非表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n 件選択</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +322,20 @@
         <translation>プロジェクトの色: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>%1 件のプロジェクトを削除しますか？</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>%1 件のプロジェクトを削除しますか？</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>グループ「%1」を解除します。</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>グループ「%1」には %2 件のプロジェクトがあります。どうしますか？</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>%n 件のプロジェクトを削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>グループ「%1」には %n 件のプロジェクトがあります。どうしますか？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>— Sem trabalho —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Selecionados: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Nada selecionado</translation>
     </message>
@@ -105,6 +101,13 @@
     <message>
         <source>Skryť</source>
         <translation>Ocultar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +323,22 @@
         <translation>Cor do projeto: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Excluir %1 projeto?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Excluir %1 projetos?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>O grupo “%1” será removido.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>O grupo “%1” contém %2 projetos. O que você deseja fazer?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Excluir %n projeto?</numerusform>
+            <numerusform>Excluir %n projetos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>O grupo “%1” contém %n projeto. O que você deseja fazer?</numerusform>
+            <numerusform>O grupo “%1” contém %n projetos. O que você deseja fazer?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation>— Без заказа —</translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation>Выбрано: %1</translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation>Ничего не выбрано</translation>
     </message>
@@ -105,6 +101,14 @@
     <message>
         <source>Skryť</source>
         <translation>Скрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>Выбран %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+            <numerusform>Выбрано %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +324,24 @@
         <translation>Цвет проекта: </translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation>Удалить %1 проект?</translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation>Удалить проекты (%1)?</translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation>Группа «%1» будет убрана.</translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation>В группе «%1» проектов: %2. Что сделать?</translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Удалить %n проект?</numerusform>
+            <numerusform>Удалить %n проекта?</numerusform>
+            <numerusform>Удалить %n проектов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>В группе «%1» %n проект. Что сделать?</numerusform>
+            <numerusform>В группе «%1» %n проекта. Что сделать?</numerusform>
+            <numerusform>В группе «%1» %n проектов. Что сделать?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -83,10 +83,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 vybraných</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nič nevybrané</source>
         <translation type="unfinished"></translation>
     </message>
@@ -105,6 +101,14 @@
     <message>
         <source>Skryť</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vybraných</source>
+        <translation>
+            <numerusform>%n vybraných</numerusform>
+            <numerusform>%n vybraných</numerusform>
+            <numerusform>%n vybraných</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -320,20 +324,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vymazať %1 projekt?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vymazať %1 projekty?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Skupina &quot;%1&quot; bude odstránená.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Skupina &quot;%1&quot; obsahuje %2 projektov. Čo chceš urobiť?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Vymazať %n projekty?</source>
+        <translation>
+            <numerusform>Vymazať %n projekt?</numerusform>
+            <numerusform>Vymazať %n projekty?</numerusform>
+            <numerusform>Vymazať %n projekty?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
+        <translation>
+            <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
+            <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
+            <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,9 +45,8 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
 
     auto *second = new QHBoxLayout;
     second->setSpacing(6);
-    const QString secondText = client->companyName()
-        ? client->name()
-        : tr("%1 zákazok").arg(client->assignedGroupNames().size());
+    const QString secondText =
+        client->companyName() ? client->name() : tr("%n zákazok", nullptr, int(client->assignedGroupNames().size()));
     m_second = makeLabel(secondText, style::font(style::Text::Caption), style::secondaryText(), this);
     m_second->setTextFormat(Qt::PlainText);
     m_second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -94,7 +94,7 @@ void BulkEditBar::showState()
 {
     const QList<ProjectPtr> picked = m_controller.pickedProjects();
     const int count = int(picked.size());
-    m_count->setText(count > 0 ? tr("%1 vybraných").arg(count) : tr("Nič nevybrané"));
+    m_count->setText(count > 0 ? tr("%n vybraných", nullptr, count) : tr("Nič nevybrané"));
     m_pickAll->setText(m_controller.allVisibleSelected() ? tr("Zrušiť výber") : tr("Vybrať všetky"));
     // "Zobraziť" when every picked project is hidden (also when none is picked).
     m_hide->setText(ProjectActions::allHidden(picked) ? tr("Zobraziť") : tr("Skryť"));

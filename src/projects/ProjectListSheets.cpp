@@ -117,7 +117,7 @@ QString ProjectListSheets::projectColorTitle() const
 
 QString ProjectListSheets::bulkDeleteTitle(int count)
 {
-    return count == 1 ? tr("Vymazať %1 projekt?").arg(count) : tr("Vymazať %1 projekty?").arg(count);
+    return tr("Vymazať %n projekty?", nullptr, count);
 }
 
 QString ProjectListSheets::bulkDeleteTitle() const
@@ -136,7 +136,7 @@ QString ProjectListSheets::deleteGroupMessage() const
     const int count = groupToDeleteCount();
     if (count == 0)
         return tr("Skupina \"%1\" bude odstránená.").arg(name);
-    return tr("Skupina \"%1\" obsahuje %2 projektov. Čo chceš urobiť?").arg(name).arg(count);
+    return tr("Skupina \"%1\" obsahuje %n projektov. Čo chceš urobiť?", nullptr, count).arg(name);
 }
 
 // ---- buttons

@@ -1,11 +1,12 @@
 // The files the document export saves and the bulk PDF export writes, checked with the tools a
 // user's machine has (unzip, pdfdetach, pdfinfo) and the e-invoice schemas. Samples are left in
 // <build>/test-artifacts/documents/.
+#include "invoicing/list/DocumentExport.h"
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/list/BulkPdfExport.h"
-#include "invoicing/list/DocumentExport.h"
 #include "invoicing/list/MemoryZip.h"
 #include "support/FormsFixture.h"
+#include "support/InterfaceLanguage.h"
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
@@ -219,6 +220,17 @@ TEST_F(BulkExportTest, PeriodTypeAndPaymentChooseTheDocuments)
     EXPECT_EQ(BulkExportTexts::countText(2), QStringLiteral("2 dokladov bude exportovaných"));
     EXPECT_EQ(BulkExportTexts::countText(0), QStringLiteral("Žiadne doklady nevyhovujú filtru"));
     EXPECT_EQ(BulkExportTexts::buttonText(3), QStringLiteral("Exportovať 3 PDF"));
+
+    // Languages with more plural forms count with all of them.
+    for (const auto &[language, few, many] :
+         {std::tuple{"cs", "Exportují se 3 doklady", "Exportuje se 5 dokladů"},
+          std::tuple{"ru", "Будут экспортированы 3 документа", "Будут экспортированы 5 документов"}}) {
+        ScopedInterfaceLanguage shown{QLatin1String(language)};
+        if (!shown.isLoaded())
+            GTEST_SKIP() << "lrelease is not installed";
+        EXPECT_EQ(BulkExportTexts::countText(3), QString::fromUtf8(few)) << language;
+        EXPECT_EQ(BulkExportTexts::countText(5), QString::fromUtf8(many)) << language;
+    }
 }
 
 TEST_F(BulkExportTest, EveryDocumentArrivesInsideTheFolderAndFailuresAreReported)

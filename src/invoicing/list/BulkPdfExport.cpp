@@ -155,7 +155,7 @@ QString BulkExportTexts::countText(int count)
 {
     if (count <= 0)
         return tr("Žiadne doklady nevyhovujú filtru");
-    return count == 1 ? tr("%1 doklad bude exportovaných").arg(count) : tr("%1 dokladov bude exportovaných").arg(count);
+    return tr("%n dokladov bude exportovaných", nullptr, count);
 }
 
 QString BulkExportTexts::buttonText(int count)

@@ -77,7 +77,7 @@ DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QString
 
 QString DocumentSummaryTexts::countText(int count)
 {
-    return count == 1 ? tr("%1 doklad").arg(count) : tr("%1 dokladov").arg(count);
+    return tr("%n dokladov", nullptr, count);
 }
 
 QString DocumentSummaryTexts::netLine(const QString &netText)
