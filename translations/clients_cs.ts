@@ -201,12 +201,16 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>Zakázky: %1</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>neuhrazeno: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n zakázka</numerusform>
+            <numerusform>%n zakázky</numerusform>
+            <numerusform>%n zakázek</numerusform>
+        </translation>
     </message>
 </context>
 <context>

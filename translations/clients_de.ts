@@ -201,12 +201,15 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>%1 Aufträge</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>offen: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n Auftrag</numerusform>
+            <numerusform>%n Aufträge</numerusform>
+        </translation>
     </message>
 </context>
 <context>

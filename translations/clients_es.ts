@@ -201,12 +201,15 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>Encargos: %1</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>pendiente: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n encargo</numerusform>
+            <numerusform>%n encargos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -201,12 +201,15 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>Missions&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>impayé&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n mission</numerusform>
+            <numerusform>%n missions</numerusform>
+        </translation>
     </message>
 </context>
 <context>

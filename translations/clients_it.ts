@@ -201,12 +201,15 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>Commesse: %1</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>da pagare: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n commessa</numerusform>
+            <numerusform>%n commesse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -201,12 +201,14 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>案件 %1 件</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>未払い: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>案件 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

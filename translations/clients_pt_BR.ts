@@ -201,12 +201,15 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation>Trabalhos: %1</translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation>em aberto: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n trabalho</numerusform>
+            <numerusform>%n trabalhos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

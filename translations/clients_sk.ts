@@ -201,12 +201,16 @@
 <context>
     <name>tolm::ClientRowView</name>
     <message>
-        <source>%1 zákazok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>neuhradené: </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zákazok</source>
+        <translation>
+            <numerusform>%n zákazka</numerusform>
+            <numerusform>%n zákazky</numerusform>
+            <numerusform>%n zákazok</numerusform>
+        </translation>
     </message>
 </context>
 <context>

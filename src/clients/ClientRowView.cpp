@@ -47,7 +47,7 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
     second->setSpacing(6);
     const QString secondText = client->companyName()
         ? client->name()
-        : tr("%1 zákazok").arg(client->assignedGroupNames().size());
+        : tr("%n zákazok", nullptr, int(client->assignedGroupNames().size()));
     m_second = makeLabel(secondText, style::font(style::Text::Caption), style::secondaryText(), this);
     m_second->setTextFormat(Qt::PlainText);
     m_second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

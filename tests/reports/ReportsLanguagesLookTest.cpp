@@ -9,6 +9,7 @@
 #include "reports/ReportSummaryBar.h"
 #include "shell/MainWindow.h"
 #include "support/InterfaceLanguage.h"
+#include "support/TestSupport.h"
 
 #include <QTabWidget>
 
@@ -23,6 +24,8 @@ protected:
     {
         return QStringLiteral("reports-") + state + u'-' + QLatin1String(GetParam());
     }
+
+    ScopedTimeZone timeZone{"Europe/Bratislava"}; // the user's own, as the report calendar's
 };
 
 } // namespace
@@ -68,7 +71,7 @@ TEST_P(ReportsLanguagesLook, EveryModeAndTheExportSheet)
         sheet.show();
         EXPECT_EQ(keepLanguagePicture(&sheet, QStringLiteral("export-sheet-") + QLatin1String(GetParam())),
                   QStringList());
-        sheet.paymentPicker()->setCurrentIndex(1); // paid: none of the year's projects is
+        sheet.paymentPicker()->setCurrentIndex(2); // paid: none of the year's projects is
         EXPECT_EQ(keepLanguagePicture(&sheet, QStringLiteral("export-sheet-none-") + QLatin1String(GetParam())),
                   QStringList());
     }
