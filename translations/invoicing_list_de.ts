@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>email_day_plural</source>
-        <translation>Tage</translation>
+        <translation>Tagen</translation>
     </message>
     <message>
         <source>email_reminder_body</source>
