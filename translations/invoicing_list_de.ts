@@ -195,14 +195,6 @@ Mit freundlichen Grüßen</translation>
         <translation>Die Positionen des Belegs lassen sich nicht schreiben.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Steuerbeleg zur Anzahlungsrechnung </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Gutschrift zur Rechnung </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Ein anderer Beleg dieses Typs hat bereits die Nummer %1. Erhöhe den Zähler in den Rechnungseinstellungen.</translation>
     </message>
