@@ -195,14 +195,6 @@ S pozdravem</translation>
         <translation>Položky dokladu nelze zapsat.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Daňový doklad k zálohové faktuře </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Dobropis k faktuře </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Číslo %1 už má jiný doklad tohoto typu. Zvyš počítadlo v nastavení faktur.</translation>
     </message>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>email_day_plural</source>
-        <translation>Tage</translation>
+        <translation>Tagen</translation>
     </message>
     <message>
         <source>email_reminder_body</source>
@@ -192,14 +192,6 @@ Mit freundlichen Grüßen</translation>
     <message>
         <source>Položky dokladu sa nedajú zapísať.</source>
         <translation>Die Positionen des Belegs lassen sich nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Steuerbeleg zur Anzahlungsrechnung </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Gutschrift zur Rechnung </translation>
     </message>
     <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>

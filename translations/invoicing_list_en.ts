@@ -194,14 +194,6 @@ Kind regards</translation>
         <translation>The document&apos;s lines cannot be written.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Tax document for proforma invoice </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Credit note for invoice </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Another document of this type already has the number %1. Raise the counter in the invoice settings.</translation>
     </message>

@@ -194,14 +194,6 @@ Un saludo</translation>
         <translation>No se pueden guardar las líneas del documento.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Factura de anticipo de la proforma </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Nota de crédito de la factura </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Otro documento de este tipo ya tiene el número %1. Aumenta el contador en los ajustes de facturación.</translation>
     </message>

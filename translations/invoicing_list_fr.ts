@@ -194,14 +194,6 @@ Cordialement</translation>
         <translation>Impossible d&apos;écrire les lignes du document.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Document fiscal de la facture d&apos;acompte </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Avoir sur la facture </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Un autre document de ce type porte déjà le numéro %1. Augmentez le compteur dans les réglages des factures.</translation>
     </message>

@@ -194,14 +194,6 @@ Cordiali saluti</translation>
         <translation>Impossibile salvare le righe del documento.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Fattura d’acconto per la proforma </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Nota di credito per la fattura </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Un altro documento di questo tipo ha già il numero %1. Aumenta il contatore nelle impostazioni fatture.</translation>
     </message>

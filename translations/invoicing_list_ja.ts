@@ -193,14 +193,6 @@
         <translation>書類の明細を書き込めません。</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>前払請求書に対する税務書類 </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>請求書に対するクレジットノート </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>この種類の別の書類がすでに番号 %1 を使っています。請求書の設定でカウンターを進めてください。</translation>
     </message>

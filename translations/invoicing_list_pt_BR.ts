@@ -194,14 +194,6 @@ Atenciosamente</translation>
         <translation>Não é possível gravar os itens do documento.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Documento fiscal da fatura proforma </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Nota de crédito da fatura </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Outro documento deste tipo já tem o número %1. Aumente o contador nas configurações de faturas.</translation>
     </message>

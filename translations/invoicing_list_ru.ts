@@ -195,14 +195,6 @@
         <translation>Не удаётся записать позиции документа.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Счёт-фактура к счёту на предоплату </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Кредит-нота к счёту </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Номер %1 уже занят другим документом этого типа. Увеличьте счётчик в настройках счетов.</translation>
     </message>

@@ -195,14 +195,6 @@ S pozdravom</translation>
         <translation>Položky dokladu sa nedajú zapísať.</translation>
     </message>
     <message>
-        <source>Daňový doklad k zálohovej faktúre </source>
-        <translation>Daňový doklad k zálohovej faktúre </translation>
-    </message>
-    <message>
-        <source>Dobropis k faktúre </source>
-        <translation>Dobropis k faktúre </translation>
-    </message>
-    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
         <translation>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</translation>
     </message>

@@ -291,7 +291,7 @@ QWidget *ClientDetailView::makeBilling()
     block->setObjectName(QStringLiteral("billing"));
     auto *grid = new QGridLayout(block);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(0);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->addWidget(makeLabel(tr("Fakturačné údaje"), style::font(style::Text::Headline, QFont::DemiBold),
                               palette().color(QPalette::WindowText), block),
@@ -301,7 +301,8 @@ QWidget *ClientDetailView::makeBilling()
         if (!value)
             continue;
         auto *name = makeLabel(label, style::font(style::Text::Caption), style::secondaryText(), block);
-        name->setFixedWidth(72);
+        // The captions line up in a column at least as wide as the short ones, wider for a long one.
+        name->setMinimumWidth(64);
         grid->addWidget(name, row, 0, Qt::AlignTop);
         auto *text = makeLabel(*value, style::font(style::Text::Caption), palette().color(QPalette::WindowText), block);
         text->setWordWrap(true);

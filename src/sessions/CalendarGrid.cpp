@@ -45,8 +45,11 @@ QString monthTitle(QDate month, const QLocale &locale)
 {
     if (!month.isValid())
         return {};
-    const QString text =
-        locale.standaloneMonthName(month.month(), QLocale::LongFormat) + u' ' + QString::number(month.year());
+    const QString monthName = locale.standaloneMonthName(month.month(), QLocale::LongFormat);
+    // Japanese and Chinese put the year first, marked with 年; their month names ("12月") carry their own mark.
+    if (locale.language() == QLocale::Japanese || locale.language() == QLocale::Chinese)
+        return QString::number(month.year()) + QChar(0x5E74) + monthName;
+    const QString text = monthName + u' ' + QString::number(month.year());
     QString title;
     title.reserve(text.size());
     bool wordStart = true;

@@ -4,6 +4,7 @@
 #include "EmailFixtures.h"
 #include "EmailPrinters.h"
 #include "model/UuidText.h"
+#include "support/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,18 @@ TEST(InvoiceEmailTexts, DocumentModeNamesTypeNumberAmountDueDateAndSeller)
     EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime()).subject,
               QStringLiteral("Faktúra: F2025001"));
     EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime()).to, QString());
+}
+
+TEST(InvoiceEmailTexts, GermanKeepsTheCapitalOfTheTypeInsideTheSentence)
+{
+    test::ScopedInterfaceLanguage german(QStringLiteral("de"));
+    if (!german.isLoaded())
+        GTEST_SKIP() << "lrelease is not installed";
+    const InvoicePtr invoice = sampleInvoice();
+    const QDateTime now(QDate(2025, 3, 4), QTime(9, 0));
+    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now).body.contains(QStringLiteral("Rechnung Nr. F2025001")));
+    invoice->setTypeRaw(QStringLiteral("proforma"));
+    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now).body.contains(QStringLiteral("Anzahlungsrechnung Nr.")));
 }
 
 TEST(InvoiceEmailTexts, ReminderCountsTheDaysWithTheRightWord)

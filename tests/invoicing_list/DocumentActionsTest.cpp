@@ -4,6 +4,7 @@
 #include "model/StoreQueries.h"
 #include "model/UuidText.h"
 #include "support/FormsFixture.h"
+#include "support/InterfaceLanguage.h"
 
 namespace tolm::test {
 namespace {
@@ -57,6 +58,35 @@ TEST_F(DocumentActionsTest, EachTypeCountsOnlyItsOwnDocuments)
     addDocument(InvoiceType::invoice, QStringLiteral("F2025004"), {});
     EXPECT_EQ(actions.nextDocumentNumber(InvoiceType::creditNote), QStringLiteral("F2025001"));
     EXPECT_EQ(actions.nextDocumentNumber(InvoiceType::invoice), QStringLiteral("F2025005"));
+}
+
+TEST_F(DocumentActionsTest, TheNoteOfADerivedDocumentIsInTheDocumentsLanguageNotTheInterfaces)
+{
+    ScopedInterfaceLanguage german(QStringLiteral("de"));
+    if (!german.isLoaded())
+        GTEST_SKIP() << "lrelease is not installed";
+    const struct {
+        const char *language;
+        const char *taxNote;
+        const char *creditNote;
+    } cases[] = {
+        {"sk", "Daňový doklad k zálohovej faktúre ZF2025002", "Dobropis k faktúre ZF2025002"},
+        {"de", "Steuerbeleg zur Anzahlungsrechnung ZF2025002", "Gutschrift zur Rechnung ZF2025002"},
+        {"en_US", "Tax document for proforma invoice ZF2025002", "Credit memo for invoice ZF2025002"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const InvoicePtr proforma =
+            addDocument(InvoiceType::proforma, QStringLiteral("ZF2025002"), {line(QStringLiteral("Práca"), 1, 100)});
+        proforma->setInvoiceLanguage(QLatin1String(c.language));
+        ASSERT_TRUE(context->save());
+        const DerivedDocument tax = actions.issueTaxDocument(*proforma);
+        ASSERT_TRUE(tax.document) << tax.error.toStdString();
+        EXPECT_EQ(tax.document->notes(), QString::fromUtf8(c.taxNote));
+        const DerivedDocument credit = actions.issueCreditNote(*proforma);
+        ASSERT_TRUE(credit.document) << credit.error.toStdString();
+        EXPECT_EQ(credit.document->notes(), QString::fromUtf8(c.creditNote));
+    }
 }
 
 TEST_F(DocumentActionsTest, TaxDocumentOfAPaidProformaIsPaidOnTheProformasDay)

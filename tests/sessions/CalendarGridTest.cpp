@@ -73,6 +73,7 @@ TEST(CalendarGrid, MonthTitleCapitalisesTheMonthName)
         {QLocale(QLocale::Slovak, QLocale::Slovakia), QDate(2027, 1, 1), QStringLiteral("Január 2027")},
         {QLocale(QLocale::Czech, QLocale::CzechRepublic), QDate(2026, 5, 1), QStringLiteral("Květen 2026")},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), QDate(2026, 3, 1), QStringLiteral("March 2026")},
+        {QLocale(QLocale::Japanese, QLocale::Japan), QDate(2026, 12, 1), QString::fromUtf8("2026年12月")},
     };
     for (const Row &row : rows)
         EXPECT_EQ(monthTitle(row.month, row.locale), row.title) << row.locale.name().toStdString();

@@ -4,11 +4,14 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <gtest/gtest.h>
 
 namespace tolm::test {
 
@@ -83,6 +86,15 @@ QStringList clippedTexts(const QWidget *window)
             clipped << QString::fromLatin1(button->metaObject()->className()) + QStringLiteral(": ") + button->text();
     }
     return clipped;
+}
+
+QStringList keepLanguagePicture(QWidget *window, const QString &name)
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    const QString path = artifactsDir(QStringLiteral("languages")) + u'/' + name + QStringLiteral(".png");
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    return clippedTexts(window);
 }
 
 } // namespace tolm::test

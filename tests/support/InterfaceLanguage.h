@@ -29,4 +29,8 @@ private:
 // wrapped, lower) than its text, a button narrower than its text and icon. Each as "Class: text".
 QStringList clippedTexts(const QWidget *window);
 
+// Settles the window, keeps its picture as <build>/test-artifacts/languages/<name>.png and returns
+// its texts that do not fit (see clippedTexts).
+QStringList keepLanguagePicture(QWidget *window, const QString &name);
+
 } // namespace tolm::test

@@ -36,6 +36,8 @@ struct InvoiceL10n {
     QString amountStrip;
     QString creditNoteRef; // printed before the number of the document a credit note corrects
     QString taxDocRef;     // printed before the number of the proforma a tax document settles
+    QString taxDocNote;    // the note a tax document starts with, before the proforma's number
+    QString creditNoteNote; // the note a credit note starts with, before the corrected document's number
     QString paidByDeposit;
     QString signatureLabel;
     QString pageLabel;

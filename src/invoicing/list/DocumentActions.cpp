@@ -1,5 +1,6 @@
 #include "invoicing/list/DocumentActions.h"
 
+#include "invoicing/documents/InvoiceL10n.h"
 #include "model/AppSettings.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentNumbers.h"
@@ -98,7 +99,8 @@ DerivedDocument DocumentActions::issueTaxDocument(const Invoice &proforma)
     if (document->setLineItems(proforma.lineItems()) != ListWrite::Written)
         return {nullptr, tr("Položky dokladu sa nedajú zapísať.")};
     document->setRelatedInvoiceNumber(proforma.number());
-    document->setNotes(tr("Daňový doklad k zálohovej faktúre ") + proforma.number());
+    // The note is printed on the document: in the document's language, whatever the interface's.
+    document->setNotes(makeInvoiceL10n(document->invoiceLanguage()).taxDocNote + u' ' + proforma.number());
     if (proforma.isPaid()) {
         document->setIsPaid(true);
         document->setPaidAt(proforma.paidAt().value_or(m_clock.now()));
@@ -118,7 +120,7 @@ DerivedDocument DocumentActions::issueCreditNote(const Invoice &source)
     if (document->setLineItems(items) != ListWrite::Written)
         return {nullptr, tr("Položky dokladu sa nedajú zapísať.")};
     document->setRelatedInvoiceNumber(source.number());
-    document->setNotes(tr("Dobropis k faktúre ") + source.number());
+    document->setNotes(makeInvoiceL10n(document->invoiceLanguage()).creditNoteNote + u' ' + source.number());
     return store(document);
 }
 

@@ -57,8 +57,11 @@ InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const st
                 .arg(invoice.number(), QString::number(days), dayWord, emailAmountText(invoice), invoice.sellerName());
     } else {
         draft.subject = typeName + QStringLiteral(": ") + invoice.number();
+        // Inside the sentence the type is a common noun: lower case, except in German, which writes
+        // every noun with a capital.
+        const bool capitalNouns = QLocale().language() == QLocale::German;
         draft.body = keyText(QT_TRANSLATE_NOOP("keys", "email_invoice_body"))
-                         .arg(typeName.toLower(), invoice.number(), emailAmountText(invoice), dueDateText(invoice),
+                         .arg(capitalNouns ? typeName : typeName.toLower(), invoice.number(), emailAmountText(invoice), dueDateText(invoice),
                               invoice.sellerName());
     }
     return draft;
