@@ -72,10 +72,7 @@ TEST_P(ClientsLanguagesLook, TheListAClientsDetailAndTheClientForm)
     });
     {
         MainWindow window(settings);
-        window.resize(MainWindow::kMinimumSize);
-        window.show();
-        window.tabs()->setCurrentIndex(int(MainTab::Clients));
-        auto *screen = qobject_cast<ClientsView *>(window.tabs()->currentWidget());
+        auto *screen = qobject_cast<ClientsView *>(showTabAtMinimumSize(window, MainTab::Clients));
         ASSERT_TRUE(screen);
         screen->selectClient(cafe);
         ASSERT_TRUE(screen->detail());

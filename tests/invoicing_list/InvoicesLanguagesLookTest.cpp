@@ -69,10 +69,7 @@ TEST_P(InvoicesLanguagesLook, TheListADocumentsDetailAndADerivedDocument)
     });
     {
         MainWindow window(settings);
-        window.resize(MainWindow::kMinimumSize);
-        window.show();
-        window.tabs()->setCurrentIndex(int(MainTab::Invoices));
-        auto *screen = qobject_cast<InvoicesView *>(window.tabs()->currentWidget());
+        auto *screen = qobject_cast<InvoicesView *>(showTabAtMinimumSize(window, MainTab::Invoices));
         ASSERT_TRUE(screen);
         QCoreApplication::processEvents();
         const QRect first = screen->list()->visualRect(screen->list()->model()->index(0, 0));

@@ -46,10 +46,7 @@ TEST_P(ReportsLanguagesLook, EveryModeAndTheExportSheet)
     });
     {
         MainWindow window(m_settings.settings());
-        window.resize(MainWindow::kMinimumSize);
-        window.show();
-        window.tabs()->setCurrentIndex(int(MainTab::Reports));
-        auto *screen = qobject_cast<ReportsView *>(window.tabs()->currentWidget());
+        auto *screen = qobject_cast<ReportsView *>(showTabAtMinimumSize(window, MainTab::Reports));
         ASSERT_TRUE(screen);
         choose(screen->rangePicker(), 2); // the year
         const char *modes[] = {"time", "finance", "jobs", "programs"};

@@ -60,10 +60,7 @@ TEST_P(CalendarLanguagesLook, AMonthAndADay)
     });
     {
         MainWindow window(settings);
-        window.resize(MainWindow::kMinimumSize);
-        window.show();
-        window.tabs()->setCurrentIndex(int(MainTab::Calendar));
-        auto *screen = qobject_cast<CalendarView *>(window.tabs()->currentWidget());
+        auto *screen = qobject_cast<CalendarView *>(showTabAtMinimumSize(window, MainTab::Calendar));
         ASSERT_TRUE(screen);
         EXPECT_EQ(keepLanguagePicture(&window, pictureName("month")), QStringList());
 

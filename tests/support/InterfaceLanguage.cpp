@@ -1,5 +1,6 @@
 #include "support/InterfaceLanguage.h"
 
+#include "shell/MainWindow.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -95,6 +97,14 @@ QStringList keepLanguagePicture(QWidget *window, const QString &name)
     const QString path = artifactsDir(QStringLiteral("languages")) + u'/' + name + QStringLiteral(".png");
     EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
     return clippedTexts(window);
+}
+
+QWidget *showTabAtMinimumSize(MainWindow &window, MainTab tab)
+{
+    window.resize(MainWindow::kMinimumSize);
+    window.show();
+    window.tabs()->setCurrentIndex(int(tab));
+    return window.tabs()->currentWidget();
 }
 
 } // namespace tolm::test

@@ -7,6 +7,11 @@
 
 class QWidget;
 
+namespace tolm {
+class MainWindow;
+enum class MainTab;
+} // namespace tolm
+
 namespace tolm::test {
 
 // Shows the screens in one interface language ("de", "ja", "en_US"…) for the life of the object:
@@ -32,5 +37,8 @@ QStringList clippedTexts(const QWidget *window);
 // Settles the window, keeps its picture as <build>/test-artifacts/languages/<name>.png and returns
 // its texts that do not fit (see clippedTexts).
 QStringList keepLanguagePicture(QWidget *window, const QString &name);
+
+// Shows the main window at its minimum size on `tab`; the tab's screen.
+QWidget *showTabAtMinimumSize(MainWindow &window, MainTab tab);
 
 } // namespace tolm::test
