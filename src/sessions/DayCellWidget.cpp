@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 namespace tolm {
 
@@ -24,8 +25,14 @@ QFont hoursFont()
 }
 } // namespace
 
-DayCellWidget::DayCellWidget(QWidget *parent) : QWidget(parent)
+DayCellWidget::DayCellWidget(QWidget *parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
 {
+    m_fade->setDuration(150);
+    m_fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_opacity = value.toReal();
+        update();
+    });
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kHeight);
     setCursor(Qt::PointingHandCursor);
@@ -33,6 +40,19 @@ DayCellWidget::DayCellWidget(QWidget *parent) : QWidget(parent)
 
 void DayCellWidget::setCell(const CalendarCell &cell)
 {
+    const qreal target = cell.isDimmed ? kDimmedOpacity : 1.0;
+    // The same day dimmed or lit by the search fades; another day (a new month) shows at once; a day
+    // whose dimming did not change goes on fading where it was.
+    const bool sameDay = isVisible() && cell.date && cell.date == m_cell.date;
+    if (!sameDay) {
+        m_fade->stop();
+        m_opacity = target;
+    } else if (cell.isDimmed != m_cell.isDimmed) {
+        m_fade->stop();
+        m_fade->setStartValue(m_opacity);
+        m_fade->setEndValue(target);
+        m_fade->start();
+    }
     m_cell = cell;
     setCursor(cell.date ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
@@ -59,7 +79,7 @@ void DayCellWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(m_cell.isDimmed ? kDimmedOpacity : 1.0);
+    p.setOpacity(m_opacity);
     const QColor accent = style::blue();
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
 

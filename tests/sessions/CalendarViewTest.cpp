@@ -155,15 +155,25 @@ TEST_F(CalendarScreen, SearchDimsDaysWithoutMatches)
     EXPECT_TRUE(view->cellOf(QDate(2026, 12, 15))->cell().isDimmed);
     EXPECT_TRUE(view->cellOf(QDate(2026, 12, 15))->hoursText().isEmpty());
     EXPECT_EQ(view->dayDetail()->totalLabel()->text(), QStringLiteral("1h 0m aktívnych"));
+    // The day without a match fades to faint; the matching one stays.
+    const DayCellWidget *faded = view->cellOf(QDate(2026, 12, 15));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(faded->paintedOpacity(), 0.22); }, 1000));
+    EXPECT_EQ(view->cellOf(QDate(2026, 12, 14))->paintedOpacity(), 1.0);
 
     click(view->nextButton());
     EXPECT_EQ(view->searchField()->text(), QStringLiteral("REKLAMA"));
     EXPECT_EQ(view->matchLabel()->text(), QStringLiteral("Žiadne zhody"));
 
+    click(view->previousButton());
+    const DayCellWidget *lit = view->cellOf(QDate(2026, 12, 15));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(lit->paintedOpacity(), 0.22); }, 1000));
     click(view->clearSearchButton());
     EXPECT_TRUE(view->searchField()->text().isEmpty());
     EXPECT_FALSE(view->matchLabel()->isVisible());
     EXPECT_EQ(view->dayDetail()->totalLabel()->text(), QStringLiteral("1h 30m aktívnych"));
+    // Lit again over a moment, not at once.
+    EXPECT_LT(lit->paintedOpacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(lit->paintedOpacity(), 1.0); }, 1000));
 }
 
 TEST_F(CalendarScreen, ExportOffersTheDaysProjectsOverTheDay)
