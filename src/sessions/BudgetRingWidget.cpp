@@ -3,17 +3,34 @@
 #include "shell/ShellStyle.h"
 
 #include <QPainter>
+#include <QVariantAnimation>
 
 namespace tolm {
 
-BudgetRingWidget::BudgetRingWidget(QWidget *parent) : QWidget(parent)
+BudgetRingWidget::BudgetRingWidget(QWidget *parent) : QWidget(parent), m_sweep(new QVariantAnimation(this))
 {
     setFixedSize(62, 62);
+    m_sweep->setDuration(600);
+    m_sweep->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_sweep, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_drawn = value.toDouble();
+        update();
+    });
 }
 
 void BudgetRingWidget::setLook(const Look &look)
 {
+    const double from = m_sweep->state() == QAbstractAnimation::Running ? m_drawn : m_look.progress;
     m_look = look;
+    m_sweep->stop();
+    // A shown arc sweeps to its new progress; one that appears, goes or is not shown yet is drawn at once.
+    if (isVisible() && from >= 0 && look.progress >= 0 && from != look.progress) {
+        m_sweep->setStartValue(from);
+        m_sweep->setEndValue(look.progress);
+        m_sweep->start();
+    } else {
+        m_drawn = look.progress;
+    }
     update();
 }
 
@@ -31,10 +48,10 @@ void BudgetRingWidget::paintEvent(QPaintEvent *)
         p.setPen(dash);
         p.drawEllipse(ring);
     }
-    if (m_look.progress > 0) {
+    if (m_drawn > 0) {
         QPen arc(m_look.arc, 9, Qt::SolidLine, Qt::RoundCap);
         p.setPen(arc);
-        p.drawArc(ring, 90 * 16, -int(m_look.progress * 360 * 16));
+        p.drawArc(ring, 90 * 16, -int(m_drawn * 360 * 16));
     }
     if (!m_look.icon.isNull()) {
         const int s = m_look.iconSize;

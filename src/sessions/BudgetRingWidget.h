@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class QVariantAnimation;
+
 namespace tolm {
 
 // The 62-point ring of the budget and rate cards: a faint base circle, optionally a dashed circle or a
-// progress arc from the top clockwise, and one or two centred lines of text.
+// progress arc from the top clockwise (a change of progress sweeps over 0.6 s), and one or two centred
+// lines of text.
 class BudgetRingWidget : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +31,8 @@ public:
     };
     void setLook(const Look &look);
     const Look &look() const { return m_look; }
+    // The progress the arc is drawn with now; on its way to look().progress while it sweeps.
+    double drawnProgress() const { return m_drawn; }
     QSize sizeHint() const override { return {62, 62}; }
 
 protected:
@@ -35,6 +40,8 @@ protected:
 
 private:
     Look m_look;
+    double m_drawn = -1;
+    QVariantAnimation *m_sweep;
 };
 
 } // namespace tolm

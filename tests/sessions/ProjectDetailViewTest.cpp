@@ -2,6 +2,7 @@
 
 #include "platform/fake/FakeFileReveal.h"
 #include "sessions/BudgetRingCard.h"
+#include "sessions/BudgetRingWidget.h"
 #include "sessions/GroupTimeCard.h"
 #include "sessions/ManualTimeEntrySheet.h"
 #include "sessions/ProjectDetailView.h"
@@ -245,3 +246,20 @@ TEST_F(ProjectDetailScreen, Picture)
 }
 
 } // namespace
+
+TEST(BudgetRing, AChangedProgressSweepsThereAndANewArcIsDrawnAtOnce)
+{
+    BudgetRingWidget ring;
+    BudgetRingWidget::Look look;
+    look.progress = 0.2;
+    ring.setLook(look); // not shown yet
+    EXPECT_EQ(ring.drawnProgress(), 0.2);
+    ring.show();
+    look.progress = 0.8;
+    ring.setLook(look);
+    EXPECT_LT(ring.drawnProgress(), 0.8);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ring.drawnProgress() == 0.8; }, 2000));
+    look.progress = -1; // no budget any more: the arc goes at once
+    ring.setLook(look);
+    EXPECT_EQ(ring.drawnProgress(), -1);
+}
