@@ -6,6 +6,7 @@
 #include "sessions/DayRowHeaderWidget.h"
 #include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
+#include "shell/UnfoldingWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +52,8 @@ DayEventGroupRow::DayEventGroupRow(const DayEventGroup &group, bool expanded, co
 
     connect(m_header, &QPushButton::clicked, this, [this] {
         setExpanded(!m_expanded);
+        if (m_expanded)
+            unfoldWidget(m_projects);
         emit expansionChanged();
     });
     m_header->setExpanded(m_expanded);

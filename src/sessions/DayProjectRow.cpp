@@ -6,6 +6,7 @@
 #include "sessions/DayRowHeaderWidget.h"
 #include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
+#include "shell/UnfoldingWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,8 @@ DayProjectRow::DayProjectRow(const DayProjectGroup &project, bool expanded, cons
 
     connect(m_header, &QPushButton::clicked, this, [this] {
         setExpanded(!m_expanded);
+        if (m_expanded)
+            unfoldWidget(m_sessions);
         emit expandedChanged(m_expanded);
     });
     setExpanded(expanded);

@@ -23,6 +23,7 @@ public:
     const DayProjectGroup &project() const { return m_project; }
     // The session lines' texts, for tests: time range and duration per line.
     QList<QPair<QString, QString>> sessionLines() const;
+    QWidget *sessionsSection() const { return m_sessions; }
 
 signals:
     void expandedChanged(bool expanded);

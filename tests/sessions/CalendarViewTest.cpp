@@ -9,10 +9,12 @@
 #include "sessions/DayProjectRow.h"
 #include "sessions/DayRowHeaderWidget.h"
 #include "shell/Translation.h"
+#include "shell/UnfoldingWidget.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -118,6 +120,16 @@ TEST_F(CalendarScreen, ClickingADayShowsItsBreakdown)
     EXPECT_TRUE(reklama->projectRows()[0]->isExpanded());
     EXPECT_EQ(reklama->projectRows()[0]->sessionLines().size(), 3);
     EXPECT_EQ(view->cellOf(QDate(2026, 12, 10))->hoursText(), QStringLiteral("3.0h"));
+
+    // Opened by a click, the lines unfold over a moment and then take the height they need.
+    click(reklama->projectRows()[0]->header());
+    click(reklama->projectRows()[0]->header());
+    const QPointer<QWidget> lines = reklama->projectRows()[0]->sessionsSection();
+    EXPECT_TRUE(isUnfolding(lines));
+    EXPECT_LT(lines->maximumHeight(), lines->sizeHint().height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lines && !isUnfolding(lines); }, 1000));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->maximumHeight(), QWIDGETSIZE_MAX);
 
     // Closing a group hides its projects; opening it again shows them closed.
     click(reklama->header());
