@@ -189,6 +189,13 @@ QWidget *ClientsView::makeSidebar()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The selected row as in the other lists: a soft tint of the accent under dark text.
+    QColor selected = style::blue();
+    selected.setAlphaF(0.16f);
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 6px; margin: 1px 2px; }"
+                                         "QListWidget::item:selected { background: %1; }"
+                                         "QListWidget::item:hover:!selected { background: rgba(0, 0, 0, 10); }")
+                              .arg(style::css(selected)));
     connect(m_list, &QListWidget::customContextMenuRequested, this, &ClientsView::showRowMenu);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_syncingSelection)
