@@ -26,7 +26,13 @@ void CalendarModel::reload()
     const QDate nextMonth = steppedMonth(m_displayedMonth, 1);
     for (const SessionPtr &session : sessionsStartedOn(m_displayedMonth, nextMonth))
         m_monthDays[m_calendar.dateOf(session->startedAt())] << session;
-    if (m_selectedDay >= m_displayedMonth && m_selectedDay < nextMonth)
+    readSelectedDay();
+}
+
+void CalendarModel::readSelectedDay()
+{
+    // A day of the displayed month is already read with the month.
+    if (m_selectedDay >= m_displayedMonth && m_selectedDay < steppedMonth(m_displayedMonth, 1))
         m_selectedDaySessions = m_monthDays.value(m_selectedDay);
     else
         m_selectedDaySessions = sessionsStartedOn(m_selectedDay, m_selectedDay.addDays(1));
@@ -46,7 +52,7 @@ void CalendarModel::selectDay(QDate day)
     if (!day.isValid() || day == m_selectedDay)
         return;
     m_selectedDay = day;
-    reload();
+    readSelectedDay();
 }
 
 void CalendarModel::setSearchText(const QString &text)

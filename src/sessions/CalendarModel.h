@@ -55,6 +55,8 @@ public:
     QList<SessionPtr> selectedDaySessions() const;
 
 private:
+    // The selected day's sessions, from the month already read when the day lies in it.
+    void readSelectedDay();
     QList<SessionPtr> sessionsStartedOn(QDate first, QDate end) const;
 
     ModelContext &m_context;

@@ -66,14 +66,14 @@ BackupsTabView::BackupsTabView(const SettingsServices &services, QWidget *parent
     BackupManager *backups = m_s.backups;
     // The status follows the runs themselves, however long they take.
     connect(backups, &BackupManager::backupFinished, this, [this](const BackupOutcome &) {
-        reloadBackupStatus();
+        reloadBackupStatus(m_s.backups->listBackups());
         showRunState();
     });
     connect(backups, &BackupManager::busyChanged, this, &BackupsTabView::showRunState);
     connect(m_s.settings, &AppSettings::changed, this, [this](const QString &key) {
         if (key.startsWith(QLatin1String("backup."))) {
             showPreferences();
-            reloadBackupStatus();
+            reloadBackups(); // another folder: its own backups to restore from
         }
     });
 }
@@ -199,8 +199,7 @@ QWidget *BackupsTabView::buildStatusCard()
 
     connect(m_backupNow, &QPushButton::clicked, this, &BackupsTabView::runBackupNow);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = m_s.backups->backupFolderURL();
-        QDir().mkpath(folder);
+        const QString folder = m_s.backups->backupFolderURL(); // made when missing
         const bool shown =
             m_s.openFolder ? m_s.openFolder(folder) : QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
         if (!shown) {
@@ -334,11 +333,12 @@ void BackupsTabView::showPreferences()
     m_offlineWarning->setVisible(!cloud);
 }
 
-void BackupsTabView::reloadBackupStatus()
+void BackupsTabView::reloadBackupStatus(const QList<BackupItem> &items)
 {
     const QString folder = m_s.backups->backupFolderURL();
     showPath(m_folder, pathWithTilde(QDir::toNativeSeparators(folder), QDir::homePath()));
-    const std::optional<QDateTime> last = m_s.backups->lastBackupDate();
+    // Newest first: the first is the last backup.
+    const std::optional<QDateTime> last = items.isEmpty() ? std::nullopt : std::optional(items.first().date);
     if (!last) {
         m_last->setText(tr("Záloha ešte nebola vytvorená"));
         SettingsCard::setTextColour(m_last, style::secondaryText());
@@ -366,7 +366,7 @@ void BackupsTabView::reloadBackups()
     }
     m_restoreRow->setVisible(!m_items.isEmpty());
     m_restoreEmpty->setVisible(m_items.isEmpty());
-    reloadBackupStatus();
+    reloadBackupStatus(m_items);
     showRunState();
 }
 

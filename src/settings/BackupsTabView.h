@@ -55,7 +55,8 @@ public:
 
     void runBackupNow();
     void reloadBackups();
-    void reloadBackupStatus();
+    // The status line of the backups in the folder (newest first, as listBackups gives them).
+    void reloadBackupStatus(const QList<BackupItem> &items);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

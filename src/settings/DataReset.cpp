@@ -10,6 +10,7 @@
 #include "model/WorkSession.h"
 #include "settings/AppRelauncher.h"
 #include "settings/BackupManager.h"
+#include "settings/BackupNames.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -46,7 +47,8 @@ void DataReset::run(std::function<void(const QString &)> failed)
         return;
     m_running = true;
     emit runningChanged(true);
-    m_s.backups->backupNow(QString::fromLatin1(kBackupLabel), [this, failed](const BackupOutcome &outcome) {
+    m_s.backups->backupNow(QString::fromLatin1(backup::kBeforeResetLabel), [this,
+                                                                            failed](const BackupOutcome &outcome) {
         if (outcome.result == BackupOutcome::Result::Failed) {
             finish(failed, text(QT_TRANSLATE_NOOP("DataReset", "Zálohu sa nepodarilo vytvoriť, preto sa nič "
                                                                "nezmazalo. %1"))

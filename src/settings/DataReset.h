@@ -22,8 +22,6 @@ class SmtpService;
 class DataReset : public QObject {
     Q_OBJECT
 public:
-    static constexpr char kBackupLabel[] = "prereset";
-
     struct Setup {
         BackupManager *backups = nullptr;
         ModelContext *context = nullptr;

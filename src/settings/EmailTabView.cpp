@@ -173,7 +173,6 @@ void EmailTabView::loadPassword()
     m_password->setEnabled(false);
     m_password->setPlaceholderText(tr("Načítava sa…"));
     m_s.smtp->loadPassword(this, [this](const KeychainResult &result) {
-        m_passwordLoaded = true;
         m_password->setEnabled(true);
         m_password->setPlaceholderText(QStringLiteral("••••••••"));
         if (result.isFailed()) {

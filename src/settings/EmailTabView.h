@@ -50,7 +50,6 @@ private:
     SettingsServices m_s;
     QTimer *m_settingsTimer;
     QTimer *m_passwordTimer;
-    bool m_passwordLoaded = false;
     bool m_passwordEdited = false;
     bool m_testing = false;
     QLineEdit *m_host = nullptr;

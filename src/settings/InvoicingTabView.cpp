@@ -87,7 +87,9 @@ InvoicingTabView::InvoicingTabView(const SettingsServices &services, QWidget *pa
     column->addWidget(buildInvoicesCard());
     column->addWidget(buildEInvoiceCard());
     showStoredValues();
+    showLogo();
     connect(m_s.settings, &AppSettings::changed, this, &InvoicingTabView::showStoredValues);
+    // Every write of the logo says so; decoding it on every other change would be wasted.
     connect(m_s.settings, &AppSettings::imagesChanged, this, &InvoicingTabView::showLogo);
 }
 
@@ -258,7 +260,6 @@ void InvoicingTabView::showStoredValues()
     const bool withHint = format && *format != EInvoiceFormat::none;
     m_eInvoiceHint->setText(withHint ? hint(*format) : QString());
     m_eInvoiceHint->setVisible(withHint);
-    showLogo();
 }
 
 void InvoicingTabView::showLogo()
@@ -288,14 +289,12 @@ void InvoicingTabView::chooseCompanyLogo()
     SettingsCard::setWarning(m_logoError, imported.ok() ? QString() : imported.error);
     if (imported.ok())
         m_s.settings->setCompanyLogoData(imported.bytes);
-    showLogo();
 }
 
 void InvoicingTabView::removeCompanyLogo()
 {
     SettingsCard::setWarning(m_logoError, QString());
     m_s.settings->setCompanyLogoData(std::nullopt);
-    showLogo();
 }
 
 void InvoicingTabView::chooseAccentColour()

@@ -126,7 +126,7 @@ bool SingleInstance::listen(QString *error)
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopListening);
+        connect(app, &QCoreApplication::aboutToQuit, this, &SingleInstance::stopListening, Qt::UniqueConnection);
     return true;
 }
 

@@ -12,8 +12,9 @@ const QString kName = QStringLiteral("unfolding");
 void unfoldWidget(QWidget *section, int durationMs)
 {
     if (auto *running = section->findChild<QPropertyAnimation *>(kName, Qt::FindDirectChildrenOnly)) {
-        running->stop();
+        running->stop(); // a stopped animation does not finish: lift its cap here
         delete running;
+        section->setMaximumHeight(QWIDGETSIZE_MAX);
     }
     if (!section->isVisible())
         return;

@@ -48,8 +48,7 @@ protected:
 TEST_P(ClientsLanguagesLook, TheListAClientsDetailAndTheClientForm)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     addRated(QStringLiteral("Reklamný spot"), QStringLiteral("Kaviareň Pod Hradom"), 12.5, 45);
     addRated(QStringLiteral("Menu fotky"), QStringLiteral("Kaviareň Pod Hradom"), 3, 40, true);
     addRated(QStringLiteral("Svadobný film"), QStringLiteral("Svadba Nováková"), 20, 40);

@@ -52,24 +52,6 @@ ClientPtr sampleClient(const QString &name, const std::optional<QString> &email)
     return client;
 }
 
-EmailTranslations::EmailTranslations(const QString &language) : m_owner(new QObject)
-{
-    const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-    if (!QFileInfo::exists(lrelease))
-        return;
-    for (const QString &name : {QStringLiteral("invoicing_list_sk"), QStringLiteral("invoicing_list_en")}) {
-        if (runProgram(lrelease, {"-silent", sourceDir() + "/translations/" + name + ".ts", "-qm",
-                                  m_dir.filePath(name + ".qm")}) != 0)
-            return;
-    }
-    m_ok = installTranslations(m_owner, {language}, m_dir.path()) == language;
-}
-
-EmailTranslations::~EmailTranslations()
-{
-    delete m_owner;
-}
-
 void RecordingTransport::install(SmtpService &smtp)
 {
     smtp.setTransport([this](const SmtpTransferRequest &request) {

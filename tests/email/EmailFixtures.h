@@ -30,21 +30,6 @@ InvoicePtr sampleInvoice();
 // A client with an e-mail address (or none), not inserted.
 ClientPtr sampleClient(const QString &name, const std::optional<QString> &email);
 
-// The texts of the e-mail screens and keys in `language`, compiled from translations/ with lrelease
-// and installed for the object's life (as the application loads them at start). `ok()` is false
-// where lrelease is missing.
-class EmailTranslations {
-public:
-    explicit EmailTranslations(const QString &language = QStringLiteral("sk"));
-    ~EmailTranslations();
-    bool ok() const { return m_ok; }
-
-private:
-    QTemporaryDir m_dir;
-    QObject *m_owner;
-    bool m_ok = false;
-};
-
 // Stands in for the SMTP server behind an SmtpService: records every exchange and answers with the
 // queued results in turn (success when none is left). While held, each exchange waits for release().
 class RecordingTransport {

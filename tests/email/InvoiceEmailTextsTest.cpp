@@ -76,9 +76,6 @@ TEST(InvoiceEmailTexts, ClientEmailComesFromTheLinkedClient)
 
 TEST(InvoiceEmailTexts, DocumentModeNamesTypeNumberAmountDueDateAndSeller)
 {
-    const test::EmailTranslations translations;
-    if (!translations.ok())
-        GTEST_SKIP() << "lrelease is not installed";
     const InvoicePtr invoice = sampleInvoice();
     const InvoiceEmailDraft draft =
         prefillEmail(*invoice, false, QStringLiteral("uctaren@zk.example"), QDateTime(QDate(2025, 3, 4), QTime(9, 0)));
@@ -98,8 +95,7 @@ TEST(InvoiceEmailTexts, DocumentModeNamesTypeNumberAmountDueDateAndSeller)
 TEST(InvoiceEmailTexts, GermanKeepsTheCapitalOfTheTypeInsideTheSentence)
 {
     test::ScopedInterfaceLanguage german(QStringLiteral("de"));
-    if (!german.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(german.isLoaded()) << "the build has no translations for this language";
     const InvoicePtr invoice = sampleInvoice();
     const QDateTime now(QDate(2025, 3, 4), QTime(9, 0));
     EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now).body.contains(QStringLiteral("Rechnung Nr. F2025001")));
@@ -109,9 +105,6 @@ TEST(InvoiceEmailTexts, GermanKeepsTheCapitalOfTheTypeInsideTheSentence)
 
 TEST(InvoiceEmailTexts, ReminderCountsTheDaysWithTheRightWord)
 {
-    const test::EmailTranslations translations;
-    if (!translations.ok())
-        GTEST_SKIP() << "lrelease is not installed";
     const InvoicePtr invoice = sampleInvoice();
     struct Row {
         QDate today;
@@ -131,9 +124,6 @@ TEST(InvoiceEmailTexts, ReminderCountsTheDaysWithTheRightWord)
 
 TEST(InvoiceEmailTexts, UserTextWithPercentSignsIsNotTakenForPlaceholders)
 {
-    const test::EmailTranslations translations;
-    if (!translations.ok())
-        GTEST_SKIP() << "lrelease is not installed";
     const InvoicePtr invoice = sampleInvoice();
     invoice->setNumber(QStringLiteral("F%12025"));
     invoice->setSellerName(QStringLiteral("Studio 100%2"));
@@ -145,9 +135,6 @@ TEST(InvoiceEmailTexts, UserTextWithPercentSignsIsNotTakenForPlaceholders)
 
 TEST(InvoiceEmailTexts, RecurringMailNamesTypeAndNumber)
 {
-    const test::EmailTranslations translations;
-    if (!translations.ok())
-        GTEST_SKIP() << "lrelease is not installed";
     const InvoicePtr invoice = sampleInvoice();
     invoice->setTypeRaw(QStringLiteral("proforma"));
     EXPECT_EQ(recurringEmailSubject(*invoice), QStringLiteral("Zálohová faktúra F2025001"));

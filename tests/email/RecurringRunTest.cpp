@@ -112,7 +112,6 @@ protected:
         return result;
     }
 
-    test::EmailTranslations translations;
     QTemporaryDir folder;
     std::unique_ptr<ModelContext> context;
     MemoryPreferences preferences;

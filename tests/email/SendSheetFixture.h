@@ -87,7 +87,6 @@ protected:
         EXPECT_TRUE(image.save(test::artifactsDir(QStringLiteral("email")) + u'/' + name));
     }
 
-    test::EmailTranslations translations;
     QTemporaryDir folder;
     std::unique_ptr<ModelContext> context;
     MemoryPreferences preferences;

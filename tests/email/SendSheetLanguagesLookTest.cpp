@@ -28,8 +28,7 @@ protected:
 TEST_P(SendSheetLanguagesLook, DocumentReminderAndMissingAccount)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     addClient(QStringLiteral("uctaren@podhradom.example"));
     open();
     EXPECT_EQ(keepLanguagePicture(sheet, pictureName("invoice")), QStringList());

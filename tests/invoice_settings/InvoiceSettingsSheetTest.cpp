@@ -424,10 +424,6 @@ TEST_F(SheetTest, MethodPickerSegmentsAndCustomField)
 
 TEST_F(SheetTest, PictureOfTheFilledSheet)
 {
-    if (!haveLrelease())
-        GTEST_SKIP() << "lrelease is not installed";
-    QTemporaryDir translations;
-    compileTranslations(translations.path());
     settings.companyName.set(u("Štúdio Ďurčo s.r.o."));
     settings.invoiceAddress.set(u("Šancová 42, Bratislava, 831 04"));
     settings.invoiceICO.set(u("5123456"));
@@ -464,7 +460,8 @@ TEST_F(SheetTest, PictureOfTheFilledSheet)
     const QString folder = artifactsDir(QStringLiteral("invoice_settings"));
     for (const char *language : {"sk", "en"}) {
         QObject owner;
-        ASSERT_EQ(installTranslations(&owner, {QLatin1String(language)}, translations.path()), QLatin1String(language));
+        ASSERT_EQ(installTranslations(&owner, {QLatin1String(language)}, QStringLiteral(TOLM_TRANSLATIONS_DIR)),
+                  QLatin1String(language));
         open();
         const QString name = folder + QStringLiteral("/invoice-settings-") + QLatin1String(language);
         EXPECT_TRUE(sheet->grab().save(name + QStringLiteral("-sheet.png")));

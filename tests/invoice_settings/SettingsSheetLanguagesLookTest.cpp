@@ -20,8 +20,7 @@ struct SettingsSheetLanguagesLook : SettingsFixture, testing::WithParamInterface
 TEST_P(SettingsSheetLanguagesLook, AsItOpensAndWhole)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     settings.invoiceAddress.set(u("Hlavná 1, Bratislava, 811 01"));
     settings.invoiceIBAN.set(QStringLiteral("SK3112000000198742637541"));
     settings.invoiceIsVatPayer.set(true);

@@ -40,8 +40,7 @@ protected:
 TEST_P(DocumentFormLanguages, TheNewAndTheEditForm)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     const ClientPtr client = addClient(QStringLiteral("Eva Malá"), QStringLiteral("Reklama Jar s.r.o."), {"Jar 2025"});
     client->setAddress(QStringLiteral("Dlhá 5, Nitra, 949 01"));
     client->setIco(QStringLiteral("45678901"));

@@ -63,8 +63,7 @@ TEST_F(DocumentActionsTest, EachTypeCountsOnlyItsOwnDocuments)
 TEST_F(DocumentActionsTest, TheNoteOfADerivedDocumentIsInTheDocumentsLanguageNotTheInterfaces)
 {
     ScopedInterfaceLanguage german(QStringLiteral("de"));
-    if (!german.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(german.isLoaded()) << "the build has no translations for this language";
     const struct {
         const char *language;
         const char *taxNote;

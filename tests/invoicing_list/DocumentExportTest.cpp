@@ -226,8 +226,7 @@ TEST_F(BulkExportTest, PeriodTypeAndPaymentChooseTheDocuments)
          {std::tuple{"cs", "Exportují se 3 doklady", "Exportuje se 5 dokladů"},
           std::tuple{"ru", "Будут экспортированы 3 документа", "Будут экспортированы 5 документов"}}) {
         ScopedInterfaceLanguage shown{QLatin1String(language)};
-        if (!shown.isLoaded())
-            GTEST_SKIP() << "lrelease is not installed";
+        ASSERT_TRUE(shown.isLoaded()) << "the build has no translations for this language";
         EXPECT_EQ(BulkExportTexts::countText(3), QString::fromUtf8(few)) << language;
         EXPECT_EQ(BulkExportTexts::countText(5), QString::fromUtf8(many)) << language;
     }

@@ -43,8 +43,7 @@ protected:
 TEST_P(InvoicesLanguagesLook, TheListADocumentsDetailAndADerivedDocument)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     const ClientPtr cafe = addClient(QStringLiteral("Mária Kováčová"), QStringLiteral("Kaviareň Pod Hradom s.r.o."),
                                      {QStringLiteral("Kaviareň")});
     cafe->setAddress(QStringLiteral("Hradná 12, Bratislava, 811 01"));

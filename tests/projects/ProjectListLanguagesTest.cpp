@@ -24,8 +24,7 @@ class ProjectListLanguages : public ProjectsFixture, public testing::WithParamIn
 TEST_P(ProjectListLanguages, TheProjectsTabWithAProjectsDetail)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     list.setGroupColor(QStringLiteral("Reklama Tatra"), QStringLiteral("#1982C4"));
     list.setGroupColor(QStringLiteral("Svadba Novákovci"), QStringLiteral("#EF233C"));
     const ProjectPtr spot = addProject(QStringLiteral("Spot 30 s"), QStringLiteral("Reklama Tatra"), 2, QStringLiteral("Pr"));

@@ -39,26 +39,6 @@ using namespace tolm::test;
 
 class ProjectSheets : public ProjectsFixture {
 protected:
-    // The Slovak tables hold the texts of the keys the new-project sheet shows.
-    static void SetUpTestSuite()
-    {
-        if (!haveLrelease())
-            return;
-        s_translations = new QTemporaryDir;
-        s_translator = new QObject;
-        compileTranslations(s_translations->path());
-        installTranslations(s_translator, {QStringLiteral("sk")}, s_translations->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_translator;
-        delete s_translations;
-        s_translator = nullptr;
-        s_translations = nullptr;
-    }
-    static inline QTemporaryDir *s_translations = nullptr;
-    static inline QObject *s_translator = nullptr;
-
     ProjectListView &screen()
     {
         if (!m_view) {

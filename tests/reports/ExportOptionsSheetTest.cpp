@@ -56,20 +56,6 @@ protected:
         return std::make_unique<ExportOptionsSheet>(request, m_settings.settings(), m_clock, services);
     }
 
-    // The sheet as a Slovak user sees it: the tables of the reports' texts, built from the sources and
-    // installed while `owner` lives. False when they cannot be built.
-    bool installSlovakTexts(QObject &owner)
-    {
-        for (const char *language : {"sk", "en"}) {
-            const QString name = QStringLiteral("reports_") + QLatin1String(language);
-            if (runProgram(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
-                           {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/") + name + ".ts",
-                            QStringLiteral("-qm"), m_tables.filePath(name + ".qm")}) != 0)
-                return false;
-        }
-        return installTranslations(&owner, {QStringLiteral("sk")}, m_tables.path()) == QStringLiteral("sk");
-    }
-
     // Presses a button and waits until the export has finished.
     static void press(ExportOptionsSheet &s, QPushButton *button)
     {
@@ -81,7 +67,6 @@ protected:
     ScopedSharedAppSettings m_settings;
     ProjectPtr m_unpaid, m_paid, m_other;
     QTemporaryDir m_dir;
-    QTemporaryDir m_tables;
     QString m_answer;
     QString m_writeError;
     QStringList m_proposed;
@@ -222,10 +207,6 @@ TEST_F(ExportSheetTest, OpenersCanBeWatchedInTests)
 
 TEST_F(ExportSheetTest, LooksFinished)
 {
-    QObject translations;
-    if (!installSlovakTexts(translations))
-        GTEST_SKIP() << "lrelease is not installed";
-
     const struct {
         const char *file;
         QList<ProjectPtr> projects;
@@ -249,8 +230,6 @@ TEST_F(ExportSheetTest, LooksFinished)
 
 TEST_F(ExportSheetTest, TheSheetFitsItsNotesAndLeavesNoGapWhenTheyGo)
 {
-    QObject translations;
-    const bool slovak = installSlovakTexts(translations); // for the picture; the sizes hold either way
     auto s = sheet({m_unpaid});
     s->show();
     QApplication::processEvents();
@@ -273,6 +252,5 @@ TEST_F(ExportSheetTest, TheSheetFitsItsNotesAndLeavesNoGapWhenTheyGo)
     EXPECT_GE(status.height(), 2 * s->statusLabel()->fontMetrics().lineSpacing());
     EXPECT_LE(status.bottom(), s->cancelButton()->geometry().top());
     EXPECT_LE(s->cancelButton()->geometry().bottom(), s->height());
-    if (slovak)
-        s->grab().toImage().save(QDir(artifactsDir(QStringLiteral("reports"))).filePath("export-sheet-failure.png"));
+    s->grab().toImage().save(QDir(artifactsDir(QStringLiteral("reports"))).filePath("export-sheet-failure.png"));
 }

@@ -33,8 +33,7 @@ protected:
 TEST_P(ReportsLanguagesLook, EveryModeAndTheExportSheet)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     m_clock.set(at(2025, 11, 20, 17));
     fillYear(*m_store, m_clock);
     // One project without time in the year, for the section of inactive projects.

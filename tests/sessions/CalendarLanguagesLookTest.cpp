@@ -38,8 +38,7 @@ protected:
 TEST_P(CalendarLanguagesLook, AMonthAndADay)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     const auto spot = addProject(QStringLiteral("Reklamný spot jar"), QStringLiteral("Kaviareň Pod Hradom"), 45,
                                  QStringLiteral("#E4572E"));
     const auto film = addProject(QStringLiteral("Svadobný film"), QStringLiteral("Svadba Nováková"), 40,

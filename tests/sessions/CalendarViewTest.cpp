@@ -222,9 +222,6 @@ TEST_F(CalendarScreen, ExportOffersTheDaysProjectsOverTheDay)
 
 TEST_F(CalendarScreen, Picture)
 {
-    QTemporaryDir qm;
-    QObject translations;
-    ASSERT_TRUE(installSlovakTexts(translations, qm));
     const auto spot = addProject(QStringLiteral("Jarná kampaň – spot 30s"), QStringLiteral("Reklama Tatra"), 45,
                                  QStringLiteral("#8E44AD"));
     const auto banner =

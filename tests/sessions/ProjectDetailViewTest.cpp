@@ -214,10 +214,6 @@ TEST_F(ProjectDetailScreen, EditDeleteAndAddSessions)
 
 TEST_F(ProjectDetailScreen, Picture)
 {
-    // The screen as a Slovak user sees it, with the texts of the keys.
-    QTemporaryDir qm;
-    QObject translations;
-    ASSERT_TRUE(installSlovakTexts(translations, qm));
     settings.preferences().setValue(QStringLiteral("morvane.groupBudget.Reklama"), 20.0);
     const auto p =
         addProject(QStringLiteral("Jarná kampaň – spot 30s"), QStringLiteral("Reklama"), 45, QStringLiteral("#8E44AD"));

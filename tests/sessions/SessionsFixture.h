@@ -54,22 +54,6 @@ protected:
         return session;
     }
 
-    // The Slovak texts of the keys and plural forms, for pictures as a Slovak user sees them: the
-    // translation file compiled into `qm` and installed for the life of `owner`. False when it could not
-    // be compiled; true without doing anything when lrelease is not installed.
-    static bool installSlovakTexts(QObject &owner, const QTemporaryDir &qm)
-    {
-        const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-        if (!QFileInfo::exists(lrelease))
-            return true;
-        if (runProgram(lrelease,
-                       {QStringLiteral("-silent"), sourceDir() + QStringLiteral("/translations/sessions_sk.ts"),
-                        QStringLiteral("-qm"), qm.filePath(QStringLiteral("sessions_sk.qm"))}) != 0)
-            return false;
-        installTranslations(&owner, {QStringLiteral("sk")}, qm.path());
-        return true;
-    }
-
     QTemporaryDir dir;
     MemoryPreferences preferences;
     FakeClock clock;

@@ -53,7 +53,6 @@ struct AboutTab : SettingsWindowFixture {
 
 TEST(AboutTexts, TheVersionLineAndTheRowsBeforeAnythingWasFound)
 {
-    loadSlovakTranslations();
     EXPECT_TRUE(aboutVersionText(QStringLiteral("2.3.1")).contains(QStringLiteral("2.3.1")));
     EXPECT_TRUE(aboutVersionText(QString()).contains(QStringLiteral("1.0")));
     const auto rows = aboutDiagnostics(nullptr, nullptr, nullptr);

@@ -15,9 +15,9 @@
 #include "settings/BackupManager.h"
 #include "settings/BackupsTabView.h"
 #include "settings/DataReset.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -102,13 +102,12 @@ struct BackupsTabFixture : SettingsWindowFixture {
     // Runs the manager's queued work (the scheduler is a fake) and the events until `condition` holds.
     bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < timeoutMs) {
-            scheduler.runPending();
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return condition();
+        return test::waitUntil(
+            [&] {
+                scheduler.runPending();
+                return condition();
+            },
+            timeoutMs);
     }
 };
 

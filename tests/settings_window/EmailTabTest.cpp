@@ -1,6 +1,7 @@
 // The e-mail tab: the account stored once typing pauses, the port checked, the password in the
 // keychain, and the test message through the application's sender.
 #include "SettingsWindowFixture.h"
+#include "support/TestSupport.h"
 
 #include "invoicing/list/SmtpService.h"
 #include "platform/fake/FakeKeychain.h"
@@ -79,13 +80,10 @@ struct EmailTab : SettingsWindowFixture {
     }
     bool waitUntil(const std::function<bool()> &condition)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 5000) {
+        return test::waitUntil([&] {
             scheduler.runPending();
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return condition();
+            return condition();
+        });
     }
 };
 

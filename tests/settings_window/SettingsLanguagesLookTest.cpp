@@ -20,8 +20,7 @@ struct SettingsLanguagesLook : BackupsTabFixture, testing::WithParamInterface<co
 TEST_P(SettingsLanguagesLook, EveryTab)
 {
     ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     settings.showGoalBar.set(true);
     settings.annualGoalTarget.set(60000);
     SettingsWindow &shown = open();

@@ -3,35 +3,10 @@
 #include "settings/SettingsTabBar.h"
 #include "support/TestSupport.h"
 
-#include "shell/Translation.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 namespace tolm::test {
-
-void loadSlovakTranslations()
-{
-    static const bool loaded = [] {
-        // The Slovak tables hold the texts of the keys; compiled here as the build compiles them.
-        static QTemporaryDir dir;
-        const QString lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-        const QDir translations(sourceDir() + QStringLiteral("/translations"));
-        for (const QString &name : translations.entryList({QStringLiteral("*_sk.ts")}, QDir::Files)) {
-            const QString qm = dir.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".qm"));
-            runProgram(lrelease, {QStringLiteral("-silent"), translations.filePath(name), QStringLiteral("-qm"), qm});
-        }
-        installTranslations(QCoreApplication::instance(), {QStringLiteral("sk")}, dir.path());
-        return true;
-    }();
-    (void)loaded;
-}
 
 SettingsWindowFixture::SettingsWindowFixture()
 {
-    loadSlovakTranslations();
     services.settings = &settings;
     services.loginItem = &loginItem;
     services.windows = &windows;

@@ -79,9 +79,6 @@ inline void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-// Installs the Slovak translation tables (with the texts of the keys) once for the test program.
-void loadSlovakTranslations();
-
 // A settings window over preferences in memory and fake platform services; the restart is recorded
 // instead of starting anything.
 struct SettingsWindowFixture : ::testing::Test {

@@ -35,8 +35,7 @@ protected:
 TEST_P(ShellLanguagesLook, ThePopoverAndTheMainWindow)
 {
     test::ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     settings.onboardingComplete.set(true);
     platform.windows.setAccessibilityTrusted(true);
     launch();
@@ -62,8 +61,7 @@ TEST_P(ShellLanguagesLook, ThePopoverAndTheMainWindow)
 TEST_P(ShellLanguagesLook, TheOnboardingSteps)
 {
     test::ScopedInterfaceLanguage language{QLatin1String(GetParam())};
-    if (!language.isLoaded())
-        GTEST_SKIP() << "lrelease is not installed";
+    ASSERT_TRUE(language.isLoaded()) << "the build has no translations for this language";
     launch();
     OnboardingWindow *onboarding = delegate->onboardingWindow();
     ASSERT_TRUE(onboarding);

@@ -6,52 +6,17 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 namespace tolm::test {
 
-namespace {
-
-const QString kLrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-
-// One folder of compiled translations per test program; each language is compiled once.
-QString compiledTranslations(const QString &language)
-{
-    static QTemporaryDir folder;
-    static QStringList compiled;
-    if (!compiled.contains(language)) {
-        const QDir sources(sourceDir() + QStringLiteral("/translations"));
-        const QStringList names = sources.entryList({QStringLiteral("*_") + language + QStringLiteral(".ts")});
-        for (const QString &name : names) {
-            const QString base = QFileInfo(name).completeBaseName();
-            // "*_en.ts" must not take the American files along.
-            if (!base.endsWith(u'_' + language))
-                continue;
-            runProgram(kLrelease,
-                       {"-silent", sources.filePath(name), "-qm", folder.filePath(base + QStringLiteral(".qm"))});
-        }
-        compiled << language;
-    }
-    return folder.path();
-}
-
-} // namespace
-
 ScopedInterfaceLanguage::ScopedInterfaceLanguage(const QString &language)
 {
-    if (!QFileInfo::exists(kLrelease))
-        return;
-    QString folder;
-    for (const QString &needed : {QStringLiteral("sk"), QStringLiteral("en"), language})
-        folder = compiledTranslations(needed);
-    m_loaded = installTranslations(&m_owner, {language}, folder) == language;
+    m_loaded = installTranslations(&m_owner, {language}, QStringLiteral(TOLM_TRANSLATIONS_DIR)) == language;
     QLocale::setDefault(interfaceLocale(language, QLocale::system()));
 }
 

@@ -21,7 +21,7 @@ class ScopedInterfaceLanguage {
 public:
     explicit ScopedInterfaceLanguage(const QString &language);
     ~ScopedInterfaceLanguage();
-    // False when lrelease is missing or the language has no files.
+    // False when the language has no translation files in the build.
     bool isLoaded() const { return m_loaded; }
 
 private:

@@ -67,25 +67,6 @@ QString tsFilePath(const QString &folder, const QString &language)
            QStringLiteral(".ts");
 }
 
-namespace {
-const QString kLrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
-} // namespace
-
-bool haveLrelease()
-{
-    return QFileInfo::exists(kLrelease);
-}
-
-void compileTranslations(const QString &folder)
-{
-    const QDir sources(sourceDir() + QStringLiteral("/translations"));
-    for (const QString &ts : sources.entryList({QStringLiteral("*.ts")})) {
-        const QString qm = QDir(folder).filePath(QString(ts).replace(QStringLiteral(".ts"), QStringLiteral(".qm")));
-        if (runProgram(kLrelease, {QStringLiteral("-silent"), sources.filePath(ts), QStringLiteral("-qm"), qm}) != 0)
-            ADD_FAILURE() << "lrelease failed for " << ts.toStdString();
-    }
-}
-
 bool haveLupdate()
 {
     return QFileInfo::exists(kLupdate);

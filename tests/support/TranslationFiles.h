@@ -42,11 +42,4 @@ QStringList translationFaults(const QString &folder, const QString &language);
 QStringList translationFaults(const TsEntries &inSource, const TsEntries &translated, const TsEntries &slovak,
                               const QString &language);
 
-// True when lrelease is installed (compileTranslations needs it).
-bool haveLrelease();
-
-// Compiles every translations/*.ts of the sources into `folder` (as the build does for the program),
-// for tests that show screens in a language with installTranslations(owner, languages, folder).
-void compileTranslations(const QString &folder);
-
 } // namespace tolm::test
