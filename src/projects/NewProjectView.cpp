@@ -181,6 +181,12 @@ bool NewProjectView::eventFilter(QObject *watched, QEvent *event)
 
 void NewProjectView::fillGroupPicker()
 {
+    // The picker (and the store's job names in it) changes only with the pending job or the choice, not
+    // with every letter of the project's name.
+    const QString state = m_form.pendingGroupName() + u'\n' + m_form.selectedEvent();
+    if (m_group->count() > 0 && state == m_pickerState)
+        return;
+    m_pickerState = state;
     m_filling = true;
     m_group->clear();
     m_group->addItem(keyText(QT_TRANSLATE_NOOP("keys", "new_project_no_group")), QString());

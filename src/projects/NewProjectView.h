@@ -54,6 +54,7 @@ private:
     const Clock &m_clock;
     ProjectPtr m_created;
     bool m_filling = false;
+    QString m_pickerState; // what the group picker was last filled for
 
     QLineEdit *m_name;
     ColorSwatchRowWidget *m_swatches;

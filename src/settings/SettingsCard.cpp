@@ -1,5 +1,6 @@
 #include "settings/SettingsCard.h"
 
+#include "invoicing/forms/FormPartsWidget.h"
 #include "shell/SwitchWidget.h"
 #include "shell/SymbolWidget.h"
 
@@ -117,10 +118,7 @@ QLineEdit *SettingsCard::textField(const QString &placeholder, const char *name,
     auto *field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setPlaceholderText(placeholder);
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 5px; padding: 2px 5px; "
-                                        "background: #ffffff; color: #1d1d1f; }"
-                                        "QLineEdit:focus { border: 1px solid %2; }")
-                             .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), style::css(style::blue())));
+    field->setStyleSheet(formFieldCss()); // as the forms' fields, a disabled one looking disabled
     return field;
 }
 
