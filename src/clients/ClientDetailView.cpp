@@ -6,6 +6,7 @@
 #include "model/ModelContext.h"
 #include "projects/AppSourceBadge.h"
 #include "projects/ProjectSymbolWidget.h"
+#include "shell/ColorDotWidget.h"
 #include "shell/LabelWidget.h"
 #include "shell/MainTabs.h"
 #include "shell/ShellStyle.h"
@@ -54,25 +55,6 @@ protected:
         painter.setBrush(style::cardBackground());
         painter.drawRoundedRect(QRectF(rect()), 10, 10);
     }
-};
-
-// A small circle in a project's colour.
-class ColourDot : public QWidget {
-public:
-    ColourDot(const QColor &colour, QWidget *parent) : QWidget(parent), m_colour(colour) { setFixedSize(6, 6); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_colour);
-        painter.drawEllipse(rect());
-    }
-
-private:
-    QColor m_colour;
 };
 
 } // namespace
@@ -257,7 +239,7 @@ QWidget *ClientDetailView::makeGroupCard(const ClientGroupSection &section)
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         row->setContentsMargins(16, 0, 0, 0);
-        row->addWidget(new ColourDot(QColor(project->color()), card));
+        row->addWidget(new ColorDotWidget(QColor(project->color()), 6, card));
         row->addWidget(makeLabel(project->name(), style::font(style::Text::Caption),
                                  palette().color(QPalette::WindowText), card));
         auto *badge = new AppSourceBadge(project->appSource(), card);

@@ -64,6 +64,18 @@ void ProjectActions::deleteProjects(const QList<ProjectPtr> &projects) const
     save();
 }
 
+void ProjectActions::setProjectColor(const ProjectPtr &project, const QString &color) const
+{
+    project->setColor(color);
+    save();
+}
+
+void ProjectActions::renameProject(const ProjectPtr &project, const QString &name) const
+{
+    project->setName(name);
+    save();
+}
+
 void ProjectActions::setGroupPaid(const QList<ProjectPtr> &projects, bool allPaid) const
 {
     for (const ProjectPtr &project : projects) {

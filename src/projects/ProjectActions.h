@@ -34,6 +34,8 @@ public:
     void moveProjectsToGroup(const QList<ProjectPtr> &projects, const std::optional<QString> &name) const;
     // Deletes the projects with their sessions, saved once.
     void deleteProjects(const QList<ProjectPtr> &projects) const;
+    void setProjectColor(const ProjectPtr &project, const QString &color) const;
+    void renameProject(const ProjectPtr &project, const QString &name) const;
 
     // A group's "mark all paid" (allPaid false) and "unmark all" (allPaid true). Marking keeps the paid
     // time of projects that were paid already; only the newly paid get the current time.

@@ -2,7 +2,6 @@
 
 #include "model/ModelContext.h"
 #include "projects/ProjectListController.h"
-#include "projects/ProjectsLog.h"
 
 namespace tolm {
 
@@ -82,12 +81,6 @@ bool ProjectListSheets::isPresenting() const
 void ProjectListSheets::present(Kind kind)
 {
     emit presented(kind);
-}
-
-void ProjectListSheets::save() const
-{
-    if (!m_list.context().save())
-        qCWarning(lcProjects) << "saving the projects failed; the change stays for the next save";
 }
 
 // ---- what the sheets are given
@@ -175,16 +168,14 @@ void ProjectListSheets::confirmProjectColor(const QString &color)
 {
     if (!m_projectToRecolor || m_projectToRecolor->isDeleted())
         return;
-    m_projectToRecolor->setColor(color);
-    save();
+    m_list.actions().setProjectColor(m_projectToRecolor, color);
 }
 
 void ProjectListSheets::confirmProjectRename(const QString &name)
 {
     if (!m_projectToRename || m_projectToRename->isDeleted())
         return;
-    m_projectToRename->setName(name);
-    save();
+    m_list.actions().renameProject(m_projectToRename, name);
 }
 
 void ProjectListSheets::confirmGroupRename(const QString &name)
@@ -205,10 +196,7 @@ void ProjectListSheets::deleteProject()
 {
     if (!m_projectToDelete)
         return;
-    if (!m_projectToDelete->isDeleted()) {
-        m_list.context().remove(m_projectToDelete);
-        save();
-    }
+    m_list.actions().deleteProjects({m_projectToDelete});
     m_projectToDelete = nullptr;
 }
 

@@ -94,7 +94,6 @@ signals:
 
 private:
     void present(Kind kind);
-    void save() const;
 
     ProjectListController &m_list;
     bool m_showNewProject = false;

@@ -2,8 +2,8 @@
 
 #include "model/Formatting.h"
 #include "reports/DividerWidget.h"
-#include "sessions/ColorDotWidget.h"
 #include "sessions/DayRowHeaderWidget.h"
+#include "shell/ColorDotWidget.h"
 #include "shell/LabelWidget.h"
 #include "shell/ShellStyle.h"
 #include "shell/UnfoldingWidget.h"

@@ -1,4 +1,4 @@
-#include "sessions/ColorDotWidget.h"
+#include "shell/ColorDotWidget.h"
 
 #include <QPainter>
 
