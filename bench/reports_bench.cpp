@@ -12,7 +12,7 @@
 #include "model/MemoryPreferences.h"
 #include "model/WorkSession.h"
 #include "platform/fake/FakeClock.h"
-#include "reports/ExportFileWriter.h"
+#include "model/ExportFileWriter.h"
 #include "reports/FinanceFigures.h"
 #include "reports/ReportSelection.h"
 #include "reports/ReportsScreenModel.h"

@@ -63,27 +63,4 @@
         <translation>Platební odkaz</translation>
     </message>
 </context>
-<context>
-    <name>tolm::PdfDocumentWriter</name>
-    <message>
-        <source>Dokument sa nedá nakresliť bez grafického prostredia.</source>
-        <translation>Dokument nelze vykreslit bez grafického prostředí.</translation>
-    </message>
-    <message>
-        <source>Pre PDF dokument nie je dosť pamäte.</source>
-        <translation>Pro PDF dokument není dost paměti.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo začať.</source>
-        <translation>PDF dokument se nepodařilo začít.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo dokončiť.</source>
-        <translation>PDF dokument se nepodařilo dokončit.</translation>
-    </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>PDF dokument vyšel prázdný.</translation>
-    </message>
-</context>
 </TS>

@@ -63,27 +63,4 @@
         <translation>Enlace de pago</translation>
     </message>
 </context>
-<context>
-    <name>tolm::PdfDocumentWriter</name>
-    <message>
-        <source>Dokument sa nedá nakresliť bez grafického prostredia.</source>
-        <translation>No se puede dibujar el documento sin un entorno gráfico.</translation>
-    </message>
-    <message>
-        <source>Pre PDF dokument nie je dosť pamäte.</source>
-        <translation>No hay memoria suficiente para el documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo začať.</source>
-        <translation>No se pudo iniciar el documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo dokončiť.</source>
-        <translation>No se pudo terminar el documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>El documento PDF ha salido vacío.</translation>
-    </message>
-</context>
 </TS>

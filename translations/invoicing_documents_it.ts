@@ -63,27 +63,4 @@
         <translation>Link di pagamento</translation>
     </message>
 </context>
-<context>
-    <name>tolm::PdfDocumentWriter</name>
-    <message>
-        <source>Dokument sa nedá nakresliť bez grafického prostredia.</source>
-        <translation>Impossibile disegnare il documento senza un ambiente grafico.</translation>
-    </message>
-    <message>
-        <source>Pre PDF dokument nie je dosť pamäte.</source>
-        <translation>Memoria insufficiente per il documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo začať.</source>
-        <translation>Impossibile avviare il documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument sa nepodarilo dokončiť.</source>
-        <translation>Impossibile completare il documento PDF.</translation>
-    </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>Il documento PDF è risultato vuoto.</translation>
-    </message>
-</context>
 </TS>

@@ -37,33 +37,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentImageImport</name>
-    <message>
-        <source>Súbor sa nedá otvoriť.</source>
-        <translation>Soubor nelze otevřít.</translation>
-    </message>
-    <message>
-        <source>Súbor je príliš veľký (najviac 40 MB).</source>
-        <translation>Soubor je příliš velký (nejvýše 40 MB).</translation>
-    </message>
-    <message>
-        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
-        <translation>Soubor není obrázek PNG, JPEG, TIFF, BMP ani GIF.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
-        <translation>Obrázek nelze načíst: je poškozený nebo příliš velký.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá uložiť.</source>
-        <translation>Obrázek nelze uložit.</translation>
-    </message>
-    <message>
-        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
-        <translation>Obrázek je i po zmenšení větší než 2 MB.</translation>
-    </message>
-</context>
-<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

@@ -37,33 +37,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentImageImport</name>
-    <message>
-        <source>Súbor sa nedá otvoriť.</source>
-        <translation>The file cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Súbor je príliš veľký (najviac 40 MB).</source>
-        <translation>The file is too large (40 MB at most).</translation>
-    </message>
-    <message>
-        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
-        <translation>The file is not a PNG, JPEG, TIFF, BMP or GIF image.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
-        <translation>The image cannot be read: it is damaged or too large.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá uložiť.</source>
-        <translation>The image cannot be stored.</translation>
-    </message>
-    <message>
-        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
-        <translation>Even scaled down, the image is larger than 2 MB.</translation>
-    </message>
-</context>
-<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

@@ -37,33 +37,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentImageImport</name>
-    <message>
-        <source>Súbor sa nedá otvoriť.</source>
-        <translation>No se puede abrir el archivo.</translation>
-    </message>
-    <message>
-        <source>Súbor je príliš veľký (najviac 40 MB).</source>
-        <translation>El archivo es demasiado grande (máximo 40 MB).</translation>
-    </message>
-    <message>
-        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
-        <translation>El archivo no es una imagen PNG, JPEG, TIFF, BMP ni GIF.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
-        <translation>No se puede leer la imagen: está dañada o es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá uložiť.</source>
-        <translation>No se puede guardar la imagen.</translation>
-    </message>
-    <message>
-        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
-        <translation>Incluso reducida, la imagen ocupa más de 2 MB.</translation>
-    </message>
-</context>
-<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

@@ -37,33 +37,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentImageImport</name>
-    <message>
-        <source>Súbor sa nedá otvoriť.</source>
-        <translation>ファイルを開けません。</translation>
-    </message>
-    <message>
-        <source>Súbor je príliš veľký (najviac 40 MB).</source>
-        <translation>ファイルが大きすぎます（最大 40 MB）。</translation>
-    </message>
-    <message>
-        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
-        <translation>ファイルが PNG、JPEG、TIFF、BMP、GIF のいずれの画像でもありません。</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
-        <translation>画像を読み込めません。破損しているか大きすぎます。</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá uložiť.</source>
-        <translation>画像を保存できません。</translation>
-    </message>
-    <message>
-        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
-        <translation>縮小しても画像が 2 MB を超えています。</translation>
-    </message>
-</context>
-<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

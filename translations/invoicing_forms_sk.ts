@@ -37,33 +37,6 @@
     </message>
 </context>
 <context>
-    <name>DocumentImageImport</name>
-    <message>
-        <source>Súbor sa nedá otvoriť.</source>
-        <translation>Súbor sa nedá otvoriť.</translation>
-    </message>
-    <message>
-        <source>Súbor je príliš veľký (najviac 40 MB).</source>
-        <translation>Súbor je príliš veľký (najviac 40 MB).</translation>
-    </message>
-    <message>
-        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
-        <translation>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
-        <translation>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</translation>
-    </message>
-    <message>
-        <source>Obrázok sa nedá uložiť.</source>
-        <translation>Obrázok sa nedá uložiť.</translation>
-    </message>
-    <message>
-        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
-        <translation>Obrázok je aj po zmenšení väčší ako 2 MB.</translation>
-    </message>
-</context>
-<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

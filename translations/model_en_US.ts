@@ -122,5 +122,24 @@
         <source>recurring_yearly</source>
         <translation>Yearly</translation>
     </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>%1 left</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ExportFileWriter</name>
+    <message>
+        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
+        <translation>The export holds no data; no file was saved.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
+        <translation>The file %1 cannot be opened for writing: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
 </context>
 </TS>

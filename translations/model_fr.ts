@@ -122,5 +122,24 @@
         <source>recurring_yearly</source>
         <translation>Annuelle</translation>
     </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ExportFileWriter</name>
+    <message>
+        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
+        <translation>L&apos;export ne contient aucune donnée&#xa0;; aucun fichier n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,24 @@
         <source>recurring_yearly</source>
         <translation>Ogni anno</translation>
     </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>restano %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ExportFileWriter</name>
+    <message>
+        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
+        <translation>L’esportazione non contiene dati; nessun file è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
+        <translation>Impossibile aprire il file %1 in scrittura: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
 </context>
 </TS>

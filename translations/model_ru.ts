@@ -122,5 +122,24 @@
         <source>recurring_yearly</source>
         <translation>Ежегодно</translation>
     </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ExportFileWriter</name>
+    <message>
+        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
+        <translation>В экспорте нет данных; файл не сохранён.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
+        <translation>Не удаётся открыть файл %1 для записи: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
 </context>
 </TS>

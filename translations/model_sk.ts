@@ -122,5 +122,24 @@
         <source>inv_format_slash</source>
         <translation>Predpona/rok/číslo (F/2026/001)</translation>
     </message>
+    <message>
+        <source>budget_remaining</source>
+        <translation>zostáva %1</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::ExportFileWriter</name>
+    <message>
+        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
+        <translation>Export neobsahuje žiadne údaje, súbor sa neuložil.</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
+        <translation>Súbor %1 sa nedá otvoriť na zápis: %2</translation>
+    </message>
+    <message>
+        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
+        <translation>Súbor %1 sa nepodarilo zapísať: %2</translation>
+    </message>
 </context>
 </TS>

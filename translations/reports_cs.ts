@@ -88,21 +88,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::ExportFileWriter</name>
-    <message>
-        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
-        <translation>Export neobsahuje žádné údaje, soubor se neuložil.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
-        <translation>Soubor %1 nelze otevřít pro zápis: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
-        <translation>Soubor %1 se nepodařilo zapsat: %2</translation>
-    </message>
-</context>
-<context>
     <name>tolm::ExportOptionsSheet</name>
     <message>
         <source>Uložiť export</source>

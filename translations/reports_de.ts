@@ -87,21 +87,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::ExportFileWriter</name>
-    <message>
-        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
-        <translation>Der Export enthält keine Daten; es wurde keine Datei gespeichert.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
-        <translation>Die Datei %1 lässt sich nicht zum Schreiben öffnen: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
-        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>tolm::ExportOptionsSheet</name>
     <message>
         <source>Uložiť export</source>

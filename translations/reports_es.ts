@@ -87,21 +87,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::ExportFileWriter</name>
-    <message>
-        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
-        <translation>La exportación no contiene datos; no se ha guardado ningún archivo.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
-        <translation>No se puede abrir el archivo %1 para escribir: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
-        <translation>No se pudo escribir el archivo %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>tolm::ExportOptionsSheet</name>
     <message>
         <source>Uložiť export</source>

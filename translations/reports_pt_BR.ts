@@ -87,21 +87,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::ExportFileWriter</name>
-    <message>
-        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
-        <translation>A exportação não contém dados; nenhum arquivo foi salvo.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
-        <translation>Não é possível abrir o arquivo %1 para gravação: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
-        <translation>Não foi possível gravar o arquivo %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>tolm::ExportOptionsSheet</name>
     <message>
         <source>Uložiť export</source>

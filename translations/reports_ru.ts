@@ -88,21 +88,6 @@
     </message>
 </context>
 <context>
-    <name>tolm::ExportFileWriter</name>
-    <message>
-        <source>Export neobsahuje žiadne údaje, súbor sa neuložil.</source>
-        <translation>В экспорте нет данных; файл не сохранён.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nedá otvoriť na zápis: %2</source>
-        <translation>Не удаётся открыть файл %1 для записи: %2</translation>
-    </message>
-    <message>
-        <source>Súbor %1 sa nepodarilo zapísať: %2</source>
-        <translation>Не удалось записать файл %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>tolm::ExportOptionsSheet</name>
     <message>
         <source>Uložiť export</source>

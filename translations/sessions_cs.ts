@@ -29,10 +29,6 @@
         <translation>Rozpočet není nastaven</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>zbývá %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Upravit</translation>
     </message>

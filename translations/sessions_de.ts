@@ -29,10 +29,6 @@
         <translation>Kein Budget festgelegt</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>noch %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -29,10 +29,6 @@
         <translation>No budget set</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>%1 left</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Edit</translation>
     </message>

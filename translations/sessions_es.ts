@@ -29,10 +29,6 @@
         <translation>Sin presupuesto</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>quedan %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Editar</translation>
     </message>

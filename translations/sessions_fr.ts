@@ -29,10 +29,6 @@
         <translation>Aucun budget défini</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>reste %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Modifier</translation>
     </message>

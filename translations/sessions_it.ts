@@ -29,10 +29,6 @@
         <translation>Nessun budget impostato</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>restano %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Modifica</translation>
     </message>

@@ -29,10 +29,6 @@
         <translation>予算は未設定です</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>残り %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>編集</translation>
     </message>

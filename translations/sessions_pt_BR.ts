@@ -29,10 +29,6 @@
         <translation>Nenhum orçamento definido</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>restam %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Editar</translation>
     </message>

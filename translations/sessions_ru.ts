@@ -29,10 +29,6 @@
         <translation>Бюджет не задан</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>осталось %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Изменить</translation>
     </message>

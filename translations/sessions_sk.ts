@@ -29,10 +29,6 @@
         <translation>Rozpočet nie je nastavený</translation>
     </message>
     <message>
-        <source>budget_remaining</source>
-        <translation>zostáva %1</translation>
-    </message>
-    <message>
         <source>edit_button</source>
         <translation>Upraviť</translation>
     </message>

@@ -2,7 +2,7 @@
 #include "clients/ClientsView.h"
 #include "invoicing/list/InvoicesView.h"
 #include "invoicing/list/RecurringRun.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/PersistenceController.h"
 #include "platform/PlatformServices.h"
@@ -107,8 +107,11 @@ int main(int argc, char *argv[])
     backups.watchSaves(context);
 
     // The desktop services: the Linux backends; any gap would be filled with inert stand-ins.
+    // An installed copy starts (at login, and after a restart) through its link, so that it always runs
+    // the installed version and follows updates.
+    const QString programToStart = tolm::InstallLayout::ofThisProgram().programToStart();
     const std::unique_ptr<tolm::linux_platform::LinuxPlatform> linuxPlatform =
-        tolm::linux_platform::makeLinuxPlatformServices();
+        tolm::linux_platform::makeLinuxPlatformServices(programToStart);
     tolm::PlatformServices platform = linuxPlatform->services();
     linuxPlatform->listenForBrowserTabs(); // the browser extension's reports of the active tab
     tolm::UnavailablePlatform unavailable;
@@ -164,8 +167,6 @@ int main(int argc, char *argv[])
     tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
     // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
     // one to let go of the one-copy lock; this copy stops answering later starts first.
-    // An installed copy restarts through its link, so a restart always runs the installed version.
-    const QString programToStart = tolm::InstallLayout::ofThisProgram().programToStart();
     tolm::AppRelauncher relauncher(
         {programToStart,
          QStringList(),

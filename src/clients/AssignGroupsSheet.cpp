@@ -2,10 +2,10 @@
 
 #include "clients/ClientRules.h"
 #include "model/ModelContext.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QAbstractButton>
 #include <QFrame>

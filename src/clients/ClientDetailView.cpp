@@ -4,13 +4,13 @@
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
 #include "model/ModelContext.h"
-#include "projects/AppSourceBadge.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/ColorDotWidget.h"
-#include "shell/LabelWidget.h"
+#include "ui/AppSourceBadge.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/ColorDotWidget.h"
+#include "ui/LabelWidget.h"
 #include "shell/MainTabs.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "clients/ClientFormView.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
-#include "invoicing/forms/FormSectionCard.h"
-#include "shell/ShellStyle.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/FormSectionCard.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/SymbolIcon.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/SymbolIcon.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -10,11 +10,11 @@
 #include "model/StoreQueries.h"
 #include "invoicing/forms/NewInvoiceView.h"
 #include "shell/MainTabs.h"
-#include "projects/ContentUnavailableView.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ContentUnavailableView.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "projects/ProjectListSettings.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -68,7 +68,7 @@ ClientsView::ClientsView(ModelContext &context, AppSettings &settings, QWidget *
     splitter->addWidget(makeSidebar());
 
     m_detailStack = new QStackedWidget(splitter);
-    m_noSelection = new ContentUnavailableView(QStringLiteral("person-2"), tr("Vyber klienta"),
+    m_noSelection = new ContentUnavailableView(projectSymbolResource(QStringLiteral("person-2")), tr("Vyber klienta"),
                                                tr("Klikni na klienta vľavo"), m_detailStack);
     m_detailStack->addWidget(m_noSelection);
     splitter->addWidget(m_detailStack);
@@ -204,7 +204,7 @@ QWidget *ClientsView::makeSidebar()
         refreshDetail();
     });
     m_listStack->addWidget(m_list);
-    m_emptyList = new ContentUnavailableView(QStringLiteral("person-2"), tr("Žiadni klienti"),
+    m_emptyList = new ContentUnavailableView(projectSymbolResource(QStringLiteral("person-2")), tr("Žiadni klienti"),
                                              tr("Pridaj klienta cez + a priraď mu zákazky"), m_listStack);
     m_listStack->addWidget(m_emptyList);
     column->addWidget(m_listStack, 1);
@@ -281,10 +281,7 @@ void ClientsView::refreshList()
             title = tr("Žiadne výsledky");
             description = tr("Žiadny klient nezodpovedá hľadaniu");
         }
-        m_listStack->removeWidget(m_emptyList);
-        m_emptyList->deleteLater();
-        m_emptyList = new ContentUnavailableView(QStringLiteral("person-2"), title, description, m_listStack);
-        m_listStack->addWidget(m_emptyList);
+        m_emptyList->setTexts(title, description);
         m_listStack->setCurrentWidget(m_emptyList);
     } else {
         m_listStack->setCurrentWidget(m_list);

@@ -1,4 +1,4 @@
-#include "invoicing/list/MimeMessage.h"
+#include "mail/MimeMessage.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/list/EmailMessage.h"
-#include "invoicing/list/SmtpSettings.h"
+#include "mail/EmailMessage.h"
+#include "mail/SmtpSettings.h"
 
 #include <QByteArray>
 #include <QDateTime>

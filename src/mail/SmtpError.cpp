@@ -1,4 +1,4 @@
-#include "invoicing/list/SmtpError.h"
+#include "mail/SmtpError.h"
 
 namespace tolm {
 

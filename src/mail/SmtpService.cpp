@@ -1,6 +1,6 @@
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 
-#include "invoicing/list/MimeMessage.h"
+#include "mail/MimeMessage.h"
 #include "model/AppSettings.h"
 #include "platform/TaskScheduler.h"
 #include "platform/UnavailableKeychain.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "invoicing/list/EmailMessage.h"
-#include "invoicing/list/SmtpError.h"
-#include "invoicing/list/SmtpSettings.h"
-#include "invoicing/list/SmtpTransfer.h"
+#include "mail/EmailMessage.h"
+#include "mail/SmtpError.h"
+#include "mail/SmtpSettings.h"
+#include "mail/SmtpTransfer.h"
 #include "platform/Keychain.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "invoicing/list/SmtpSettings.h"
+#include "mail/SmtpSettings.h"
 
 #include "model/Preferences.h"
 

@@ -1,4 +1,4 @@
-#include "invoicing/list/SmtpTransfer.h"
+#include "mail/SmtpTransfer.h"
 
 #include <QLoggingCategory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/list/SmtpError.h"
+#include "mail/SmtpError.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "sessions/BudgetRules.h"
+#include "model/BudgetRules.h"
 
 #include "model/Formatting.h"
 #include "model/KeyText.h"

@@ -1,4 +1,4 @@
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 
 #include "model/DocumentDate.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ExportFileWriter.h"
+#include "model/ExportFileWriter.h"
 
 #include <QLoggingCategory>
 #include <QSaveFile>

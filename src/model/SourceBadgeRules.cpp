@@ -1,4 +1,4 @@
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 
 #include "model/FCPProject.h"
 

@@ -1,4 +1,4 @@
-#include "invoicing/documents/DocumentColors.h"
+#include "pdf/DocumentColors.h"
 
 namespace tolm {
 

@@ -1,4 +1,4 @@
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

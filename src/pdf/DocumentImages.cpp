@@ -1,4 +1,4 @@
-#include "invoicing/documents/DocumentImages.h"
+#include "pdf/DocumentImages.h"
 
 #include <QBuffer>
 #include <QImageReader>

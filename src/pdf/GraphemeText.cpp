@@ -1,4 +1,4 @@
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/GraphemeText.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
-#include "invoicing/documents/PdfCanvas.h"
+#include "pdf/PdfCanvas.h"
 
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

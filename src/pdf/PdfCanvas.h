@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/documents/PdfTextMeasure.h"
+#include "pdf/PdfTextMeasure.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "invoicing/documents/PdfDocumentWriter.h"
+#include "pdf/PdfDocumentWriter.h"
 
-#include "invoicing/documents/DocumentFonts.h"
-#include "invoicing/documents/PdfTextMapping.h"
+#include "pdf/DocumentFonts.h"
+#include "pdf/PdfTextMapping.h"
 
 #include <QGuiApplication>
 #include <QPageSize>

@@ -1,6 +1,6 @@
-#include "invoicing/documents/PdfTextMapping.h"
+#include "pdf/PdfTextMapping.h"
 
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

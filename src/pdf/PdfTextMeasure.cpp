@@ -1,6 +1,6 @@
-#include "invoicing/documents/PdfTextMeasure.h"
+#include "pdf/PdfTextMeasure.h"
 
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "invoicing/documents/SrgbColorProfile.h"
+#include "pdf/SrgbColorProfile.h"
 
 #include <QDir>
 #include <QFile>

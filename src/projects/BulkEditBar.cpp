@@ -1,9 +1,9 @@
 #include "projects/BulkEditBar.h"
 
 #include "projects/ProjectListController.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

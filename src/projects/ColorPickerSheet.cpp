@@ -2,9 +2,9 @@
 
 #include "projects/ColorSwatchRowWidget.h"
 #include "projects/ProjectListSettings.h"
-#include "projects/SheetButtonBar.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/SheetButtonBar.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,6 +1,7 @@
 #include "projects/DetailColumnView.h"
 
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "projects/ProjectListController.h"
 #include "projects/ProjectSummaryView.h"
 
@@ -20,7 +21,7 @@ void DetailColumnView::setDetailFactory(DetailFactory factory) { detailFactory()
 
 DetailColumnView::DetailColumnView(ProjectListController &controller, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_stack(new QStackedLayout(this)),
-      m_placeholder(new ContentUnavailableView(QStringLiteral("folder"), tr("Vyber projekt"),
+      m_placeholder(new ContentUnavailableView(projectSymbolResource(QStringLiteral("folder")), tr("Vyber projekt"),
                                                tr("Klikni na projekt vľavo pre zobrazenie detailov"), this))
 {
     setObjectName(QStringLiteral("detailColumn"));

@@ -1,8 +1,8 @@
 #include "projects/EventHeaderDelegate.h"
 
-#include "projects/AppSourceBadge.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/AppSourceBadge.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,12 +2,12 @@
 
 #include "model/Formatting.h"
 #include "projects/GroupExportRange.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "projects/SheetButtonBar.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/SheetButtonBar.h"
 #include "reports/ExportOptionsSheet.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -6,7 +6,7 @@
 #include "projects/ProjectGrouping.h"
 #include "projects/ProjectListSettings.h"
 #include "projects/ProjectsLog.h"
-#include "sessions/BudgetRules.h"
+#include "model/BudgetRules.h"
 
 namespace tolm {
 

@@ -2,12 +2,12 @@
 
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
-#include "projects/AppSourceBadge.h"
+#include "ui/AppSourceBadge.h"
 #include "projects/ColorSwatchRowWidget.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "projects/SheetButtonBar.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/SheetButtonBar.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "projects/NewProjectView.h"
 #include "projects/ProjectListController.h"
 #include "projects/RenameSheet.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QMessageBox>
 #include <QPushButton>

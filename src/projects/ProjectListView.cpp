@@ -1,16 +1,16 @@
 #include "projects/ProjectListView.h"
 
 #include "projects/BulkEditBar.h"
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 #include "projects/DetailColumnView.h"
 #include "projects/ProjectListController.h"
 #include "projects/ProjectListDialogsView.h"
 #include "projects/ProjectListToolBar.h"
 #include "projects/ProjectSearchBar.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "projects/ProjectTreeView.h"
 #include "projects/StandalonePanel.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -53,7 +53,7 @@ ProjectListView::ProjectListView(const Services &services, QWidget *parent)
     column->addWidget(m_search);
     m_groups = new ProjectTreeView(*m_controller, ProjectTreeModel::Source::Groups, sidebar);
     column->addWidget(m_groups, 1);
-    m_empty = new ContentUnavailableView(QStringLiteral("folder"), tr("Žiadne projekty"),
+    m_empty = new ContentUnavailableView(projectSymbolResource(QStringLiteral("folder")), tr("Žiadne projekty"),
                                          tr("Spusti Final Cut Pro a otvor projekt") + QLatin1Char('\n') +
                                              tr("alebo vytvor projekt manuálne cez +"),
                                          sidebar);

@@ -1,12 +1,12 @@
 #include "projects/ProjectRowDelegate.h"
 
 #include "model/KeyText.h"
-#include "projects/AppSourceBadge.h"
+#include "ui/AppSourceBadge.h"
 #include "projects/EventHeaderDelegate.h"
 #include "projects/ProjectRowRules.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "projects/ProjectTreeModel.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 #include "model/Formatting.h"
 #include "projects/ProjectFacts.h"
 #include "projects/ProjectGrouping.h"
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 
 namespace tolm {
 

@@ -1,7 +1,7 @@
 #include "projects/ProjectSearchBar.h"
 
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 
 #include "model/AppSettings.h"
 #include "model/ModelContext.h"
-#include "projects/AppSourceBadge.h"
+#include "ui/AppSourceBadge.h"
 #include "projects/ProjectSummary.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

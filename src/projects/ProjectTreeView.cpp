@@ -2,8 +2,8 @@
 
 #include "projects/ProjectListController.h"
 #include "projects/ProjectRowDelegate.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

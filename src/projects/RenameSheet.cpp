@@ -1,9 +1,9 @@
 #include "projects/RenameSheet.h"
 
 #include "model/BlankTrimming.h"
-#include "projects/SheetButtonBar.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/SheetButtonBar.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QLineEdit>
 #include <QPushButton>

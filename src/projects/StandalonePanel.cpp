@@ -2,8 +2,8 @@
 
 #include "projects/ProjectListController.h"
 #include "projects/ProjectTreeView.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "reports/BreakdownView.h"
 
-#include "reports/EmptyStateView.h"
-#include "shell/ShellStyle.h"
+#include "ui/ContentUnavailableView.h"
+#include "ui/ShellStyle.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -146,7 +146,7 @@ private:
 
 BreakdownView::BreakdownView(const QString &emptySymbol, const QString &emptyTitle, QWidget *parent)
     : QWidget(parent), m_emptyTitle(emptyTitle), m_stack(new QStackedLayout(this)),
-      m_empty(new EmptyStateView(emptySymbol, emptyTitle, this)), m_scroll(new QScrollArea(this)), m_canvas(nullptr)
+      m_empty(new ContentUnavailableView(emptySymbol, emptyTitle, QString(), this)), m_scroll(new QScrollArea(this)), m_canvas(nullptr)
 {
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);

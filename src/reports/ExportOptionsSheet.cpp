@@ -1,16 +1,16 @@
 #include "reports/ExportOptionsSheet.h"
 
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "platform/Clock.h"
-#include "reports/ExportFileWriter.h"
+#include "model/ExportFileWriter.h"
 #include "reports/ReportSymbols.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
+#include "ui/SymbolWidget.h"
 
 #include <QComboBox>
 #include <QDir>

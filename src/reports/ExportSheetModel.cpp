@@ -1,6 +1,6 @@
 #include "reports/ExportSheetModel.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "reports/TimeExportCsv.h"

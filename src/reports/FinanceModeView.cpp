@@ -1,14 +1,14 @@
 #include "reports/FinanceModeView.h"
 
-#include "reports/DividerWidget.h"
-#include "reports/EmptyStateView.h"
+#include "ui/DividerWidget.h"
+#include "ui/ContentUnavailableView.h"
 #include "reports/ReportStatCard.h"
 #include "reports/ReportSymbols.h"
 #include "reports/RevenueBarChartView.h"
 #include "reports/UnpaidInvoiceRow.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,8 +146,8 @@ FinanceModeView::FinanceModeView(QWidget *parent) : QWidget(parent)
     m_chart = new RevenueBarChartView(QColor::fromRgbF(1.0f, 0.72f, 0.08f), m_chartBox);
     chartLayout->addWidget(m_chart);
     revenue->addWidget(m_chartBox);
-    m_noDocuments = new EmptyStateView(QStringLiteral(":/reports/icons/doc-text.svg"), tr("Žiadne faktúry v období"),
-                                       content);
+    m_noDocuments = new ContentUnavailableView(QStringLiteral(":/reports/icons/doc-text.svg"),
+                                               tr("Žiadne faktúry v období"), QString(), content);
     m_noDocuments->setFixedHeight(120);
     revenue->addWidget(m_noDocuments);
     column->addLayout(revenue);

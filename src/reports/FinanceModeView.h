@@ -9,7 +9,7 @@ class QVBoxLayout;
 
 namespace tolm {
 
-class EmptyStateView;
+class ContentUnavailableView;
 class ReportStatCard;
 class RevenueBarChartView;
 class UnpaidInvoiceRow;
@@ -40,7 +40,7 @@ private:
     QLabel *m_vatLine;
     RevenueBarChartView *m_chart;
     QWidget *m_chartBox;
-    EmptyStateView *m_noDocuments;
+    ContentUnavailableView *m_noDocuments;
     QLabel *m_documentCount;
     QWidget *m_allPaid;
     QWidget *m_overdueHeader;

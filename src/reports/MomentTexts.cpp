@@ -1,6 +1,6 @@
 #include "reports/MomentTexts.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 
 namespace tolm {
 

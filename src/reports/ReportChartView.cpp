@@ -1,6 +1,6 @@
 #include "reports/ReportChartView.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QCategoryAxis>
 #include <QChart>

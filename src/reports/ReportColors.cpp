@@ -1,6 +1,6 @@
 #include "reports/ReportColors.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "reports/ReportGroupHeaderRow.h"
 
 #include "reports/ReportProjectRow.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFontMetrics>
 #include <QPainter>

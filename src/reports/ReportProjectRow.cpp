@@ -1,8 +1,8 @@
 #include "reports/ReportProjectRow.h"
 
-#include "projects/AppSourceBadge.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/AppSourceBadge.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

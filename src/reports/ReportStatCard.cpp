@@ -1,8 +1,8 @@
 #include "reports/ReportStatCard.h"
 
 #include "reports/ReportSymbols.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,9 +2,9 @@
 
 #include "reports/ReportSymbols.h"
 #include "reports/ReportsScreenModel.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

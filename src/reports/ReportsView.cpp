@@ -1,7 +1,7 @@
 #include "reports/ReportsView.h"
 
 #include "reports/BreakdownView.h"
-#include "reports/DividerWidget.h"
+#include "ui/DividerWidget.h"
 #include "reports/ExportOptionsSheet.h"
 #include "reports/FinanceModeView.h"
 #include "reports/GlowingLineChartView.h"
@@ -10,9 +10,9 @@
 #include "reports/ReportSummaryBar.h"
 #include "reports/ReportSymbols.h"
 #include "reports/SelectionListModel.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

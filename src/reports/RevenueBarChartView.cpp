@@ -2,7 +2,7 @@
 
 #include "reports/ChartScale.h"
 #include "reports/SplineCurve.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

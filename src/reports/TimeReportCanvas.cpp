@@ -1,7 +1,7 @@
 #include "reports/TimeReportCanvas.h"
 
-#include "invoicing/documents/DocumentFonts.h"
-#include "invoicing/documents/PdfDocumentWriter.h"
+#include "pdf/DocumentFonts.h"
+#include "pdf/PdfDocumentWriter.h"
 
 #include <QPainterPath>
 

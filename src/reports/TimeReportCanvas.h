@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/documents/PdfCanvas.h"
+#include "pdf/PdfCanvas.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "reports/TimeReportPdf.h"
 
-#include "invoicing/documents/PdfDocumentWriter.h"
+#include "pdf/PdfDocumentWriter.h"
 #include "reports/MomentTexts.h"
 #include "reports/TimeReportCanvas.h"
 #include "reports/TimeReportProjectPages.h"

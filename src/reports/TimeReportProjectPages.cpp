@@ -1,6 +1,6 @@
 #include "reports/TimeReportProjectPages.h"
 
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/GraphemeText.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "reports/MomentTexts.h"

@@ -1,10 +1,10 @@
 #include "reports/TimeReportSummary.h"
 
-#include "invoicing/documents/DocumentImages.h"
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/DocumentImages.h"
+#include "pdf/GraphemeText.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 #include "reports/MomentTexts.h"
 #include "reports/ReportColors.h"
 #include "reports/ReportGroups.h"

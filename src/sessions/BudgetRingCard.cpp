@@ -3,8 +3,8 @@
 #include "model/Formatting.h"
 #include "model/KeyText.h"
 #include "model/ModelContext.h"
-#include "sessions/BudgetRules.h"
-#include "shell/ShellStyle.h"
+#include "model/BudgetRules.h"
+#include "ui/ShellStyle.h"
 
 #include <QLabel>
 

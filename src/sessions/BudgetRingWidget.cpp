@@ -1,6 +1,6 @@
 #include "sessions/BudgetRingWidget.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

@@ -2,13 +2,13 @@
 
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "reports/DividerWidget.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/DividerWidget.h"
 #include "sessions/CalendarGrid.h"
 #include "sessions/DayCellWidget.h"
 #include "sessions/DayDetailView.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "sessions/DayCellWidget.h"
 
 #include "sessions/CalendarGrid.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
 #include "sessions/DayDetailView.h"
 
-#include "projects/ContentUnavailableView.h"
-#include "projects/ProjectSymbolWidget.h"
-#include "reports/DividerWidget.h"
+#include "ui/ContentUnavailableView.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/DividerWidget.h"
 #include "reports/ExportOptionsSheet.h"
 #include "sessions/DayBreakdown.h"
 #include "sessions/DayDetail.h"
 #include "sessions/DayEventGroupRow.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +49,7 @@ DayDetailView::DayDetailView(const ReportCalendar &calendar, QWidget *parent) : 
     headerColumn->addWidget(m_total);
     column->addWidget(header);
 
-    m_empty = new ContentUnavailableView(QStringLiteral("clock"), tr("Žiadne sessions"), QString(), content);
+    m_empty = new ContentUnavailableView(projectSymbolResource(QStringLiteral("clock")), tr("Žiadne sessions"), QString(), content);
     column->addWidget(m_empty);
 
     m_groups = new QWidget(content);

@@ -1,12 +1,12 @@
 #include "sessions/DayEventGroupRow.h"
 
 #include "model/Formatting.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "sessions/DayProjectRow.h"
 #include "sessions/DayRowHeaderWidget.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/UnfoldingWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/UnfoldingWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

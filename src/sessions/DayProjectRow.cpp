@@ -1,12 +1,12 @@
 #include "sessions/DayProjectRow.h"
 
 #include "model/Formatting.h"
-#include "reports/DividerWidget.h"
+#include "ui/DividerWidget.h"
 #include "sessions/DayRowHeaderWidget.h"
-#include "shell/ColorDotWidget.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/UnfoldingWidget.h"
+#include "ui/ColorDotWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/UnfoldingWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sessions/DayRowHeaderWidget.h"
 
-#include "projects/ProjectSymbolWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ProjectSymbolWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 

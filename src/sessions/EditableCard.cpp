@@ -2,10 +2,10 @@
 
 #include "model/Formatting.h"
 #include "model/KeyText.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "sessions/BudgetRingWidget.h"
-#include "sessions/BudgetRules.h"
-#include "shell/ShellStyle.h"
+#include "model/BudgetRules.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

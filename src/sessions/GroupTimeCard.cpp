@@ -3,11 +3,11 @@
 #include "model/Formatting.h"
 #include "model/KeyText.h"
 #include "model/Preferences.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "sessions/BudgetRingWidget.h"
-#include "sessions/BudgetRules.h"
+#include "model/BudgetRules.h"
 #include "sessions/ProjectFigures.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 namespace tolm {
 

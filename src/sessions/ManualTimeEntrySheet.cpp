@@ -2,7 +2,7 @@
 
 #include "model/Formatting.h"
 #include "sessions/SessionEditing.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

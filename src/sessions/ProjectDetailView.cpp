@@ -9,7 +9,7 @@
 #include "model/StoreQuery.h"
 #include "model/WorkSession.h"
 #include "platform/FileReveal.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "sessions/BudgetRingCard.h"
 #include "sessions/GroupTimeCard.h"
 #include "sessions/ManualTimeEntrySheet.h"
@@ -18,7 +18,7 @@
 #include "sessions/SessionDetailRow.h"
 #include "sessions/SessionEditSheet.h"
 #include "sessions/StatCard.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -5,8 +5,8 @@
 #include "model/KeyText.h"
 #include "model/ModelContext.h"
 #include "sessions/BudgetRingWidget.h"
-#include "sessions/BudgetRules.h"
-#include "shell/ShellStyle.h"
+#include "model/BudgetRules.h"
+#include "ui/ShellStyle.h"
 
 #include <QLabel>
 

@@ -2,10 +2,10 @@
 
 #include "model/Formatting.h"
 #include "model/ModelContext.h"
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 #include "sessions/EditableCard.h"
 #include "sessions/SessionEditSheet.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sessions/SessionEditSheet.h"
 
 #include "model/Formatting.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QDateTimeEdit>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "settings/BackupCatalog.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "settings/BackupLog.h"
 
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "settings/DataReset.h"
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
-#include "shell/SwitchWidget.h"
-#include "shell/SymbolWidget.h"
+#include "ui/SwitchWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

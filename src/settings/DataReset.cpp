@@ -1,6 +1,6 @@
 #include "settings/DataReset.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/Client.h"
 #include "model/FCPProject.h"
 #include "model/IdlePeriod.h"

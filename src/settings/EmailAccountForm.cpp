@@ -1,6 +1,6 @@
 #include "settings/EmailAccountForm.h"
 
-#include "invoicing/list/EmailMessage.h"
+#include "mail/EmailMessage.h"
 #include "model/BlankTrimming.h"
 #include "model/Numbers.h"
 

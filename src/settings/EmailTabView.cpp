@@ -1,10 +1,10 @@
 #include "settings/EmailTabView.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "settings/EmailAccountForm.h"
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
-#include "shell/SymbolWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

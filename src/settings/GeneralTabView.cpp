@@ -1,6 +1,6 @@
 #include "settings/GeneralTabView.h"
 
-#include "invoicing/forms/NumberFieldWidget.h"
+#include "ui/NumberFieldWidget.h"
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "platform/LoginItem.h"
@@ -9,7 +9,7 @@
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
 #include "shell/LoginItemPolicy.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 #include "settings/InvoicingTabView.h"
 
-#include "invoicing/forms/AccentColor.h"
-#include "invoicing/forms/DocumentImageImport.h"
-#include "invoicing/forms/NumberFieldWidget.h"
+#include "ui/AccentColor.h"
+#include "ui/DocumentImageImport.h"
+#include "ui/NumberFieldWidget.h"
 #include "model/AppSettings.h"
 #include "model/EInvoiceFormat.h"
 #include "model/KeyText.h"
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/SwitchWidget.h"
 
 #include <QColorDialog>
 #include <QComboBox>

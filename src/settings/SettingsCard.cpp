@@ -1,8 +1,8 @@
 #include "settings/SettingsCard.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
-#include "shell/SwitchWidget.h"
-#include "shell/SymbolWidget.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/SwitchWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFrame>
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "settings/SettingsTabBar.h"
 
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -7,8 +7,8 @@
 #include "settings/InvoicingTabView.h"
 #include "settings/SettingsTabBar.h"
 #include "settings/TrackingTabView.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFrame>
 #include <QScrollArea>

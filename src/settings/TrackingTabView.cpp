@@ -6,8 +6,8 @@
 #include "settings/SettingsCard.h"
 #include "settings/SettingsWindow.h"
 #include "settings/TrackingPermissions.h"
-#include "shell/SwitchWidget.h"
-#include "shell/SymbolWidget.h"
+#include "ui/SwitchWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "shell/ActiveSessionText.h"
 
 #include "model/Formatting.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QCoreApplication>
 

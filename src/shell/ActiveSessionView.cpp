@@ -4,11 +4,11 @@
 #include "model/Formatting.h"
 #include "platform/Workspace.h"
 #include "shell/ActiveSessionText.h"
-#include "shell/CodeBadge.h"
-#include "shell/LabelWidget.h"
+#include "ui/CodeBadge.h"
+#include "ui/LabelWidget.h"
 #include "shell/RunningCreativeApps.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 #include "tracking/SessionManager.h"
 
 #include <QHBoxLayout>

@@ -16,7 +16,7 @@
 #include "shell/PopupPlacement.h"
 #include "shell/StatusItemLook.h"
 #include "shell/StatusTray.h"
-#include "shell/SymbolIcon.h"
+#include "ui/SymbolIcon.h"
 #include "shell/WindowAccessNotice.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingState.h"

@@ -1,7 +1,7 @@
 #include "shell/GoalBar.h"
 
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -4,8 +4,8 @@
 #include "shell/GoalBar.h"
 #include "shell/GoalBarModel.h"
 #include "shell/PlaceholderView.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 #include "shell/WindowFit.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "shell/NoTrayWindow.h"
 
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/NoteFieldWidget.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>

@@ -1,9 +1,9 @@
 #include "shell/OnboardingWindow.h"
 
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SwitchWidget.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SwitchWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QDoubleValidator>
 #include <QHBoxLayout>

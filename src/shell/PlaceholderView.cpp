@@ -1,6 +1,6 @@
 #include "shell/PlaceholderView.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

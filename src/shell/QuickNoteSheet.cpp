@@ -2,8 +2,8 @@
 
 #include "model/ModelContext.h"
 #include "shell/NoteFieldWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 #include "shell/TodaySessions.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "shell/RunningCreativeApps.h"
 
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 
 namespace tolm {
 

@@ -2,7 +2,7 @@
 
 #include "model/ModelContext.h"
 #include "shell/NoteFieldWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 #include "shell/TodaySessions.h"
 
 #include <QGuiApplication>

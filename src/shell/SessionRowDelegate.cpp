@@ -1,7 +1,7 @@
 #include "shell/SessionRowDelegate.h"
 
-#include "projects/AppSourceBadge.h"
-#include "shell/ShellStyle.h"
+#include "ui/AppSourceBadge.h"
+#include "ui/ShellStyle.h"
 #include "shell/TodaySessions.h"
 #include "shell/TodaySessionsModel.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/BlankTrimming.h"
 #include "model/Formatting.h"
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 
 #include <QCoreApplication>
 

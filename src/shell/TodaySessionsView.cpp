@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "shell/SessionNotePopover.h"
 #include "shell/SessionRowDelegate.h"
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 #include "shell/TodaySessions.h"
 #include "shell/TodaySessionsModel.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/WindowSystem.h"
 
-#include "shell/LabelWidget.h"
+#include "ui/LabelWidget.h"
 #include "shell/PopupPlacement.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "invoicing/forms/AccentColor.h"
+#include "ui/AccentColor.h"
 
-#include "invoicing/documents/DocumentColors.h"
+#include "pdf/DocumentColors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "projects/AppSourceBadge.h"
+#include "ui/AppSourceBadge.h"
 
-#include "projects/SourceBadgeRules.h"
+#include "model/SourceBadgeRules.h"
 
 #include <QPainter>
 

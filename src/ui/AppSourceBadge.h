@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CodeBadge.h"
+#include "ui/CodeBadge.h"
 
 namespace tolm {
 

@@ -1,4 +1,4 @@
-#include "shell/CodeBadge.h"
+#include "ui/CodeBadge.h"
 
 #include <QFontMetrics>
 #include <QPainter>

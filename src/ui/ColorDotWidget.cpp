@@ -1,4 +1,4 @@
-#include "shell/ColorDotWidget.h"
+#include "ui/ColorDotWidget.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "reports/DividerWidget.h"
+#include "ui/DividerWidget.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QPainter>
 

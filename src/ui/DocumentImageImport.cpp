@@ -1,6 +1,6 @@
-#include "invoicing/forms/DocumentImageImport.h"
+#include "ui/DocumentImageImport.h"
 
-#include "invoicing/documents/DocumentImages.h"
+#include "pdf/DocumentImages.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,11 +1,8 @@
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 
-#include "shell/LabelWidget.h"
-#include "shell/SymbolIcon.h"
+#include "ui/LabelWidget.h"
+#include "ui/SymbolIcon.h"
 
-#include "invoicing/forms/PickerOptions.h"
-
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -102,14 +99,6 @@ QPlainTextEdit *formNotesField(QWidget *parent)
                                         "border-radius: 5px; }")
                              .arg(style::css(QColor(0xC7, 0xC7, 0xCC))));
     return notes;
-}
-
-QComboBox *documentLanguagePicker(QWidget *parent)
-{
-    auto *picker = new QComboBox(parent);
-    for (const PickerOption &option : documentLanguageOptions())
-        picker->addItem(option.text, option.value);
-    return picker;
 }
 
 FormBoxWidget::FormBoxWidget(const QString &title, QWidget *content, QWidget *parent) : FormBoxWidget(title, parent)

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QString>
 
 class QBoxLayout;
-class QComboBox;
 class QPlainTextEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -41,9 +40,6 @@ void fitTextLines(QPlainTextEdit *editor, int fewest, int most);
 
 // The notes field of the document forms.
 QPlainTextEdit *formNotesField(QWidget *parent);
-
-// A picker of the eleven document languages, each by its name, its data the language code.
-QComboBox *documentLanguagePicker(QWidget *parent);
 
 // A titled box of a form: the title above a rounded, lightly filled panel that holds the content.
 class FormBoxWidget : public QWidget {

@@ -1,6 +1,6 @@
-#include "invoicing/forms/FormSectionCard.h"
+#include "ui/FormSectionCard.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/LabelWidget.h"
+#include "ui/LabelWidget.h"
 
 namespace tolm {
 

@@ -1,6 +1,6 @@
-#include "invoicing/forms/NumberFieldWidget.h"
+#include "ui/NumberFieldWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 
 #include <QLocale>
 

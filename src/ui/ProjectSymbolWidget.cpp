@@ -1,6 +1,6 @@
-#include "projects/ProjectSymbolWidget.h"
+#include "ui/ProjectSymbolWidget.h"
 
-#include "shell/SymbolIcon.h"
+#include "ui/SymbolIcon.h"
 
 #include <QPixmapCache>
 
@@ -19,6 +19,7 @@ void initProjectResources()
 
 QString projectSymbolResource(const QString &name)
 {
+    initProjectResources();
     QString file = name;
     file.replace(QLatin1Char('.'), QLatin1Char('-'));
     return QStringLiteral(":/projects/icons/") + file + QStringLiteral(".svg");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SymbolWidget.h"
+#include "ui/SymbolWidget.h"
 
 #include <QColor>
 #include <QIcon>

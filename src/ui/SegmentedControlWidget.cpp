@@ -1,7 +1,7 @@
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "projects/SheetButtonBar.h"
+#include "ui/SheetButtonBar.h"
 
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

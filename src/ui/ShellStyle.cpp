@@ -1,4 +1,4 @@
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 
-#include "shell/ShellStyle.h"
+#include "ui/ShellStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

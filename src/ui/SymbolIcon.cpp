@@ -1,4 +1,4 @@
-#include "shell/SymbolIcon.h"
+#include "ui/SymbolIcon.h"
 
 #include <QPainter>
 

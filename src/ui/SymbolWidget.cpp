@@ -1,6 +1,6 @@
-#include "shell/SymbolWidget.h"
+#include "ui/SymbolWidget.h"
 
-#include "shell/SymbolIcon.h"
+#include "ui/SymbolIcon.h"
 
 static void initShellQrc()
 {

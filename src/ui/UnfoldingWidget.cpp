@@ -1,4 +1,4 @@
-#include "shell/UnfoldingWidget.h"
+#include "ui/UnfoldingWidget.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>

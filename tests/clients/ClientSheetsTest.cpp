@@ -4,7 +4,7 @@
 #include "clients/ClientsView.h"
 
 #include "../projects/ProjectsFixture.h"
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>

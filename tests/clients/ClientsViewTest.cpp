@@ -4,7 +4,7 @@
 
 #include "../projects/ProjectsFixture.h"
 #include "support/TestSupport.h"
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "EmailFixtures.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 

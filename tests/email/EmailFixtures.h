@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/list/SmtpTransfer.h"
+#include "mail/SmtpTransfer.h"
 #include "model/Client.h"
 #include "model/Invoice.h"
 

@@ -2,7 +2,7 @@
 // amount asked for and the days overdue.
 #include "invoicing/list/InvoiceEmailTexts.h"
 #include "EmailFixtures.h"
-#include "EmailPrinters.h"
+#include "mail/EmailPrinters.h"
 #include "model/UuidText.h"
 #include "support/InterfaceLanguage.h"
 

@@ -2,9 +2,9 @@
 // client, and what a failed save or a second pass must never do.
 #include "invoicing/list/RecurringRun.h"
 #include "EmailFixtures.h"
-#include "EmailPrinters.h"
-#include "SmtpPeer.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/EmailPrinters.h"
+#include "support/SmtpPeer.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
 #include "model/ModelContext.h"

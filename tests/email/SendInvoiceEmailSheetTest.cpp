@@ -2,8 +2,8 @@
 // account notice, sending with a copy, the result alert and the document's e-mail log.
 #include "SendSheetFixture.h"
 #include "EmailFixtures.h"
-#include "EmailPrinters.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/EmailPrinters.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
 #include "model/ModelContext.h"

@@ -4,8 +4,8 @@
 // recording stand-in.
 #include "invoicing/list/SendInvoiceEmailSheet.h"
 #include "EmailFixtures.h"
-#include "EmailPrinters.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/EmailPrinters.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
 #include "model/ModelContext.h"

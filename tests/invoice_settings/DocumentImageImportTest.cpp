@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 
-#include "invoicing/forms/DocumentImageImport.h"
+#include "ui/DocumentImageImport.h"
 
 #include <QBuffer>
 #include <QImage>

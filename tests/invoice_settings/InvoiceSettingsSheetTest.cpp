@@ -2,12 +2,12 @@
 // picked, then "Zrušiť" or "Uložiť", and the stored settings read back.
 #include "SettingsFixture.h"
 
-#include "invoicing/forms/FormSectionCard.h"
+#include "ui/FormSectionCard.h"
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/InvoiceSettingsSheet.h"
 #include "invoicing/forms/MethodPickerWidget.h"
 #include "model/KeyText.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 #include "support/TranslationFiles.h"

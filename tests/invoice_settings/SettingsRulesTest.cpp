@@ -2,7 +2,7 @@
 // the seller's identifiers and the changes a cancel puts back.
 #include "SettingsFixture.h"
 
-#include "invoicing/forms/AccentColor.h"
+#include "ui/AccentColor.h"
 #include "invoicing/forms/InvoiceSettingsChanges.h"
 #include "invoicing/forms/NumberingPreview.h"
 #include "invoicing/forms/SellerIdChecks.h"

@@ -5,7 +5,7 @@
 #include "InvoicePdfFixture.h"
 
 #include "invoicing/documents/CiiInvoiceWriter.h"
-#include "invoicing/documents/DocumentFonts.h"
+#include "pdf/DocumentFonts.h"
 #include "invoicing/documents/FacturXPdf.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 #include "InvoicePdfFixture.h"
 #include "QStringPrinting.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"

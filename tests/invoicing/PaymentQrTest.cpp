@@ -1,5 +1,5 @@
 #include "invoicing/documents/EpcPayload.h"
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/GraphemeText.h"
 #include "invoicing/documents/QrCode.h"
 
 #include "SampleInvoices.h"

@@ -5,7 +5,7 @@
 #include "invoicing/list/DocumentPartiesWidget.h"
 #include "invoicing/list/InvoiceDetailView.h"
 #include "platform/fake/FakeTaskScheduler.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "support/FormsFixture.h"
 #include "support/TestSupport.h"
 

@@ -3,14 +3,14 @@
 // derived documents that the list then shows). Pictures of the list and a detail are left in
 // <build>/test-artifacts/documents/.
 #include "invoicing/list/InvoicesView.h"
-#include "invoicing/list/ContentUnavailableWidget.h"
+#include "ui/ContentUnavailableView.h"
 #include "invoicing/list/DocumentItemsWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "invoicing/list/InvoiceDetailView.h"
 #include "invoicing/list/SummaryCard.h"
 #include "model/UuidText.h"
 #include "platform/fake/FakeTaskScheduler.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "support/FormsFixture.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "invoicing/QStringPrinting.h"
-#include "invoicing/list/SmtpError.h"
+#include "mail/SmtpError.h"
 
 namespace tolm {
 

@@ -1,7 +1,7 @@
 // The message the sender writes: header lines, encodings, the multipart layout and what keeps
 // outside text from adding headers or recipients.
-#include "invoicing/list/MimeMessage.h"
-#include "EmailPrinters.h"
+#include "mail/MimeMessage.h"
+#include "mail/EmailPrinters.h"
 
 #include <gtest/gtest.h>
 

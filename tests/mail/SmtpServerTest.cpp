@@ -1,9 +1,9 @@
 // The sender against a real SMTP server on 127.0.0.1: implicit TLS and STARTTLS with login, the
 // message as a mail program reads it back, and the failures a user meets (wrong password, a server
 // that cannot encrypt, a certificate that is not trusted).
-#include "EmailPrinters.h"
-#include "SmtpPeer.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/EmailPrinters.h"
+#include "support/SmtpPeer.h"
+#include "mail/SmtpService.h"
 #include "model/MemoryPreferences.h"
 #include "platform/TaskScheduler.h"
 #include "platform/fake/FakeKeychain.h"

@@ -1,7 +1,7 @@
 // The sender's decisions before any byte goes to a server: settings, password, addresses, and the
 // one answer on the main thread.
-#include "invoicing/list/SmtpService.h"
-#include "EmailPrinters.h"
+#include "mail/SmtpService.h"
+#include "mail/EmailPrinters.h"
 #include "model/MemoryPreferences.h"
 #include "platform/TaskScheduler.h"
 #include "platform/fake/FakeKeychain.h"

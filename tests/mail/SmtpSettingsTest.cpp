@@ -1,6 +1,6 @@
 // The account settings: their keys, what an absent key reads as, and the server address.
-#include "invoicing/list/SmtpSettings.h"
-#include "EmailPrinters.h"
+#include "mail/SmtpSettings.h"
+#include "mail/EmailPrinters.h"
 #include "model/MemoryPreferences.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sessions/BudgetRules.h"
+#include "model/BudgetRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 
-#include "QStringPrinting.h"
+#include "invoicing/QStringPrinting.h"
 
 #include <gtest/gtest.h>
 

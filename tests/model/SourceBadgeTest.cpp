@@ -1,6 +1,6 @@
 #include "model/FCPProject.h"
-#include "projects/AppSourceBadge.h"
-#include "projects/SourceBadgeRules.h"
+#include "ui/AppSourceBadge.h"
+#include "model/SourceBadgeRules.h"
 
 #include <QImage>
 #include <QPainter>

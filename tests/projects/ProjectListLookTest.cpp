@@ -3,7 +3,7 @@
 #include "ProjectsFixture.h"
 
 #include "projects/ProjectListController.h"
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 #include "projects/ProjectListToolBar.h"
 #include "projects/ProjectListView.h"
 #include "projects/ProjectSearchBar.h"

@@ -1,7 +1,7 @@
 // The Projects tab driven as a user would: clicks, typing, menus, toggles.
 #include "ProjectsFixture.h"
 
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 #include "projects/DetailColumnView.h"
 #include "projects/ProjectListController.h"
 #include "projects/ProjectListToolBar.h"

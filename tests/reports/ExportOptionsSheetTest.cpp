@@ -3,7 +3,7 @@
 #include "model/ScopedSharedAppSettings.h"
 #include "platform/fake/FakeClock.h"
 #include "reports/TimeExportCsv.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "shell/Translation.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "reports/ReportGroupHeaderRow.h"
 #include "reports/ReportStatCard.h"
 #include "reports/ReportsView.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "reports/SelectionListModel.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "reports/ReportGroupHeaderRow.h"
 #include "reports/ReportStatCard.h"
 #include "reports/ReportSummaryBar.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/SegmentedControlWidget.h"
 #include "reports/SelectionListModel.h"
 #include "reports/UnpaidInvoiceRow.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "CalendarFixture.h"
 
-#include "projects/ContentUnavailableView.h"
+#include "ui/ContentUnavailableView.h"
 #include "reports/ExportOptionsSheet.h"
 #include "sessions/CalendarView.h"
 #include "sessions/DayCellWidget.h"
@@ -9,7 +9,7 @@
 #include "sessions/DayProjectRow.h"
 #include "sessions/DayRowHeaderWidget.h"
 #include "shell/Translation.h"
-#include "shell/UnfoldingWidget.h"
+#include "ui/UnfoldingWidget.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // restart is recorded.
 #include "SettingsWindowFixture.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/Client.h"
 #include "model/FCPProject.h"
 #include "model/ModelContext.h"

@@ -3,7 +3,7 @@
 
 #include "model/KeyText.h"
 #include "settings/BackupStatusText.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "SettingsWindowFixture.h"
 #include "support/TestSupport.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeTaskScheduler.h"
 #include "settings/EmailAccountForm.h"

@@ -1,12 +1,12 @@
 // The settings window's tab bar and the general tab, driven as a user drives them.
 #include "SettingsWindowFixture.h"
 
-#include "invoicing/forms/NumberFieldWidget.h"
+#include "ui/NumberFieldWidget.h"
 #include "settings/AppLanguage.h"
 #include "settings/GeneralTabView.h"
 #include "settings/SettingsTabBar.h"
 #include "shell/LoginItemPolicy.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // electronic-invoice format, each stored the moment it changes.
 #include "SettingsWindowFixture.h"
 
-#include "invoicing/forms/NumberFieldWidget.h"
+#include "ui/NumberFieldWidget.h"
 #include "settings/InvoicingTabView.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/SwitchWidget.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

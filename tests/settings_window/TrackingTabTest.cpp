@@ -3,7 +3,7 @@
 
 #include "settings/TrackingPermissions.h"
 #include "settings/TrackingTabView.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "shell/OnboardingWindow.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/StatusTray.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 #include "shell/TodaySessionsView.h"
 #include "support/TestSupport.h"
 

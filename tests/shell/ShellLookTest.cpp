@@ -12,7 +12,7 @@
 #include "shell/OnboardingWindow.h"
 #include "shell/QuickNoteSheet.h"
 #include "shell/StatusIconPainter.h"
-#include "shell/SymbolIcon.h"
+#include "ui/SymbolIcon.h"
 #include "shell/UntitledReminderPanel.h"
 #include "support/TestSupport.h"
 

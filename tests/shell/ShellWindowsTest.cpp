@@ -5,7 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OnboardingWindow.h"
 #include "shell/PlaceholderView.h"
-#include "shell/SwitchWidget.h"
+#include "ui/SwitchWidget.h"
 #include "shell/UntitledReminderPanel.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "SmtpPeer.h"
+#include "support/SmtpPeer.h"
 
 #include "support/TestSupport.h"
 
@@ -24,7 +24,7 @@ bool SmtpPeer::start(Mode mode, QString *error)
     const QString out = m_folder.filePath(QStringLiteral("received"));
     QDir().mkpath(out);
     const char *modeName = mode == Mode::implicitTls ? "implicit" : mode == Mode::startTls ? "starttls" : "plain";
-    m_port = m_process.start(QStringLiteral("tests/email/smtp_peer.py"),
+    m_port = m_process.start(QStringLiteral("tests/support/smtp_peer.py"),
                              {"--mode", modeName, "--cert", m_folder.filePath("cert.pem"), "--key",
                               m_folder.filePath("key.pem"), "--user", QString::fromUtf8(kUser), "--password",
                               QString::fromUtf8(kPassword), "--out", out},

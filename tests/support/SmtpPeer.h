@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/list/SmtpSettings.h"
+#include "mail/SmtpSettings.h"
 #include "support/LocalPeer.h"
 
 #include <QJsonObject>
@@ -9,7 +9,7 @@
 
 namespace tolm::test {
 
-// A real SMTP server on 127.0.0.1 (tests/email/smtp_peer.py under /usr/bin/python3 with Debian's
+// A real SMTP server on 127.0.0.1 (tests/support/smtp_peer.py under /usr/bin/python3 with Debian's
 // aiosmtpd), with a throw-away certificate made for it and login required. Stops with the object.
 class SmtpPeer {
 public:

@@ -1,6 +1,6 @@
 #include "invoicing/documents/EpcPayload.h"
 
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/GraphemeText.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"

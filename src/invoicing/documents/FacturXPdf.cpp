@@ -4,7 +4,7 @@
 #define POINTERHOLDER_TRANSITION 4
 
 #include "invoicing/documents/FacturXMetadata.h"
-#include "invoicing/documents/SrgbColorProfile.h"
+#include "pdf/SrgbColorProfile.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

@@ -4,7 +4,7 @@
 #include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
-#include "invoicing/documents/GraphemeText.h"
+#include "pdf/GraphemeText.h"
 #include "model/AddressFields.h"
 
 #include <QRegularExpression>

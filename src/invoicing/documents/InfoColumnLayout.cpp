@@ -1,7 +1,7 @@
 #include "invoicing/documents/InfoColumnLayout.h"
 
-#include "invoicing/documents/DocumentFonts.h"
-#include "invoicing/documents/PdfTextMeasure.h"
+#include "pdf/DocumentFonts.h"
+#include "pdf/PdfTextMeasure.h"
 
 namespace tolm {
 

@@ -1,6 +1,6 @@
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 
-#include "invoicing/documents/PdfTextMeasure.h"
+#include "pdf/PdfTextMeasure.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "invoicing/documents/InvoicePdf.h"
 
-#include "invoicing/documents/DocumentDates.h"
-#include "invoicing/documents/DocumentFonts.h"
+#include "model/DocumentDates.h"
+#include "pdf/DocumentFonts.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"

@@ -1,11 +1,11 @@
 #include "invoicing/documents/InvoicePdfRenderer.h"
 
-#include "invoicing/documents/DocumentColors.h"
-#include "invoicing/documents/DocumentFonts.h"
-#include "invoicing/documents/DocumentImages.h"
+#include "pdf/DocumentColors.h"
+#include "pdf/DocumentFonts.h"
+#include "pdf/DocumentImages.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
-#include "invoicing/documents/PdfCanvas.h"
-#include "invoicing/documents/PdfDocumentWriter.h"
+#include "pdf/PdfCanvas.h"
+#include "pdf/PdfDocumentWriter.h"
 #include "invoicing/documents/QrCode.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "invoicing/forms/BuyerSectionWidget.h"
 
 #include "invoicing/forms/EditRow.h"
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/NewDocumentModel.h"
-#include "shell/LabelWidget.h"
+#include "ui/LabelWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

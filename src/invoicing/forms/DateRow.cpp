@@ -1,6 +1,6 @@
 #include "invoicing/forms/DateRow.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

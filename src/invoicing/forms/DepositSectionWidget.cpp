@@ -1,8 +1,8 @@
 #include "invoicing/forms/DepositSectionWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/NewDocumentModel.h"
-#include "shell/LabelWidget.h"
+#include "ui/LabelWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "invoicing/forms/DocumentDatesWidget.h"
 
 #include "invoicing/forms/DateRow.h"
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/MethodPickerWidget.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "invoicing/forms/DocumentTotalsWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
-#include "shell/LabelWidget.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/LabelWidget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

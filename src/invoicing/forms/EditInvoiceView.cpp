@@ -1,15 +1,16 @@
 #include "invoicing/forms/EditInvoiceView.h"
 
 #include "invoicing/forms/DocumentDatesWidget.h"
+#include "invoicing/forms/DocumentLanguagePickerWidget.h"
 #include "invoicing/forms/DocumentTotalsWidget.h"
 #include "invoicing/forms/EditRow.h"
-#include "invoicing/forms/FormPartsWidget.h"
 #include "invoicing/forms/LineItemsEditorWidget.h"
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "model/DocumentDate.h"
 #include "model/UuidText.h"
-#include "shell/LabelWidget.h"
-#include "shell/SymbolIcon.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SymbolIcon.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "invoicing/forms/EditRow.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "invoicing/forms/ImagePickerRow.h"
 
-#include "invoicing/forms/FormSectionCard.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/FormSectionCard.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/forms/DocumentImageImport.h"
+#include "ui/DocumentImageImport.h"
 
 #include <QByteArray>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "invoicing/forms/InvoiceLineItemRow.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/LineItemsModel.h"
-#include "invoicing/forms/NumberFieldWidget.h"
-#include "shell/LabelWidget.h"
-#include "shell/SymbolIcon.h"
+#include "ui/NumberFieldWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SymbolIcon.h"
 
 #include <QApplication>
 #include <QDrag>

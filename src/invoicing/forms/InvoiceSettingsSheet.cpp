@@ -1,9 +1,7 @@
 #include "invoicing/forms/InvoiceSettingsSheet.h"
 
-#include "invoicing/forms/AccentColor.h"
 #include "invoicing/forms/CurrencyRegionCaption.h"
-#include "invoicing/forms/FormPartsWidget.h"
-#include "invoicing/forms/FormSectionCard.h"
+#include "invoicing/forms/DocumentLanguagePickerWidget.h"
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/MethodPickerWidget.h"
 #include "invoicing/forms/NumberingPreview.h"
@@ -11,8 +9,11 @@
 #include "model/AppSettings.h"
 #include "model/CurrencyInfo.h"
 #include "model/KeyText.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
+#include "ui/AccentColor.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/FormSectionCard.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,10 +1,10 @@
 #include "invoicing/forms/LineItemsEditorWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/InvoiceLineItemRow.h"
 #include "invoicing/forms/LineItemsModel.h"
-#include "shell/LabelWidget.h"
-#include "shell/SymbolIcon.h"
+#include "ui/LabelWidget.h"
+#include "ui/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

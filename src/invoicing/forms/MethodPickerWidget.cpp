@@ -1,7 +1,7 @@
 #include "invoicing/forms/MethodPickerWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/SegmentedControlWidget.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -3,15 +3,16 @@
 #include "invoicing/forms/BuyerSectionWidget.h"
 #include "invoicing/forms/DepositSectionWidget.h"
 #include "invoicing/forms/DocumentDatesWidget.h"
+#include "invoicing/forms/DocumentLanguagePickerWidget.h"
 #include "invoicing/forms/DocumentTotalsWidget.h"
-#include "invoicing/forms/FormPartsWidget.h"
 #include "invoicing/forms/LineItemsEditorWidget.h"
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "invoicing/forms/ProjectChecklistWidget.h"
 #include "model/DocumentDate.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
+#include "ui/FormPartsWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

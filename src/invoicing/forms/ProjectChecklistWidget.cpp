@@ -1,9 +1,9 @@
 #include "invoicing/forms/ProjectChecklistWidget.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/NewDocumentModel.h"
 #include "model/UuidText.h"
-#include "shell/LabelWidget.h"
+#include "ui/LabelWidget.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -2,13 +2,13 @@
 
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/forms/DateRow.h"
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "platform/Clock.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "invoicing/documents/InvoicePdfRenderer.h"
 #include "invoicing/list/DocumentExport.h"
 #include "model/DocumentFileName.h"
-#include "reports/ExportFileWriter.h"
+#include "model/ExportFileWriter.h"
 
 #include <QDir>
 #include <QPromise>

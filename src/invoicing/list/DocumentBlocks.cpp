@@ -1,6 +1,6 @@
 #include "invoicing/list/DocumentBlocks.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceL10n.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/DocumentDate.h"

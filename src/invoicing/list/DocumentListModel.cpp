@@ -1,6 +1,6 @@
 #include "invoicing/list/DocumentListModel.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/AppSettings.h"
 #include "model/DocumentDate.h"

@@ -1,7 +1,7 @@
 #include "invoicing/list/DocumentStatusBadge.h"
 
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/forms/EditInvoiceView.h"
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "invoicing/list/DocumentBlocks.h"
 #include "invoicing/list/DocumentExport.h"
@@ -12,11 +12,11 @@
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "model/ModelContext.h"
-#include "reports/ExportFileWriter.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
-#include "shell/SymbolWidget.h"
+#include "model/ExportFileWriter.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
+#include "ui/SymbolWidget.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "invoicing/list/InvoiceEmailDelivery.h"
 
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
 

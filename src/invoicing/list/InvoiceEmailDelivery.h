@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/list/EmailMessage.h"
-#include "invoicing/list/SmtpError.h"
+#include "mail/EmailMessage.h"
+#include "mail/SmtpError.h"
 #include "model/Invoice.h"
 
 #include <QObject>

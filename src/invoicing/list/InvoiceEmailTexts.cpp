@@ -1,6 +1,6 @@
 #include "invoicing/list/InvoiceEmailTexts.h"
 
-#include "invoicing/documents/DocumentDates.h"
+#include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/KeyText.h"
 #include "model/UuidText.h"

@@ -3,8 +3,8 @@
 #include "invoicing/list/DocumentListModel.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "platform/Clock.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

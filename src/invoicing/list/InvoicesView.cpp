@@ -1,10 +1,9 @@
 #include "invoicing/list/InvoicesView.h"
 
-#include "invoicing/forms/FormPartsWidget.h"
+#include "ui/FormPartsWidget.h"
 #include "invoicing/forms/InvoiceSettingsSheet.h"
 #include "invoicing/forms/NewInvoiceView.h"
 #include "invoicing/list/BulkExportSheet.h"
-#include "invoicing/list/ContentUnavailableWidget.h"
 #include "invoicing/list/DocumentActions.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "invoicing/list/InvoiceDetailView.h"
@@ -12,11 +11,12 @@
 #include "invoicing/list/SummaryCard.h"
 #include "model/AppSettings.h"
 #include "model/ModelContext.h"
-#include "shell/LabelWidget.h"
-#include "shell/SegmentedControlWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/SegmentedControlWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
+#include "ui/SymbolWidget.h"
+#include "ui/ContentUnavailableView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -73,8 +73,8 @@ InvoicesView::InvoicesView(Services services, QWidget *parent)
     m_splitter->addWidget(makeSidebar());
     m_detailStack = new QStackedWidget(m_splitter);
     m_noSelection =
-        new ContentUnavailableWidget(tr("Vyber doklad"), documentSymbol("doc-text"), tr("Klikni na doklad vľavo"),
-                                     m_detailStack);
+        new ContentUnavailableView(documentSymbol("doc-text"), tr("Vyber doklad"), tr("Klikni na doklad vľavo"),
+                                   m_detailStack);
     m_detailStack->addWidget(m_noSelection);
     m_splitter->addWidget(m_detailStack);
     m_splitter->setStretchFactor(0, 0);
@@ -135,8 +135,8 @@ QWidget *InvoicesView::makeSidebar()
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
-    m_emptyList = new ContentUnavailableWidget(tr("Žiadne doklady"), documentSymbol("doc-text"),
-                                               tr("Vytvor nový cez +"), listHolder);
+    m_emptyList = new ContentUnavailableView(documentSymbol("doc-text"), tr("Žiadne doklady"), tr("Vytvor nový cez +"),
+                                             listHolder);
     m_emptyList->setAttribute(Qt::WA_TransparentForMouseEvents);
     stack->addWidget(m_emptyList);
     stack->addWidget(m_list);

@@ -19,7 +19,7 @@ namespace tolm {
 
 class AppSettings;
 class Clock;
-class ContentUnavailableWidget;
+class ContentUnavailableView;
 class ModelContext;
 class SegmentedControlWidget;
 class SummaryCard;
@@ -56,7 +56,7 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QToolButton *clearSearchButton() const { return m_clearSearch; }
     QListView *list() const { return m_list; }
-    ContentUnavailableWidget *emptyList() const { return m_emptyList; }
+    ContentUnavailableView *emptyList() const { return m_emptyList; }
     SummaryCard *unpaidCard() const { return m_unpaidCard; }
     SummaryCard *invoicedCard() const { return m_invoicedCard; }
     QToolButton *newButton() const { return m_newButton; }
@@ -64,7 +64,7 @@ public:
     QToolButton *settingsButton() const { return m_settingsButton; }
     // The detail of the selected document; null while nothing is selected.
     InvoiceDetailView *detail() const { return m_detail; }
-    ContentUnavailableWidget *noSelection() const { return m_noSelection; }
+    ContentUnavailableView *noSelection() const { return m_noSelection; }
     // The question or message last shown by the list, while it is open.
     QMessageBox *message() const { return m_message; }
 
@@ -90,7 +90,7 @@ private:
     QLineEdit *m_search = nullptr;
     QToolButton *m_clearSearch = nullptr;
     QListView *m_list = nullptr;
-    ContentUnavailableWidget *m_emptyList = nullptr;
+    ContentUnavailableView *m_emptyList = nullptr;
     QWidget *m_unpaidDivider = nullptr;
     SummaryCard *m_unpaidCard = nullptr;
     QWidget *m_invoicedDivider = nullptr;
@@ -99,7 +99,7 @@ private:
     QToolButton *m_exportButton = nullptr;
     QToolButton *m_settingsButton = nullptr;
     QStackedWidget *m_detailStack = nullptr;
-    ContentUnavailableWidget *m_noSelection = nullptr;
+    ContentUnavailableView *m_noSelection = nullptr;
     QPointer<InvoiceDetailView> m_detail;
     QPointer<QMessageBox> m_message;
     bool m_syncingSelection = false;

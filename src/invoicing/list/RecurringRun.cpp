@@ -3,7 +3,7 @@
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/list/InvoiceEmailDelivery.h"
 #include "invoicing/list/InvoiceEmailTexts.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentNumbers.h"

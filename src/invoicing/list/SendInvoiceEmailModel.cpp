@@ -2,7 +2,7 @@
 
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/list/InvoiceEmailTexts.h"
-#include "invoicing/list/SmtpService.h"
+#include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/ModelContext.h"
 #include "model/PersistenceController.h"

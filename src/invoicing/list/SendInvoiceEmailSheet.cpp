@@ -1,8 +1,8 @@
 #include "invoicing/list/SendInvoiceEmailSheet.h"
 
-#include "shell/ShellStyle.h"
-#include "shell/SymbolIcon.h"
-#include "shell/SymbolWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolIcon.h"
+#include "ui/SymbolWidget.h"
 
 #include <QCheckBox>
 #include <QFrame>

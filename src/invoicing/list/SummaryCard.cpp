@@ -1,9 +1,9 @@
 #include "invoicing/list/SummaryCard.h"
 
 #include "invoicing/list/DocumentStatusBadge.h"
-#include "shell/LabelWidget.h"
-#include "shell/ShellStyle.h"
-#include "shell/SymbolWidget.h"
+#include "ui/LabelWidget.h"
+#include "ui/ShellStyle.h"
+#include "ui/SymbolWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

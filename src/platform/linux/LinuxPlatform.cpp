@@ -5,16 +5,13 @@
 #include "platform/linux/BrowserHostManifests.h"
 #include "platform/linux/PlatformLog.h"
 #include "platform/linux/browserhost/BrowserTabReport.h"
-#include "updates/InstallLayout.h"
 
 namespace tolm::linux_platform {
 
-LinuxPlatform::LinuxPlatform()
+LinuxPlatform::LinuxPlatform(const QString &programToStart)
     : browserTabs(browserhost::browserTabSocketPath(),
                   [] { return browser_hosts::anyInstalled(browser_hosts::knownBrowsers()); }),
-      // An installed copy starts at login through its link, so that the login item follows updates.
-      loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"),
-                QStringList{InstallLayout::ofThisProgram().programToStart()})
+      loginItem(QStringLiteral("tolm"), QStringLiteral("Tolm"), QStringList{programToStart})
 {
 }
 
@@ -40,9 +37,9 @@ void LinuxPlatform::listenForBrowserTabs()
         qCWarning(lcPlatform).noquote() << browserTabs.unavailableReason();
 }
 
-std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices()
+std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices(const QString &programToStart)
 {
-    return std::make_unique<LinuxPlatform>();
+    return std::make_unique<LinuxPlatform>(programToStart);
 }
 
 } // namespace tolm::linux_platform

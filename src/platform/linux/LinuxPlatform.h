@@ -21,7 +21,9 @@ namespace tolm::linux_platform {
 // and the Qt scheduler. The shell reaches the notifier directly to install the tray message as its
 // fallback.
 struct LinuxPlatform {
-    LinuxPlatform();
+    // `programToStart` is what the login item starts: the installed link of an installed copy, so that
+    // the login item follows updates.
+    explicit LinuxPlatform(const QString &programToStart);
 
     PlatformServices services();
     // Starts taking the browser extension's reports (only the copy of Tolm that runs does).
@@ -40,6 +42,6 @@ struct LinuxPlatform {
 };
 
 // The Linux backends of the running application (see LinuxPlatform).
-std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices();
+std::unique_ptr<LinuxPlatform> makeLinuxPlatformServices(const QString &programToStart);
 
 } // namespace tolm::linux_platform

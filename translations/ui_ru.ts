@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="sk">
+<context>
+    <name>DocumentImageImport</name>
+    <message>
+        <source>Súbor sa nedá otvoriť.</source>
+        <translation>Не удаётся открыть файл.</translation>
+    </message>
+    <message>
+        <source>Súbor je príliš veľký (najviac 40 MB).</source>
+        <translation>Файл слишком большой (не более 40 МБ).</translation>
+    </message>
+    <message>
+        <source>Súbor nie je obrázok PNG, JPEG, TIFF, BMP ani GIF.</source>
+        <translation>Файл не является изображением PNG, JPEG, TIFF, BMP или GIF.</translation>
+    </message>
+    <message>
+        <source>Obrázok sa nedá načítať: je poškodený alebo príliš veľký.</source>
+        <translation>Не удаётся прочитать изображение: оно повреждено или слишком велико.</translation>
+    </message>
+    <message>
+        <source>Obrázok sa nedá uložiť.</source>
+        <translation>Не удаётся сохранить изображение.</translation>
+    </message>
+    <message>
+        <source>Obrázok je aj po zmenšení väčší ako 2 MB.</source>
+        <translation>Даже после уменьшения изображение больше 2 МБ.</translation>
+    </message>
+</context>
+</TS>
