@@ -7,6 +7,15 @@
 #   bench/tracking-cpu.sh [path/to/tolm] [seconds]
 #
 # Needs Xvfb, openbox, trayer, xterm, xdotool and sqlite3 (deps/debian-packages.txt).
+#
+# Where the time goes while tracking (perf record -g --call-graph dwarf over 30 s, 2 s ticks, in an
+# XEmbed tray): before, 0.13 % of a core, of which 44 % repainting the tray icon every second at six
+# sizes (each with a linear search for the font size), 13 % the tick's state update (today's total read
+# from the store), 15 % the tick itself (front window, its titles), the rest Qt's event loop and the
+# start-up backup. The icon is now an icon engine that draws only the size the tray shows, with the font
+# size found by halving: 0.07 % while tracking (icon 18 %, tick 15 %, state update 18 %), 0.00 % while
+# not tracking (nothing repaints then). Measured on a machine under load (load average ~38 on 8 cores);
+# processor time, so the load changes little.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

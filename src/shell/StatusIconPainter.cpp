@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -52,17 +53,35 @@ void paintCaptionTile(QPainter &p, int size, const QString &caption)
     font.setBold(true);
     const qreal margin = s * 0.08;
     const qreal lineHeight = (s - 2 * margin) / lines.size();
-    qreal pixel = lineHeight * 0.95;
-    for (;;) { // shrink until every line fits the width
-        font.setPixelSize(qMax(1, int(pixel)));
+    // The text shrinks in half-pixel steps from 95 % of a line's height until every line fits the
+    // width, but no further than 4 px. Only whole pixel sizes are drawn, so the steps are those sizes,
+    // largest first; text narrows as it shrinks, so the first size that fits is found by halving.
+    QList<int> steps;
+    for (qreal pixel = lineHeight * 0.95;; pixel -= 0.5) {
+        const int size = qMax(1, int(pixel));
+        if (steps.isEmpty() || steps.last() != size)
+            steps.append(size);
+        if (pixel <= 4)
+            break;
+    }
+    const auto fits = [&](int size) {
+        font.setPixelSize(size);
         const QFontMetricsF fm(font);
         qreal widest = 0;
         for (const QString &line : lines)
             widest = qMax(widest, fm.horizontalAdvance(line));
-        if (widest <= s - 2 * margin || pixel <= 4)
-            break;
-        pixel -= 0.5;
+        return widest <= s - 2 * margin;
+    };
+    qsizetype low = 0;
+    qsizetype high = steps.size() - 1; // the smallest size is taken when none fits
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (fits(steps.at(middle)))
+            high = middle;
+        else
+            low = middle + 1;
     }
+    font.setPixelSize(steps.at(low));
     p.setFont(font);
     p.setPen(Qt::white);
     for (int i = 0; i < lines.size(); ++i)

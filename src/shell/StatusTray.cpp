@@ -1,12 +1,12 @@
 #include "shell/StatusTray.h"
 
 #include "model/KeyText.h"
-#include "shell/StatusIconPainter.h"
+#include "shell/StatusIconEngine.h"
 #include "shell/TrayMessage.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMenu>
-#include <QPixmap>
 
 #include <utility>
 
@@ -47,10 +47,7 @@ void StatusTray::setLook(const StatusItemLook &look)
     if (look == m_look && !m_icon->icon().isNull())
         return;
     m_look = look;
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(paintStatusIcon(look.tracking, look.caption, size)));
-    m_icon->setIcon(icon);
+    m_icon->setIcon(QIcon(new StatusIconEngine(look.tracking, look.caption)));
     m_icon->setToolTip(look.toolTip);
 }
 

@@ -114,6 +114,29 @@ TEST(StatusIcon, EachStateShowsWhatItMeans)
     EXPECT_EQ(textLines(longer), 2);
 }
 
+TEST(StatusIcon, TheTrayGetsThePictureOfTheSizeItShows)
+{
+    // The tray's icon is drawn when the tray asks, at the size it asks for: exactly the picture of an
+    // offered size, and a size in between drawn at the next larger one and scaled down. Every
+    // caption still fits its tile (the text shrinks until it does).
+    StatusTray tray;
+    tray.setLook(StatusItemLook{true, QStringLiteral("12:05"), QStringLiteral("Tolm 12:05")});
+    const QIcon icon = tray.icon()->icon();
+    EXPECT_EQ(icon.availableSizes().size(), 6);
+    for (int side : {16, 22, 24, 32, 48, 64})
+        EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  paintStatusIcon(true, QStringLiteral("12:05"), side))
+            << side;
+    const QImage between = icon.pixmap(QSize(20, 20)).toImage();
+    EXPECT_EQ(between.size(), QSize(20, 20));
+    EXPECT_TRUE(near(between.pixel(1, 10), kOrange));
+
+    // A new look is a new picture.
+    tray.setLook(StatusItemLook{false, QString(), QStringLiteral("Tolm")});
+    EXPECT_EQ(tray.icon()->icon().pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              paintStatusIcon(false, QString(), 22));
+}
+
 TEST(StatusTray, MenuOffersSettingsUpdatesAndQuit)
 {
     StatusTray tray;
