@@ -187,6 +187,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>Konec musí být později než začátek.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Konec následující den, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -342,6 +346,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Překrývá se s relací projektu „%1“ (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Překrývá se s relací bez projektu (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Tato relace už neexistuje.</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>The end must be later than the start.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Ends the next day, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -340,6 +344,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Overlaps a session of the project “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Overlaps a session without a project (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>This session no longer exists.</translation>
     </message>
 </context>
 </TS>

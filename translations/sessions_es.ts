@@ -185,6 +185,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>El fin debe ser posterior al inicio.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Termina al día siguiente, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -340,6 +344,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Se solapa con una sesión del proyecto «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Se solapa con una sesión sin proyecto (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Esta sesión ya no existe.</translation>
     </message>
 </context>
 </TS>

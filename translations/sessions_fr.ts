@@ -185,6 +185,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>La fin doit être postérieure au début.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Fin le lendemain, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -340,6 +344,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Chevauche une session du projet « %1 » (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Chevauche une session sans projet (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Cette session n’existe plus.</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>La fine deve essere successiva all’inizio.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Fine il giorno dopo, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -340,6 +344,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Si sovrappone a una sessione del progetto «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Si sovrappone a una sessione senza progetto (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Questa sessione non esiste più.</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>終了は開始より後にしてください。</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>終了は翌日 %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -338,6 +342,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>プロジェクト「%1」のセッション（%2）と重なっています。</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>プロジェクトのないセッション（%1）と重なっています。</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>このセッションはもう存在しません。</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>O fim deve ser depois do início.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Termina no dia seguinte, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -340,6 +344,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Sobrepõe-se a uma sessão do projeto “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Sobrepõe-se a uma sessão sem projeto (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Esta sessão não existe mais.</translation>
     </message>
 </context>
 </TS>

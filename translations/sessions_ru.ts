@@ -187,6 +187,10 @@
         <source>Koniec musí byť neskôr ako začiatok.</source>
         <translation>Конец должен быть позже начала.</translation>
     </message>
+    <message>
+        <source>Koniec nasledujúci deň, %1</source>
+        <translation>Окончание на следующий день, %1</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ProjectDetailView</name>
@@ -342,6 +346,21 @@
     <message>
         <source>Zrušiť</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::SessionEditing</name>
+    <message>
+        <source>Prekrýva sa so session projektu „%1“ (%2).</source>
+        <translation>Пересекается с сеансом проекта «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>Prekrýva sa so session bez projektu (%1).</source>
+        <translation>Пересекается с сеансом без проекта (%1).</translation>
+    </message>
+    <message>
+        <source>Táto session už neexistuje.</source>
+        <translation>Этого сеанса больше нет.</translation>
     </message>
 </context>
 </TS>

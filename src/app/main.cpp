@@ -133,8 +133,7 @@ int main(int argc, char *argv[])
         [&](const tolm::ProjectDetailServices &detailServices, QWidget *parent) -> tolm::ProjectDetailWidget * {
             tolm::SessionManager &sessions = engine.sessionManager();
             const auto endRunning = [&sessions](const std::shared_ptr<tolm::WorkSession> &session) {
-                if (sessions.currentSession() == session)
-                    sessions.endSession();
+                sessions.releaseSession(session);
             };
             return new tolm::ProjectDetailView(detailServices, endRunning, &fileReveal, parent);
         });

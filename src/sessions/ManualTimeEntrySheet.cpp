@@ -26,11 +26,16 @@ QLabel *fieldCaption(const QString &text, QWidget *parent)
 
 ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const QDateTime &now,
                                            QWidget *parent)
-    : QDialog(parent), m_context(context), m_project(project), m_label(new QLineEdit(this)),
-      m_date(new QDateEdit(now.toLocalTime().date(), this)), m_start(new QTimeEdit(now.toLocalTime().time(), this)),
-      m_end(new QTimeEdit(now.toLocalTime().addSecs(3600).time(), this)), m_duration(new QLabel(this)),
-      m_problem(new QLabel(this)), m_add(new QPushButton(tr("Pridať"), this))
+    : QDialog(parent), m_context(context), m_project(project), m_now(now), m_label(new QLineEdit(this)),
+      m_date(new QDateEdit(this)), m_start(new QTimeEdit(this)), m_end(new QTimeEdit(this)),
+      m_duration(new QLabel(this)), m_nextDay(new QLabel(this)), m_problem(new QLabel(this)),
+      m_add(new QPushButton(tr("Pridať"), this))
 {
+    // The hour that has just passed, ending now.
+    const ManualStart start = defaultManualStart(now);
+    m_date->setDate(start.date);
+    m_start->setTime(start.start);
+    m_end->setTime(start.end);
     setObjectName(QStringLiteral("manualTimeEntrySheet"));
     setWindowTitle(tr("Pridať čas manuálne"));
     setWindowModality(Qt::WindowModal);
@@ -62,10 +67,15 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
     m_duration->setFont(style::font(style::Text::Headline, QFont::Bold));
     m_duration->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::orange())));
     column->addWidget(m_duration);
+    m_nextDay->setObjectName(QStringLiteral("nextDayLabel"));
+    m_nextDay->setFont(style::font(style::Text::Caption));
+    m_nextDay->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
+    column->addWidget(m_nextDay);
     m_problem->setObjectName(QStringLiteral("problemLabel"));
     m_problem->setFont(style::font(style::Text::Caption));
     m_problem->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::red())));
     m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
     column->addWidget(m_problem);
     column->addStretch();
     auto *buttons = new QHBoxLayout;
@@ -87,20 +97,29 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
 void ManualTimeEntrySheet::update()
 {
     const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
-    const QString problem = manualEntryProblem(span);
+    const QString problem = manualEntryRefusal(m_context, span, m_now);
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
-    m_duration->setVisible(problem.isEmpty());
-    if (problem.isEmpty())
+    const bool valid = manualEntryProblem(span).isEmpty();
+    m_duration->setVisible(valid);
+    if (valid)
         m_duration->setText(clockText(double(span.start.secsTo(span.end))));
+    const bool nextDay = valid && span.end.toLocalTime().date() != m_date->date();
+    m_nextDay->setVisible(nextDay);
+    if (nextDay)
+        m_nextDay->setText(
+            tr("Koniec nasledujúci deň, %1").arg(QLocale().toString(span.end.toLocalTime().date(), QLocale::ShortFormat)));
     m_add->setEnabled(problem.isEmpty());
 }
 
 void ManualTimeEntrySheet::add()
 {
     const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
-    if (addManualEntry(m_context, m_project, span, m_label->text()))
+    // A refused span leaves the typed values in the sheet, with the reason shown.
+    if (addManualEntry(m_context, m_project, span, m_label->text(), m_now))
         accept();
+    else
+        update();
 }
 
 } // namespace tolm

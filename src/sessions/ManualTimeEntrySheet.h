@@ -2,6 +2,7 @@
 
 #include "model/FCPProject.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 class QDateEdit;
@@ -14,8 +15,9 @@ namespace tolm {
 
 class ModelContext;
 
-// Adds a finished session to a project by hand: a label, a day, a start and an end time of that day.
-// "Pridať" stays disabled, with the reason shown, while the end is not after the start.
+// Adds a finished session to a project by hand: a label, a day, a start and an end time, the end on the
+// next day when it is earlier than the start. It starts with the hour up to now. "Pridať" stays
+// disabled, with the reason shown, while the span is empty or overlaps another session.
 class ManualTimeEntrySheet : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
     QTimeEdit *endEdit() const { return m_end; }
     QPushButton *addButton() const { return m_add; }
     QLabel *problemLabel() const { return m_problem; }
+    QLabel *durationLabel() const { return m_duration; }
+    // Shown while the end falls on the day after the chosen one.
+    QLabel *nextDayLabel() const { return m_nextDay; }
     void add();
 
 private:
@@ -35,11 +40,13 @@ private:
 
     ModelContext &m_context;
     ProjectPtr m_project;
+    QDateTime m_now;
     QLineEdit *m_label;
     QDateEdit *m_date;
     QTimeEdit *m_start;
     QTimeEdit *m_end;
     QLabel *m_duration;
+    QLabel *m_nextDay;
     QLabel *m_problem;
     QPushButton *m_add;
 };

@@ -28,8 +28,8 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
     : QDialog(parent), m_context(context), m_session(session), m_endRunning(std::move(endRunning)),
       m_start(new QDateTimeEdit(session->startedAt().toLocalTime(), this)),
       m_end(new QDateTimeEdit(session->endedAt().value_or(now).toLocalTime(), this)), m_duration(new QLabel(this)),
-      m_note(new QPlainTextEdit(session->notes().value_or(QString()), this)),
-      m_save(new QPushButton(tr("Uložiť"), this))
+      m_note(new QPlainTextEdit(session->notes().value_or(QString()), this)), m_problem(new QLabel(this)),
+      m_save(new QPushButton(tr("Uložiť"), this)), m_now(now)
 {
     setObjectName(QStringLiteral("sessionEditSheet"));
     setWindowTitle(tr("Upraviť session"));
@@ -53,6 +53,12 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
     m_duration->setFont(style::font(style::Text::Headline, QFont::Bold));
     m_duration->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::orange())));
     column->addWidget(m_duration);
+    m_problem->setObjectName(QStringLiteral("problemLabel"));
+    m_problem->setFont(style::font(style::Text::Caption));
+    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::red())));
+    m_problem->setWordWrap(true);
+    m_problem->setTextFormat(Qt::PlainText);
+    column->addWidget(m_problem);
     column->addWidget(fieldCaption(tr("Popis / poznámka"), this));
     m_note->setPlaceholderText(tr("Poznámka…"));
     m_note->setFixedHeight(QFontMetrics(m_note->font()).lineSpacing() * 3 + 12);
@@ -83,16 +89,7 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
     update();
 }
 
-void SessionEditSheet::update()
-{
-    // The pickers show minutes; a stored time with seconds keeps them while its picker is untouched.
-    const qint64 span = m_start->dateTime().secsTo(m_end->dateTime());
-    m_duration->setText(clockText(double(std::max<qint64>(span, 0))));
-    m_duration->setVisible(span > 0);
-    m_save->setEnabled(span > 0);
-}
-
-void SessionEditSheet::save()
+SessionEdit SessionEditSheet::edit() const
 {
     SessionEdit edit;
     // A picker left as it was keeps the exact stored time (the pickers show no seconds).
@@ -100,8 +97,31 @@ void SessionEditSheet::save()
     edit.end = m_end->dateTime() == m_shownEnd ? m_initialEnd : m_end->dateTime();
     edit.note = m_note->toPlainText();
     edit.label = m_label ? m_label->text() : QString();
-    if (saveSessionEdit(m_context, m_session, edit, m_endRunning))
+    return edit;
+}
+
+void SessionEditSheet::update()
+{
+    // The pickers show minutes; a stored time with seconds keeps them while its picker is untouched.
+    const qint64 span = m_start->dateTime().secsTo(m_end->dateTime());
+    m_duration->setText(clockText(double(std::max<qint64>(span, 0))));
+    m_duration->setVisible(span > 0);
+    // Only a span that could be saved is checked against the other sessions.
+    const SessionEdit current = edit();
+    const QString problem =
+        span > 0 ? sessionEditProblem(m_context, *m_session, current.start, current.end, m_now) : QString();
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    m_save->setEnabled(span > 0 && problem.isEmpty());
+}
+
+void SessionEditSheet::save()
+{
+    // The typed values stay in the sheet when the edit is refused.
+    if (saveSessionEdit(m_context, m_session, edit(), m_now, m_endRunning))
         accept();
+    else
+        update();
 }
 
 } // namespace tolm

@@ -16,7 +16,7 @@ namespace tolm {
 class ModelContext;
 
 // Edits the start, end, note and (for a manual session) the label of a session; nothing is written
-// before "Uložiť".
+// before "Uložiť". A span that overlaps another session is refused, the sheet naming that session.
 class SessionEditSheet : public QDialog {
     Q_OBJECT
 public:
@@ -29,9 +29,12 @@ public:
     QLineEdit *labelEdit() const { return m_label; }
     QPushButton *saveButton() const { return m_save; }
     QLabel *durationLabel() const { return m_duration; }
+    // Why "Uložiť" is disabled; hidden while it is enabled.
+    QLabel *problemLabel() const { return m_problem; }
     void save();
 
 private:
+    SessionEdit edit() const;
     void update();
 
     ModelContext &m_context;
@@ -44,7 +47,9 @@ private:
     QLabel *m_duration;
     QPlainTextEdit *m_note;
     QLineEdit *m_label = nullptr;
+    QLabel *m_problem;
     QPushButton *m_save;
+    QDateTime m_now; // a running session other than this one has worked until then
 };
 
 } // namespace tolm

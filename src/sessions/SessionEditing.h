@@ -41,15 +41,30 @@ struct SessionEdit {
 // The edit sheet may save only an end after the start.
 bool canSaveSessionEdit(const QDateTime &start, const QDateTime &end);
 
+// The earliest session other than `except` that shares time with the span from `start` to `end`, of
+// any project; a running session lasts until `now`. Spans that only touch share no time.
+SessionPtr overlappingSession(ModelContext &context, const QDateTime &start, const QDateTime &end,
+                              const QDateTime &now, const WorkSession *except = nullptr);
+
+// Names the session a span would overlap: its project and its time range.
+QString overlapProblem(const WorkSession &other, const QLocale &locale = QLocale());
+
+// Why the edit cannot be saved; empty when it can: an end not after the start, a session that is gone,
+// or a changed span that overlaps another session (a span left as stored is not checked again).
+QString sessionEditProblem(ModelContext &context, const WorkSession &session, const QDateTime &start,
+                           const QDateTime &end, const QDateTime &now);
+
 // Writes the edit into the session (ending it first through `endRunning` when it runs) and saves.
-// Returns false, changing nothing, when the end is not after the start.
-bool saveSessionEdit(ModelContext &context, const SessionPtr &session, const SessionEdit &edit,
+// Returns false, changing nothing, when sessionEditProblem names a problem, and when the session is
+// gone once it has been ended.
+bool saveSessionEdit(ModelContext &context, const SessionPtr &session, const SessionEdit &edit, const QDateTime &now,
                      const EndRunningSession &endRunning = {});
 
 // Deletes the session with its idle periods (ending it first when it runs) and saves.
 void deleteSession(ModelContext &context, const SessionPtr &session, const EndRunningSession &endRunning = {});
 
 // A manual entry: the chosen day with the start and end times of day (seconds dropped) in the zone.
+// An end earlier in the day than the start is on the next day (work from 22:00 to 01:30).
 struct ManualSpan {
     QDateTime start;
     QDateTime end;
@@ -57,12 +72,22 @@ struct ManualSpan {
 ManualSpan manualSpan(const QDate &date, const QTime &startTime, const QTime &endTime,
                       const QTimeZone &zone = QTimeZone::systemTimeZone());
 
-// Why a manual entry cannot be added yet; empty when it can.
+// The span the manual entry sheet starts with: the hour up to now, on the day that hour starts.
+struct ManualStart {
+    QDate date;
+    QTime start;
+    QTime end;
+};
+ManualStart defaultManualStart(const QDateTime &now, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// Why a manual entry's span cannot be added yet; empty when it can.
 QString manualEntryProblem(const ManualSpan &span);
+// The same, and a span that overlaps a session of any project (a running one lasting until `now`).
+QString manualEntryRefusal(ModelContext &context, const ManualSpan &span, const QDateTime &now);
 
 // Adds a finished manual session for the project (label trimmed of blanks, kept even when empty) and
-// saves; null, storing nothing, when the span is not valid.
+// saves; null, storing nothing, when manualEntryRefusal refuses the span.
 SessionPtr addManualEntry(ModelContext &context, const ProjectPtr &project, const ManualSpan &span,
-                          const QString &label);
+                          const QString &label, const QDateTime &now);
 
 } // namespace tolm

@@ -260,7 +260,15 @@ void SessionManager::openSession(const ProjectPtr &project)
     writeHeartbeatIfDue(true);
 }
 
-void SessionManager::endSession()
+void SessionManager::endSession() { endSession(false); }
+
+void SessionManager::releaseSession(const SessionPtr &session)
+{
+    if (session && session == m_currentSession)
+        endSession(true);
+}
+
+void SessionManager::endSession(bool keepShort)
 {
     if (!m_currentSession)
         return;
@@ -270,7 +278,7 @@ void SessionManager::endSession()
     session->setActiveDuration(active >= 0 && !std::isnan(active) ? active : 0.0);
 
     bool saved = false;
-    if (session->activeDuration() < kMinimumSessionSeconds) {
+    if (!keepShort && session->activeDuration() < kMinimumSessionSeconds) {
         m_s.context->remove(session);
         saved = save("deleting a short session");
     } else {

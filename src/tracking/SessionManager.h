@@ -79,6 +79,9 @@ public:
     // Begins a session for an existing project (browser tab).
     void beginSession(const std::shared_ptr<FCPProject> &project);
     void endSession();
+    // Before the user edits or deletes `session`: when it is the running one, ends it now and keeps it
+    // however short it is, since the user's edit gives it its span.
+    void releaseSession(const std::shared_ptr<WorkSession> &session);
     void startGracePeriod();
     void cancelGracePeriod();
     void startLiveTimer();
@@ -122,6 +125,7 @@ private:
     void setTodayTotal(double seconds);
     void setGrace(bool inGrace);
     void setCurrent(const std::shared_ptr<FCPProject> &project, const std::shared_ptr<WorkSession> &session);
+    void endSession(bool keepShort);
     void openSession(const std::shared_ptr<FCPProject> &project);
     void writeHeartbeatIfDue(bool force);
     void showUntitledReminderPanel(const QString &name);

@@ -178,13 +178,13 @@ TEST_F(ProjectDetailScreen, EditDeleteAndAddSessions)
     EXPECT_FALSE(sheet->saveButton()->isEnabled());
     sheet->reject();
 
-    // Manual entry: the end before the start disables "Pridať" and says why.
+    // Manual entry: an end equal to the start disables "Pridať" and says why.
     QTest::mouseClick(view.addManualButton(), Qt::LeftButton);
     ManualTimeEntrySheet *manual = view.manualSheet();
     ASSERT_TRUE(manual);
     manual->dateEdit()->setDate(QDate(2026, 1, 7));
     manual->startEdit()->setTime(QTime(14, 0));
-    manual->endEdit()->setTime(QTime(13, 0));
+    manual->endEdit()->setTime(QTime(14, 0));
     EXPECT_FALSE(manual->addButton()->isEnabled());
     EXPECT_FALSE(manual->problemLabel()->isHidden());
     manual->endEdit()->setTime(QTime(15, 30));
@@ -212,6 +212,96 @@ TEST_F(ProjectDetailScreen, EditDeleteAndAddSessions)
     EXPECT_EQ(view.sessionRows().size(), 1);
 }
 
+TEST_F(ProjectDetailScreen, MovingASessionOverOthersIsRefusedNamingTheFirstOneAndKeepsWhatWasTyped)
+{
+    const auto p = addProject(QStringLiteral("Klip"), std::nullopt, 60);
+    QList<SessionPtr> sessions;
+    for (int i = 0; i < 7; ++i) // 9:00, 9:20 … 11:00, ten minutes each
+        sessions << addSession(p, at(5, 9 + (i * 20) / 60, (i * 20) % 60), 600);
+    view.setProject(p);
+    SessionDetailRow *row = view.sessionRows().first(); // newest first: the 11:00 session
+    QTest::mouseClick(row->editButton(), Qt::LeftButton);
+    SessionEditSheet *sheet = row->editSheet();
+    ASSERT_TRUE(sheet);
+
+    // The start moved back to 9:05 lies over the six earlier sessions.
+    const QDateTime typed = at(5, 9, 5).toLocalTime();
+    sheet->startEdit()->setDateTime(typed);
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    ASSERT_FALSE(sheet->problemLabel()->isHidden());
+    const QString problem = sheet->problemLabel()->text();
+    EXPECT_TRUE(problem.contains(QStringLiteral("Klip"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(sessionDateRangeText(*sessions.first()))) << problem.toStdString();
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->startEdit()->dateTime(), typed);
+    EXPECT_DOUBLE_EQ(p->totalDuration(), 7 * 600);
+    EXPECT_EQ(sessions.last()->startedAt(), at(5, 11));
+
+    // Back to where the previous session ends: free time, saved.
+    sheet->startEdit()->setDateTime(at(5, 10, 50).toLocalTime());
+    EXPECT_TRUE(sheet->problemLabel()->isHidden());
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sessions.last()->startedAt(), at(5, 10, 50));
+    EXPECT_DOUBLE_EQ(p->totalDuration(), 8 * 600);
+}
+
+TEST_F(ProjectDetailScreen, ManualEntryRunsPastMidnightStartsWithTheHourUpToNowAndRefusesOverlaps)
+{
+    const auto p = addProject(QStringLiteral("Klip"), std::nullopt, 60);
+    const auto other = addProject(QStringLiteral("Bannery"), std::nullopt, 30);
+    const auto late = [](int day, int hour, int minute) { return QDateTime(QDate(2026, 1, day), QTime(hour, minute)); };
+
+    // Opened at 00:20: the hour up to now, from 23:20 of the day before.
+    const QDateTime now = late(7, 0, 20);
+    ManualTimeEntrySheet opened(*context, p, now.toUTC());
+    opened.show();
+    EXPECT_EQ(opened.dateEdit()->date(), QDate(2026, 1, 6));
+    EXPECT_EQ(opened.startEdit()->time(), QTime(23, 20));
+    EXPECT_EQ(opened.endEdit()->time(), QTime(0, 20));
+    EXPECT_EQ(opened.durationLabel()->text(), QStringLiteral("1:00:00"));
+    EXPECT_FALSE(opened.nextDayLabel()->isHidden());
+    QTest::mouseClick(opened.addButton(), Qt::LeftButton);
+    ASSERT_EQ(p->sessions().size(), 1);
+    EXPECT_EQ(p->sessions().first()->endedAt(), now);
+
+    // 22:00 to 01:30 is three and a half hours, across the date change.
+    ManualTimeEntrySheet night(*context, p, now.toUTC());
+    night.show();
+    night.dateEdit()->setDate(QDate(2026, 1, 8));
+    night.startEdit()->setTime(QTime(22, 0));
+    night.endEdit()->setTime(QTime(1, 30));
+    EXPECT_EQ(night.durationLabel()->text(), QStringLiteral("3:30:00"));
+    EXPECT_FALSE(night.nextDayLabel()->isHidden());
+    QTest::keyClicks(night.labelEdit(), QStringLiteral("Strih"));
+    QTest::mouseClick(night.addButton(), Qt::LeftButton);
+    ASSERT_EQ(p->sessions().size(), 2);
+    const SessionPtr entry = p->sessions().last();
+    EXPECT_EQ(entry->startedAt(), late(8, 22, 0));
+    EXPECT_EQ(entry->endedAt(), late(9, 1, 30));
+    EXPECT_DOUBLE_EQ(entry->activeDuration(), 3.5 * 3600);
+
+    // Time already tracked on another project is refused by name; the typed values stay.
+    addSession(other, late(9, 23, 0).toUTC(), 3600);
+    ManualTimeEntrySheet overlapping(*context, p, now.toUTC());
+    overlapping.show();
+    overlapping.dateEdit()->setDate(QDate(2026, 1, 9));
+    overlapping.startEdit()->setTime(QTime(22, 30));
+    overlapping.endEdit()->setTime(QTime(23, 30));
+    EXPECT_FALSE(overlapping.addButton()->isEnabled());
+    EXPECT_TRUE(overlapping.nextDayLabel()->isHidden());
+    EXPECT_TRUE(overlapping.problemLabel()->text().contains(QStringLiteral("Bannery")))
+        << overlapping.problemLabel()->text().toStdString();
+    QTest::mouseClick(overlapping.addButton(), Qt::LeftButton);
+    EXPECT_TRUE(overlapping.isVisible());
+    EXPECT_EQ(overlapping.endEdit()->time(), QTime(23, 30));
+    EXPECT_EQ(p->sessions().size(), 2);
+    overlapping.endEdit()->setTime(QTime(23, 0));
+    EXPECT_TRUE(overlapping.addButton()->isEnabled());
+}
+
 TEST_F(ProjectDetailScreen, Picture)
 {
     settings.preferences().setValue(QStringLiteral("morvane.groupBudget.Reklama"), 20.0);
@@ -229,7 +319,7 @@ TEST_F(ProjectDetailScreen, Picture)
     noted->setNotes(QStringLiteral("Color grading"));
     IdlePeriod::create(noted, at(7, 13, 30), at(7, 13, 40), 600);
     addManualEntry(*context, p, manualSpan(QDate(2026, 1, 8), QTime(10, 0), QTime(11, 15)),
-                   QStringLiteral("Storyboard"));
+                   QStringLiteral("Storyboard"), clock.now());
     addSession(other, at(6, 14), 2 * 3600);
     context->save();
     ProjectDetailView shown({context.get(), &settings}, {}, &reveal);
