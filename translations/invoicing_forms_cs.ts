@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Zahrnout projekty do faktury (jen nevyfakturované)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>část na dokladu %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Projekte in die Rechnung aufnehmen (nur nicht abgerechnete)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>teils auf Beleg %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Include projects in the invoice (unbilled only)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>partly on document %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Incluir proyectos en la factura (solo los no facturados)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>en parte en el documento %1</translation>
+    </message>
 </context>
 </TS>

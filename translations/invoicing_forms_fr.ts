@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Inclure des projets dans la facture (non facturés uniquement)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>en partie sur le document %1</translation>
+    </message>
 </context>
 </TS>

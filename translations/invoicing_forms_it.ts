@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Includi progetti nella fattura (solo non fatturati)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>in parte sul documento %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>請求書にプロジェクトを含める（未請求のみ）</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>一部は書類 %1 に記載済み</translation>
+    </message>
 </context>
 </TS>

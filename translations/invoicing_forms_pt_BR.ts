@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Incluir projetos na fatura (somente não faturados)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>em parte no documento %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Включить проекты в счёт (только неоплаченные)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>частично в документе %1</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>Zahrň projekty do faktúry (len neuhradené)</source>
         <translation>Zahrň projekty do faktúry (len neuhradené)</translation>
     </message>
+    <message>
+        <source>časť na doklade %1</source>
+        <translation>časť na doklade %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "invoicing/forms/NewDocumentModel.h"
 #include "invoicing/documents/InvoiceTotals.h"
 
+#include "invoicing/list/DocumentActions.h"
 #include "support/FormsFixture.h"
 #include "model/BlankTrimming.h"
 #include "model/UuidText.h"
@@ -167,6 +168,53 @@ TEST_F(NewDocument, TickedProjectsAndTheirLinesAreTiedByIdNotByName)
     EXPECT_FALSE(model->isProjectIncluded(logoId));
     EXPECT_TRUE(model->isProjectIncluded(spotId));
     EXPECT_EQ(model->includedProjectIds(), QStringList{spotId});
+}
+
+TEST_F(NewDocument, HoursOnAnIssuedInvoiceAreNotOfferedAgainOnlyWhatWasTrackedSince)
+{
+    const ClientPtr eva = addClient(QStringLiteral("Eva"), std::nullopt, {"Jar"});
+    const ProjectPtr spot = addProject(QStringLiteral("Spot"), QStringLiteral("Jar"), 40, {3600, 1800}); // 1–2 March
+    const QString spotId = uuidText(spot->id());
+
+    // The first invoice bills the hour and a half tracked so far.
+    auto first = open({eva->id()});
+    first->toggleProjectInclusion(spotId, true);
+    ASSERT_EQ(first->lineItems().items().first().quantity, 1.5);
+    const InvoicePtr invoice = first->createDocument().document;
+    ASSERT_TRUE(invoice);
+
+    // Opened again, the invoiced hours are not offered a second time.
+    EXPECT_TRUE(open({eva->id()})->unpaidProjects().isEmpty());
+
+    // Work tracked after the invoice is offered, and only that work.
+    clock.advance(24 * 3600);
+    addSession(spot, clock.now(), 2700);
+    auto second = open({eva->id()});
+    ASSERT_EQ(second->unpaidProjects(), QList<ProjectPtr>{spot});
+    EXPECT_TRUE(second->projectCaption(*spot).endsWith(QStringLiteral(" · časť na doklade ") + invoice->number()))
+        << second->projectCaption(*spot).toStdString();
+    second->toggleProjectInclusion(spotId, true);
+    EXPECT_EQ(second->lineItems().items().first().quantity, 0.75);
+    second.reset();
+
+    // The client pays the first invoice later: that settles what it billed, not the newer work.
+    clock.advance(3 * 24 * 3600);
+    DocumentActions actions(*context, settings, clock);
+    ASSERT_TRUE(actions.markPaid(*invoice).isEmpty());
+    ASSERT_TRUE(spot->isPaid());
+    auto third = open({eva->id()});
+    ASSERT_EQ(third->unpaidProjects(), QList<ProjectPtr>{spot});
+    third->toggleProjectInclusion(spotId, true);
+    EXPECT_EQ(third->lineItems().items().first().quantity, 0.75);
+
+    // A deleted invoice bills nothing any more.
+    third.reset();
+    spot->setIsPaid(false);
+    spot->setPaidAt(std::nullopt);
+    ASSERT_TRUE(actions.deleteDocuments({invoice}).isEmpty());
+    auto fourth = open({eva->id()});
+    fourth->toggleProjectInclusion(spotId, true);
+    EXPECT_EQ(fourth->lineItems().items().first().quantity, 2.25);
 }
 
 TEST_F(NewDocument, AChangeOfBuyerUnticksEveryProjectAndRemovesItsLines)

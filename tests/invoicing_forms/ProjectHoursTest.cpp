@@ -1,5 +1,7 @@
 #include "invoicing/forms/ProjectHours.h"
 
+#include "model/UuidText.h"
+
 #include "support/FormsFixture.h"
 
 using namespace tolm;
@@ -69,4 +71,38 @@ TEST_F(ProjectHours, AClientsUnbilledProjectsThroughItsGroups)
     const ClientPtr unreadable = addClient(QStringLiteral("Pokazený"), std::nullopt, {});
     unreadable->setAssignedGroupNamesJSON(QStringLiteral("{not a list"));
     EXPECT_TRUE(unpaidProjects(*unreadable, all).isEmpty());
+}
+
+TEST_F(ProjectHours, WhichDocumentsBillAProjectsHours)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva"), std::nullopt, {"Jar"});
+    struct Row {
+        InvoiceType type;
+        bool offeredAgain;
+    };
+    const Row rows[] = {
+        {InvoiceType::invoice, false},
+        {InvoiceType::proforma, false},
+        {InvoiceType::quote, true},      // an offer bills nothing
+        {InvoiceType::creditNote, true}, // nor does a credit note
+    };
+    for (const Row &row : rows) {
+        const ProjectPtr project = addProject(rawValue(row.type), QStringLiteral("Jar"), 40, {3600});
+        const InvoicePtr document = addDocument(row.type, QStringLiteral("D-") + rawValue(row.type), {});
+        ASSERT_EQ(document->setLinkedProjectIds({uuidText(project->id())}), ListWrite::Written);
+        const ProjectBilling billing(storedDocuments());
+        EXPECT_EQ(unpaidProjects(*client, {project}, billing).size(), row.offeredAgain ? 1 : 0)
+            << rawValue(row.type).toStdString();
+        EXPECT_EQ(billableSeconds(*project, billing), row.offeredAgain ? 3600 : 0) << rawValue(row.type).toStdString();
+    }
+
+    // A session still running when the invoice was made had none of its time on it.
+    const ProjectPtr live = addProject(QStringLiteral("Beží"), QStringLiteral("Jar"), 40, {});
+    const SessionPtr running = WorkSession::create(live, clock.now().addSecs(-600));
+    context->insert(running);
+    const InvoicePtr invoice = addDocument(InvoiceType::invoice, QStringLiteral("F-live"), {});
+    ASSERT_EQ(invoice->setLinkedProjectIds({uuidText(live->id())}), ListWrite::Written);
+    running->setEndedAt(clock.now().addSecs(1200));
+    running->setActiveDuration(1800);
+    EXPECT_EQ(billableSeconds(*live, ProjectBilling(storedDocuments())), 1800);
 }

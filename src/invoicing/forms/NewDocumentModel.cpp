@@ -110,6 +110,7 @@ void NewDocumentModel::setInvoiceLanguage(const QString &code)
 void NewDocumentModel::readDocuments()
 {
     m_documents = m_context.fetch(Query<Invoice>().orderBy(Invoice::Column::createdAt, SortOrder::Descending));
+    m_billing = ProjectBilling(m_documents);
 }
 
 QString NewDocumentModel::nextDocumentNumber(InvoiceType type) const
@@ -159,7 +160,7 @@ BuyerFields NewDocumentModel::buyer() const
 QList<ProjectPtr> NewDocumentModel::unpaidProjects() const
 {
     const ClientPtr client = selectedClient();
-    return client ? tolm::unpaidProjects(*client, m_projects) : QList<ProjectPtr>();
+    return client ? tolm::unpaidProjects(*client, m_projects, m_billing) : QList<ProjectPtr>();
 }
 
 void NewDocumentModel::toggleProjectInclusion(const QString &projectId, bool included)
@@ -175,7 +176,7 @@ void NewDocumentModel::toggleProjectInclusion(const QString &projectId, bool inc
     for (const ProjectPtr &project : unpaidProjects()) {
         if (uuidText(project->id()) != projectId)
             continue;
-        const InvoiceLineItem line = projectLineItem(*project);
+        const InvoiceLineItem line = projectLineItem(*project, m_billing);
         m_includedProjectIds.append(projectId);
         m_projectLineIds.insert(projectId, {line.id});
         m_lines.appendLine(line);
@@ -209,7 +210,7 @@ std::optional<QString> NewDocumentModel::projectAmountText(const QString &projec
 
 QString NewDocumentModel::projectCaption(const FCPProject &project) const
 {
-    return projectRowCaption(project, m_settings.currencySymbol());
+    return projectRowCaption(project, m_settings.currencySymbol(), m_billing);
 }
 
 void NewDocumentModel::lineDeleted(const InvoiceLineItem &line)

@@ -3,6 +3,7 @@
 #include "invoicing/forms/BuyerFields.h"
 #include "invoicing/forms/FormAmounts.h"
 #include "invoicing/forms/LineItemsModel.h"
+#include "invoicing/forms/ProjectHours.h"
 #include "model/Client.h"
 #include "model/FCPProject.h"
 #include "model/Invoice.h"
@@ -70,7 +71,7 @@ public:
     // The buyer the document gets: the chosen client's data, what it lacks from the typed fields.
     BuyerFields buyer() const;
 
-    // Unbilled projects of the chosen client
+    // Unbilled projects of the chosen client: time on a stored invoice or proforma is not offered again
     const QList<ProjectPtr> &allProjects() const { return m_projects; }
     QList<ProjectPtr> unpaidProjects() const;
     // Ids (upper-case text) of the ticked projects, in the order they were ticked.
@@ -150,6 +151,7 @@ private:
     QList<ClientPtr> m_clients;
     QList<ProjectPtr> m_projects;
     QList<InvoicePtr> m_documents; // every stored document, newest first
+    ProjectBilling m_billing;      // what those documents bill already
 
     InvoiceType m_invType = InvoiceType::invoice;
     QString m_invoiceNumber;

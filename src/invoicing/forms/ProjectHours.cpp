@@ -2,52 +2,99 @@
 
 #include "invoicing/forms/FormAmounts.h"
 #include "model/Formatting.h"
+#include "model/UuidText.h"
 #include "model/WorkSession.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolm {
 
-QList<ProjectPtr> unpaidProjects(const Client &client, const QList<ProjectPtr> &projects)
+ProjectBilling::ProjectBilling(const QList<InvoicePtr> &documents)
+{
+    for (const InvoicePtr &document : documents) {
+        if (!document || document->isDeleted())
+            continue;
+        const InvoiceType type = document->type();
+        if (type != InvoiceType::invoice && type != InvoiceType::proforma)
+            continue;
+        const Billed billed{document->createdAt(), document->number(),
+                            document->isPaid() ? document->paidAt() : std::nullopt};
+        for (const QString &text : document->linkedProjectIds()) {
+            if (const std::optional<QUuid> id = uuidFromText(text))
+                m_byProject[*id].append(billed);
+        }
+    }
+    for (QList<Billed> &list : m_byProject)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Billed &a, const Billed &b) { return a.createdAt > b.createdAt; });
+}
+
+bool ProjectBilling::isBilled(const FCPProject &project, const WorkSession &session) const
+{
+    const QList<Billed> documents = documentsOf(project);
+    if (session.endedAt()) {
+        for (const Billed &document : documents) {
+            if (*session.endedAt() <= document.createdAt)
+                return true;
+        }
+    }
+    if (!project.isPaid())
+        return false;
+    if (!project.paidAt())
+        return true;
+    const QDateTime paidAt = *project.paidAt();
+    const bool paidThroughDocument = std::any_of(documents.cbegin(), documents.cend(),
+                                                 [&paidAt](const Billed &d) { return d.paidAt == paidAt; });
+    return !paidThroughDocument && session.startedAt() <= paidAt;
+}
+
+bool ProjectBilling::hasUnbilledTime(const FCPProject &project) const
+{
+    if (project.isPaid() && !project.paidAt())
+        return false;
+    const auto sessions = project.sessions();
+    if (sessions.isEmpty())
+        return !project.isPaid() && documentsOf(project).isEmpty();
+    return std::any_of(sessions.cbegin(), sessions.cend(),
+                       [&](const SessionPtr &session) { return !isBilled(project, *session); });
+}
+
+QString ProjectBilling::latestDocumentNumber(const FCPProject &project) const
+{
+    const QList<Billed> documents = documentsOf(project);
+    return documents.isEmpty() ? QString() : documents.first().number;
+}
+
+QList<ProjectPtr> unpaidProjects(const Client &client, const QList<ProjectPtr> &projects,
+                                 const ProjectBilling &billing)
 {
     const QStringList groups = client.assignedGroupNames();
     QList<ProjectPtr> result;
     for (const ProjectPtr &project : projects) {
         if (!project || !project->eventName() || !groups.contains(*project->eventName()))
             continue;
-        if (!project->isPaid()) {
-            result.append(project);
-            continue;
-        }
-        if (!project->paidAt())
-            continue;
-        const QDateTime paidAt = *project->paidAt();
-        const auto sessions = project->sessions();
-        if (std::any_of(sessions.cbegin(), sessions.cend(),
-                        [&paidAt](const SessionPtr &session) { return session->startedAt() > paidAt; }))
+        if (billing.hasUnbilledTime(*project))
             result.append(project);
     }
     return result;
 }
 
-double billableSeconds(const FCPProject &project)
+double billableSeconds(const FCPProject &project, const ProjectBilling &billing)
 {
-    if (!project.paidAt())
-        return project.totalDuration();
-    const QDateTime paidAt = *project.paidAt();
     double seconds = 0;
     for (const SessionPtr &session : project.sessions()) {
-        if (session->startedAt() > paidAt)
+        if (!billing.isBilled(project, *session))
             seconds += session->activeDuration();
     }
     return seconds;
 }
 
-double billableHours(const FCPProject &project)
+double billableHours(const FCPProject &project, const ProjectBilling &billing)
 {
-    const double seconds = billableSeconds(project);
+    const double seconds = billableSeconds(project, billing);
     if (!std::isfinite(seconds) || seconds <= 0)
         return 0;
     // Hundredths of an hour are seconds / 36, which keeps exact halves exact (7290 s is 202.5).
@@ -55,22 +102,26 @@ double billableHours(const FCPProject &project)
     return std::max(hours, 0.01);
 }
 
-InvoiceLineItem projectLineItem(const FCPProject &project)
+InvoiceLineItem projectLineItem(const FCPProject &project, const ProjectBilling &billing)
 {
     InvoiceLineItem line;
     line.id = QUuid::createUuid();
     line.description = project.name();
-    line.quantity = billableHours(project);
+    line.quantity = billableHours(project, billing);
     line.unit = hoursUnit();
     line.unitPrice = project.hourlyRate().value_or(0.0);
     return line;
 }
 
-QString projectRowCaption(const FCPProject &project, const QString &currencySymbol)
+QString projectRowCaption(const FCPProject &project, const QString &currencySymbol, const ProjectBilling &billing)
 {
     QString caption = durationShortText(project.totalDuration());
     if (project.hourlyRate())
         caption += QStringLiteral(" · ") + formAmountText(currencySymbol, project.earnings().value_or(0.0));
+    const QString number = billing.latestDocumentNumber(project);
+    if (!number.isEmpty())
+        caption += QStringLiteral(" · ")
+            + QCoreApplication::translate("tolm::ProjectChecklistWidget", "časť na doklade %1").arg(number);
     return caption;
 }
 
