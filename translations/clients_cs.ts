@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Vyber zakázky, které patří klientovi %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Přesunout zakázku?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>Zakázka „%1“ patří klientovi %2. Přesunout ji ke klientovi %3? Její čas se pak počítá jen u něj.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Přesunout</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Wähle die Aufträge, die zum Kunden %1 gehören.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Auftrag verschieben?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>Der Auftrag „%1“ gehört zum Kunden %2. Zum Kunden %3 verschieben? Seine Zeit zählt dann nur dort.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

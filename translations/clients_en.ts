@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Choose the jobs that belong to the client %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Move the job?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>The job “%1” belongs to the client %2. Move it to the client %3? Its time then counts only there.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

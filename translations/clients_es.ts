@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Elige los encargos que pertenecen al cliente %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>¿Mover el encargo?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>El encargo «%1» pertenece al cliente %2. ¿Moverlo al cliente %3? Su tiempo contará entonces solo allí.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

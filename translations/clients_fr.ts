@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Choisissez les missions qui appartiennent au client %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Déplacer la mission ?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>La mission « %1 » appartient au client %2. La déplacer vers le client %3 ? Son temps ne comptera alors que là.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Scegli le commesse che appartengono al cliente %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Spostare la commessa?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>La commessa «%1» appartiene al cliente %2. Spostarla al cliente %3? Il suo tempo conterà poi solo lì.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

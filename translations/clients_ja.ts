@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>クライアント %1 の案件を選択してください。</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>案件を移動しますか？</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>案件「%1」はクライアント %2 に属しています。クライアント %3 に移動しますか？その時間は移動先だけで数えられます。</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

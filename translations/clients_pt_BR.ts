@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Escolha os trabalhos que pertencem ao cliente %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Mover o trabalho?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>O trabalho “%1” pertence ao cliente %2. Movê-lo para o cliente %3? O tempo dele passa a contar só lá.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation>Выберите заказы, которые относятся к клиенту %1.</translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Перенести заказ?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>Заказ «%1» принадлежит клиенту %2. Перенести его к клиенту %3? Тогда его время будет учитываться только там.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

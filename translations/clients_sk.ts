@@ -19,6 +19,22 @@
         <source>Vyber zákazky, ktoré patria klientovi %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Presunúť zákazku?</source>
+        <translation>Presunúť zákazku?</translation>
+    </message>
+    <message>
+        <source>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</source>
+        <translation>Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom ráta len u neho.</translation>
+    </message>
+    <message>
+        <source>Presunúť</source>
+        <translation>Presunúť</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientDetailView</name>

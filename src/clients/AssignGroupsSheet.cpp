@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -31,6 +32,7 @@ public:
         setObjectName(QStringLiteral("groupRow"));
         setProperty("groupName", name);
         setProperty("assigned", false);
+        setProperty("otherClient", QString());
         setText(name);
         setAccessibleName(name);
         setCheckable(false);
@@ -41,10 +43,12 @@ public:
     }
 
     bool assigned() const { return property("assigned").toBool(); }
+    QString otherClient() const { return property("otherClient").toString(); }
 
     QSize sizeHint() const override
     {
-        return {kMarkSize + 8 + fontMetrics().horizontalAdvance(text()) + 16,
+        const int other = otherClient().isEmpty() ? 0 : QFontMetrics(ownerFont()).horizontalAdvance(otherClient()) + 8;
+        return {kMarkSize + 8 + fontMetrics().horizontalAdvance(text()) + other + 16,
                 std::max(kMarkSize, fontMetrics().height()) + 12};
     }
     QSize minimumSizeHint() const override { return {kMarkSize + 16, sizeHint().height()}; }
@@ -75,11 +79,24 @@ protected:
         painter.drawPixmap(mark, symbolPixmap(projectSymbolResource(QLatin1String(assigned() ? "checkmark-circle-fill" : "circle")),
                                               assigned() ? style::blue() : style::secondaryText(), kMarkSize,
                                               devicePixelRatioF()));
+        QRect textRect = rect().adjusted(mark.right() + 1 + 8, 0, -8, 0);
+        if (!otherClient().isEmpty()) {
+            // The client that has the job, at the trailing edge, at most half the row.
+            const QFontMetrics metrics(ownerFont());
+            const QString owner = metrics.elidedText(otherClient(), Qt::ElideRight, textRect.width() / 2);
+            painter.setFont(ownerFont());
+            painter.setPen(style::secondaryText());
+            painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignRight, owner);
+            textRect.setRight(textRect.right() - metrics.horizontalAdvance(owner) - 8);
+            painter.setFont(font());
+        }
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect textRect = rect().adjusted(mark.right() + 1 + 8, 0, -8, 0);
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                          fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
     }
+
+private:
+    static QFont ownerFont() { return style::font(style::Text::Caption); }
 };
 
 } // namespace
@@ -194,20 +211,64 @@ void AssignGroupsSheet::refresh()
         }
     }
     const QStringList assigned = m_client->assignedGroupNames();
+    const QList<ClientPtr> clients = storedClients();
     for (QAbstractButton *row : std::as_const(m_rows)) {
-        row->setProperty("assigned", assigned.contains(row->property("groupName").toString()));
+        const QString group = row->property("groupName").toString();
+        row->setProperty("assigned", assigned.contains(group));
+        QStringList owners;
+        for (const ClientPtr &owner : otherClientsWithGroup(clients, *m_client, group))
+            owners << clientDisplayName(*owner);
+        row->setProperty("otherClient", owners.join(QStringLiteral(", ")));
+        row->updateGeometry();
         row->update();
     }
     m_scroll->setVisible(!m_groupNames.isEmpty());
     m_empty->setVisible(m_groupNames.isEmpty());
 }
 
+QList<ClientPtr> AssignGroupsSheet::storedClients()
+{
+    return m_context.fetch(Query<Client>().orderBy(Client::Column::createdAt, SortOrder::Descending));
+}
+
 void AssignGroupsSheet::toggleGroup(const QString &groupName, bool wasAssigned)
 {
+    if (!wasAssigned) {
+        const QList<ClientPtr> owners = otherClientsWithGroup(storedClients(), *m_client, groupName);
+        if (!owners.isEmpty()) {
+            askMove(groupName, owners);
+            return;
+        }
+    }
     const QStringList names = tolm::toggleGroup(m_client->assignedGroupNames(), groupName, wasAssigned);
     if (m_client->setAssignedGroupNames(names) == ListWrite::Written)
         m_context.save();
     refresh();
+}
+
+void AssignGroupsSheet::askMove(const QString &groupName, const QList<ClientPtr> &owners)
+{
+    if (m_moveQuestion)
+        m_moveQuestion->reject();
+    QStringList names;
+    for (const ClientPtr &owner : owners)
+        names << clientDisplayName(*owner);
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Presunúť zákazku?"),
+                                tr("Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom "
+                                   "ráta len u neho.")
+                                    .arg(groupName, names.join(QStringLiteral(", ")), clientDisplayName(*m_client)),
+                                QMessageBox::NoButton, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *move = box->addButton(tr("Presunúť"), QMessageBox::AcceptRole);
+    box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
+    connect(move, &QPushButton::clicked, this, [this, groupName] {
+        if (moveGroupToClient(storedClients(), *m_client, groupName))
+            m_context.save();
+        refresh();
+    });
+    m_moveQuestion = box;
+    box->open();
 }
 
 } // namespace tolm

@@ -3,10 +3,12 @@
 #include "model/Client.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QAbstractButton;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -17,6 +19,8 @@ class ModelContext;
 
 // The sheet in which the user picks the jobs that belong to a client: every known job name with a
 // mark; a click assigns or unassigns that job by name and saves at once. "Hotovo" only closes it.
+// A job belongs to one client at most: a row names the client that has its job, and assigning such a
+// job asks first whether to move it here.
 class AssignGroupsSheet : public QDialog {
     Q_OBJECT
 public:
@@ -31,10 +35,13 @@ public:
     void setGroupNames(const QStringList &allGroupNames);
 
     // A click on a job's row: assigns it when it was not assigned, else removes it; saves the store.
+    // A job of another client is not assigned at once: the move question opens instead.
     void toggleGroup(const QString &groupName, bool wasAssigned);
+    // The open question whether to move another client's job here ("Presunúť" / "Zrušiť").
+    QMessageBox *moveQuestion() const { return m_moveQuestion; }
 
-    // One clickable row per known job, in the order of the names; "assigned" and "groupName" are
-    // properties of each.
+    // One clickable row per known job, in the order of the names; "assigned", "groupName" and
+    // "otherClient" (the name of the client that has the job, empty when none) are properties of each.
     QList<QAbstractButton *> rows() const { return m_rows; }
     QLabel *subtitleLabel() const { return m_subtitle; }
     // Shown instead of the rows when no job is known.
@@ -43,6 +50,8 @@ public:
 
 private:
     void refresh();
+    QList<ClientPtr> storedClients();
+    void askMove(const QString &groupName, const QList<ClientPtr> &owners);
 
     ModelContext &m_context;
     ClientPtr m_client;
@@ -53,6 +62,7 @@ private:
     QList<QAbstractButton *> m_rows;
     QLabel *m_empty = nullptr;
     QPushButton *m_done = nullptr;
+    QPointer<QMessageBox> m_moveQuestion;
 };
 
 } // namespace tolm

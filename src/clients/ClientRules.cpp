@@ -152,4 +152,26 @@ QStringList toggleGroup(const QStringList &names, const QString &groupName, bool
     return names + QStringList{groupName};
 }
 
+QList<ClientPtr> otherClientsWithGroup(const QList<ClientPtr> &clients, const Client &client,
+                                       const QString &groupName)
+{
+    QList<ClientPtr> result;
+    for (const ClientPtr &other : clients) {
+        if (other && other.get() != &client && !other->isDeleted() && other->assignedGroupNames().contains(groupName))
+            result << other;
+    }
+    return result;
+}
+
+bool moveGroupToClient(const QList<ClientPtr> &clients, Client &client, const QString &groupName)
+{
+    bool written = client.setAssignedGroupNames(toggleGroup(client.assignedGroupNames(), groupName, false))
+                == ListWrite::Written;
+    for (const ClientPtr &other : otherClientsWithGroup(clients, client, groupName))
+        written = other->setAssignedGroupNames(withoutGroup(other->assignedGroupNames(), groupName))
+                   == ListWrite::Written
+               && written;
+    return written;
+}
+
 } // namespace tolm

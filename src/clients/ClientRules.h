@@ -67,4 +67,12 @@ QStringList withoutGroup(const QStringList &names, const QString &groupName);
 // `groupName` when it was assigned, else with it appended. A blank name is never assigned.
 QStringList toggleGroup(const QStringList &names, const QString &groupName, bool wasAssigned);
 
+// A job belongs to one client at most. The clients of `clients` other than `client` that have the job
+// (exact name), in the order of `clients`.
+QList<ClientPtr> otherClientsWithGroup(const QList<ClientPtr> &clients, const Client &client,
+                                       const QString &groupName);
+// Moves the job to `client`: removed from every other client of `clients`, appended to the client's jobs.
+// True when every list took the change.
+bool moveGroupToClient(const QList<ClientPtr> &clients, Client &client, const QString &groupName);
+
 } // namespace tolm

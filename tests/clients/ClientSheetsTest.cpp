@@ -1,6 +1,7 @@
 #include "clients/AssignGroupsSheet.h"
 #include "clients/ClientDetailView.h"
 #include "clients/ClientFormView.h"
+#include "clients/ClientRules.h"
 #include "clients/ClientsView.h"
 
 #include "../projects/ProjectsFixture.h"
@@ -217,10 +218,10 @@ TEST_F(ClientSheetsTest, TheAssignmentSheetAssignsAndRemovesJobsByNameAtOnce)
     settle();
     EXPECT_TRUE(rowOf(sheet, QStringLiteral("Brand"))->property("assigned").toBool());
     EXPECT_FALSE(rowOf(sheet, QStringLiteral("brand"))->property("assigned").toBool());
-    QTest::mouseClick(rowOf(sheet, QStringLiteral("Web")), Qt::LeftButton);
+    QTest::mouseClick(rowOf(sheet, QStringLiteral("brand")), Qt::LeftButton);
     settle();
     EXPECT_EQ(client->assignedGroupNames(),
-              (QStringList{QStringLiteral("Old"), QStringLiteral("Brand"), QStringLiteral("Web")}));
+              (QStringList{QStringLiteral("Old"), QStringLiteral("Brand"), QStringLiteral("brand")}));
     EXPECT_FALSE(context->hasChanges());
     // The detail behind the sheet already shows the jobs.
     ASSERT_TRUE(view.detail());
@@ -242,7 +243,7 @@ TEST_F(ClientSheetsTest, TheAssignmentSheetAssignsAndRemovesJobsByNameAtOnce)
     for (const ClientPtr &each : stored) {
         if (each->id() == client->id())
             EXPECT_EQ(each->assignedGroupNames(),
-                      (QStringList{QStringLiteral("Old"), QStringLiteral("Web"), QStringLiteral("Brand")}));
+                      (QStringList{QStringLiteral("Old"), QStringLiteral("brand"), QStringLiteral("Brand")}));
         else
             EXPECT_EQ(each->assignedGroupNames(), QStringList{QStringLiteral("Web")}); // untouched
     }
@@ -251,6 +252,60 @@ TEST_F(ClientSheetsTest, TheAssignmentSheetAssignsAndRemovesJobsByNameAtOnce)
     const auto cards = view.detail()->findChildren<QWidget *>(QStringLiteral("jobCard"));
     ASSERT_EQ(cards.size(), 3);
     EXPECT_EQ(cards.last()->property("groupName").toString(), QStringLiteral("Brand"));
+}
+
+TEST_F(ClientSheetsTest, AJobOfAnotherClientIsMovedOnlyAfterTheQuestionNamingThatClient)
+{
+    const auto spot = addProject(QStringLiteral("Spot"), QStringLiteral("Web"));
+    addSession(spot, at(5), 3600);
+    addProject(QStringLiteral("Logo"), QStringLiteral("Brand"));
+    auto eva = addClient(QStringLiteral("Eva"), std::nullopt);
+    auto ondrej = addClient(QStringLiteral("Ondrej"), QStringLiteral("Ondrej s.r.o."), {QStringLiteral("Web")});
+    ClientsView view(*context, settings);
+    view.resize(1100, 760);
+    view.show();
+    view.selectClient(eva);
+    view.detail()->assignButton()->click();
+    AssignGroupsSheet *sheet = view.assignSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(rowOf(sheet, QStringLiteral("Web"))->property("otherClient").toString(), QStringLiteral("Ondrej s.r.o."));
+    EXPECT_EQ(rowOf(sheet, QStringLiteral("Brand"))->property("otherClient").toString(), QString());
+
+    // The click asks first, naming the client that has the job; "Zrušiť" changes nothing.
+    QTest::mouseClick(rowOf(sheet, QStringLiteral("Web")), Qt::LeftButton);
+    settle();
+    QMessageBox *question = sheet->moveQuestion();
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->text().contains(QStringLiteral("Ondrej s.r.o."))) << question->text().toStdString();
+    const auto button = [](QMessageBox *box, const QString &text) -> QAbstractButton * {
+        for (QAbstractButton *each : box->buttons())
+            if (each->text() == text)
+                return each;
+        return nullptr;
+    };
+    ASSERT_TRUE(button(question, QStringLiteral("Zrušiť")));
+    button(question, QStringLiteral("Zrušiť"))->click();
+    settle();
+    EXPECT_TRUE(eva->assignedGroupNames().isEmpty());
+    EXPECT_EQ(ondrej->assignedGroupNames(), QStringList{QStringLiteral("Web")});
+
+    // "Presunúť" gives the job to this client alone: its hour counts once.
+    QTest::mouseClick(rowOf(sheet, QStringLiteral("Web")), Qt::LeftButton);
+    settle();
+    question = sheet->moveQuestion();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(button(question, QStringLiteral("Presunúť")));
+    button(question, QStringLiteral("Presunúť"))->click();
+    settle();
+    EXPECT_TRUE(rowOf(sheet, QStringLiteral("Web"))->property("assigned").toBool());
+    EXPECT_EQ(rowOf(sheet, QStringLiteral("Web"))->property("otherClient").toString(), QString());
+    for (const ClientPtr &stored : storedClients()) {
+        EXPECT_EQ(stored->assignedGroupNames(), stored->id() == eva->id() ? QStringList{QStringLiteral("Web")}
+                                                                          : QStringList{})
+            << stored->name().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(clientFigures(clientProjects(*eva, context->fetch(Query<FCPProject>()))).totalDuration, 3600);
+    EXPECT_DOUBLE_EQ(clientFigures(clientProjects(*ondrej, context->fetch(Query<FCPProject>()))).totalDuration, 0);
 }
 
 TEST_F(ClientSheetsTest, WithoutAnyJobTheSheetSaysWhereToMakeOne)
