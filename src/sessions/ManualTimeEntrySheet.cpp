@@ -1,6 +1,7 @@
 #include "sessions/ManualTimeEntrySheet.h"
 
 #include "model/Formatting.h"
+#include "sessions/SessionSheetPartsWidget.h"
 #include "sessions/SessionEditing.h"
 #include "ui/ShellStyle.h"
 
@@ -14,21 +15,11 @@
 
 namespace tolm {
 
-namespace {
-QLabel *fieldCaption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(style::font(style::Text::Caption));
-    label->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
-    return label;
-}
-} // namespace
-
 ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const QDateTime &now,
                                            QWidget *parent)
     : QDialog(parent), m_context(context), m_project(project), m_now(now), m_label(new QLineEdit(this)),
       m_date(new QDateEdit(this)), m_start(new QTimeEdit(this)), m_end(new QTimeEdit(this)),
-      m_duration(new QLabel(this)), m_nextDay(new QLabel(this)), m_problem(new QLabel(this)),
+      m_duration(new QLabel(this)), m_nextDay(new QLabel(this)), m_problem(sessionProblemLabel(this)),
       m_add(new QPushButton(tr("Pridať"), this))
 {
     // The hour that has just passed, ending now.
@@ -46,10 +37,10 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
     auto *title = new QLabel(tr("Pridať čas manuálne"), this);
     title->setFont(style::font(style::Text::Title2, QFont::Bold));
     column->addWidget(title);
-    column->addWidget(fieldCaption(tr("Popis práce"), this));
+    column->addWidget(sessionFieldCaption(tr("Popis práce"), this));
     m_label->setPlaceholderText(tr("napr. Výroba hudby, Photoshop..."));
     column->addWidget(m_label);
-    column->addWidget(fieldCaption(tr("Dátum"), this));
+    column->addWidget(sessionFieldCaption(tr("Dátum"), this));
     m_date->setCalendarPopup(true);
     column->addWidget(m_date);
     auto *times = new QHBoxLayout;
@@ -57,7 +48,7 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
     for (auto [caption, edit] : {std::pair{tr("Začiatok"), m_start}, std::pair{tr("Koniec"), m_end}}) {
         auto *group = new QVBoxLayout;
         group->setSpacing(6);
-        group->addWidget(fieldCaption(caption, this));
+        group->addWidget(sessionFieldCaption(caption, this));
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
         group->addWidget(edit);
         times->addLayout(group);
@@ -71,11 +62,6 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
     m_nextDay->setFont(style::font(style::Text::Caption));
     m_nextDay->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
     column->addWidget(m_nextDay);
-    m_problem->setObjectName(QStringLiteral("problemLabel"));
-    m_problem->setFont(style::font(style::Text::Caption));
-    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::red())));
-    m_problem->setWordWrap(true);
-    m_problem->setTextFormat(Qt::PlainText);
     column->addWidget(m_problem);
     column->addStretch();
     auto *buttons = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "sessions/SessionEditSheet.h"
 
 #include "model/Formatting.h"
+#include "sessions/SessionSheetPartsWidget.h"
 #include "ui/ShellStyle.h"
 
 #include <QDateTimeEdit>
@@ -13,22 +14,12 @@
 
 namespace tolm {
 
-namespace {
-QLabel *fieldCaption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(style::font(style::Text::Caption));
-    label->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
-    return label;
-}
-} // namespace
-
 SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &session, EndRunningSession endRunning,
                                    const QDateTime &now, QWidget *parent)
     : QDialog(parent), m_context(context), m_session(session), m_endRunning(std::move(endRunning)),
       m_start(new QDateTimeEdit(session->startedAt().toLocalTime(), this)),
       m_end(new QDateTimeEdit(session->endedAt().value_or(now).toLocalTime(), this)), m_duration(new QLabel(this)),
-      m_note(new QPlainTextEdit(session->notes().value_or(QString()), this)), m_problem(new QLabel(this)),
+      m_note(new QPlainTextEdit(session->notes().value_or(QString()), this)), m_problem(sessionProblemLabel(this)),
       m_save(new QPushButton(tr("Uložiť"), this)), m_now(now)
 {
     setObjectName(QStringLiteral("sessionEditSheet"));
@@ -45,26 +36,21 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm"));
     }
-    column->addWidget(fieldCaption(tr("Začiatok"), this));
+    column->addWidget(sessionFieldCaption(tr("Začiatok"), this));
     column->addWidget(m_start);
-    column->addWidget(fieldCaption(tr("Koniec"), this));
+    column->addWidget(sessionFieldCaption(tr("Koniec"), this));
     column->addWidget(m_end);
     m_duration->setObjectName(QStringLiteral("durationLabel"));
     m_duration->setFont(style::font(style::Text::Headline, QFont::Bold));
     m_duration->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::orange())));
     column->addWidget(m_duration);
-    m_problem->setObjectName(QStringLiteral("problemLabel"));
-    m_problem->setFont(style::font(style::Text::Caption));
-    m_problem->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::red())));
-    m_problem->setWordWrap(true);
-    m_problem->setTextFormat(Qt::PlainText);
     column->addWidget(m_problem);
-    column->addWidget(fieldCaption(tr("Popis / poznámka"), this));
+    column->addWidget(sessionFieldCaption(tr("Popis / poznámka"), this));
     m_note->setPlaceholderText(tr("Poznámka…"));
     m_note->setFixedHeight(QFontMetrics(m_note->font()).lineSpacing() * 3 + 12);
     column->addWidget(m_note);
     if (session->isManual()) {
-        column->addWidget(fieldCaption(tr("Popis práce"), this));
+        column->addWidget(sessionFieldCaption(tr("Popis práce"), this));
         m_label = new QLineEdit(session->manualLabel().value_or(QString()), this);
         m_label->setPlaceholderText(tr("napr. Výroba hudby…"));
         column->addWidget(m_label);
