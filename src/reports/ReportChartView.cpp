@@ -25,7 +25,10 @@ ReportChartView::ReportChartView(QWidget *parent) : QChartView(parent), m_chart(
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setBackgroundRoundness(0);
     m_chart->setAnimationOptions(QChart::NoAnimation);
+    // The view made a chart of its own, and lets go of it without deleting it when given another.
+    QChart *const madeByTheView = chart();
     setChart(m_chart);
+    delete madeByTheView;
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(Qt::NoBrush);
