@@ -206,6 +206,14 @@ S pozdravem</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Smazání se nepodařilo uložit. Zkontroluj, zda je složka s daty dostupná; doklad se smaže při příštím úspěšném uložení.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Doklad typu %1 tuto akci nenabízí.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>Datum úhrady není platné.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -435,6 +443,22 @@ S pozdravem</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Archiv ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Vystavit fakturu</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Změnit datum úhrady</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>Datum úhrady se nezměnilo</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -509,6 +533,21 @@ S pozdravem</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Smazat doklad</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Datum úhrady</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Kdy přišla platba za doklad?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,14 @@ Mit freundlichen Grüßen</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Das Löschen konnte nicht gespeichert werden. Prüfe, ob der Datenordner erreichbar ist; der Beleg wird beim nächsten erfolgreichen Speichern gelöscht.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Ein Beleg vom Typ %1 bietet diese Aktion nicht an.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>Das Zahlungsdatum ist ungültig.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Mit freundlichen Grüßen</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>ZIP-Archiv (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Rechnung ausstellen</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Zahlungsdatum ändern</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>Das Zahlungsdatum wurde nicht geändert</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Mit freundlichen Grüßen</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Beleg löschen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Zahlungsdatum</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Wann ist die Zahlung für den Beleg eingegangen?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

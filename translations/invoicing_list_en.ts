@@ -205,6 +205,14 @@ Kind regards</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>The deletion could not be saved. Check that the data folder is available; the document is deleted at the next successful save.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>A document of type %1 does not offer this action.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>The payment date is not valid.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Kind regards</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>ZIP archive (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Issue invoice</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Change payment date</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>The payment date was not changed</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Kind regards</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Delete document</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Payment date</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>When did the payment for the document arrive?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,14 @@ Un saludo</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>No se pudo guardar la eliminación. Comprueba que la carpeta de datos esté disponible; el documento se eliminará la próxima vez que se guarde correctamente.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Un documento de tipo %1 no ofrece esta acción.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>La fecha de pago no es válida.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Un saludo</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Archivo ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Emitir factura</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Cambiar fecha de pago</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>La fecha de pago no se cambió</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Un saludo</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Eliminar documento</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Fecha de pago</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>¿Cuándo llegó el pago del documento?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,14 @@ Cordialement</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>La suppression n&apos;a pas pu être enregistrée. Vérifiez que le dossier de données est accessible&#xa0;; le document sera supprimé au prochain enregistrement réussi.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Un document de type %1 ne propose pas cette action.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>La date de paiement n’est pas valide.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Cordialement</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Archive ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Émettre la facture</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Modifier la date de paiement</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>La date de paiement n’a pas été modifiée</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Cordialement</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Supprimer le document</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Date de paiement</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Quand le paiement du document est-il arrivé ?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

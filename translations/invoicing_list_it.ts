@@ -205,6 +205,14 @@ Cordiali saluti</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Impossibile salvare l’eliminazione. Verifica che la cartella dei dati sia disponibile; il documento verrà eliminato al prossimo salvataggio riuscito.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Un documento di tipo %1 non offre questa azione.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>La data di pagamento non è valida.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Cordiali saluti</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Archivio ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Emetti fattura</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Cambia data di pagamento</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>La data di pagamento non è stata modificata</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Cordiali saluti</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Elimina documento</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Data di pagamento</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Quando è arrivato il pagamento del documento?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,14 @@
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>削除を保存できませんでした。データフォルダーにアクセスできることを確認してください。書類は次回の保存に成功した時点で削除されます。</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>種類 %1 の書類ではこの操作はできません。</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>入金日が正しくありません。</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -431,6 +439,22 @@
         <source>Archív ZIP (*.zip)</source>
         <translation>ZIP アーカイブ (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>請求書を発行</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>入金日を変更</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>入金日は変更されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -505,6 +529,21 @@
     <message>
         <source>Vymazať doklad</source>
         <translation>書類を削除</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>入金日</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>この書類の入金はいつありましたか？</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

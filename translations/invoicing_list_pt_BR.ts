@@ -205,6 +205,14 @@ Atenciosamente</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Não foi possível salvar a exclusão. Verifique se a pasta de dados está disponível; o documento será excluído no próximo salvamento bem-sucedido.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Um documento do tipo %1 não oferece esta ação.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>A data de pagamento não é válida.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -433,6 +441,22 @@ Atenciosamente</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Arquivo ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Emitir fatura</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Alterar data de pagamento</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>A data de pagamento não foi alterada</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -507,6 +531,21 @@ Atenciosamente</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Excluir documento</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Data de pagamento</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Quando chegou o pagamento do documento?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

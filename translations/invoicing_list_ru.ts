@@ -206,6 +206,14 @@
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Не удалось сохранить удаление. Проверьте, доступна ли папка с данными; документ будет удалён при следующем успешном сохранении.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation>Для документа типа %1 это действие недоступно.</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation>Дата оплаты недействительна.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -435,6 +443,22 @@
         <source>Archív ZIP (*.zip)</source>
         <translation>Архив ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation>Выставить счёт</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation>Изменить дату оплаты</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation>Дата оплаты не изменена</translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -509,6 +533,21 @@
     <message>
         <source>Vymazať doklad</source>
         <translation>Удалить документ</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation>Дата оплаты</translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation>Когда поступила оплата по документу?</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

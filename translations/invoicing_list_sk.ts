@@ -206,6 +206,14 @@ S pozdravom</translation>
         <source>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</source>
         <translation>Vymazanie sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; doklad sa vymaže pri ďalšom úspešnom uložení.</translation>
     </message>
+    <message>
+        <source>Doklad typu %1 túto akciu neponúka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dátum úhrady nie je platný.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentBlockTexts</name>
@@ -435,6 +443,22 @@ S pozdravom</translation>
         <source>Archív ZIP (*.zip)</source>
         <translation>Archív ZIP (*.zip)</translation>
     </message>
+    <message>
+        <source>Vystaviť faktúru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum úhrady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dátum úhrady sa nezmenil</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::InvoicesView</name>
@@ -509,6 +533,21 @@ S pozdravom</translation>
     <message>
         <source>Vymazať doklad</source>
         <translation>Vymazať doklad</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::PaymentDateDialog</name>
+    <message>
+        <source>Dátum úhrady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kedy prišla platba za doklad?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušiť</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@ namespace {
 
 bool needsReplacing(QChar c)
 {
-    return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    // The separators of paths and drives, and the quote that would end a name inside a mail header.
+    return c == u'/' || c == u'\\' || c == u':' || c == u'"' || c.category() == QChar::Other_Control;
 }
 
 } // namespace

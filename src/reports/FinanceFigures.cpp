@@ -1,5 +1,7 @@
 #include "reports/FinanceFigures.h"
 
+#include "model/DocumentDate.h"
+
 #include <algorithm>
 
 namespace tolm {
@@ -14,6 +16,16 @@ bool isQuote(const Invoice &document)
 bool isCreditNote(const Invoice &document)
 {
     return document.typeRaw() == QLatin1String("creditNote");
+}
+
+// Paid by the end of the period: a document paid later counts as unpaid in the figures of an earlier
+// period. The payment is a day; one without a recorded day counts as paid.
+bool paidByEndOf(const Invoice &document, const ReportPeriod &period)
+{
+    if (!document.isPaid())
+        return false;
+    const std::optional<QDateTime> &paidAt = document.paidAt();
+    return !paidAt || !paidAt->isValid() || documentDay(*paidAt) <= period.end.toLocalTime().date();
 }
 
 void add(DocumentSums &sums, const Invoice::PlainAmounts &amounts)
@@ -63,7 +75,7 @@ FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPe
     for (const InvoicePtr &document : std::as_const(figures.invoicesInRange)) {
         const Invoice::PlainAmounts documentAmounts = amounts.of(*document);
         add(figures.invoiced, documentAmounts);
-        (document->isPaid() ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
+        (paidByEndOf(*document, period) ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
     }
     for (const InvoicePtr &document : std::as_const(figures.allUnpaidInvoices))
         add(figures.allUnpaid, amounts.of(*document));

@@ -27,7 +27,8 @@ DocumentSums documentSums(const QList<InvoicePtr> &documents);
 struct FinanceFigures {
     QList<InvoicePtr> invoicesInRange;
     DocumentSums invoiced; // over invoicesInRange
-    double paidTotal = 0;  // gross of the paid documents of invoicesInRange
+    double paidTotal = 0;  // gross of the documents of invoicesInRange paid by the period's last day
+                           // (one paid later counts as unpaid)
     double unpaidTotal = 0;
     QList<InvoicePtr> allUnpaidInvoices;
     DocumentSums allUnpaid; // over allUnpaidInvoices

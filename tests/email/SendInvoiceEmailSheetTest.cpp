@@ -2,6 +2,8 @@
 // account notice, sending with a copy, the result alert and the document's e-mail log.
 #include "SendSheetFixture.h"
 #include "EmailFixtures.h"
+#include "invoicing/documents/InvoicePdf.h"
+#include "invoicing/list/DocumentExport.h"
 #include "mail/EmailPrinters.h"
 #include "mail/SmtpService.h"
 #include "model/AppSettings.h"
@@ -135,6 +137,25 @@ TEST_F(SendInvoiceEmailSheetTest, SendingWithACopyLogsTheRecipientSavesAndCloses
 
     alert->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(test::waitUntil([this] { return !sheet || !sheet->isVisible(); }));
+}
+
+TEST_F(SendInvoiceEmailSheetTest, TheAttachmentIsNamedAsTheExportNamesThePdf)
+{
+    // A number with slashes is no file name: the sheet, the message and the export agree on one.
+    invoice->setNumber(QStringLiteral("F/2025/001"));
+    ASSERT_TRUE(context->save());
+    addClient(QStringLiteral("uctaren@zk.example"));
+    open();
+    const QString exported = pdfExportFile(*invoice, invoicePdfOptions(settings)).fileName;
+    EXPECT_EQ(exported, QStringLiteral("F-2025-001.pdf"));
+    EXPECT_EQ(find<QLabel>("attachmentName")->text(), exported);
+    QMessageBox *alert = sendAndWait();
+    ASSERT_TRUE(alert);
+    const QList<SmtpTransferRequest> sent = transport.sent();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].message.contains("Content-Type: application/pdf; name=\"" + exported.toUtf8() + "\""))
+        << sent[0].message.left(2000).toStdString();
+    alert->button(QMessageBox::Ok)->click();
 }
 
 TEST_F(SendInvoiceEmailSheetTest, AFailedCopyStillCountsAsSent)

@@ -1,10 +1,13 @@
 // The operations behind the document detail: the next number of a series, the derived documents,
 // paying and unpaying with the billed projects, and the entries of the "Akcie" menu.
 #include "invoicing/list/DocumentActions.h"
+#include "model/DocumentDate.h"
 #include "model/StoreQueries.h"
 #include "model/UuidText.h"
 #include "support/FormsFixture.h"
 #include "support/InterfaceLanguage.h"
+
+#include <array>
 
 namespace tolm::test {
 namespace {
@@ -82,7 +85,11 @@ TEST_F(DocumentActionsTest, TheNoteOfADerivedDocumentIsInTheDocumentsLanguageNot
         const DerivedDocument tax = actions.issueTaxDocument(*proforma);
         ASSERT_TRUE(tax.document) << tax.error.toStdString();
         EXPECT_EQ(tax.document->notes(), QString::fromUtf8(c.taxNote));
-        const DerivedDocument credit = actions.issueCreditNote(*proforma);
+        const InvoicePtr invoice =
+            addDocument(InvoiceType::invoice, QStringLiteral("ZF2025002"), {line(QStringLiteral("Práca"), 1, 100)});
+        invoice->setInvoiceLanguage(QLatin1String(c.language));
+        ASSERT_TRUE(context->save());
+        const DerivedDocument credit = actions.issueCreditNote(*invoice);
         ASSERT_TRUE(credit.document) << credit.error.toStdString();
         EXPECT_EQ(credit.document->notes(), QString::fromUtf8(c.creditNote));
     }
@@ -130,9 +137,8 @@ TEST_F(DocumentActionsTest, CreditNoteNegatesPricesAndKeepsHeadings)
 {
     const InvoiceLineItem title = heading(QStringLiteral("Zostrih"));
     const InvoiceLineItem work = line(QStringLiteral("Práca"), 2, 100, 10.0);
-    for (InvoiceType sourceType : {InvoiceType::invoice, InvoiceType::quote, InvoiceType::proforma}) {
-        SCOPED_TRACE(rawValue(sourceType).toStdString());
-        const InvoicePtr source = addDocument(sourceType, QStringLiteral("X2025001"), {title, work});
+    for (int i = 0; i < 3; ++i) {
+        const InvoicePtr source = addDocument(InvoiceType::invoice, QStringLiteral("X2025001"), {title, work});
         const DerivedDocument result = actions.issueCreditNote(*source);
         ASSERT_TRUE(result.document) << result.error.toStdString();
         const Invoice &note = *result.document;
@@ -156,6 +162,40 @@ TEST_F(DocumentActionsTest, CreditNoteNegatesPricesAndKeepsHeadings)
     }
     EXPECT_EQ(numbers, (QStringList{"DB2025001", "DB2025002", "DB2025003"}));
     EXPECT_EQ(settings.invDBCounter(), 1);
+
+    // A quote was never billed and a proforma is cancelled, not credited: nothing is stored for them.
+    for (InvoiceType sourceType : {InvoiceType::quote, InvoiceType::proforma, InvoiceType::creditNote}) {
+        SCOPED_TRACE(rawValue(sourceType).toStdString());
+        const InvoicePtr source = addDocument(sourceType, QStringLiteral("Y2025001"), {work});
+        const qsizetype stored = storedDocuments().size();
+        const DerivedDocument refused = actions.issueCreditNote(*source);
+        EXPECT_FALSE(refused.document);
+        EXPECT_FALSE(refused.error.isEmpty());
+        EXPECT_EQ(storedDocuments().size(), stored);
+    }
+}
+
+TEST_F(DocumentActionsTest, AnAcceptedQuoteBecomesAnInvoiceWithTheDefaultTerms)
+{
+    settings.invoiceFooterNotes.set(QStringLiteral("Ďakujem za spoluprácu"));
+    const InvoicePtr quote = addDocument(InvoiceType::quote, QStringLiteral("CP2025004"),
+                                         {heading(QStringLiteral("Strih")), line(QStringLiteral("Návrh"), 2, 300)});
+    quote->setNotes(QStringLiteral("Ponuka platí 30 dní"));
+    ASSERT_TRUE(context->save());
+
+    const DerivedDocument result = actions.issueInvoice(*quote);
+    ASSERT_TRUE(result.document) << result.error.toStdString();
+    const Invoice &invoice = *result.document;
+    EXPECT_EQ(invoice.type(), InvoiceType::invoice);
+    EXPECT_EQ(invoice.number(), QStringLiteral("F2025001"));
+    EXPECT_EQ(invoice.lineItems(), quote->lineItems());
+    EXPECT_EQ(invoice.notes(), QStringLiteral("Ďakujem za spoluprácu")) << "the quote's validity is no invoice note";
+    EXPECT_TRUE(invoice.relatedInvoiceNumber().isEmpty()) << "a related number would read as a settled deposit";
+    EXPECT_FALSE(invoice.isPaid());
+    EXPECT_EQ(invoice.dueDate().date(), QDate(2025, 3, 28));
+
+    const InvoicePtr notAQuote = addDocument(InvoiceType::invoice, QStringLiteral("F2025009"), {line("a", 1, 1)});
+    EXPECT_FALSE(actions.issueInvoice(*notAQuote).document);
 }
 
 TEST_F(DocumentActionsTest, DuplicateIsAnOrdinaryUnpaidDocumentDeliveredOnTheSourcesPaymentDay)
@@ -208,6 +248,30 @@ TEST_F(DocumentActionsTest, DuplicateIsAnOrdinaryUnpaidDocumentDeliveredOnTheSou
     EXPECT_NE(copy.id(), source->id());
 }
 
+TEST_F(DocumentActionsTest, ADuplicateKeepsTheSourcesPaymentTerm)
+{
+    // The settings' term is 14 days; the source was due 30 days after its issue.
+    const struct {
+        const char *name;
+        QDate issued, due, expectedDue;
+    } cases[] = {
+        {"30 days", QDate(2025, 1, 10), QDate(2025, 2, 9), QDate(2025, 4, 13)},
+        {"due on issue", QDate(2025, 2, 1), QDate(2025, 2, 1), QDate(2025, 3, 14)},
+        {"90 days", QDate(2024, 12, 1), QDate(2025, 3, 1), QDate(2025, 6, 12)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const InvoicePtr source = addDocument(InvoiceType::invoice, QStringLiteral("F2024100"), {line("a", 1, 1)});
+        source->setIssueDate(documentDateAtMidday(c.issued));
+        source->setDueDate(documentDateAtMidday(c.due));
+        ASSERT_TRUE(context->save());
+        const DerivedDocument result = actions.duplicateDocument(*source);
+        ASSERT_TRUE(result.document) << result.error.toStdString();
+        EXPECT_EQ(documentDay(result.document->issueDate()), QDate(2025, 3, 14));
+        EXPECT_EQ(documentDay(result.document->dueDate()), c.expectedDue);
+    }
+}
+
 TEST_F(DocumentActionsTest, AFailedSaveStoresNoDerivedDocumentAndSaysSo)
 {
     const InvoicePtr source = addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line("a", 1, 1)});
@@ -231,12 +295,24 @@ TEST_F(DocumentActionsTest, MarkPaidPaysTheBilledProjectsThatStillExist)
     ASSERT_TRUE(context->save());
 
     clock.set(QDateTime(QDate(2025, 3, 20), QTime(15, 45)));
-    EXPECT_TRUE(actions.markPaid(*document).isEmpty());
+    // The payment came two days before the user records it.
+    EXPECT_TRUE(actions.markPaid(*document, QDate(2025, 3, 18)).isEmpty());
     EXPECT_TRUE(document->isPaid());
-    EXPECT_EQ(document->paidAt(), clock.now());
+    ASSERT_TRUE(document->paidAt());
+    EXPECT_EQ(documentDay(*document->paidAt()), QDate(2025, 3, 18));
     EXPECT_TRUE(kept->isPaid());
-    EXPECT_EQ(kept->paidAt(), clock.now()) << "an earlier payment day of the project is replaced";
+    EXPECT_EQ(kept->paidAt(), document->paidAt()) << "an earlier payment day of the project is replaced";
     EXPECT_FALSE(other->isPaid());
+
+    // A wrong day is corrected; the projects the document paid move with it, others keep theirs.
+    other->setIsPaid(true);
+    other->setPaidAt(documentDateAtMidday(QDate(2025, 2, 2)));
+    ASSERT_EQ(document->setLinkedProjectIds({uuidText(kept->id()), uuidText(other->id())}), ListWrite::Written);
+    ASSERT_TRUE(context->save());
+    EXPECT_TRUE(actions.changePaymentDate(*document, QDate(2025, 3, 17)).isEmpty());
+    EXPECT_EQ(documentDay(*document->paidAt()), QDate(2025, 3, 17));
+    EXPECT_EQ(kept->paidAt(), document->paidAt());
+    EXPECT_EQ(documentDay(*other->paidAt()), QDate(2025, 2, 2));
 
     EXPECT_TRUE(actions.markUnpaid(*document).isEmpty());
     EXPECT_FALSE(document->isPaid());
@@ -251,7 +327,7 @@ TEST_F(DocumentActionsTest, AFailedMarkPaidPutsEverythingBack)
     ASSERT_EQ(document->setLinkedProjectIds({uuidText(project->id())}), ListWrite::Written);
     ASSERT_TRUE(context->save());
     refuseDocumentChanges();
-    EXPECT_FALSE(actions.markPaid(*document).isEmpty());
+    EXPECT_FALSE(actions.markPaid(*document, QDate(2025, 3, 14)).isEmpty());
     EXPECT_FALSE(document->isPaid());
     EXPECT_FALSE(document->paidAt());
     EXPECT_FALSE(project->isPaid());
@@ -267,22 +343,54 @@ TEST_F(DocumentActionsTest, DeletingTouchesNothingElse)
     EXPECT_EQ(storedDocuments().first()->relatedInvoiceNumber(), QStringLiteral("ZF2025001"));
 }
 
+TEST(DocumentMenu, EachTypeOffersTheActionsThatFitIt)
+{
+    using A = DocumentAction;
+    // invoice, proforma, quote, credit note
+    const struct {
+        A action;
+        std::array<bool, 4> offered;
+    } table[] = {
+        {A::markPaid, {true, true, false, true}},
+        {A::issueTaxDocument, {false, true, false, false}},
+        {A::issueInvoice, {false, false, true, false}},
+        {A::issueCreditNote, {true, false, false, false}},
+        {A::duplicate, {true, true, true, true}},
+        {A::sendReminder, {true, true, false, false}},
+        {A::changePaymentDate, {true, true, false, true}},
+        {A::markUnpaid, {true, true, false, true}},
+    };
+    const InvoiceType types[] = {InvoiceType::invoice, InvoiceType::proforma, InvoiceType::quote,
+                                 InvoiceType::creditNote};
+    for (const auto &row : table) {
+        for (std::size_t t = 0; t < 4; ++t) {
+            SCOPED_TRACE(rawValue(types[t]).toStdString() + " action " + std::to_string(int(row.action)));
+            EXPECT_EQ(typeOffersAction(types[t], row.action), row.offered[t]);
+        }
+    }
+}
+
 TEST(DocumentMenu, ItemsFollowTypeAndPayment)
 {
-    using Item = DocumentMenuItem;
+    using Item = DocumentAction;
     struct Case {
         const char *typeRaw;
         bool paid;
         QList<Item> expected;
+        bool markPaidButton;
     };
     const QList<Case> cases = {
-        {"invoice", false, {Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
-        {"invoice", true, {Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
-        {"proforma", false, {Item::issueTaxDocument, Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
-        {"proforma", true, {Item::issueTaxDocument, Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
-        {"quote", false, {Item::issueCreditNote, Item::duplicate, Item::sendReminder}},
-        {"creditNote", false, {Item::duplicate, Item::sendReminder}},
-        {"somethingElse", true, {Item::issueCreditNote, Item::duplicate, Item::markUnpaid}},
+        {"invoice", false, {Item::issueCreditNote, Item::duplicate, Item::sendReminder}, true},
+        {"invoice", true, {Item::issueCreditNote, Item::duplicate, Item::changePaymentDate, Item::markUnpaid}, false},
+        {"proforma", false, {Item::issueTaxDocument, Item::duplicate, Item::sendReminder}, true},
+        {"proforma", true, {Item::issueTaxDocument, Item::duplicate, Item::changePaymentDate, Item::markUnpaid},
+         false},
+        {"quote", false, {Item::issueInvoice, Item::duplicate}, false},
+        {"quote", true, {Item::issueInvoice, Item::duplicate}, false},
+        {"creditNote", false, {Item::duplicate}, true},
+        {"creditNote", true, {Item::duplicate, Item::changePaymentDate, Item::markUnpaid}, false},
+        {"somethingElse", true, {Item::issueCreditNote, Item::duplicate, Item::changePaymentDate, Item::markUnpaid},
+         false},
     };
     FakeClock clock;
     for (const Case &c : cases) {
@@ -292,6 +400,7 @@ TEST(DocumentMenu, ItemsFollowTypeAndPayment)
         const InvoicePtr document = Invoice::create(fields, clock);
         document->setIsPaid(c.paid);
         EXPECT_EQ(documentMenuItems(*document), c.expected);
+        EXPECT_EQ(documentOffersAction(*document, Item::markPaid), c.markPaidButton);
     }
 }
 

@@ -56,14 +56,45 @@ TEST_F(DocumentListRulesTest, TypeFilterAndSearch)
         {"invoices and credit notes", DocumentListFilter::invoices, {}, {"2024ABC001", "DB1"}},
         {"proformas", DocumentListFilter::proformas, {}, {"ZF1"}},
         {"quotes", DocumentListFilter::quotes, {}, {"CP1"}},
-        {"number, buyer name and line, not company", DocumentListFilter::all, "abc", {"2024ABC001", "ZF1", "CP1"}},
-        {"search narrows a type", DocumentListFilter::invoices, "abc", {"2024ABC001"}},
-        {"blanks are searched", DocumentListFilter::all, " ", {"2024ABC001", "ZF1", "CP1", "X1"}},
+        {"number, buyer company and name, line", DocumentListFilter::all, "abc", {"2024ABC001", "DB1", "ZF1", "CP1"}},
+        {"search narrows a type", DocumentListFilter::invoices, "abc", {"2024ABC001", "DB1"}},
+        {"blanks are searched", DocumentListFilter::all, " ", {"2024ABC001", "DB1", "ZF1", "CP1", "X1"}},
         {"nothing found", DocumentListFilter::all, "zzz", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(numbers(filterDocuments(all, c.filter, c.search)), c.expected);
+    }
+}
+
+TEST_F(DocumentListRulesTest, SearchFindsAmountsAsTheUserWritesThem)
+{
+    // A VAT payer at 20 %: totals 1200.00, 1481.40 and -120.00.
+    const QList<InvoicePtr> all = {
+        document("invoice", QStringLiteral("A1"), {line(QStringLiteral("x"), 1, 1000)}),
+        document("invoice", QStringLiteral("B1"), {line(QStringLiteral("y"), 1, 1234.5)}),
+        document("creditNote", QStringLiteral("C1"), {line(QStringLiteral("z"), 1, -100)}),
+    };
+    const struct {
+        const char *search;
+        QStringList expected;
+    } cases[] = {
+        {"1200", {"A1"}},
+        {"1 200,00", {"A1"}},
+        {"1.200,00", {"A1"}},
+        {"1,200.00", {"A1"}},
+        {"1200 €", {"A1"}},
+        {"1481,4", {"B1"}},
+        {"1.481", {"B1"}},
+        {"1234.50", {"B1"}},
+        {"1234.51", {}},
+        {"120", {"C1"}},
+        {"12", {}},
+        {"abc 1200", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.search);
+        EXPECT_EQ(numbers(filterDocuments(all, DocumentListFilter::all, QString::fromUtf8(c.search))), c.expected);
     }
 }
 
@@ -136,6 +167,28 @@ TEST(DocumentBlocksTexts, QuantitiesPrintWholeNumbersInFull)
     };
     for (const Case &c : cases)
         EXPECT_EQ(itemQuantityText(c.quantity), c.expected) << c.quantity;
+}
+
+TEST_F(DocumentListRulesTest, TheSellersAccountShowsAsOnThePdf)
+{
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {
+        {"sk31 1200 0000 1987 4263 7541", "SK31 1200 0000 1987 4263 7541"},
+        {"SK3112000000198742637541", "SK31 1200 0000 1987 4263 7541"},
+        {"de89\t3704 0044 0532 0130 00", "DE89 3704 0044 0532 0130 00"},
+        {"19-2000145399/0800", "19-2000145399/0800"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const InvoicePtr d = document("invoice", QStringLiteral("F1"));
+        d->setSellerIBAN(QString::fromUtf8(c.typed));
+        const DocumentBlocks blocks = documentBlocks(*d, CurrencySymbolPosition::before);
+        ASSERT_FALSE(blocks.seller.rows.isEmpty());
+        EXPECT_EQ(blocks.seller.rows.last().label, QStringLiteral("IBAN"));
+        EXPECT_EQ(blocks.seller.rows.last().value, QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(DocumentListRulesTest, BlocksOfAVatPayersDocument)
@@ -228,6 +281,7 @@ TEST(DocumentFileNameRules, OnePlainNameInsideTheChosenFolder)
     const QList<Case> cases = {
         {"F2025007", "F2025007.pdf"},
         {"F/2025/007", "F-2025-007.pdf"},
+        {"F\"7\"", "F-7-.pdf"},
         {"../../x", "..-..-x.pdf"},
         {"a\\b:c", "a-b-c.pdf"},
         {QStringLiteral("F\n1\t2"), "F-1-2.pdf"},

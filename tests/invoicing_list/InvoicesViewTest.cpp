@@ -7,6 +7,7 @@
 #include "invoicing/list/DocumentItemsWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
 #include "invoicing/list/InvoiceDetailView.h"
+#include "invoicing/list/PaymentDateDialog.h"
 #include "invoicing/list/SummaryCard.h"
 #include "model/UuidText.h"
 #include "platform/fake/FakeTaskScheduler.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -113,7 +115,10 @@ TEST_F(InvoicesScreen, WithoutDocumentsTheListAndTheDetailSayWhatToDo)
 TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
 {
     stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih spotu"), 1, 100)});
-    stored(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 50)});
+    const InvoicePtr proforma =
+        stored(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 50)});
+    proforma->setBuyerCompany(QStringLiteral("Bergmann & Söhne GmbH"));
+    ASSERT_TRUE(context->save());
     stored(InvoiceType::quote, QStringLiteral("CP2025001"), {line(QStringLiteral("Návrh"), 1, 999)},
            QStringLiteral("Mária Nová"));
     stored(InvoiceType::creditNote, QStringLiteral("DB2025001"), {line(QStringLiteral("Strih spotu"), 1, -20)});
@@ -143,6 +148,26 @@ TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
     view->clearSearchButton()->click();
     EXPECT_EQ(shownNumbers().size(), 4);
     EXPECT_FALSE(view->clearSearchButton()->isVisible());
+
+    // The buyer's company and person, and the amounts as the user writes them, find documents too.
+    const struct {
+        const char *text;
+        QStringList expected;
+    } searches[] = {
+        {"Bergmann", {"ZF2025001"}},
+        {"mária", {"CP2025001"}},
+        {"1 198,80", {"CP2025001"}},
+        {"999", {"CP2025001"}},
+        {"120", {"F2025001"}},
+        {"€ 60", {"ZF2025001"}},
+    };
+    for (const auto &search : searches) {
+        SCOPED_TRACE(search.text);
+        view->searchField()->clear();
+        typeText(view->searchField(), QString::fromUtf8(search.text));
+        EXPECT_EQ(shownNumbers(), search.expected);
+    }
+    view->clearSearchButton()->click();
 
     // Selecting a row shows its detail; a filter that hides it keeps the detail.
     clickRow(2);
@@ -238,14 +263,38 @@ TEST_F(InvoicesScreen, DetailActionsPayAndDeriveDocumentsThatTheListThenShows)
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->grab().save(picturePath(QStringLiteral("documents-list"))));
 
+    // Marking it paid asks the day the money came: today to begin with, never a later day.
     clock.advance(3600);
     detail->markPaidButton()->click();
+    PaymentDateDialog *askDay = detail->paymentDateDialog();
+    ASSERT_TRUE(askDay);
+    EXPECT_EQ(askDay->windowTitle(), QStringLiteral("Dátum úhrady"));
+    EXPECT_EQ(askDay->dateField()->date(), QDate(2025, 3, 14));
+    EXPECT_EQ(askDay->dateField()->maximumDate(), QDate(2025, 3, 14));
+    EXPECT_FALSE(proforma->isPaid()) << "nothing is marked before the day is confirmed";
+    askDay->dateField()->setDate(QDate(2025, 3, 12));
+    askDay->confirmButton()->click();
     settle();
     EXPECT_TRUE(proforma->isPaid());
+    ASSERT_TRUE(proforma->paidAt());
+    EXPECT_EQ(proforma->paidAt()->toLocalTime().date(), QDate(2025, 3, 12));
     EXPECT_TRUE(project->isPaid());
-    EXPECT_EQ(project->paidAt(), clock.now());
+    EXPECT_EQ(project->paidAt(), proforma->paidAt());
     EXPECT_EQ(detail->statusPill()->look().text, QStringLiteral("Uhradená"));
     EXPECT_FALSE(detail->markPaidButton()->isVisible());
+
+    // The day can be corrected from the menu; cancelling the question changes nothing.
+    detail->changePaymentDate();
+    ASSERT_TRUE(detail->paymentDateDialog());
+    EXPECT_EQ(detail->paymentDateDialog()->dateField()->date(), QDate(2025, 3, 12));
+    detail->paymentDateDialog()->cancelButton()->click();
+    settle();
+    EXPECT_EQ(proforma->paidAt()->toLocalTime().date(), QDate(2025, 3, 12));
+    detail->changePaymentDate();
+    detail->paymentDateDialog()->dateField()->setDate(QDate(2025, 3, 11));
+    detail->paymentDateDialog()->confirmButton()->click();
+    settle();
+    EXPECT_EQ(proforma->paidAt()->toLocalTime().date(), QDate(2025, 3, 11));
 
     // "Vystaviť daňový doklad": the list switches to "Všetky" at once and shows the new invoice a
     // moment later.
@@ -259,6 +308,8 @@ TEST_F(InvoicesScreen, DetailActionsPayAndDeriveDocumentsThatTheListThenShows)
     const InvoicePtr tax = view->detail()->document();
     EXPECT_EQ(tax->number(), QStringLiteral("F2025001"));
     EXPECT_TRUE(tax->isPaid());
+    EXPECT_EQ(tax->paidAt(), proforma->paidAt()) << "the tax document is paid on the day the payment came";
+    EXPECT_EQ(tax->deliveryDate().toLocalTime().date(), QDate(2025, 3, 11));
     EXPECT_EQ(view->detail()->relatedLabel()->text(), QStringLiteral("Vo vzťahu k: ZF2025003"));
     EXPECT_TRUE(view->detail()->relatedRow()->isVisible());
     EXPECT_EQ(view->list()->currentIndex().row(), 0);
@@ -272,7 +323,8 @@ TEST_F(InvoicesScreen, DetailActionsPayAndDeriveDocumentsThatTheListThenShows)
         if (!action->isSeparator())
             menu.append(action->text());
     }
-    EXPECT_EQ(menu, (QStringList{"Vystaviť dobropis", "Duplikovať doklad", "Označiť ako neuhradenú"}));
+    EXPECT_EQ(menu, (QStringList{"Vystaviť dobropis", "Duplikovať doklad", "Zmeniť dátum úhrady",
+                                 "Označiť ako neuhradenú"}));
     view->detail()->issueCreditNote();
     scheduler.advance(0.3);
     settle();

@@ -82,6 +82,24 @@ TEST(FinanceFigures, PeriodFiguresCountEveryDocumentButQuotes)
     EXPECT_DOUBLE_EQ(figures.paidTotal + figures.unpaidTotal, figures.invoiced.total());
 }
 
+TEST(FinanceFigures, APaymentCountsFromTheDayItCame)
+{
+    // Issued in March; the payment came within March, after it, or on a day never recorded.
+    const InvoicePtr inMarch = document("in", "invoice", at(2025, 3, 5), true, lines({line(1, 100)}));
+    inMarch->setPaidAt(at(2025, 3, 20, 18));
+    const InvoicePtr inApril = document("after", "invoice", at(2025, 3, 6), true, lines({line(1, 30)}));
+    inApril->setPaidAt(at(2025, 4, 2, 12));
+    const InvoicePtr noDay = document("noDay", "invoice", at(2025, 3, 7), true, lines({line(1, 5)}));
+    const FinanceFigures march = financeFigures({inMarch, inApril, noDay}, kMarch);
+    EXPECT_DOUBLE_EQ(march.paidTotal, 105) << "paid on the period's last day (after its last moment) counts";
+    EXPECT_DOUBLE_EQ(march.unpaidTotal, 30) << "paid only after the period";
+    EXPECT_DOUBLE_EQ(march.paidTotal + march.unpaidTotal, march.invoiced.total());
+
+    const FinanceFigures spring = financeFigures({inMarch, inApril, noDay}, {at(2025, 3, 1), at(2025, 4, 30)});
+    EXPECT_DOUBLE_EQ(spring.paidTotal, 135);
+    EXPECT_DOUBLE_EQ(spring.unpaidTotal, 0);
+}
+
 TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)
 {
     const QList<InvoicePtr> documents{

@@ -24,16 +24,71 @@ QString saveFailedText()
 
 } // namespace
 
-QList<DocumentMenuItem> documentMenuItems(const Invoice &document)
+bool typeOffersAction(InvoiceType type, DocumentAction action)
 {
-    QList<DocumentMenuItem> items;
-    const InvoiceType type = document.type();
-    if (type == InvoiceType::proforma)
-        items.append(DocumentMenuItem::issueTaxDocument);
-    if (type != InvoiceType::creditNote)
-        items.append(DocumentMenuItem::issueCreditNote);
-    items.append(DocumentMenuItem::duplicate);
-    items.append(document.isPaid() ? DocumentMenuItem::markUnpaid : DocumentMenuItem::sendReminder);
+    // The one table of what each type offers.
+    struct Offer {
+        DocumentAction action;
+        bool invoice, proforma, quote, creditNote;
+    };
+    static constexpr Offer offers[] = {
+        // action                             invoice proforma quote  credit note
+        {DocumentAction::markPaid,            true,   true,    false, true},
+        {DocumentAction::issueTaxDocument,    false,  true,    false, false},
+        {DocumentAction::issueInvoice,        false,  false,   true,  false},
+        {DocumentAction::issueCreditNote,     true,   false,   false, false},
+        {DocumentAction::duplicate,           true,   true,    true,  true},
+        {DocumentAction::sendReminder,        true,   true,    false, false},
+        {DocumentAction::changePaymentDate,   true,   true,    false, true},
+        {DocumentAction::markUnpaid,          true,   true,    false, true},
+    };
+    for (const Offer &offer : offers) {
+        if (offer.action != action)
+            continue;
+        switch (type) {
+        case InvoiceType::invoice:
+            return offer.invoice;
+        case InvoiceType::proforma:
+            return offer.proforma;
+        case InvoiceType::quote:
+            return offer.quote;
+        case InvoiceType::creditNote:
+            return offer.creditNote;
+        }
+    }
+    return false;
+}
+
+bool documentOffersAction(const Invoice &document, DocumentAction action)
+{
+    if (!typeOffersAction(document.type(), action))
+        return false;
+    switch (action) {
+    case DocumentAction::markPaid:
+    case DocumentAction::sendReminder:
+        return !document.isPaid();
+    case DocumentAction::changePaymentDate:
+    case DocumentAction::markUnpaid:
+        return document.isPaid();
+    case DocumentAction::issueTaxDocument:
+    case DocumentAction::issueInvoice:
+    case DocumentAction::issueCreditNote:
+    case DocumentAction::duplicate:
+        break;
+    }
+    return true;
+}
+
+QList<DocumentAction> documentMenuItems(const Invoice &document)
+{
+    QList<DocumentAction> items;
+    for (DocumentAction action :
+         {DocumentAction::issueTaxDocument, DocumentAction::issueInvoice, DocumentAction::issueCreditNote,
+          DocumentAction::duplicate, DocumentAction::sendReminder, DocumentAction::changePaymentDate,
+          DocumentAction::markUnpaid}) {
+        if (documentOffersAction(document, action))
+            items.append(action);
+    }
     return items;
 }
 
@@ -92,8 +147,17 @@ InvoicePtr DocumentActions::makeDocument(const Invoice &source, InvoiceType type
     return Invoice::create(std::move(f), m_clock);
 }
 
+QString DocumentActions::refusal(const Invoice &document, DocumentAction action) const
+{
+    if (documentOffersAction(document, action))
+        return {};
+    return tr("Doklad typu %1 túto akciu neponúka.").arg(displayName(document.type()));
+}
+
 DerivedDocument DocumentActions::issueTaxDocument(const Invoice &proforma)
 {
+    if (const QString refused = refusal(proforma, DocumentAction::issueTaxDocument); !refused.isEmpty())
+        return {nullptr, refused};
     const InvoicePtr document =
         makeDocument(proforma, InvoiceType::invoice, nextDocumentNumber(InvoiceType::invoice));
     if (document->setLineItems(proforma.lineItems()) != ListWrite::Written)
@@ -110,6 +174,8 @@ DerivedDocument DocumentActions::issueTaxDocument(const Invoice &proforma)
 
 DerivedDocument DocumentActions::issueCreditNote(const Invoice &source)
 {
+    if (const QString refused = refusal(source, DocumentAction::issueCreditNote); !refused.isEmpty())
+        return {nullptr, refused};
     const InvoicePtr document =
         makeDocument(source, InvoiceType::creditNote, nextDocumentNumber(InvoiceType::creditNote));
     QList<InvoiceLineItem> items = source.lineItems();
@@ -124,6 +190,18 @@ DerivedDocument DocumentActions::issueCreditNote(const Invoice &source)
     return store(document);
 }
 
+DerivedDocument DocumentActions::issueInvoice(const Invoice &quote)
+{
+    if (const QString refused = refusal(quote, DocumentAction::issueInvoice); !refused.isEmpty())
+        return {nullptr, refused};
+    const InvoicePtr document = makeDocument(quote, InvoiceType::invoice, nextDocumentNumber(InvoiceType::invoice));
+    if (document->setLineItems(quote.lineItems()) != ListWrite::Written)
+        return {nullptr, tr("Položky dokladu sa nedajú zapísať.")};
+    // The quote's own notes (its validity, say) do not belong on the invoice.
+    document->setNotes(m_settings.invoiceFooterNotes());
+    return store(document);
+}
+
 DerivedDocument DocumentActions::duplicateDocument(const Invoice &source)
 {
     const InvoiceType type = source.type();
@@ -131,6 +209,10 @@ DerivedDocument DocumentActions::duplicateDocument(const Invoice &source)
     if (document->setLineItems(source.lineItems()) != ListWrite::Written)
         return {nullptr, tr("Položky dokladu sa nedajú zapísať.")};
     document->setNotes(source.notes());
+    // The copy keeps the source's payment term.
+    const qint64 termDays = documentDay(source.issueDate()).daysTo(documentDay(source.dueDate()));
+    if (source.issueDate().isValid() && source.dueDate().isValid())
+        document->setDueDate(documentDateDaysLater(document->issueDate(), termDays));
     return store(document);
 }
 
@@ -159,13 +241,32 @@ QString DocumentActions::saveOrUndo(const std::function<void()> &undo)
     return saveFailedText();
 }
 
-QString DocumentActions::markPaid(Invoice &document)
+QString DocumentActions::markPaid(Invoice &document, const QDate &day)
 {
-    const QDateTime now = m_clock.now();
+    if (const QString refused = refusal(document, DocumentAction::markPaid); !refused.isEmpty())
+        return refused;
+    return setPayment(document, day, [](const FCPProject &) { return true; });
+}
+
+QString DocumentActions::changePaymentDate(Invoice &document, const QDate &day)
+{
+    if (const QString refused = refusal(document, DocumentAction::changePaymentDate); !refused.isEmpty())
+        return refused;
+    // The projects the document marked paid carry its payment moment; one paid otherwise keeps its day.
+    const std::optional<QDateTime> before = document.paidAt();
+    return setPayment(document, day, [&before](const FCPProject &project) { return project.paidAt() == before; });
+}
+
+QString DocumentActions::setPayment(Invoice &document, const QDate &day,
+                                    const std::function<bool(const FCPProject &)> &movesProject)
+{
+    const QDateTime paidAt = documentDateAtMidday(day);
+    if (!paidAt.isValid())
+        return tr("Dátum úhrady nie je platný.");
     const bool wasPaid = document.isPaid();
     const std::optional<QDateTime> paidBefore = document.paidAt();
     document.setIsPaid(true);
-    document.setPaidAt(now);
+    document.setPaidAt(paidAt);
 
     QSet<QUuid> linked;
     for (const QString &text : document.linkedProjectIds()) {
@@ -180,11 +281,11 @@ QString DocumentActions::markPaid(Invoice &document)
     QList<ProjectBefore> touched;
     if (!linked.isEmpty()) {
         for (const ProjectPtr &project : m_context.fetch(Query<FCPProject>())) {
-            if (!linked.contains(project->id()))
+            if (!linked.contains(project->id()) || !movesProject(*project))
                 continue;
             touched.append({project, project->isPaid(), project->paidAt()});
             project->setIsPaid(true);
-            project->setPaidAt(now);
+            project->setPaidAt(paidAt);
         }
     }
     return saveOrUndo([&] {

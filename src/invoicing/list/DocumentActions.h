@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -15,17 +16,33 @@ namespace tolm {
 class AppSettings;
 class ModelContext;
 
-// The entries of a document's "Akcie" menu, in their order (dividers between the groups).
-enum class DocumentMenuItem {
-    issueTaxDocument, // "Vystaviť daňový doklad": proformas only, paid or not
-    issueCreditNote,  // "Vystaviť dobropis": every type but a credit note
-    duplicate,        // "Duplikovať doklad": always
-    sendReminder,     // "Upomienka e-mailom": while unpaid (any type)
-    markUnpaid,       // "Označiť ako neuhradenú": while paid
+// What can be done with a stored document from its detail: the action bar's "Označiť uhradenú" and
+// the items of its "Akcie" menu.
+enum class DocumentAction {
+    markPaid,          // "Označiť uhradenú": asks the day the payment came
+    issueTaxDocument,  // "Vystaviť daňový doklad": the invoice that settles a proforma
+    issueInvoice,      // "Vystaviť faktúru": the invoice of an accepted quote
+    issueCreditNote,   // "Vystaviť dobropis"
+    duplicate,         // "Duplikovať doklad"
+    sendReminder,      // "Upomienka e-mailom"
+    changePaymentDate, // "Zmeniť dátum úhrady"
+    markUnpaid,        // "Označiť ako neuhradenú"
 };
 
-// The items a document's menu offers, in order.
-QList<DocumentMenuItem> documentMenuItems(const Invoice &document);
+// Whether documents of a type offer an action at all. A quote is accepted and turned into an
+// invoice, never paid, credited or reminded; a proforma is paid and settled by its tax document, and
+// cancelled (deleted) rather than credited; only an invoice is credited; a credit note is paid out
+// but never reminded. Every type can be duplicated.
+bool typeOffersAction(InvoiceType type, DocumentAction action);
+
+// Whether the document offers the action now: its type offers it (an unknown type counts as an
+// invoice) and its payment state allows it (paying and reminding while unpaid, changing the payment
+// day and unpaying while paid).
+bool documentOffersAction(const Invoice &document, DocumentAction action);
+
+// The items of a document's "Akcie" menu, in their order (everything it offers but "markPaid", which
+// the action bar carries).
+QList<DocumentAction> documentMenuItems(const Invoice &document);
 
 // What a derived document action gave: the stored new document, or why nothing was stored.
 struct DerivedDocument {
@@ -60,12 +77,17 @@ public:
     // A credit note of the source: its lines with every price negated (headings unchanged), the
     // source's number as related number and a note saying so; unpaid.
     DerivedDocument issueCreditNote(const Invoice &source);
-    // A new document of the same type with the same lines and notes; unpaid, no related number.
+    // The invoice of an accepted quote: its lines, the payment term and footer notes of the settings.
+    DerivedDocument issueInvoice(const Invoice &quote);
+    // A new document of the same type with the same lines, notes and payment term (due as many days
+    // after today as the source was after its issue day); unpaid, no related number.
     DerivedDocument duplicateDocument(const Invoice &source);
 
-    // Marks the document paid now, and with it every stored project it bills (same moment).
-    // Returns "" or what went wrong (nothing is changed then).
-    QString markPaid(Invoice &document);
+    // Marks the document paid on `day` (kept at its midday), and with it every stored project it
+    // bills (same moment). Returns "" or what went wrong (nothing is changed then).
+    QString markPaid(Invoice &document, const QDate &day);
+    // Moves the payment day of a paid document; the projects it marked paid move with it.
+    QString changePaymentDate(Invoice &document, const QDate &day);
     // Marks the document unpaid; the projects it bills keep their paid state.
     QString markUnpaid(Invoice &document);
     // Sets the document language (the labels and dates of the screen, the PDF and the e-invoice follow).
@@ -74,6 +96,9 @@ public:
     QString deleteDocuments(const QList<InvoicePtr> &documents);
 
 private:
+    QString refusal(const Invoice &document, DocumentAction action) const;
+    QString setPayment(Invoice &document, const QDate &day,
+                       const std::function<bool(const FCPProject &)> &movesProject);
     DerivedDocument store(const InvoicePtr &document);
     QString saveOrUndo(const std::function<void()> &undo);
 

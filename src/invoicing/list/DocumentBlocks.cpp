@@ -5,6 +5,7 @@
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/DocumentDate.h"
 #include "model/Formatting.h"
+#include "model/Iban.h"
 #include "model/Numbers.h"
 
 #include <QLocale>
@@ -58,7 +59,8 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     addIfSet(seller.rows, labels.regNumLabel, d.sellerICO());
     addIfSet(seller.rows, labels.taxNumLabel, d.sellerDIC());
     addIfSet(seller.rows, labels.vatNumLabel, d.sellerICDPH());
-    addIfSet(seller.rows, QStringLiteral("IBAN"), d.sellerIBAN());
+    // The account in its printed form, as on the PDF: upper case in groups of four.
+    addIfSet(seller.rows, QStringLiteral("IBAN"), printedIban(d.sellerIBAN()));
 
     PartyColumn &buyer = blocks.buyer;
     buyer.caption = DocumentBlockTexts::tr("Odberateľ");

@@ -19,10 +19,11 @@ enum class DocumentListFilter {
 // "all").
 bool passesTypeFilter(const Invoice &document, DocumentListFilter filter);
 
-// True when `text` occurs, without regard to case, in the number, the buyer's name or the
-// description of any line (headings included). The text is taken as it is (blanks are searched
-// too); the empty text matches every document. The buyer's company, amounts and dates are not
-// searched.
+// True when `text` occurs, without regard to case, in the number, the buyer's company or name or the
+// description of any line (headings included), or when it reads as the document's total or net
+// amount ("1200", "1 200,50", "1.200,50 €"; a number typed without cents finds every amount of that
+// whole part, the sign is not compared). The text is taken as it is (blanks are searched too); the
+// empty text matches every document. Dates are not searched.
 bool matchesSearch(const Invoice &document, const QString &text);
 
 // The documents, in their order, that pass the type filter and then the search.

@@ -9,6 +9,8 @@
 #include "invoicing/list/DocumentItemsWidget.h"
 #include "invoicing/list/DocumentPartiesWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
+#include "invoicing/list/PaymentDateDialog.h"
+#include "model/DocumentDate.h"
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "model/ModelContext.h"
@@ -199,30 +201,40 @@ void InvoiceDetailView::buildActionsMenu()
 {
     m_actionsMenu->clear();
     const bool canEmail = static_cast<bool>(m_services.dialogs.openEmailSheet);
-    for (const DocumentMenuItem item : documentMenuItems(*m_document)) {
+    for (const DocumentAction item : documentMenuItems(*m_document)) {
         switch (item) {
-        case DocumentMenuItem::issueTaxDocument:
+        case DocumentAction::markPaid:
+            break; // on the action bar
+        case DocumentAction::issueTaxDocument:
             m_actionsMenu->addAction(symbolIcon(documentSymbol("doc-text-fill"), style::secondaryText()),
                                      tr("Vystaviť daňový doklad"), this, &InvoiceDetailView::issueTaxDocument);
             break;
-        case DocumentMenuItem::issueCreditNote:
+        case DocumentAction::issueInvoice:
+            m_actionsMenu->addAction(symbolIcon(documentSymbol("doc-text-fill"), style::secondaryText()),
+                                     tr("Vystaviť faktúru"), this, &InvoiceDetailView::issueInvoice);
+            break;
+        case DocumentAction::issueCreditNote:
             m_actionsMenu->addAction(symbolIcon(documentSymbol("minus-circle-fill"), style::secondaryText()),
                                      tr("Vystaviť dobropis"), this, &InvoiceDetailView::issueCreditNote);
             break;
-        case DocumentMenuItem::duplicate:
+        case DocumentAction::duplicate:
             m_actionsMenu->addSeparator();
             m_actionsMenu->addAction(symbolIcon(documentSymbol("doc-on-doc"), style::secondaryText()),
                                      tr("Duplikovať doklad"), this, &InvoiceDetailView::duplicateDocument);
             break;
-        case DocumentMenuItem::sendReminder:
+        case DocumentAction::sendReminder:
             if (!canEmail)
                 break;
             m_actionsMenu->addSeparator();
             m_actionsMenu->addAction(symbolIcon(documentSymbol("envelope-badge-fill"), style::secondaryText()),
                                      tr("Upomienka e-mailom"), this, [this] { sendEmail(true); });
             break;
-        case DocumentMenuItem::markUnpaid:
+        case DocumentAction::changePaymentDate:
             m_actionsMenu->addSeparator();
+            m_actionsMenu->addAction(symbolIcon(documentSymbol("checkmark-circle"), style::secondaryText()),
+                                     tr("Zmeniť dátum úhrady"), this, &InvoiceDetailView::changePaymentDate);
+            break;
+        case DocumentAction::markUnpaid:
             m_actionsMenu->addAction(symbolIcon(documentSymbol("xmark-circle"), style::red()),
                                      tr("Označiť ako neuhradenú"), this, &InvoiceDetailView::markUnpaid);
             break;
@@ -265,7 +277,7 @@ void InvoiceDetailView::refresh()
     m_number->setText(d.number());
     m_relatedRow->setVisible(!d.relatedInvoiceNumber().isEmpty());
     m_related->setText(tr("Vo vzťahu k: ") + d.relatedInvoiceNumber());
-    m_markPaid->setVisible(!d.isPaid());
+    m_markPaid->setVisible(documentOffersAction(d, DocumentAction::markPaid));
     m_language->setCurrentIndex(m_language->findData(d.invoiceLanguage()));
     m_email->setVisible(static_cast<bool>(m_services.dialogs.openEmailSheet));
     rebuildBlocks();
@@ -401,9 +413,30 @@ void InvoiceDetailView::confirmDelete()
 
 void InvoiceDetailView::markPaid()
 {
-    const QString error = m_actionsService.markPaid(*m_document);
-    if (!error.isEmpty())
-        showProblem(tr("Doklad sa neoznačil"), error);
+    const QDate today = m_services.clock.now().toLocalTime().date();
+    askPaymentDate(today, tr("Označiť uhradenú"), [this](const QDate &day) {
+        const QString error = m_actionsService.markPaid(*m_document, day);
+        if (!error.isEmpty())
+            showProblem(tr("Doklad sa neoznačil"), error);
+    });
+}
+
+void InvoiceDetailView::changePaymentDate()
+{
+    const QDate paidOn = m_document->paidAt() ? documentDay(*m_document->paidAt()) : QDate();
+    askPaymentDate(paidOn, tr("Uložiť"), [this](const QDate &day) {
+        const QString error = m_actionsService.changePaymentDate(*m_document, day);
+        if (!error.isEmpty())
+            showProblem(tr("Dátum úhrady sa nezmenil"), error);
+    });
+}
+
+void InvoiceDetailView::askPaymentDate(const QDate &start, const QString &confirmText,
+                                       std::function<void(const QDate &)> onChosen)
+{
+    const QDate today = m_services.clock.now().toLocalTime().date();
+    m_paymentDate = PaymentDateDialog::ask(this, start, today, confirmText);
+    connect(m_paymentDate, &PaymentDateDialog::chosen, this, std::move(onChosen));
 }
 
 void InvoiceDetailView::markUnpaid()
@@ -426,6 +459,11 @@ void InvoiceDetailView::derive(const DerivedDocument &result)
 void InvoiceDetailView::issueTaxDocument()
 {
     derive(m_actionsService.issueTaxDocument(*m_document));
+}
+
+void InvoiceDetailView::issueInvoice()
+{
+    derive(m_actionsService.issueInvoice(*m_document));
 }
 
 void InvoiceDetailView::issueCreditNote()

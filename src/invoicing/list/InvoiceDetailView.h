@@ -2,6 +2,7 @@
 
 #include "invoicing/list/DocumentActions.h"
 #include "invoicing/list/DocumentDialog.h"
+#include "invoicing/list/PaymentDateDialog.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -49,9 +50,13 @@ public:
     static QMessageBox *askToDelete(QWidget *parent, const QString &number, std::function<void()> onConfirmed);
 
     // What the buttons and menu items do.
+    // Asks the payment day (today to begin with), then marks the document paid on it.
     void markPaid();
+    // Asks a new payment day of a paid document.
+    void changePaymentDate();
     void markUnpaid();
     void issueTaxDocument();
+    void issueInvoice();
     void issueCreditNote();
     void duplicateDocument();
     void exportPdf();
@@ -80,6 +85,8 @@ public:
     QWidget *historyBlock() const { return m_history; }
     // The message last shown (an error of an action or an export), while it is open.
     QMessageBox *message() const { return m_message; }
+    // The payment-day question, while it is open.
+    PaymentDateDialog *paymentDateDialog() const { return m_paymentDate; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -91,6 +98,7 @@ private:
     void refresh();
     void refreshExportControl();
     void rebuildBlocks();
+    void askPaymentDate(const QDate &start, const QString &confirmText, std::function<void(const QDate &)> onChosen);
     void showProblem(const QString &title, const QString &text);
     void derive(const DerivedDocument &result);
     void saveExport(const QString &proposedName, const QByteArray &bytes, const QString &filter);
@@ -124,6 +132,7 @@ private:
     QWidget *m_notes = nullptr;
     QWidget *m_history = nullptr;
     QPointer<QMessageBox> m_message;
+    QPointer<PaymentDateDialog> m_paymentDate;
 };
 
 } // namespace tolm

@@ -2,6 +2,7 @@
 
 #include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceTotals.h"
+#include "model/DocumentFileName.h"
 #include "model/KeyText.h"
 #include "model/UuidText.h"
 
@@ -69,7 +70,8 @@ InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const st
 
 QString documentPdfFileName(const Invoice &invoice)
 {
-    return invoice.number() + QStringLiteral(".pdf");
+    // The name the export gives the same PDF; a number that makes no name still sends its PDF.
+    return documentFileName(invoice.number(), QStringLiteral(".pdf")).value_or(QStringLiteral("doklad.pdf"));
 }
 
 QString recurringEmailSubject(const Invoice &copy)
