@@ -37,6 +37,24 @@
     </message>
 </context>
 <context>
+    <name>IssueDateCheck</name>
+    <message>
+        <source>Doklad %1 tejto série je vystavený %2. Vystaviť tento doklad s dátumom %3?</source>
+        <translation>Beleg %1 dieser Serie ist am %2 ausgestellt. Diesen Beleg mit dem Datum %3 ausstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>IssueDateQuestionDialog</name>
+    <message>
+        <source>Skorší dátum vystavenia</source>
+        <translation>Früheres Ausstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum</source>
+        <translation>Datum ändern</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

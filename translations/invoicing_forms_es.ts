@@ -37,6 +37,24 @@
     </message>
 </context>
 <context>
+    <name>IssueDateCheck</name>
+    <message>
+        <source>Doklad %1 tejto série je vystavený %2. Vystaviť tento doklad s dátumom %3?</source>
+        <translation>El documento %1 de esta serie tiene fecha %2. ¿Emitir este documento con fecha %3?</translation>
+    </message>
+</context>
+<context>
+    <name>IssueDateQuestionDialog</name>
+    <message>
+        <source>Skorší dátum vystavenia</source>
+        <translation>Fecha de emisión anterior</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum</source>
+        <translation>Cambiar fecha</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

@@ -37,6 +37,24 @@
     </message>
 </context>
 <context>
+    <name>IssueDateCheck</name>
+    <message>
+        <source>Doklad %1 tejto série je vystavený %2. Vystaviť tento doklad s dátumom %3?</source>
+        <translation>Le document %1 de cette série est daté du %2. Émettre ce document à la date du %3 ?</translation>
+    </message>
+</context>
+<context>
+    <name>IssueDateQuestionDialog</name>
+    <message>
+        <source>Skorší dátum vystavenia</source>
+        <translation>Date d’émission antérieure</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum</source>
+        <translation>Modifier la date</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

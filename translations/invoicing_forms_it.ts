@@ -37,6 +37,24 @@
     </message>
 </context>
 <context>
+    <name>IssueDateCheck</name>
+    <message>
+        <source>Doklad %1 tejto série je vystavený %2. Vystaviť tento doklad s dátumom %3?</source>
+        <translation>Il documento %1 di questa serie è datato %2. Emettere questo documento con data %3?</translation>
+    </message>
+</context>
+<context>
+    <name>IssueDateQuestionDialog</name>
+    <message>
+        <source>Skorší dátum vystavenia</source>
+        <translation>Data di emissione precedente</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum</source>
+        <translation>Cambia data</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

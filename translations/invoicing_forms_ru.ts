@@ -37,6 +37,24 @@
     </message>
 </context>
 <context>
+    <name>IssueDateCheck</name>
+    <message>
+        <source>Doklad %1 tejto série je vystavený %2. Vystaviť tento doklad s dátumom %3?</source>
+        <translation>Документ %1 этой серии выставлен %2. Выставить этот документ датой %3?</translation>
+    </message>
+</context>
+<context>
+    <name>IssueDateQuestionDialog</name>
+    <message>
+        <source>Skorší dátum vystavenia</source>
+        <translation>Более ранняя дата выставления</translation>
+    </message>
+    <message>
+        <source>Zmeniť dátum</source>
+        <translation>Изменить дату</translation>
+    </message>
+</context>
+<context>
     <name>MethodChoice</name>
     <message>
         <source>Elektronicky</source>

@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Předpona + číslo (F001)</translation>
+        <translation>Předpona + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Předpona + rok + číslo (F2026001)</translation>
+        <translation>Předpona + rok + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Předpona + rok + měsíc + číslo (F202603001)</translation>
+        <translation>Předpona + rok + měsíc + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Rok + číslo (2026001)</translation>
+        <translation>Rok + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Předpona/rok/číslo (F/2026/001)</translation>
+        <translation>Předpona/rok/číslo (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Präfix + Nummer (F001)</translation>
+        <translation>Präfix + Nummer (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Präfix + Jahr + Nummer (F2026001)</translation>
+        <translation>Präfix + Jahr + Nummer (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Präfix + Jahr + Monat + Nummer (F202603001)</translation>
+        <translation>Präfix + Jahr + Monat + Nummer (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Jahr + Nummer (2026001)</translation>
+        <translation>Jahr + Nummer (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Präfix/Jahr/Nummer (F/2026/001)</translation>
+        <translation>Präfix/Jahr/Nummer (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

@@ -104,23 +104,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Prefix + number (F001)</translation>
+        <translation>Prefix + number (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Prefix + year + number (F2026001)</translation>
+        <translation>Prefix + year + number (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Prefix + year + month + number (F202603001)</translation>
+        <translation>Prefix + year + month + number (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Year + number (2026001)</translation>
+        <translation>Year + number (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Prefix/year/number (F/2026/001)</translation>
+        <translation>Prefix/year/number (%1)</translation>
     </message>
     <message>
         <source>budget_remaining</source>

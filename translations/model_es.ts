@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Prefijo + número (F001)</translation>
+        <translation>Prefijo + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Prefijo + año + número (F2026001)</translation>
+        <translation>Prefijo + año + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Prefijo + año + mes + número (F202603001)</translation>
+        <translation>Prefijo + año + mes + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Año + número (2026001)</translation>
+        <translation>Año + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Prefijo/año/número (F/2026/001)</translation>
+        <translation>Prefijo/año/número (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

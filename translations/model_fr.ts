@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Préfixe + numéro (F001)</translation>
+        <translation>Préfixe + numéro (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Préfixe + année + numéro (F2026001)</translation>
+        <translation>Préfixe + année + numéro (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Préfixe + année + mois + numéro (F202603001)</translation>
+        <translation>Préfixe + année + mois + numéro (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Année + numéro (2026001)</translation>
+        <translation>Année + numéro (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Préfixe/année/numéro (F/2026/001)</translation>
+        <translation>Préfixe/année/numéro (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

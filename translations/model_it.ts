@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Prefisso + numero (F001)</translation>
+        <translation>Prefisso + numero (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Prefisso + anno + numero (F2026001)</translation>
+        <translation>Prefisso + anno + numero (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Prefisso + anno + mese + numero (F202603001)</translation>
+        <translation>Prefisso + anno + mese + numero (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Anno + numero (2026001)</translation>
+        <translation>Anno + numero (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Prefisso/anno/numero (F/2026/001)</translation>
+        <translation>Prefisso/anno/numero (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

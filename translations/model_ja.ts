@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>接頭辞 + 番号（F001）</translation>
+        <translation>接頭辞 + 番号（%1）</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>接頭辞 + 年 + 番号（F2026001）</translation>
+        <translation>接頭辞 + 年 + 番号（%1）</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>接頭辞 + 年 + 月 + 番号（F202603001）</translation>
+        <translation>接頭辞 + 年 + 月 + 番号（%1）</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>年 + 番号（2026001）</translation>
+        <translation>年 + 番号（%1）</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>接頭辞/年/番号（F/2026/001）</translation>
+        <translation>接頭辞/年/番号（%1）</translation>
     </message>
     <message>
         <source>recurring_none</source>

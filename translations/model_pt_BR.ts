@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Prefixo + número (F001)</translation>
+        <translation>Prefixo + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Prefixo + ano + número (F2026001)</translation>
+        <translation>Prefixo + ano + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Prefixo + ano + mês + número (F202603001)</translation>
+        <translation>Prefixo + ano + mês + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Ano + número (2026001)</translation>
+        <translation>Ano + número (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Prefixo/ano/número (F/2026/001)</translation>
+        <translation>Prefixo/ano/número (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

@@ -84,23 +84,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Префикс + номер (F001)</translation>
+        <translation>Префикс + номер (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Префикс + год + номер (F2026001)</translation>
+        <translation>Префикс + год + номер (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Префикс + год + месяц + номер (F202603001)</translation>
+        <translation>Префикс + год + месяц + номер (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Год + номер (2026001)</translation>
+        <translation>Год + номер (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Префикс/год/номер (F/2026/001)</translation>
+        <translation>Префикс/год/номер (%1)</translation>
     </message>
     <message>
         <source>recurring_none</source>

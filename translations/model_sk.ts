@@ -104,23 +104,23 @@
     </message>
     <message>
         <source>inv_format_prefix_num</source>
-        <translation>Predpona + číslo (F001)</translation>
+        <translation>Predpona + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_num</source>
-        <translation>Predpona + rok + číslo (F2026001)</translation>
+        <translation>Predpona + rok + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_prefix_year_month_num</source>
-        <translation>Predpona + rok + mesiac + číslo (F202603001)</translation>
+        <translation>Predpona + rok + mesiac + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_year_num</source>
-        <translation>Rok + číslo (2026001)</translation>
+        <translation>Rok + číslo (%1)</translation>
     </message>
     <message>
         <source>inv_format_slash</source>
-        <translation>Predpona/rok/číslo (F/2026/001)</translation>
+        <translation>Predpona/rok/číslo (%1)</translation>
     </message>
     <message>
         <source>budget_remaining</source>

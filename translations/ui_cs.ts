@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Zahodit neuložené změny?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>Co jsi ve formuláři změnil, se neuloží.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Pokračovat v úpravách</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

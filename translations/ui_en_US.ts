@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Discard unsaved changes?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>What you changed in the form will not be saved.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Keep editing</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

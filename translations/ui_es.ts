@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>¿Descartar los cambios no guardados?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>Lo que cambiaste en el formulario no se guardará.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Seguir editando</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

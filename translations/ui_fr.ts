@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Abandonner les modifications non enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>Ce que vous avez modifié dans le formulaire ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Continuer la modification</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Scartare le modifiche non salvate?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>Ciò che hai modificato nel modulo non verrà salvato.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Continua a modificare</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>保存していない変更を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>フォームで変更した内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>編集を続ける</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

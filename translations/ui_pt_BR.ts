@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Descartar as alterações não salvas?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>O que você alterou no formulário não será salvo.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Continuar editando</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

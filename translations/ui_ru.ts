@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation>Отменить несохранённые изменения?</translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation>Изменения в форме не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation>Продолжить редактирование</translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

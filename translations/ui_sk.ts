@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK" sourcelanguage="sk">
 <context>
+    <name>DiscardChangesDialog</name>
+    <message>
+        <source>Zahodiť neuložené zmeny?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čo si vo formulári zmenil, sa neuloží.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zahodiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokračovať v úprave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocumentImageImport</name>
     <message>
         <source>Súbor sa nedá otvoriť.</source>

@@ -28,7 +28,9 @@ std::optional<InvoiceNumberFormat> invoiceNumberFormatFromRawValue(QStringView r
     return caseFromRawValue(kInvoiceNumberFormats, raw);
 }
 
-QString displayName(InvoiceNumberFormat format)
+namespace {
+
+QString formatNameKey(InvoiceNumberFormat format)
 {
     switch (format) {
     case InvoiceNumberFormat::prefixNum:
@@ -43,6 +45,17 @@ QString displayName(InvoiceNumberFormat format)
         return keyText(QT_TRANSLATE_NOOP("keys", "inv_format_slash"));
     }
     return {};
+}
+
+} // namespace
+
+QString displayName(InvoiceNumberFormat format, const QString &example)
+{
+    const QString name = formatNameKey(format);
+    // Without its translation the key reads as itself, with no place for the example.
+    if (!name.contains(QLatin1String("%1")))
+        return name + QStringLiteral(" (") + example + u')';
+    return name.arg(example);
 }
 
 QString invoiceNumberStem(const QString &prefix, int year, int month, InvoiceNumberFormat format)

@@ -25,8 +25,9 @@ inline constexpr std::array<InvoiceNumberFormat, 5> kInvoiceNumberFormats{
 QString rawValue(InvoiceNumberFormat format);
 // The case whose raw text equals `raw` exactly (case-sensitive); absent when none does.
 std::optional<InvoiceNumberFormat> invoiceNumberFormatFromRawValue(QStringView raw);
-// Localised name ("inv_format_prefix_num", …, "inv_format_slash").
-QString displayName(InvoiceNumberFormat format);
+// Localised name ("inv_format_prefix_num", …, "inv_format_slash") with an example number of the
+// layout: "Predpona + rok + číslo (F2026001)".
+QString displayName(InvoiceNumberFormat format, const QString &example);
 
 // Everything of a number before its sequence: P, P Y, P Y M, Y or P/Y/ by the layout.
 QString invoiceNumberStem(const QString &prefix, int year, int month, InvoiceNumberFormat format);

@@ -14,12 +14,14 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -61,6 +63,21 @@ struct SheetTest : SettingsFixture {
         emit box->activated(index);
     }
     bool rowShown(QWidget *widget) { return widget->isVisibleTo(sheet.get()); }
+    // Answers the sheet's question whether to drop the changes.
+    void answer(const QString &buttonText)
+    {
+        QMessageBox *question = sheet->question();
+        ASSERT_TRUE(question) << "the sheet did not ask";
+        EXPECT_EQ(question->text(), u("Zahodiť neuložené zmeny?"));
+        for (QAbstractButton *button : question->buttons()) {
+            if (button->text() == buttonText) {
+                button->click();
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonText.toStdString();
+    }
 };
 
 QString writeImage(const QTemporaryDir &dir, const char *name, QSize size, QColor colour)
@@ -153,6 +170,8 @@ TEST_F(SheetTest, CancelPutsBackEveryValueTheSheetChanged)
     EXPECT_EQ(settings.invoiceFooterNotes(), u("Ďakujem.\nSplatné do 14 dní."));
 
     sheet->cancelButton()->click();
+    EXPECT_TRUE(sheet->isVisible()) << "typed work is not dropped without asking";
+    answer(u("Zahodiť"));
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(preferences.keys().size(), keysBefore.size());
     for (const QString &key : keysBefore)
@@ -183,12 +202,72 @@ TEST_F(SheetTest, EscapeAndClosingTheWindowCountAsCancel)
     open();
     type("invoicePhone", u("+421 905 123 456"));
     QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    ASSERT_TRUE(sheet->question());
+    // Keeping on editing is the default and what Escape chooses.
+    EXPECT_EQ(sheet->question()->defaultButton()->text(), u("Pokračovať v úprave"));
+    QTest::keyClick(sheet->question(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(settings.invoicePhone(), u("+421 905 123 456"));
+    QTest::keyClick(sheet.get(), Qt::Key_Escape);
+    answer(u("Zahodiť"));
+    EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(settings.invoicePhone(), QString());
 
     open();
     type("invoiceWeb", u("durco.sk"));
     sheet->close();
+    EXPECT_TRUE(sheet->isVisible());
+    answer(u("Pokračovať v úprave"));
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->close();
+    answer(u("Zahodiť"));
+    EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(settings.invoiceWeb(), QString());
+}
+
+TEST_F(SheetTest, AnUnchangedSheetClosesWithoutAsking)
+{
+    settings.invoiceWeb.set(u("durco.sk"));
+    const struct {
+        const char *name;
+        std::function<void(SheetTest &)> edit;
+    } cases[] = {
+        {"nothing touched", [](SheetTest &) {}},
+        {"typed and erased", [](SheetTest &t) { t.type("invoicePhone", u("0905")), t.type("invoicePhone", QString()); }},
+        {"changed and changed back", [](SheetTest &t) { t.type("invoiceWeb", u("x.sk")), t.type("invoiceWeb", u("durco.sk")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        c.edit(*this);
+        sheet->cancelButton()->click();
+        EXPECT_FALSE(sheet->question());
+        EXPECT_FALSE(sheet->isVisible());
+    }
+}
+
+TEST_F(SheetTest, TheNumberLayoutsShowThisMonthsNumbers)
+{
+    QObject owner;
+    ASSERT_EQ(installTranslations(&owner, {u("sk")}, QStringLiteral(TOLM_TRANSLATIONS_DIR)), u("sk"));
+    clock.set(QDateTime(QDate(2026, 12, 3), QTime(9, 0)));
+    open();
+    auto *layouts = find<QComboBox>("invNumberFormat");
+    QStringList shown;
+    for (int i = 0; i < layouts->count(); ++i)
+        shown.append(layouts->itemText(i));
+    EXPECT_EQ(shown, (QStringList{u("Predpona + číslo (F001)"), u("Predpona + rok + číslo (F2026001)"),
+                                  u("Predpona + rok + mesiac + číslo (F202612001)"), u("Rok + číslo (2026001)"),
+                                  u("Predpona/rok/číslo (F/2026/001)")}));
+    choose("invNumberFormat", u("PREFIX_YEAR_MONTH_NUM"));
+    EXPECT_TRUE(find<QLabel>("numberingExample")->text().contains(layouts->currentText().section(u'(', 1).chopped(1)))
+        << "the example and the chosen layout name the same number";
+    // The invoice prefix shows in every layout that has one.
+    type("invFPrefix", u("FA"));
+    EXPECT_EQ(layouts->itemText(2), u("Predpona + rok + mesiac + číslo (FA202612001)"));
+    sheet->cancelButton()->click();
+    answer(u("Zahodiť"));
 }
 
 TEST_F(SheetTest, AddressFieldsAreFilledByPositionAndWrittenOnlyWhenEdited)
@@ -382,8 +461,9 @@ TEST_F(SheetTest, LogoAndStampArePickedShownAndRemoved)
     logo->chooseButton()->click();
     EXPECT_FALSE(settings.companyLogoData().has_value());
 
-    // "Zrušiť" brings the former logo back and removes the stamp.
+    // "Zrušiť" (once the changes are given up) brings the former logo back and removes the stamp.
     sheet->cancelButton()->click();
+    answer(u("Zahodiť"));
     EXPECT_EQ(settings.companyLogoData(), formerBytes);
     EXPECT_FALSE(settings.invoiceStampData().has_value());
 }

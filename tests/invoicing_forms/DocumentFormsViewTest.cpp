@@ -19,6 +19,7 @@
 #include "ui/NumberFieldWidget.h"
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "invoicing/forms/ProjectChecklistWidget.h"
+#include "model/DocumentDate.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "model/UuidText.h"
 #include "ui/SegmentedControlWidget.h"
@@ -29,11 +30,15 @@
 #include "support/FormsFixture.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <functional>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +124,20 @@ protected:
         out.write(pdf.bytes());
         out.close();
         return pdfText(file);
+    }
+
+    // Answers a form's question by the button of that text.
+    static void answer(QMessageBox *question, const QString &buttonText)
+    {
+        ASSERT_TRUE(question) << "the form did not ask";
+        for (QAbstractButton *button : question->buttons()) {
+            if (button->text() == buttonText) {
+                button->click();
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonText.toStdString();
     }
 
     ScopedSharedAppSettings m_shared{clock};
@@ -289,12 +308,172 @@ TEST_F(DocumentForms, ClosingTheEditFormDropsEveryChange)
     EXPECT_FALSE(edit.saveButton()->isEnabled()) << "a document without lines cannot be saved";
 
     QTest::mouseClick(edit.closeButton(), Qt::LeftButton);
+    answer(edit.question(), QStringLiteral("Zahodiť"));
     EXPECT_EQ(edit.result(), QDialog::Rejected);
     EXPECT_FALSE(context->hasChanges());
     EXPECT_EQ(document->buyerCompany(), before.buyerCompany);
     EXPECT_EQ(document->paymentLink(), before.paymentLink);
     EXPECT_EQ(document->lineItemsJSON(), before.lineItemsJSON);
     EXPECT_TRUE(document->isRecurringTemplate());
+}
+
+TEST_F(DocumentForms, ClosingAFormWithChangesAsksAndAnUntouchedOneDoesNot)
+{
+    const InvoicePtr stored =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Návrh"), 3, 40)});
+    const struct {
+        const char *name;
+        std::function<void(NewInvoiceView &)> edit;
+        bool asks;
+    } newCases[] = {
+        {"untouched", [](NewInvoiceView &) {}, false},
+        {"a line typed",
+         [](NewInvoiceView &f) { typeLine(f.lineEditor(), QStringLiteral("Strih"), QStringLiteral("1"), QStringLiteral("9")); },
+         true},
+        {"a buyer typed and erased",
+         [](NewInvoiceView &f) {
+             QLineEdit *name = f.buyerSection()->manualRow(BuyerFields::Field::name)->field();
+             typeInto(name, QStringLiteral("Eva"));
+             name->setFocus();
+             name->selectAll();
+             QTest::keyClick(name, Qt::Key_Backspace);
+         },
+         false},
+        {"another issue date", [](NewInvoiceView &f) { f.dates()->issueRow()->field()->setDate(QDate(2025, 3, 20)); },
+         true},
+    };
+    for (const auto &c : newCases) {
+        SCOPED_TRACE(c.name);
+        NewInvoiceView form(*context, settings, {}, nullptr, clock);
+        form.show();
+        QCoreApplication::processEvents();
+        c.edit(form);
+        QTest::mouseClick(form.cancelButton(), Qt::LeftButton);
+        EXPECT_EQ(bool(form.question()), c.asks);
+        if (c.asks) {
+            EXPECT_TRUE(form.isVisible()) << "typed work is not dropped without asking";
+            EXPECT_EQ(form.question()->text(), QStringLiteral("Zahodiť neuložené zmeny?"));
+            EXPECT_EQ(form.question()->defaultButton()->text(), QStringLiteral("Pokračovať v úprave"));
+            // Escape in the question keeps on editing; Escape in the form asks again.
+            QTest::keyClick(form.question(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form.isVisible());
+            QTest::keyClick(&form, Qt::Key_Escape);
+            answer(form.question(), QStringLiteral("Zahodiť"));
+        }
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(storedDocuments().size(), 1);
+    }
+
+    const struct {
+        const char *name;
+        std::function<void(EditInvoiceView &)> edit;
+        bool asks;
+    } editCases[] = {
+        {"untouched", [](EditInvoiceView &) {}, false},
+        {"number typed", [](EditInvoiceView &f) { typeInto(f.numberField(), QStringLiteral("F2025099")); }, true},
+        {"number typed back", [](EditInvoiceView &f) {
+             typeInto(f.numberField(), QStringLiteral("F2025099"));
+             typeInto(f.numberField(), QStringLiteral("F2025001"));
+         }, false},
+        {"notes", [](EditInvoiceView &f) { f.notesField()->setPlainText(QStringLiteral("Vďaka")); }, true},
+    };
+    for (const auto &c : editCases) {
+        SCOPED_TRACE(c.name);
+        EditInvoiceView edit(*context, settings, stored);
+        edit.show();
+        QCoreApplication::processEvents();
+        c.edit(edit);
+        // The window's own close button.
+        edit.close();
+        EXPECT_EQ(bool(edit.question()), c.asks);
+        if (c.asks) {
+            EXPECT_TRUE(edit.isVisible());
+            answer(edit.question(), QStringLiteral("Pokračovať v úprave"));
+            EXPECT_TRUE(edit.isVisible());
+            QTest::mouseClick(edit.closeButton(), Qt::LeftButton);
+            answer(edit.question(), QStringLiteral("Zahodiť"));
+        }
+        EXPECT_FALSE(edit.isVisible());
+        EXPECT_EQ(stored->number(), QStringLiteral("F2025001"));
+    }
+}
+
+TEST_F(DocumentForms, TheDeliveryDateFollowsTheIssueDateUntilTheUserSetsIt)
+{
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    DocumentDatesWidget *dates = form.dates();
+    EXPECT_EQ(dates->deliveryRow()->date(), QDate(2025, 3, 14));
+    dates->issueRow()->field()->setDate(QDate(2025, 3, 10));
+    EXPECT_EQ(dates->deliveryRow()->date(), QDate(2025, 3, 10));
+    EXPECT_EQ(dates->dueRow()->date(), QDate(2025, 3, 24));
+    dates->deliveryRow()->field()->setDate(QDate(2025, 3, 5));
+    dates->issueRow()->field()->setDate(QDate(2025, 3, 12));
+    EXPECT_EQ(dates->deliveryRow()->date(), QDate(2025, 3, 5)) << "a delivery date set by the user stays";
+    EXPECT_EQ(dates->dueRow()->date(), QDate(2025, 3, 26));
+}
+
+TEST_F(DocumentForms, TheEditFormChangesTheIssueDateAndKeepsThePaymentTerm)
+{
+    const InvoicePtr document =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025002"), {line(QStringLiteral("Návrh"), 1, 40)});
+    document->setIssueDate(documentDateAtMidday(QDate(2025, 3, 10)));
+    document->setDeliveryDate(documentDateAtMidday(QDate(2025, 3, 10)));
+    document->setDueDate(documentDateAtMidday(QDate(2025, 4, 9))); // 30 days
+    ASSERT_TRUE(context->save());
+
+    EditInvoiceView edit(*context, settings, document);
+    edit.show();
+    DocumentDatesWidget *dates = edit.dates();
+    ASSERT_TRUE(dates->issueRow()->isVisible());
+    EXPECT_EQ(dates->issueRow()->date(), QDate(2025, 3, 10));
+    dates->issueRow()->field()->setDate(QDate(2025, 3, 12));
+    EXPECT_EQ(dates->deliveryRow()->date(), QDate(2025, 3, 12)) << "delivered on the issue day, it moves along";
+    EXPECT_EQ(dates->dueRow()->date(), QDate(2025, 4, 11)) << "still 30 days";
+    EXPECT_EQ(documentDay(document->issueDate()), QDate(2025, 3, 10)) << "nothing is written before Uložiť";
+    QTest::mouseClick(edit.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(documentDay(document->issueDate()), QDate(2025, 3, 12));
+    EXPECT_EQ(documentDay(document->deliveryDate()), QDate(2025, 3, 12));
+    EXPECT_EQ(documentDay(document->dueDate()), QDate(2025, 4, 11));
+    EXPECT_FALSE(context->hasChanges());
+}
+
+TEST_F(DocumentForms, AnIssueDateBeforeTheSeriesNewestDocumentAsksFirst)
+{
+    // The series' newest invoice is of 20 March; a quote of 25 March is another series.
+    const InvoicePtr newest =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025004"), {line(QStringLiteral("A"), 1, 1)});
+    newest->setIssueDate(documentDateAtMidday(QDate(2025, 3, 20)));
+    const InvoicePtr quote = addDocument(InvoiceType::quote, QStringLiteral("CP2025001"), {line(QStringLiteral("B"), 1, 1)});
+    quote->setIssueDate(documentDateAtMidday(QDate(2025, 3, 25)));
+    ASSERT_TRUE(context->save());
+
+    NewInvoiceView form(*context, settings, {}, nullptr, clock);
+    form.show();
+    typeLine(form.lineEditor(), QStringLiteral("Strih"), QStringLiteral("1"), QStringLiteral("10"));
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    ASSERT_TRUE(form.question());
+    EXPECT_TRUE(form.question()->text().contains(QStringLiteral("F2025004")));
+    EXPECT_EQ(form.question()->defaultButton()->text(), QStringLiteral("Zmeniť dátum"));
+    answer(form.question(), QStringLiteral("Zmeniť dátum"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(storedDocuments().size(), 2);
+    form.dates()->issueRow()->field()->setDate(QDate(2025, 3, 21));
+    QTest::mouseClick(form.createButton(), Qt::LeftButton);
+    EXPECT_FALSE(form.question()) << "on or after the newest day nothing is asked";
+    EXPECT_EQ(storedDocuments().size(), 3);
+
+    // The edit form asks only when its issue date is moved before the newest one.
+    EditInvoiceView edit(*context, settings, newest);
+    edit.show();
+    edit.dates()->issueRow()->field()->setDate(QDate(2025, 3, 18));
+    QTest::mouseClick(edit.saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(edit.question());
+    answer(edit.question(), QStringLiteral("Uložiť"));
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(documentDay(newest->issueDate()), QDate(2025, 3, 18));
 }
 
 TEST_F(DocumentForms, AFailedCreationIsShownAndTheFormKeepsEverything)

@@ -376,7 +376,7 @@ TEST_F(NewDocument, CreatesTheDocumentFromFormAndSettings)
     EXPECT_EQ(d.variableSymbol(), QStringLiteral("2025001"));
     EXPECT_EQ(d.issueDate(), QDateTime(QDate(2025, 1, 31), QTime(12, 0)));
     EXPECT_EQ(d.dueDate(), QDateTime(QDate(2025, 2, 14), QTime(12, 0)));
-    EXPECT_EQ(d.deliveryDate(), QDateTime(QDate(2025, 3, 14), QTime(12, 0)));
+    EXPECT_EQ(d.deliveryDate(), QDateTime(QDate(2025, 1, 31), QTime(12, 0))) << "delivered on the issue day";
     EXPECT_EQ(d.sellerName(), QStringLiteral("Štúdio Nova s.r.o."));
     EXPECT_EQ(d.sellerPhone(), QStringLiteral("+421 900 123 456"));
     EXPECT_EQ(d.sellerSWIFT(), QStringLiteral("TATRSKBX"));

@@ -62,10 +62,10 @@ TEST(InvoiceNumberFormat, SettingEnumerationsRawValuesAndKeys)
         EXPECT_EQ(hint(kEInvoiceFormats[i]), keyText(QStringLiteral("einvoice_hint_") + raw.toLower()));
     }
     EXPECT_EQ(displayName(kEInvoiceFormats[0]), QStringLiteral("Žiadna"));
-    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixSlashYearSlashNum),
-              QStringLiteral("Predpona/rok/číslo (F/2026/001)"));
-    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixYearMonthNum),
-              QStringLiteral("Predpona + rok + mesiac + číslo (F202603001)"));
+    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixSlashYearSlashNum, QStringLiteral("F/2027/001")),
+              QStringLiteral("Predpona/rok/číslo (F/2027/001)"));
+    EXPECT_EQ(displayName(InvoiceNumberFormat::prefixYearMonthNum, QStringLiteral("F202712001")),
+              QStringLiteral("Predpona + rok + mesiac + číslo (F202712001)"));
     EXPECT_EQ(currencySymbolPositionFromRawValue(u"AFTER"), CurrencySymbolPosition::after);
     EXPECT_EQ(currencySymbolPositionFromRawValue(u"after"), std::nullopt);
     EXPECT_EQ(displayName(CurrencySymbolPosition::before), QStringLiteral("Pred sumou"));

@@ -11,16 +11,14 @@
 
 namespace tolm {
 
-DocumentDatesWidget::DocumentDatesWidget(bool withIssueDate, QWidget *parent) : QWidget(parent)
+DocumentDatesWidget::DocumentDatesWidget(QWidget *parent) : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(8);
-    if (withIssueDate) {
-        m_issue = new DateRow(tr("Dátum vystavenia"), this);
-        column->addWidget(m_issue);
-        connect(m_issue, &DateRow::dateEdited, this, &DocumentDatesWidget::issueDateEdited);
-    }
+    m_issue = new DateRow(tr("Dátum vystavenia"), this);
+    column->addWidget(m_issue);
+    connect(m_issue, &DateRow::dateEdited, this, &DocumentDatesWidget::issueDateEdited);
     m_delivery = new DateRow(tr("Dátum dodania"), this);
     column->addWidget(m_delivery);
     m_due = new DateRow(tr("Dátum splatnosti"), this);
@@ -69,8 +67,7 @@ DocumentDatesWidget::DocumentDatesWidget(bool withIssueDate, QWidget *parent) : 
 void DocumentDatesWidget::showValues(const Values &values)
 {
     m_showing = true;
-    if (m_issue)
-        m_issue->setDate(values.issue);
+    m_issue->setDate(values.issue);
     m_delivery->setDate(values.delivery);
     m_due->setDate(values.due);
     if (m_dueDays->value() != values.dueDays && !m_dueDays->hasFocus())

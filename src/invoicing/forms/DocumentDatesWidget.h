@@ -11,12 +11,12 @@ namespace tolm {
 class DateRow;
 class MethodPickerWidget;
 
-// The dates box of the document forms: issue date (new documents only), delivery and due dates, the
+// The dates box of the document forms: issue, delivery and due dates, the
 // payment term in days (which moves the due date), the delivery method and the constant symbol.
 class DocumentDatesWidget : public QWidget {
     Q_OBJECT
 public:
-    DocumentDatesWidget(bool withIssueDate, QWidget *parent = nullptr);
+    explicit DocumentDatesWidget(QWidget *parent = nullptr);
 
     struct Values {
         QDate issue;
@@ -45,7 +45,7 @@ signals:
     void constantSymbolEdited(const QString &symbol);
 
 private:
-    DateRow *m_issue = nullptr;
+    DateRow *m_issue;
     DateRow *m_delivery;
     DateRow *m_due;
     QSpinBox *m_dueDays;

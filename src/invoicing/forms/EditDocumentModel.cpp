@@ -2,6 +2,7 @@
 
 #include "invoicing/forms/DueDays.h"
 #include "invoicing/forms/FormState.h"
+#include "invoicing/forms/IssueDateCheck.h"
 #include "model/AppSettings.h"
 #include "model/BlankTrimming.h"
 #include "model/DocumentDate.h"
@@ -38,6 +39,7 @@ void restore(Invoice &document, const Invoice::Fields &before)
     document.setVariableSymbol(before.variableSymbol);
     document.setLineItemsJSON(before.lineItemsJSON);
     document.setNotes(before.notes);
+    document.setIssueDate(before.issueDate);
     document.setDueDate(before.dueDate);
     document.setDeliveryDate(before.deliveryDate);
     document.setDeliveryMethod(before.deliveryMethod);
@@ -66,7 +68,9 @@ EditDocumentModel::EditDocumentModel(ModelContext &context, const AppSettings &s
     m_clients = context.fetch(queries::clientsByName());
     const Invoice &d = *m_document;
     m_number = d.number();
+    m_issueDate = d.issueDate();
     m_deliveryDate = d.deliveryDate();
+    m_deliveryFollowsIssue = documentDay(m_deliveryDate) == documentDay(m_issueDate);
     m_dueDate = d.dueDate();
     m_dueDays = nearestDueDays(d.issueDate(), d.dueDate());
     m_deliveryMethod = d.deliveryMethod();
@@ -95,11 +99,29 @@ void EditDocumentModel::setNumber(const QString &number)
         emit changed();
 }
 
+void EditDocumentModel::setIssueDate(const QDate &day)
+{
+    const QDateTime date = documentDateAtMidday(day);
+    if (!date.isValid() || date == m_issueDate)
+        return;
+    const qint64 moved = documentDay(m_issueDate).daysTo(day);
+    m_issueDate = date;
+    if (m_deliveryFollowsIssue)
+        m_deliveryDate = m_issueDate;
+    if (m_dueDate.isValid() && moved != 0)
+        m_dueDate = documentDateDaysLater(m_dueDate, moved);
+    else if (!m_dueDate.isValid())
+        m_dueDate = documentDateDaysLater(m_issueDate, m_dueDays);
+    emit changed();
+}
+
 void EditDocumentModel::setDeliveryDate(const QDate &day)
 {
     const QDateTime date = documentDateAtMidday(day);
-    if (date.isValid() && replaceValue(m_deliveryDate, date))
-        emit changed();
+    if (!date.isValid() || !replaceValue(m_deliveryDate, date))
+        return;
+    m_deliveryFollowsIssue = false;
+    emit changed();
 }
 
 void EditDocumentModel::setDueDate(const QDate &day)
@@ -114,8 +136,8 @@ bool EditDocumentModel::setDueDays(int days)
     if (days < 0)
         return false;
     m_dueDays = days;
-    const QDateTime due = documentDateDaysLater(m_document->issueDate(), days);
-    m_dueDate = due.isValid() ? due : m_document->issueDate();
+    const QDateTime due = documentDateDaysLater(m_issueDate, days);
+    m_dueDate = due.isValid() ? due : m_issueDate;
     emit changed();
     return true;
 }
@@ -220,6 +242,29 @@ void EditDocumentModel::cancelRecurrence()
     emit changed();
 }
 
+InvoicePtr EditDocumentModel::laterIssuedDocument() const
+{
+    // Only a moved issue date is questioned: a document stored that way stays as it was.
+    if (documentDay(m_issueDate) == documentDay(m_document->issueDate()))
+        return nullptr;
+    const auto documents = m_context.fetch(queries::documentsOfType(m_document->type()));
+    return tolm::laterIssuedDocument(documents, m_document->type(), documentDay(m_issueDate), m_document.get());
+}
+
+bool EditDocumentModel::hasUnsavedChanges() const
+{
+    const Invoice &d = *m_document;
+    const BuyerFields stored{d.buyerCompany(), d.buyerName(), d.buyerAddress(), d.buyerCountry(),
+                             d.buyerICO(),     d.buyerDIC(),  d.buyerICDPH()};
+    const QString typed = trimBlanks(m_number);
+    return (!typed.isEmpty() && typed != d.number()) || m_issueDate != d.issueDate() ||
+           m_deliveryDate != d.deliveryDate() || m_dueDate != d.dueDate() || m_deliveryMethod != d.deliveryMethod() ||
+           m_constantSymbol != d.constantSymbol() || m_invoiceLanguage != d.invoiceLanguage() ||
+           !(m_buyer == stored) || (!m_selectedClientId.isEmpty() && m_selectedClientId != d.clientIdString()) ||
+           m_lines.items() != d.lineItems() || m_notes != d.notes() || m_paymentLink != d.paymentLink() ||
+           m_recurrenceCancelled;
+}
+
 SaveDocumentResult EditDocumentModel::save()
 {
     if (m_lines.isEmpty())
@@ -240,6 +285,7 @@ SaveDocumentResult EditDocumentModel::save()
         d.setVariableSymbol(variableSymbolFromNumber(number));
     d.setNumber(number);
     d.setNotes(m_notes);
+    d.setIssueDate(m_issueDate);
     d.setDueDate(m_dueDate);
     d.setDeliveryDate(m_deliveryDate);
     d.setDeliveryMethod(m_deliveryMethod);

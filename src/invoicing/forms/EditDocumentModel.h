@@ -22,8 +22,8 @@ struct SaveDocumentResult {
 // The state and rules of the edit form of a stored document of any type. The form edits copies of
 // the document's number, dates, delivery method, constant symbol, language, buyer and client link,
 // lines, notes and payment link, and can end its repetition; nothing reaches the document before
-// "Uložiť", and closing the form drops every change. The issue date, type, seller, VAT, currency,
-// payment data, symbols and paid state are not edited here.
+// "Uložiť", and closing the form drops every change. The type, seller, VAT, currency, payment data,
+// symbols and paid state are not edited here.
 class EditDocumentModel : public QObject {
     Q_OBJECT
 public:
@@ -39,9 +39,13 @@ public:
     const QString &number() const { return m_number; }
     void setNumber(const QString &number);
 
-    // Dates: calendar days kept at midday; the issue date only serves as the base of the due date.
+    // Dates: calendar days kept at midday. A new issue date moves the due date by as many days, so the
+    // payment term stays; the delivery date moves with it while the two were the same day and the
+    // user has not picked another.
+    const QDateTime &issueDate() const { return m_issueDate; }
     const QDateTime &deliveryDate() const { return m_deliveryDate; }
     const QDateTime &dueDate() const { return m_dueDate; }
+    void setIssueDate(const QDate &day);
     void setDeliveryDate(const QDate &day);
     void setDueDate(const QDate &day);
     // The term the form opens with is the usual one nearest to the stored dates; changing it moves
@@ -84,6 +88,14 @@ public:
     // Ends the repetition when the form is saved.
     void cancelRecurrence();
 
+    // Another stored document of the same type issued after the form's issue date; the form asks
+    // before it saves an issue date before it.
+    InvoicePtr laterIssuedDocument() const;
+
+    // True when a copy differs from what the document holds, or its repetition was cancelled;
+    // closing the form then asks first.
+    bool hasUnsavedChanges() const;
+
     // "Uložiť" is enabled while the document has a line.
     bool canSave() const { return !m_lines.isEmpty(); }
     // Writes the copies into the document and saves the store. A number that another document of the
@@ -101,7 +113,9 @@ private:
     QList<ClientPtr> m_clients;
 
     QString m_number;
+    QDateTime m_issueDate;
     QDateTime m_deliveryDate;
+    bool m_deliveryFollowsIssue = false;
     QDateTime m_dueDate;
     int m_dueDays = 14;
     QString m_deliveryMethod;

@@ -3,10 +3,13 @@
 #include "invoicing/forms/DocumentDatesWidget.h"
 #include "invoicing/forms/DocumentLanguagePickerWidget.h"
 #include "invoicing/forms/DocumentTotalsWidget.h"
+#include "invoicing/forms/IssueDateCheck.h"
+#include "invoicing/forms/IssueDateQuestionDialog.h"
 #include "invoicing/forms/EditRow.h"
 #include "invoicing/forms/LineItemsEditorWidget.h"
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "model/DocumentDate.h"
+#include "ui/DiscardChangesDialog.h"
 #include "model/UuidText.h"
 #include "ui/FormPartsWidget.h"
 #include "ui/LabelWidget.h"
@@ -82,7 +85,7 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
     numberBox->contentLayout()->addLayout(numberRow);
     sections->addWidget(numberBox);
 
-    m_dates = new DocumentDatesWidget(false);
+    m_dates = new DocumentDatesWidget;
     sections->addWidget(new FormBoxWidget(tr("Dátumy"), m_dates, content));
 
     auto *languageBox = new FormBoxWidget(tr("Jazyk faktúry / dokumentu"), content);
@@ -162,6 +165,7 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
 
     // Bindings
     connect(m_number, &QLineEdit::textEdited, &m_model, &EditDocumentModel::setNumber);
+    connect(m_dates, &DocumentDatesWidget::issueDateEdited, &m_model, &EditDocumentModel::setIssueDate);
     connect(m_dates, &DocumentDatesWidget::deliveryDateEdited, &m_model, &EditDocumentModel::setDeliveryDate);
     connect(m_dates, &DocumentDatesWidget::dueDateEdited, &m_model, &EditDocumentModel::setDueDate);
     connect(m_dates, &DocumentDatesWidget::dueDaysEdited, &m_model, &EditDocumentModel::setDueDays);
@@ -181,7 +185,33 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
     refresh();
 }
 
+void EditInvoiceView::reject()
+{
+    if (m_discardConfirmed || !m_model.hasUnsavedChanges()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_question)
+        return;
+    m_question = askToDiscardChanges(this, [this] {
+        m_discardConfirmed = true;
+        reject();
+    });
+}
+
 void EditInvoiceView::save()
+{
+    if (m_question || !m_model.canSave())
+        return;
+    if (const InvoicePtr later = m_model.laterIssuedDocument()) {
+        m_question = askEarlierIssueDate(this, earlierIssueDateQuestion(*later, documentDay(m_model.issueDate())),
+                                         tr("Uložiť"), [this] { saveNow(); });
+        return;
+    }
+    saveNow();
+}
+
+void EditInvoiceView::saveNow()
 {
     const SaveDocumentResult result = m_model.save();
     if (!result.saved) {
@@ -198,7 +228,7 @@ void EditInvoiceView::refresh()
     setWindowTitle(m_model.title());
     if (m_number->text() != m_model.number() && !m_number->hasFocus())
         m_number->setText(m_model.number());
-    m_dates->showValues({QDate(), documentDay(m_model.deliveryDate()), documentDay(m_model.dueDate()),
+    m_dates->showValues({documentDay(m_model.issueDate()), documentDay(m_model.deliveryDate()), documentDay(m_model.dueDate()),
                          m_model.dueDays(), m_model.deliveryMethod(), m_model.constantSymbol()});
     m_language->setCurrentIndex(m_language->findData(m_model.invoiceLanguage()));
     // A client that is hidden (or gone) chooses no entry.

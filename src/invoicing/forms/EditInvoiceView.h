@@ -3,6 +3,8 @@
 #include "invoicing/forms/EditDocumentModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QMap>
 
 class QComboBox;
@@ -57,12 +59,20 @@ public:
     QLabel *recurrenceLabel() const { return m_recurrenceText; }
     QPushButton *cancelRecurrenceButton() const { return m_cancelRecurrence; }
     QScrollArea *scrollArea() const { return m_scroll; }
+    // The question the form is asking (keeping or dropping changes, an earlier issue date); null
+    // while none is open.
+    QMessageBox *question() const { return m_question; }
+
+public slots:
+    // "Zatvoriť", Escape and the window's close button: a form with changes asks before dropping them.
+    void reject() override;
 
 signals:
     void documentSaved(const tolm::InvoicePtr &document);
 
 private:
     void refresh();
+    void saveNow();
 
     EditDocumentModel m_model;
     QLabel *m_title;
@@ -83,6 +93,8 @@ private:
     QLabel *m_nextRecurrence;
     QPushButton *m_cancelRecurrence;
     QScrollArea *m_scroll;
+    QPointer<QMessageBox> m_question;
+    bool m_discardConfirmed = false;
 };
 
 } // namespace tolm

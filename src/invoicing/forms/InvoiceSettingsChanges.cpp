@@ -40,6 +40,21 @@ void InvoiceSettingsChanges::setInvoiceStamp(const std::optional<QByteArray> &by
     m_settings.setInvoiceStampData(bytes);
 }
 
+bool InvoiceSettingsChanges::differsFromOriginal() const
+{
+    const auto isEmpty = [](const QVariant &value) {
+        return !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()) ||
+               (value.typeId() == QMetaType::QByteArray && value.toByteArray().isEmpty());
+    };
+    for (const auto &[key, before] : m_original) {
+        const QVariant now = m_settings.preferences().value(key);
+        if (now == before || (isEmpty(now) && isEmpty(before)))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void InvoiceSettingsChanges::revert()
 {
     const auto original = std::exchange(m_original, {});

@@ -37,6 +37,9 @@ public:
 
     // True once a value has been changed (and not yet kept or reverted).
     bool hasChanges() const { return !m_original.isEmpty(); }
+    // True when a changed key holds another value than before its first change (a text typed and
+    // erased again is no change; nor is an absent key that now holds an empty text).
+    bool differsFromOriginal() const;
     // Puts back the value every changed key held before (removing keys that held nothing).
     void revert();
     // Keeps every change: a later revert puts nothing back.

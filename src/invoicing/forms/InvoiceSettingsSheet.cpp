@@ -5,6 +5,7 @@
 #include "invoicing/forms/ImagePickerRow.h"
 #include "invoicing/forms/MethodPickerWidget.h"
 #include "invoicing/forms/NumberingPreview.h"
+#include "ui/DiscardChangesDialog.h"
 #include "invoicing/forms/SellerIdChecks.h"
 #include "model/AppSettings.h"
 #include "model/CurrencyInfo.h"
@@ -385,7 +386,7 @@ void InvoiceSettingsSheet::buildNumberingSection(QWidget *parent)
     m_numberFormat = new QComboBox(parent);
     m_numberFormat->setObjectName(QStringLiteral("invNumberFormat"));
     for (InvoiceNumberFormat format : kInvoiceNumberFormats)
-        m_numberFormat->addItem(displayName(format), rawValue(format));
+        m_numberFormat->addItem(numberFormatOptionText(m_settings, format), rawValue(format));
     connect(m_numberFormat, &QComboBox::activated, this, [this](int index) {
         m_changes.set(m_settings.invNumberFormatRaw, m_numberFormat->itemData(index).toString());
     });
@@ -547,6 +548,9 @@ void InvoiceSettingsSheet::showStoredValues()
     if (!m_vatRate->hasFocus())
         showText(m_vatRate, QLocale().toString(m_settings.invoiceVatRate()));
 
+    // The options' examples follow the invoice prefix.
+    for (int i = 0; i < m_numberFormat->count(); ++i)
+        m_numberFormat->setItemText(i, numberFormatOptionText(m_settings, kInvoiceNumberFormats.at(std::size_t(i))));
     selectData(m_numberFormat, m_settings.invNumberFormatRaw());
     m_numberExample->setText(numberingExampleLine(m_settings));
     FormSectionCard::setWarning(m_numberClash, numberSeriesClashWarning(m_settings));
@@ -572,6 +576,14 @@ void InvoiceSettingsSheet::showStoredValues()
 
 void InvoiceSettingsSheet::reject()
 {
+    if (!m_finished && !m_discardConfirmed && m_changes.differsFromOriginal()) {
+        if (!m_question)
+            m_question = askToDiscardChanges(this, [this] {
+                m_discardConfirmed = true;
+                reject();
+            });
+        return;
+    }
     if (!m_finished) {
         m_finished = true;
         m_changes.revert();

@@ -3,6 +3,8 @@
 #include "invoicing/forms/InvoiceSettingsChanges.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +25,8 @@ class SegmentedControlWidget;
 // "Nastavenia faktúr": the seller's own data and the defaults every new document copies, in ten
 // sections. Each change is stored when it is made (text fields on every keystroke, the two number
 // fields when the edit is committed), so documents rendered meanwhile already use it; "Uložiť" keeps
-// the changes, "Zrušiť" (or closing the sheet any other way) puts back every value the sheet changed.
+// the changes, "Zrušiť" (or closing the sheet any other way) puts back every value the sheet changed,
+// after asking when a value differs from what it was.
 // Values changed elsewhere while the sheet is open show in it at once.
 class InvoiceSettingsSheet : public QDialog {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     FormSectionCard *section(int index) const; // 0 to 9, in order
     ImagePickerRow *logoRow() const { return m_logo; }
     ImagePickerRow *stampRow() const { return m_stamp; }
+    // The question whether to drop the changes; null while it is not asked.
+    QMessageBox *question() const { return m_question; }
 
 public slots:
     void reject() override; // "Zrušiť", Escape and the window's close button
@@ -101,6 +106,8 @@ private:
     QWidget *m_eInvoiceHintRow = nullptr;
     QLabel *m_eInvoiceHint = nullptr;
     bool m_finished = false;
+    bool m_discardConfirmed = false;
+    QPointer<QMessageBox> m_question;
 };
 
 } // namespace tolm

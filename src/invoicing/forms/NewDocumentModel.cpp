@@ -3,6 +3,7 @@
 #include "invoicing/forms/DepositDeduction.h"
 #include "invoicing/forms/DocumentLanguage.h"
 #include "invoicing/forms/FormState.h"
+#include "invoicing/forms/IssueDateCheck.h"
 #include "invoicing/forms/ProjectHours.h"
 #include "model/AppSettings.h"
 #include "model/BlankTrimming.h"
@@ -30,6 +31,7 @@ NewDocumentModel::NewDocumentModel(ModelContext &context, AppSettings &settings,
     m_dueDate = documentDateDaysLater(m_issueDate, m_dueDays);
     m_invoiceLanguage = defaultDocumentLanguage(settings);
     updatePricing();
+    m_filledIn = snapshot();
 
     connect(&m_lines, &LineItemsModel::linesChanged, this, &NewDocumentModel::changed);
     connect(&m_lines, &LineItemsModel::lineEdited, this, &NewDocumentModel::changed);
@@ -65,7 +67,31 @@ void NewDocumentModel::prefill(const NewDocumentStart &start)
             }
         }
     }
+    m_filledIn = snapshot();
     emit changed();
+}
+
+NewDocumentModel::Snapshot NewDocumentModel::snapshot() const
+{
+    return {m_invType,        m_numberProposed ? QString() : m_invoiceNumber,
+            m_invoiceLanguage, m_selectedClientIdx,
+            m_manualBuyer,    m_lines.items(),
+            m_includedProjectIds, m_linkedAdvance,
+            m_issueDate,      m_deliveryDate,
+            m_dueDate,        m_dueDays,
+            m_notes,          m_deliveryMethod,
+            m_constantSymbol, m_paymentLink,
+            m_recurringFrequency};
+}
+
+bool NewDocumentModel::hasUnsavedChanges() const
+{
+    return !(snapshot() == m_filledIn);
+}
+
+InvoicePtr NewDocumentModel::laterIssuedDocument() const
+{
+    return tolm::laterIssuedDocument(storedDocuments(), m_invType, documentDay(m_issueDate));
 }
 
 QString NewDocumentModel::title() const
@@ -246,6 +272,8 @@ void NewDocumentModel::setIssueDate(const QDate &day)
     if (!date.isValid() || date == m_issueDate)
         return;
     m_issueDate = date;
+    if (m_deliveryFollowsIssue)
+        m_deliveryDate = m_issueDate;
     m_dueDate = documentDateDaysLater(m_issueDate, m_dueDays);
     if (m_numberProposed)
         proposeNumber();
@@ -255,8 +283,10 @@ void NewDocumentModel::setIssueDate(const QDate &day)
 void NewDocumentModel::setDeliveryDate(const QDate &day)
 {
     const QDateTime date = documentDateAtMidday(day);
-    if (date.isValid() && replaceValue(m_deliveryDate, date))
-        emit changed();
+    if (!date.isValid() || !replaceValue(m_deliveryDate, date))
+        return;
+    m_deliveryFollowsIssue = false;
+    emit changed();
 }
 
 void NewDocumentModel::setDueDate(const QDate &day)

@@ -91,7 +91,8 @@ public:
     QList<TotalsRow> totalsRows() const;
 
     // Dates: calendar days, kept at midday. The due date follows the issue date and the payment term;
-    // one picked by hand stays until either changes next.
+    // one picked by hand stays until either changes next. The delivery date follows the issue date
+    // until the user picks one.
     const QDateTime &issueDate() const { return m_issueDate; }
     const QDateTime &deliveryDate() const { return m_deliveryDate; }
     const QDateTime &dueDate() const { return m_dueDate; }
@@ -125,6 +126,14 @@ public:
 
     // The number a new document of that type gets (issued on the form's issue date).
     QString nextDocumentNumber(InvoiceType type) const;
+    // The stored document of the same type issued after the form's issue date (see laterIssuedDocument);
+    // the form asks before it creates a document dated before it.
+    InvoicePtr laterIssuedDocument() const;
+
+    // True when the form holds anything the user changed since it was filled in; closing it then
+    // asks first.
+    bool hasUnsavedChanges() const;
+
     // "Vytvoriť" is enabled while there is at least one line.
     bool canCreate() const { return !m_lines.isEmpty(); }
     // Stores the document and announces it; on a refusal or a failed save nothing is stored, the form
@@ -137,6 +146,24 @@ signals:
     void documentCreated(const tolm::InvoicePtr &document);
 
 private:
+    // What the user can change, for telling a changed form from an untouched one.
+    struct Snapshot {
+        InvoiceType invType;
+        QString typedNumber; // "" while the number is the proposal
+        QString invoiceLanguage;
+        int selectedClientIdx;
+        BuyerFields manualBuyer;
+        QList<InvoiceLineItem> lines;
+        QStringList includedProjectIds;
+        InvoicePtr linkedAdvance;
+        QDateTime issueDate, deliveryDate, dueDate;
+        int dueDays;
+        QString notes, deliveryMethod, constantSymbol, paymentLink;
+        RecurringFrequency recurringFrequency;
+        bool operator==(const Snapshot &) const = default;
+    };
+    Snapshot snapshot() const;
+
     const QList<InvoicePtr> &storedDocuments() const { return m_documents; }
     void readDocuments();
     void proposeNumber();
@@ -165,6 +192,7 @@ private:
     QList<QUuid> m_depositLineIds;
     QDateTime m_issueDate;
     QDateTime m_deliveryDate;
+    bool m_deliveryFollowsIssue = true;
     int m_dueDays = 14;
     QDateTime m_dueDate;
     QString m_invoiceLanguage;
@@ -173,6 +201,7 @@ private:
     QString m_constantSymbol;
     QString m_paymentLink;
     RecurringFrequency m_recurringFrequency = RecurringFrequency::none;
+    Snapshot m_filledIn;
 };
 
 } // namespace tolm

@@ -5,11 +5,14 @@
 #include "invoicing/forms/DocumentDatesWidget.h"
 #include "invoicing/forms/DocumentLanguagePickerWidget.h"
 #include "invoicing/forms/DocumentTotalsWidget.h"
+#include "invoicing/forms/IssueDateCheck.h"
+#include "invoicing/forms/IssueDateQuestionDialog.h"
 #include "invoicing/forms/LineItemsEditorWidget.h"
 #include "invoicing/forms/PaymentRecurrenceWidget.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "invoicing/forms/ProjectChecklistWidget.h"
 #include "model/DocumentDate.h"
+#include "ui/DiscardChangesDialog.h"
 #include "ui/FormPartsWidget.h"
 #include "ui/LabelWidget.h"
 #include "ui/SegmentedControlWidget.h"
@@ -124,7 +127,7 @@ NewInvoiceView::NewInvoiceView(ModelContext &context, AppSettings &settings, con
     m_totals = new DocumentTotalsWidget(content);
     sections->addWidget(m_totals);
 
-    m_dates = new DocumentDatesWidget(true);
+    m_dates = new DocumentDatesWidget;
     sections->addWidget(new FormBoxWidget(tr("Dátumy"), m_dates, content));
     m_deposit = new DepositSectionWidget(m_model);
     sections->addWidget(m_depositBox = new FormBoxWidget(tr("Odpočet zálohy"), m_deposit, content));
@@ -179,7 +182,33 @@ NewInvoiceView::NewInvoiceView(ModelContext &context, AppSettings &settings, con
     refresh();
 }
 
+void NewInvoiceView::reject()
+{
+    if (m_discardConfirmed || !m_model.hasUnsavedChanges()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_question)
+        return;
+    m_question = askToDiscardChanges(this, [this] {
+        m_discardConfirmed = true;
+        reject();
+    });
+}
+
 void NewInvoiceView::create()
+{
+    if (m_question || !m_model.canCreate())
+        return;
+    if (const InvoicePtr later = m_model.laterIssuedDocument()) {
+        m_question = askEarlierIssueDate(this, earlierIssueDateQuestion(*later, documentDay(m_model.issueDate())),
+                                         tr("Vytvoriť"), [this] { createNow(); });
+        return;
+    }
+    createNow();
+}
+
+void NewInvoiceView::createNow()
 {
     const CreateDocumentResult result = m_model.createDocument();
     if (!result.document) {

@@ -3,6 +3,8 @@
 #include "invoicing/forms/NewDocumentModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -41,7 +43,8 @@ public:
 
     NewDocumentModel &model() { return m_model; }
 
-    // "Vytvoriť": stores the document and closes, or shows why it could not and stays open.
+    // "Vytvoriť": stores the document and closes, or shows why it could not and stays open. An issue
+    // date before the newest document of the series is asked about first.
     void create();
 
     QLabel *titleLabel() const { return m_title; }
@@ -63,12 +66,20 @@ public:
     // The message of a refused or failed creation; hidden otherwise.
     QLabel *errorLabel() const { return m_error; }
     QScrollArea *scrollArea() const { return m_scroll; }
+    // The question the form is asking (keeping or dropping changes, an earlier issue date); null
+    // while none is open.
+    QMessageBox *question() const { return m_question; }
+
+public slots:
+    // "Zrušiť", Escape and the window's close button: a form with changes asks before dropping them.
+    void reject() override;
 
 signals:
     void documentCreated(const tolm::InvoicePtr &document);
 
 private:
     void refresh();
+    void createNow();
 
     NewDocumentModel m_model;
     QLabel *m_title;
@@ -89,6 +100,8 @@ private:
     QPushButton *m_create;
     QLabel *m_error;
     QScrollArea *m_scroll;
+    QPointer<QMessageBox> m_question;
+    bool m_discardConfirmed = false;
 };
 
 } // namespace tolm

@@ -9,11 +9,25 @@
 
 namespace tolm {
 
-QString numberingExample(const AppSettings &settings)
+namespace {
+
+QString exampleNumber(const AppSettings &settings, InvoiceNumberFormat format)
 {
     const QString prefix = settings.invFPrefix().isEmpty() ? QStringLiteral("F") : settings.invFPrefix();
     const QDate today = settings.clock().now().toLocalTime().date();
-    return formatInvoiceNumberPreview(prefix, today.year(), today.month(), 1, settings.invNumberFormat());
+    return formatInvoiceNumberPreview(prefix, today.year(), today.month(), 1, format);
+}
+
+} // namespace
+
+QString numberingExample(const AppSettings &settings)
+{
+    return exampleNumber(settings, settings.invNumberFormat());
+}
+
+QString numberFormatOptionText(const AppSettings &settings, InvoiceNumberFormat format)
+{
+    return displayName(format, exampleNumber(settings, format));
 }
 
 QString numberingExampleLine(const AppSettings &settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InvoiceNumberFormat.h"
 #include "model/InvoiceType.h"
 
 #include <QList>
@@ -12,6 +13,9 @@ class AppSettings;
 // The example number of the numbering settings: the invoice series' first number this month in the
 // stored layout ("PREFIX_YEAR_NUM" when the layout is unknown), with "F" for an empty invoice prefix.
 QString numberingExample(const AppSettings &settings);
+// An option of the number-format choice: the layout's name with the same example number, for this
+// month: "Predpona + rok + mesiac + číslo (F202612001)" in December 2026.
+QString numberFormatOptionText(const AppSettings &settings, InvoiceNumberFormat format);
 // The example line: the text of "inv_numbering_example" with the example number.
 QString numberingExampleLine(const AppSettings &settings);
 

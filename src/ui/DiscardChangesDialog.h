@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QMessageBox;
+class QWidget;
+
+namespace tolm {
+
+// The question a form asks before closing drops what the user typed: "Zahodiť neuložené zmeny?" with
+// "Zahodiť" and "Pokračovať v úprave". Keeping on editing is the default (Enter) and what Escape
+// chooses, so no keystroke throws work away. Window-modal over `form`; returns at once, and
+// `onDiscard` runs when the user chooses "Zahodiť". The box deletes itself when it closes.
+QMessageBox *askToDiscardChanges(QWidget *form, std::function<void()> onDiscard);
+
+} // namespace tolm
