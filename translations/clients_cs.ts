@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Upravit</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Stát</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

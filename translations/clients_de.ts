@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Land</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Edit</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Country</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Modifier</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Pays</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Modifica</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Paese</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>編集</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>国</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Editar</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>País</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Изменить</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation>Страна</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

@@ -126,6 +126,10 @@
         <source>Upraviť</source>
         <translation>Upraviť</translation>
     </message>
+    <message>
+        <source>Štát</source>
+        <translation type="unfinished">Štát</translation>
+    </message>
 </context>
 <context>
     <name>tolm::ClientFormView</name>

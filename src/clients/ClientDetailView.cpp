@@ -264,7 +264,8 @@ QWidget *ClientDetailView::makeGroupCard(const ClientGroupSection &section)
 QWidget *ClientDetailView::makeBilling()
 {
     const QList<std::pair<QString, std::optional<QString>>> fields = {
-        {tr("Adresa"), m_client->address()}, {tr("IČO"), m_client->ico()}, {tr("DIČ"), m_client->dic()},
+        {tr("Adresa"), m_client->address()}, {tr("Štát"), clientCountryText(*m_client)},
+        {tr("IČO"), m_client->ico()},         {tr("DIČ"), m_client->dic()},
         {tr("IČ DPH"), m_client->icDph()},   {tr("IBAN"), m_client->iban()},
     };
     if (std::none_of(fields.begin(), fields.end(), [](const auto &field) { return field.second.has_value(); }))

@@ -1,5 +1,7 @@
 #include "clients/ClientRules.h"
 
+#include "model/BlankTrimming.h"
+#include "model/CountryTable.h"
 #include "model/Preferences.h"
 
 #include <QJsonArray>
@@ -30,6 +32,15 @@ ClientSortOrder ClientListPreferences::sortOrder(const Preferences &preferences)
 QString clientDisplayName(const Client &client)
 {
     return client.companyName() ? *client.companyName() : client.name();
+}
+
+std::optional<QString> clientCountryText(const Client &client)
+{
+    const QString typed = trimBlanks(client.country().value_or(QString()));
+    if (typed.isEmpty())
+        return std::nullopt;
+    const QString name = countryName(typed.toUpper(), QLocale().name());
+    return name.isEmpty() ? typed : name;
 }
 
 bool clientMatchesSearch(const Client &client, const QString &searchText)

@@ -29,6 +29,10 @@ struct ClientListPreferences {
 QString clientDisplayName(const Client &client);
 
 // True when the contact name, company or e-mail contains the text, ignoring case (diacritics count).
+// The client's country as the detail shows it: a country code ("DE") named in the interface language
+// ("Nemecko"), any other text as typed; absent when no country is stored.
+std::optional<QString> clientCountryText(const Client &client);
+
 bool clientMatchesSearch(const Client &client, const QString &searchText);
 
 // The clients to list, from `clients` newest first: hidden ones only when asked for, those matching a

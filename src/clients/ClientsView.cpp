@@ -377,6 +377,20 @@ void ClientsView::confirmDelete(const ClientPtr &client)
 void ClientsView::newClient()
 {
     m_form = ClientFormView::present(this, m_context, ClientFormMode::newClient());
+    connect(m_form, &ClientFormView::clientSaved, this, &ClientsView::showCreatedClient);
+}
+
+void ClientsView::showCreatedClient(const ClientPtr &client)
+{
+    if (!client)
+        return;
+    m_selected = client;
+    // A search that would hide the new client is cleared, so that it stands selected in the list.
+    const Preferences &preferences = m_settings.preferences();
+    if (!filteredClients({client}, true, m_search->text(), ClientListPreferences::sortOrder(preferences))
+             .contains(client))
+        m_search->clear();
+    refresh();
 }
 
 void ClientsView::editClient(const ClientPtr &client)

@@ -68,6 +68,8 @@ public:
     NewInvoiceView *invoiceForm() const { return m_invoiceForm; }
 
 private:
+    // Selects a client the user has just created.
+    void showCreatedClient(const ClientPtr &client);
     QWidget *makeSidebar();
     void scheduleRefresh();
     void refresh();

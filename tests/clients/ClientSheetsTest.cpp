@@ -124,6 +124,41 @@ TEST_F(ClientSheetsTest, ThePlusButtonCreatesAClientFromWhatWasTyped)
     EXPECT_EQ(view.list()->count(), 1);
 }
 
+TEST_F(ClientSheetsTest, ANewClientStandsSelectedWithItsCountryInTheDetail)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    addClient(QStringLiteral("Adam"), std::nullopt);
+    ClientsView view(*context, settings);
+    view.resize(1100, 760);
+    view.show();
+    // A search that would hide the new client is cleared.
+    view.searchField()->setText(QStringLiteral("adam"));
+    settle();
+    view.newButton()->click();
+    ClientFormView *form = view.clientForm();
+    ASSERT_TRUE(form);
+    type(form->field(QStringLiteral("name")), QStringLiteral("Zuzana Malá"));
+    type(form->field(QStringLiteral("country")), QStringLiteral("de"));
+    form->saveButton()->click();
+    settle();
+
+    EXPECT_TRUE(view.searchField()->text().isEmpty());
+    ASSERT_EQ(view.list()->count(), 2);
+    ASSERT_GE(view.list()->currentRow(), 0) << "the new client is selected";
+    ASSERT_TRUE(view.detail());
+    EXPECT_EQ(view.detail()->titleLabel()->text(), QStringLiteral("Zuzana Malá"));
+    QWidget *billing = view.detail()->findChild<QWidget *>(QStringLiteral("billing"));
+    ASSERT_TRUE(billing) << "the country alone makes the billing block";
+    QStringList texts;
+    for (QLabel *label : billing->findChildren<QLabel *>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Štát"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nemecko"))) << texts.join(u'|').toStdString();
+    view.grab().save(artifactsDir(QStringLiteral("clients")) + QStringLiteral("/client-created.png"));
+    QLocale::setDefault(before);
+}
+
 TEST_F(ClientSheetsTest, CancellingTheNewClientFormStoresNothing)
 {
     ClientsView view(*context, settings);
