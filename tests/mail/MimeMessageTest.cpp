@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 using namespace tolm;
 
@@ -98,7 +99,7 @@ TEST(MimeMessage, AttachmentMakesAMultipartWithTheTextAndThePdf)
     message.pdfFilename = QStringLiteral("F2025001.pdf");
     const QByteArray mime = buildMimeMessage(message, account(), fixedStamp());
     const QByteArray expectedTail =
-        "Content-Type: multipart/mixed; boundary=\"MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\"\r\n"
+        "Content-Type: multipart/mixed;\r\n boundary=\"MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\"\r\n"
         "\r\n"
         "--MORVANETolm_0F1E2D3C4B5A69788796A5B4C3D2E1F0\r\n"
         "Content-Type: text/plain; charset=UTF-8\r\n"
@@ -143,29 +144,93 @@ TEST(MimeMessage, Base64LinesAreCutAt76Characters)
     EXPECT_EQ(parts[1], QByteArray("YQ=="));
 }
 
-TEST(MimeMessage, NonAsciiSubjectIsOneEncodedWordAndAsciiStaysAsItIs)
+// The text of encoded words and whether each one holds whole UTF-8 characters.
+QString decodedWords(const QString &value, bool *wholeCharacters)
 {
-    EXPECT_EQ(mime::encodedWord(QStringLiteral("Faktúra")), QStringLiteral("=?UTF-8?B?RmFrdMO6cmE=?="));
-    EXPECT_EQ(mime::encodedWord(QStringLiteral("Invoice, March")), QStringLiteral("Invoice, March"));
-    const QString longSubject = QString(60, u'č');
-    const QString encoded = mime::encodedWord(longSubject);
-    EXPECT_FALSE(encoded.contains(u' '));
-    EXPECT_TRUE(encoded.startsWith(QStringLiteral("=?UTF-8?B?")));
-    EXPECT_TRUE(encoded.endsWith(QStringLiteral("?=")));
+    QString text;
+    *wholeCharacters = true;
+    for (const QString &word : value.split(u' ', Qt::SkipEmptyParts)) {
+        if (!word.startsWith(QStringLiteral("=?UTF-8?B?")) || !word.endsWith(QStringLiteral("?="))) {
+            *wholeCharacters = false;
+            return QStringLiteral("<not an encoded word: %1>").arg(word);
+        }
+        const QByteArray bytes = QByteArray::fromBase64(word.mid(10, word.size() - 12).toLatin1());
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text += utf8.decode(bytes);
+        if (utf8.hasError())
+            *wholeCharacters = false;
+    }
+    return text;
 }
 
-TEST(MimeMessage, LineBreaksInSubjectAndSenderNameBecomeSpaces)
+TEST(MimeMessage, NonAsciiTextBecomesEncodedWordsOfWholeCharactersAndAsciiStaysAsItIs)
+{
+    EXPECT_EQ(mime::encodedText(QStringLiteral("Faktúra"), 9), QStringLiteral("=?UTF-8?B?RmFrdMO6cmE=?="));
+    EXPECT_EQ(mime::encodedText(QStringLiteral("Invoice, March"), 9), QStringLiteral("Invoice, March"));
+    struct Row {
+        const char *name;
+        QString text;
+    };
+    const QList<Row> rows{
+        {"two-byte letters", QString(60, u'č')},
+        {"long subject", QStringLiteral("Faktúra F2026001 za grafické práce — ďakujeme! ").repeated(10)},
+        {"four-byte characters", QStringLiteral("a😀").repeated(40)},
+        {"three-byte characters", QStringLiteral("請求書").repeated(30)},
+        {"looks like an encoded word", QStringLiteral("=?UTF-8?B?SGk=?=")},
+        {"a run no line holds", QString(1200, u'x')},
+    };
+    for (const Row &row : rows) {
+        const QString value = mime::encodedText(row.text, 9);
+        const QStringList words = value.split(u' ');
+        ASSERT_FALSE(words.isEmpty()) << row.name;
+        EXPECT_LE(9 + words.first().size(), mime::kFoldedLineLength) << row.name;
+        for (const QString &word : words)
+            EXPECT_LE(word.size(), mime::kMaxEncodedWordLength) << row.name << ": " << word.toStdString();
+        bool whole = false;
+        EXPECT_EQ(decodedWords(value, &whole), row.text) << row.name;
+        EXPECT_TRUE(whole) << row.name << ": a word ends inside a character";
+    }
+}
+
+TEST(MimeMessage, LongHeadersAreFoldedAtBlanksIntoShortLines)
 {
     EmailMessage message;
     message.to = QStringLiteral("klient@example.test");
-    message.subject = QStringLiteral("Invoice\r\nBcc: evil@example.test");
+    message.subject = QStringLiteral("Invoice F2026001 for design work in March ").repeated(28).trimmed();
+    message.pdfAttachment = QByteArray("%PDF");
+    message.pdfFilename = QStringLiteral("Faktúra za grafické práce a ilustrácie ").repeated(6) + QStringLiteral(".pdf");
     const QByteArray mime =
-        buildMimeMessage(message, account(QStringLiteral("Jana\nBcc: x@example.test")), fixedStamp());
+        buildMimeMessage(message, account(QStringLiteral("Jana Nováková, grafické štúdio ").repeated(5)), fixedStamp());
+    const QByteArray head = mime.left(mime.indexOf("\r\n\r\n--"));
+    for (const QByteArray &line : mime.split('\n')) {
+        EXPECT_LE(line.size(), mime::kFoldedLineLength + 1) << line.toStdString(); // with its CR
+        EXPECT_FALSE(line.trimmed().isEmpty() && line.startsWith(' ')) << "a folded line holds text";
+    }
+    // Unfolding (removing each CR LF before a blank) gives the subject back whole.
+    QString unfolded = QString::fromUtf8(head);
+    unfolded.replace(QStringLiteral("\r\n "), QStringLiteral(" "));
+    EXPECT_TRUE(unfolded.split(QStringLiteral("\r\n")).contains(QStringLiteral("Subject: ") + message.subject));
+    // The file name in RFC 2231 continuations.
+    EXPECT_TRUE(mime.contains("filename*0*=UTF-8''Fakt%C3%BAra")) << mime.toStdString();
+    EXPECT_TRUE(mime.contains("filename*1*=")) << mime.toStdString();
+}
+
+TEST(MimeMessage, LineBreaksInSubjectAndSenderNameBecomeSpacesAndOtherControlsAreDropped)
+{
+    EmailMessage message;
+    message.to = QStringLiteral("klient@example.test");
+    message.subject = QStringLiteral("Invoice\r\nBcc: evil@example.test\tnow") + QChar(0) + QStringLiteral("\x1b[31m") +
+                      QChar(0x7f) + QChar(0x9b) + QStringLiteral("!");
+    const QByteArray mime = buildMimeMessage(
+        message, account(QStringLiteral("Jana\nBcc: x@example.test") + QChar(0) + QStringLiteral("\x1b")), fixedStamp());
     const auto [headers, body] = split(mime);
-    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: Invoice  Bcc: evil@example.test")));
+    EXPECT_TRUE(headers.contains(QStringLiteral("Subject: Invoice  Bcc: evil@example.test now[31m!")))
+        << headers.join(u'|').toStdString();
     EXPECT_TRUE(headers.contains(QStringLiteral("From: \"Jana Bcc: x@example.test\" <jana@example.test>")));
     for (const QString &header : headers)
         EXPECT_FALSE(header.startsWith(QStringLiteral("Bcc"))) << header.toStdString();
+    for (const char c : mime.left(mime.indexOf("\r\n\r\n")))
+        EXPECT_TRUE(c == '\r' || c == '\n' || uchar(c) >= 0x20) << "control " << int(c);
 }
 
 TEST(MimeMessage, SenderNameIsEncodedQuotedOrLeftAsItIs)

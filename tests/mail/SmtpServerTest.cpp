@@ -136,6 +136,36 @@ TEST_F(SmtpServerTest, StartTlsUpgradesTheConnectionBeforeLoggingIn)
     EXPECT_EQ(parsed["attachments"].toArray()[0].toObject()["filename"].toString(), QStringLiteral("Faktúra č. 7.pdf"));
 }
 
+TEST_F(SmtpServerTest, LongSubjectsArriveFoldedAndReadBackAsWritten)
+{
+    START_SERVER_OR_SKIP(test::SmtpPeer::Mode::implicitTls);
+    struct Row {
+        const char *name;
+        QString subject;
+    };
+    const QList<Row> rows{
+        {"1,200 characters of words", QStringLiteral("Faktura F2026001 za graficke prace, marec. ").repeated(28).left(1200)},
+        {"1,200 characters without a blank", QString(1200, u'x')},
+        {"long and accented", QStringLiteral("Faktúra F2026001 za grafické práce — ďakujeme! ").repeated(10).trimmed()},
+    };
+    for (const Row &row : rows) {
+        EmailMessage message = invoiceMessage();
+        message.subject = row.subject;
+        ASSERT_EQ(send(message), SmtpResult()) << row.name;
+    }
+    const QList<QJsonObject> received = peer.messages();
+    ASSERT_EQ(received.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject parsed = received[i]["parsed"].toObject();
+        EXPECT_EQ(parsed["subject"].toString(), rows[i].subject) << rows[i].name;
+        EXPECT_EQ(parsed["defects"].toArray(), QJsonArray()) << rows[i].name;
+        const QByteArray raw = QByteArray::fromBase64(received[i]["raw"].toString().toLatin1());
+        const QByteArray head = raw.left(raw.indexOf("\r\n\r\n"));
+        for (const QByteArray &line : head.split('\n'))
+            EXPECT_LE(line.size(), 79) << rows[i].name << ": " << line.toStdString();
+    }
+}
+
 TEST_F(SmtpServerTest, WrongPasswordIsCode67)
 {
     START_SERVER_OR_SKIP(test::SmtpPeer::Mode::implicitTls);
