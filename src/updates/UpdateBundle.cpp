@@ -69,7 +69,7 @@ bool isVersionName(const QString &version)
 Unpacked unpack(const QString &zipFile, const QString &destination, const QString &version, qint64 maxBytes)
 {
     if (!isVersionName(version))
-        return problem(Unpacked::Problem::NotAVersion, version);
+        return problem(Unpacked::Problem::NoVersionFolder, version);
 
     int code = 0;
     std::unique_ptr<zip_t, ArchiveCloser> zip(
@@ -115,9 +115,9 @@ Unpacked unpack(const QString &zipFile, const QString &destination, const QStrin
         }
         entry.relative = entry.folder ? name.chopped(1) : name;
         if (entry.relative != version && !entry.relative.startsWith(top))
-            return problem(Unpacked::Problem::NotAVersion, name);
+            return problem(Unpacked::Problem::NoVersionFolder, name);
         if (entry.relative == version && !entry.folder)
-            return problem(Unpacked::Problem::NotAVersion, name);
+            return problem(Unpacked::Problem::NoVersionFolder, name);
 
         zip_stat_t stat;
         zip_stat_init(&stat);
@@ -136,7 +136,7 @@ Unpacked unpack(const QString &zipFile, const QString &destination, const QStrin
         entries.append(entry);
     }
     if (!hasProgram)
-        return problem(Unpacked::Problem::NotAVersion, program);
+        return problem(Unpacked::Problem::NoProgram, program);
 
     const QDir root(destination);
     qint64 written = 0;

@@ -13,7 +13,8 @@ struct Unpacked {
         Damaged,     // not a zip, or an entry that cannot be read (or is not as long as it says)
         UnsafeEntry, // a name that could leave the folder (absolute, "..", "\", …), a link or a device
         TooLarge,    // more bytes or entries than allowed
-        NotAVersion, // not exactly one folder named after the version, holding its program
+        NoVersionFolder, // an entry outside the folder named after the version (or no valid version name)
+        NoProgram,       // the version folder lacks its program "tolm" as an executable file
         WriteFailed, // the destination could not be written
     };
     Problem problem = Problem::None;

@@ -18,6 +18,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace tolm {
@@ -56,6 +57,7 @@ struct UpdateChecker::Download {
     std::unique_ptr<QTemporaryDir> folder; // private, beside the installed versions
     QFile file;
     QPointer<QNetworkReply> reply;
+    QTimer stall; // restarted by every byte that arrives
     bool cancelled = false;
     QString failure; // set when the download was stopped for a reason of ours
 };
@@ -249,7 +251,7 @@ void UpdateChecker::handleFeedReply(QNetworkReply *reply, bool periodic)
         finishCheck(CheckResult::UpToDate);
         return;
     }
-    if (!isNewer(*release, m_running)) {
+    if (!isUpdateFor(*release, m_running)) {
         finishCheck(CheckResult::UpToDate);
         if (!periodic)
             emit infoAlert(texts::upToDateTitle(), texts::upToDateText(m_running));
@@ -293,7 +295,7 @@ void UpdateChecker::answerOffer(const UpdateOffer &offer, UpdateOffer::Choice ch
 
 // ---- Download
 
-void UpdateChecker::fail(const QString &title, const QString &text)
+void UpdateChecker::fail(QString title, QString text)
 {
     qCWarning(lcUpdates).noquote() << title << "-" << text;
     m_download.reset();
@@ -350,9 +352,21 @@ void UpdateChecker::startDownload(const AppRelease &release)
     QNetworkReply *reply = network().get(request);
     m_download->reply = reply;
     Download *current = m_download.get();
+    // A server that stops sending without closing the connection would keep the window open forever.
+    current->stall.setSingleShot(true);
+    current->stall.setInterval(m_setup.downloadStallTimeoutMs);
+    connect(&current->stall, &QTimer::timeout, this, [this, current, reply] {
+        if (m_download.get() != current || !current->failure.isEmpty())
+            return;
+        current->failure = texts::downloadStalled(m_setup.downloadStallTimeoutMs / 1000);
+        // Later: the abort ends the download, and with it this timer, which must not go while it fires.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    current->stall.start();
     connect(reply, &QNetworkReply::readyRead, this, [this, current, reply] {
         if (m_download.get() != current)
             return;
+        current->stall.start();
         const QByteArray bytes = reply->readAll();
         if (current->file.size() + bytes.size() > m_setup.maxDownloadBytes) {
             current->failure = texts::downloadTooLarge();
@@ -388,6 +402,7 @@ void UpdateChecker::cancelDownload()
 void UpdateChecker::downloadFinished()
 {
     Download &download = *m_download;
+    download.stall.stop();
     QNetworkReply *reply = download.reply;
     if (download.cancelled) {
         // The user stopped it: no alert, nothing kept.
@@ -401,17 +416,24 @@ void UpdateChecker::downloadFinished()
         return;
     }
     const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
-    if (!reply || (reply->error() != QNetworkReply::NoError && status == 0)) {
-        fail(texts::downloadErrorTitle(), reply ? reply->errorString() : QString());
-        return;
-    }
-    if (status != 200) {
+    if (status != 0 && status != 200) {
         fail(texts::downloadErrorTitle(), texts::httpStatus(status));
         return;
     }
-    const QByteArray rest = reply->readAll();
+    const QByteArray rest = reply ? reply->readAll() : QByteArray();
     if (download.file.write(rest) != rest.size() || !download.file.flush()) {
         fail(texts::downloadErrorTitle(), download.file.errorString());
+        return;
+    }
+    // A transfer cut short is a transfer error, whatever arrived before: never a bundle to check.
+    const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    const qint64 received = download.file.size();
+    if (reply && announced.isValid() && received < announced.toLongLong()) {
+        fail(texts::downloadErrorTitle(), texts::downloadInterrupted(received, announced.toLongLong()));
+        return;
+    }
+    if (!reply || reply->error() != QNetworkReply::NoError) {
+        fail(texts::downloadErrorTitle(), reply ? reply->errorString() : QString());
         return;
     }
     download.file.close();
@@ -469,9 +491,13 @@ void UpdateChecker::install(const QString &bundle, const AppRelease &release)
                     prepared.title = texts::installErrorTitle();
                     prepared.text = texts::unpackFailed() + QStringLiteral("\n\n") + texts::bundleTooLarge();
                     break;
-                case Problem::NotAVersion:
+                case Problem::NoVersionFolder:
                     prepared.title = texts::invalidBundleTitle();
-                    prepared.text = texts::invalidBundle();
+                    prepared.text = texts::missingVersionFolder(release.version);
+                    break;
+                case Problem::NoProgram:
+                    prepared.title = texts::invalidBundleTitle();
+                    prepared.text = texts::missingProgram(release.version);
                     break;
                 }
             }

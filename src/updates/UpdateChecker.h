@@ -69,6 +69,8 @@ public:
     static constexpr qint64 kMaxDownloadBytes = qint64(1) << 30;
     static constexpr qint64 kMaxUnpackedBytes = qint64(2) << 30;
     static constexpr double kQuitDelay = 2.0;
+    // A download that receives nothing for this long is given up.
+    static constexpr int kDownloadStallTimeoutMs = 30000;
 
     // Starts a program detached from this one; false when it could not be started.
     using Launcher = std::function<bool(const QString &program, const QStringList &arguments)>;
@@ -90,6 +92,7 @@ public:
         const Clock *clock = nullptr;          // absent: the system clock
         qint64 maxDownloadBytes = kMaxDownloadBytes;
         qint64 maxUnpackedBytes = kMaxUnpackedBytes;
+        int downloadStallTimeoutMs = kDownloadStallTimeoutMs;
     };
 
     explicit UpdateChecker(Setup setup, QObject *parent = nullptr);
@@ -159,7 +162,8 @@ private:
     void install(const QString &bundle, const AppRelease &release);
     void switchToNewVersion(const QString &staged, const AppRelease &release);
     void launchNewVersion(const QString &program);
-    void fail(const QString &title, const QString &text);
+    // Takes copies: the texts may live in the download that failing ends.
+    void fail(QString title, QString text);
     QNetworkAccessManager &network();
     void applyTls(QNetworkRequest &request) const;
 

@@ -1,6 +1,7 @@
 #include "updates/UpdateTexts.h"
 
 #include "updates/AppRelease.h"
+#include "updates/InstallLayout.h"
 #include "updates/VersionComparison.h"
 
 namespace tolm::update_texts {
@@ -108,9 +109,16 @@ QString unpackFailed()
 {
     return QStringLiteral("Nepodarilo sa rozbaliť aktualizáciu.");
 }
-QString invalidBundle()
+QString missingVersionFolder(const QString &version)
 {
-    return QStringLiteral("Aktualizácia neobsahuje platný .app súbor.");
+    return QStringLiteral("Aktualizácia neobsahuje priečinok verzie „") + version +
+           QStringLiteral("“, v ktorom by mali byť všetky jej súbory.");
+}
+
+QString missingProgram(const QString &version)
+{
+    return QStringLiteral("V priečinku verzie „") + version + QStringLiteral("“ v aktualizácii chýba program „") +
+           QLatin1String(InstallLayout::kProgramName) + QStringLiteral("“.");
 }
 
 QString notInstalled()
@@ -176,6 +184,29 @@ QString bundleTooLarge()
 QString downloadTooLarge()
 {
     return QStringLiteral("Stiahnutý súbor je príliš veľký.");
+}
+
+namespace {
+// "5,2 MB", or "740 kB" below a megabyte.
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1048576)
+        return QString::number((bytes + 1023) / 1024) + QStringLiteral(" kB");
+    return QString::number(double(bytes) / 1048576.0, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" MB");
+}
+} // namespace
+
+QString downloadInterrupted(qint64 received, qint64 expected)
+{
+    return QStringLiteral("Spojenie so serverom sa prerušilo, prišlo len %1 z %2. Skúste to znova neskôr.")
+        .arg(sizeText(received), sizeText(expected));
+}
+
+QString downloadStalled(int seconds)
+{
+    return QStringLiteral("Server neposlal žiadne dáta %1 s, sťahovanie sa preto zastavilo. Skúste to znova neskôr.")
+        .arg(seconds);
 }
 
 QString httpStatus(int status)

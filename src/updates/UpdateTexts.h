@@ -40,7 +40,9 @@ QString checkFailedTitle();
 // Info alerts: texts.
 QString upToDateText(const RunningVersion &running);
 QString unpackFailed();  // "Nepodarilo sa rozbaliť aktualizáciu."
-QString invalidBundle(); // "Aktualizácia neobsahuje platný .app súbor."
+// The bundle is not one folder named after the version, or that folder lacks the program.
+QString missingVersionFolder(const QString &version);
+QString missingProgram(const QString &version);
 QString notInstalled();
 QString readOnlyLocation(const QString &manualPage);
 QString packageManaged();
@@ -54,6 +56,10 @@ QString notHttps();
 QString unsafeEntry(const QString &name);
 QString bundleTooLarge();
 QString downloadTooLarge();
+// The connection ended before the announced size had arrived.
+QString downloadInterrupted(qint64 received, qint64 expected);
+// Nothing arrived for `seconds`.
+QString downloadStalled(int seconds);
 QString httpStatus(int status);
 QString feedUnreadable();
 QString backupFailed(const QString &message);

@@ -45,4 +45,9 @@ bool isNewer(const AppRelease &release, const RunningVersion &running)
     return false;
 }
 
+bool isUpdateFor(const AppRelease &release, const RunningVersion &running)
+{
+    return isNewer(release, running) && release.version != running.version;
+}
+
 } // namespace tolm

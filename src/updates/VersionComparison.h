@@ -21,4 +21,9 @@ struct RunningVersion {
 // that are not whole numbers are dropped), up to the length of the shorter list.
 bool isNewer(const AppRelease &release, const RunningVersion &running);
 
+// Whether `release` is an update this copy can install: newer, and of another version than the running
+// one. Each version lives in a folder of its own named after it, and the running version's folder is
+// never replaced, so a later build of the running version is not offered.
+bool isUpdateFor(const AppRelease &release, const RunningVersion &running);
+
 } // namespace tolm

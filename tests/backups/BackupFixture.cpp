@@ -4,57 +4,8 @@
 
 #include <QFile>
 
-#include <zip.h>
 
 namespace tolm::test {
-
-void writeZip(const QString &path, const QList<ZipEntry> &entries)
-{
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_TRUE(zip) << "cannot create " << path.toStdString();
-    for (const ZipEntry &entry : entries) {
-        // libzip keeps the buffer until the archive is closed.
-        auto *copy = static_cast<char *>(malloc(size_t(std::max<qsizetype>(1, entry.content.size()))));
-        memcpy(copy, entry.content.constData(), size_t(entry.content.size()));
-        zip_source_t *source = zip_source_buffer(zip, copy, zip_uint64_t(entry.content.size()), 1);
-        const zip_int64_t index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << zip_strerror(zip);
-        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, entry.unixMode << 16);
-    }
-    ASSERT_EQ(zip_close(zip), 0) << zip_strerror(zip);
-}
-
-QStringList zipEntryNames(const QString &path)
-{
-    QStringList names;
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!zip)
-        return names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
-        names << QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), 0));
-    zip_discard(zip);
-    return names;
-}
-
-QByteArray zipEntry(const QString &path, const QString &name)
-{
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!zip)
-        return {};
-    QByteArray content;
-    if (zip_file_t *file = zip_fopen(zip, name.toUtf8().constData(), 0)) {
-        char buffer[65536];
-        zip_int64_t read = 0;
-        while ((read = zip_fread(file, buffer, sizeof buffer)) > 0)
-            content.append(buffer, read);
-        zip_fclose(file);
-    }
-    zip_discard(zip);
-    return content;
-}
 
 QByteArray fileBytes(const QString &path)
 {

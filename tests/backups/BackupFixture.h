@@ -9,6 +9,7 @@
 #include "platform/fake/FakeSyncFolders.h"
 #include "platform/fake/FakeTaskScheduler.h"
 #include "settings/BackupManager.h"
+#include "support/ZipFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace tolm::test {
-
-// One entry of a zip archive made by a test.
-struct ZipEntry {
-    QString name;
-    QByteArray content;
-    quint32 unixMode = 0100644; // a regular file; 0120777 makes a link
-};
-
-// Writes an archive holding exactly these entries.
-void writeZip(const QString &path, const QList<ZipEntry> &entries);
-// The names of an archive's entries, in order; empty when it cannot be opened.
-QStringList zipEntryNames(const QString &path);
-// The content of one entry.
-QByteArray zipEntry(const QString &path, const QString &name);
 
 QByteArray fileBytes(const QString &path);
 void writeFile(const QString &path, const QByteArray &content);

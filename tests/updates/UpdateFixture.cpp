@@ -46,27 +46,6 @@ QStringList HttpsPeer::requests() const
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void writeZip(const QString &path, const QList<BundleEntry> &entries)
-{
-    int code = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_TRUE(zip) << "cannot create " << path.toStdString();
-    for (const BundleEntry &entry : entries) {
-        zip_int64_t index = -1;
-        if ((entry.unixMode & 0170000) == 040000) {
-            index = zip_dir_add(zip, entry.name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
-        } else {
-            auto *copy = static_cast<char *>(malloc(size_t(std::max<qsizetype>(1, entry.content.size()))));
-            memcpy(copy, entry.content.constData(), size_t(entry.content.size()));
-            zip_source_t *source = zip_source_buffer(zip, copy, zip_uint64_t(entry.content.size()), 1);
-            index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        }
-        ASSERT_GE(index, 0) << zip_strerror(zip);
-        zip_file_set_external_attributes(zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, entry.unixMode << 16);
-    }
-    ASSERT_EQ(zip_close(zip), 0) << zip_strerror(zip);
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -165,9 +144,9 @@ QByteArray UpdateFixture::sign(const QString &file) const
     return signature.toBase64();
 }
 
-QString UpdateFixture::serveBundle(const QString &name, const QString &version, const QList<BundleEntry> &extra)
+QString UpdateFixture::serveBundle(const QString &name, const QString &version, const QList<ZipEntry> &extra)
 {
-    QList<BundleEntry> entries = {
+    QList<ZipEntry> entries = {
         {version + QStringLiteral("/"), {}, 040755},
         {version + QStringLiteral("/tolm"), "#!/bin/sh\necho " + version.toUtf8() + "\n", 0100755},
         {version + QStringLiteral("/share/notes.txt"), "verzia " + version.toUtf8(), 0100644},

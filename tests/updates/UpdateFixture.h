@@ -4,6 +4,7 @@
 #include "model/MemoryPreferences.h"
 #include "settings/BackupManager.h"
 #include "support/LocalPeer.h"
+#include "support/ZipFiles.h"
 #include "updates/UpdateChecker.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,6 @@ private:
     int m_port = 0;
 };
 
-// One bundle entry.
-struct BundleEntry {
-    QString name;
-    QByteArray content;
-    quint32 unixMode = 0100644; // 0100755 an executable, 040755 a folder, 0120777 a link
-};
-void writeZip(const QString &path, const QList<BundleEntry> &entries);
 QByteArray fileBytes(const QString &path);
 // Every file below `folder` with its bytes and mode, for a byte-for-byte comparison.
 QMap<QString, QByteArray> snapshot(const QString &folder);
@@ -55,7 +49,7 @@ protected:
     QString backupFolder() const;
 
     // A signed bundle of `version` (program and a data file) served as `name`; returns its address.
-    QString serveBundle(const QString &name, const QString &version, const QList<BundleEntry> &extra = {});
+    QString serveBundle(const QString &name, const QString &version, const QList<ZipEntry> &extra = {});
     QByteArray sign(const QString &file) const;
     // The feed served as feed.json.
     void serveFeed(const AppRelease &release);

@@ -124,6 +124,23 @@ TEST_F(UpdateCheckTest, AUsersCheckSaysWhenItIsCurrentOrTheFeedCannotBeRead)
     EXPECT_EQ(m_alerts.last().second, texts::checkFailed(texts::feedUnreadable()));
 }
 
+TEST_F(UpdateCheckTest, ALaterBuildOfTheRunningVersionIsNotOfferedForItCannotBeInstalled)
+{
+    AppRelease rebuilt = release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString());
+    rebuilt.version = QStringLiteral("1.0.0");
+    rebuilt.buildNumber = 10001;
+    serveFeed(rebuilt);
+    checker().checkForUpdates(true);
+    ASSERT_TRUE(waitFor([&] { return m_results.size() == 1; }));
+    EXPECT_EQ(m_results.last(), Result::UpToDate);
+    checker().checkNow();
+    ASSERT_TRUE(waitFor([&] { return m_results.size() == 2; }));
+    EXPECT_EQ(m_results.last(), Result::UpToDate);
+    EXPECT_TRUE(m_offers.isEmpty());
+    ASSERT_EQ(m_alerts.size(), 1);
+    EXPECT_EQ(m_alerts.first().first, QStringLiteral("FENNRO Tolm je aktuálny"));
+}
+
 TEST_F(UpdateCheckTest, AServerTheTestDoesNotTrustIsRefused)
 {
     serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
@@ -205,11 +222,11 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
         QString title;
         QString text; // the alert's text starts with it
     };
-    const auto signedRelease = [&](const QString &name, const QList<BundleEntry> &entries) {
+    const auto signedRelease = [&](const QString &name, const QList<ZipEntry> &entries) {
         writeZip(QDir(www).filePath(name), entries);
         return release(m_peer.url(name), QString::fromLatin1(sign(QDir(www).filePath(name))));
     };
-    const BundleEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
+    const ZipEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
     const QList<Case> cases = {
         {"unsigned", [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
          texts::installErrorTitle(), texts::noSignature() + hint},
@@ -271,12 +288,18 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
          [&] {
              return signedRelease(QStringLiteral("v.zip"), {{QStringLiteral("1.0.0/tolm"), "#!/bin/sh\n", 0100755}});
          },
-         texts::invalidBundleTitle(), texts::invalidBundle()},
+         texts::invalidBundleTitle(),
+         QStringLiteral("Aktualizácia neobsahuje priečinok verzie „1.1.0“, v ktorom by mali byť všetky jej súbory.")},
         {"no program",
          [&] {
              return signedRelease(QStringLiteral("n.zip"), {{QStringLiteral("1.1.0/readme"), "x", 0100644}});
          },
-         texts::invalidBundleTitle(), texts::invalidBundle()},
+         texts::invalidBundleTitle(), QStringLiteral("V priečinku verzie „1.1.0“ v aktualizácii chýba program „tolm“.")},
+        {"a program that cannot run",
+         [&] {
+             return signedRelease(QStringLiteral("x.zip"), {{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100644}});
+         },
+         texts::invalidBundleTitle(), QStringLiteral("V priečinku verzie „1.1.0“ v aktualizácii chýba program „tolm“.")},
         {"not a zip (an error page)",
          [&] {
              QFile page(QDir(www).filePath(QStringLiteral("p.zip")));
@@ -327,6 +350,42 @@ TEST_F(UpdateInstallTest, CancellingADownloadIsSilentAndLeavesNothing)
     EXPECT_FALSE(m_windowOpen);
     EXPECT_TRUE(m_alerts.isEmpty());
     EXPECT_EQ(snapshot(prefix()), before);
+}
+
+TEST_F(UpdateInstallTest, AnInterruptedOrStalledDownloadIsATransferErrorAndInstallsNothing)
+{
+    // A large signed bundle, so that a part of it is not the whole.
+    QByteArray filler;
+    for (int i = 0; i < 200000; ++i)
+        filler += char(i * 7919 % 251);
+    const QString url = serveBundle(QStringLiteral("big.zip"), QStringLiteral("1.1.0"),
+                                    {{QStringLiteral("1.1.0/share/data.bin"), filler, 0100644}});
+    const QString signature = QString::fromLatin1(sign(QDir(m_peer.www()).filePath(QStringLiteral("big.zip"))));
+    m_setup.downloadStallTimeoutMs = 1000;
+    struct Case {
+        const char *what;
+        QString path;
+        QString text;
+    };
+    const QString stalledText = texts::downloadStalled(1);
+    const QList<Case> cases = {
+        {"the server closes early", QStringLiteral("cut/big.zip"), QStringLiteral("Spojenie so serverom sa prerušilo")},
+        {"the server stops sending", QStringLiteral("stall/big.zip"), stalledText},
+    };
+    const QMap<QString, QByteArray> before = snapshot(prefix());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_offers.clear();
+        m_alerts.clear();
+        updateTo(release(QString(url).replace(QStringLiteral("big.zip"), c.path), signature));
+        ASSERT_EQ(m_alerts.size(), 1);
+        EXPECT_EQ(m_alerts.first().first, texts::downloadErrorTitle());
+        EXPECT_TRUE(m_alerts.first().second.startsWith(c.text)) << m_alerts.first().second.toStdString();
+        EXPECT_EQ(snapshot(prefix()), before);
+        EXPECT_TRUE(m_launched.isEmpty());
+        EXPECT_FALSE(m_windowOpen);
+    }
+    EXPECT_TRUE(preupdateArchives().isEmpty());
 }
 
 TEST_F(UpdateInstallTest, AFailedBackupStopsTheUpdateBeforeTheSwitch)

@@ -22,23 +22,29 @@ struct NewerCase {
     const char *running;
     qint64 runningBuild;
     bool newer;
+    bool update; // offered: newer, and not the running version's folder
 };
 
 TEST(VersionComparisonTest, BuildNumbersDecideFirstThenTheDottedNumbers)
 {
     const NewerCase cases[] = {
-        {"1.0", 12, "2.0", 10, true},       // higher build wins over a lower version text
-        {"9.0", 9, "1.0", 10, false},       // lower build never newer
-        {"1.10", 5, "1.9", 5, true},        // numbers, not text
-        {"1.2", 5, "1.2.0", 5, false},      // padded to three places
-        {"2.0.0.1", 5, "2.0.0", 5, false},  // walk stops at the shorter list
-        {"1.3-beta.1", 5, "1.3", 5, false}, // "3-beta" vanishes: 1.1 against 1.3
-        {"1.4", 5, "1.3.9", 5, true},       {"1.3", 5, "1.3", 5, false},
+        {"1.0", 12, "2.0", 10, true, true},        // higher build wins over a lower version text
+        {"9.0", 9, "1.0", 10, false, false},       // lower build never newer
+        {"1.10", 5, "1.9", 5, true, true},         // numbers, not text
+        {"1.2", 5, "1.2.0", 5, false, false},      // padded to three places
+        {"2.0.0.1", 5, "2.0.0", 5, false, false},  // walk stops at the shorter list
+        {"1.3-beta.1", 5, "1.3", 5, false, false}, // "3-beta" vanishes: 1.1 against 1.3
+        {"1.4", 5, "1.3.9", 5, true, true},
+        {"1.3", 5, "1.3", 5, false, false},
+        {"1.3", 6, "1.3", 5, true, false},   // a later build of the running version: its folder is in use
+        {"1.3.0", 6, "1.3", 5, true, true},  // another folder name
     };
     for (const NewerCase &c : cases) {
-        EXPECT_EQ(isNewer(release(QString::fromUtf8(c.offered), c.offeredBuild),
-                          {QString::fromUtf8(c.running), c.runningBuild}),
-                  c.newer)
+        const AppRelease offered = release(QString::fromUtf8(c.offered), c.offeredBuild);
+        const RunningVersion running{QString::fromUtf8(c.running), c.runningBuild};
+        EXPECT_EQ(isNewer(offered, running), c.newer)
+            << c.offered << " (" << c.offeredBuild << ") vs " << c.running << " (" << c.runningBuild << ")";
+        EXPECT_EQ(isUpdateFor(offered, running), c.update)
             << c.offered << " (" << c.offeredBuild << ") vs " << c.running << " (" << c.runningBuild << ")";
     }
 }

@@ -4,11 +4,15 @@
 Prints "PORT <n>" once it listens. Every request line goes to <folder>/../requests.log. Paths:
   /slow/<name>  announces 64 MiB and then sends a trickle, so that a test can cancel mid-download
   /nosize/<name> sends the file without Content-Length
+  /cut/<name>   announces the file's length, sends its first eighth and closes the connection
+  /stall/<name> announces the file's length, sends its first eighth and then nothing, until the client
+                goes away
   anything else: the file below the folder, or 404
 """
 import argparse
 import http.server
 import os
+import select
 import ssl
 import sys
 import threading
@@ -48,9 +52,10 @@ def main():
                     pass
                 self.close_connection = True
                 return
-            nosize = path.startswith("/nosize/")
-            if nosize:
-                path = path[len("/nosize"):]
+            mode = path.split("/")[1] if path.count("/") > 1 else ""
+            if mode in ("nosize", "cut", "stall"):
+                path = path[len(mode) + 1:]
+            nosize = mode == "nosize"
             target = os.path.normpath(os.path.join(folder, path.lstrip("/")))
             if not target.startswith(folder + os.sep) or not os.path.isfile(target):
                 body = b"<html>not found</html>"
@@ -70,6 +75,13 @@ def main():
                 return
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
+            if mode in ("cut", "stall"):
+                self.wfile.write(body[:len(body) // 8])
+                self.wfile.flush()
+                if mode == "stall":
+                    select.select([self.connection], [], [], 120)
+                self.close_connection = True
+                return
             self.wfile.write(body)
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
