@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "BuildInfo.h"
@@ -51,6 +54,44 @@ TEST(InstallTargetTest, InstallsAVersionFolderWithALinkTheUpdaterCanReplace)
     EXPECT_EQ(layout.programToStart(), layout.link);
 }
 
+// An installed copy sets up the browser tabs by itself: the host and the extension lie in its version
+// folder, and --install-browser-hosts (run through the link, as the user runs it) points the browsers
+// that have run at that host.
+TEST(InstallTargetTest, AnInstalledCopyWritesTheBrowsersHostManifests)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString prefix = home + QStringLiteral("/.local");
+    QByteArray output;
+    ASSERT_EQ(runProgram(QStringLiteral("cmake"),
+                         {QStringLiteral("--install"), QStringLiteral(TOLM_BINARY_DIR), QStringLiteral("--prefix"), prefix},
+                         &output),
+              0)
+        << output.toStdString();
+    const QString versionFolder = prefix + QStringLiteral("/lib/tolm/") + QString::fromLatin1(build::kVersion);
+    EXPECT_TRUE(QFileInfo(versionFolder + QStringLiteral("/browser-extension/manifest.json")).isFile());
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/.config/chromium"))); // Chromium has run
+
+    QProcess tolm;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    tolm.setProcessEnvironment(environment);
+    tolm.setProcessChannelMode(QProcess::MergedChannels);
+    tolm.start(prefix + QStringLiteral("/bin/tolm"), {QStringLiteral("--install-browser-hosts")});
+    ASSERT_TRUE(tolm.waitForFinished(60000));
+    const QString said = QString::fromUtf8(tolm.readAll());
+    EXPECT_EQ(tolm.exitCode(), 0) << said.toStdString();
+
+    QFile manifest(home + QStringLiteral("/.config/chromium/NativeMessagingHosts/tolm.browser_tabs.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly)) << said.toStdString();
+    const QString host = QJsonDocument::fromJson(manifest.readAll()).object().value(QStringLiteral("path")).toString();
+    EXPECT_EQ(host, QFileInfo(versionFolder + QStringLiteral("/tolm-browser-host")).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(host).isExecutable());
+    EXPECT_TRUE(said.contains(QFileInfo(versionFolder).canonicalFilePath() + QStringLiteral("/browser-extension")))
+        << said.toStdString();
+}
+
 // The release tools (scripts/update-bundle.sh over openssl) make a key, a bundle of this build and its
 // signature that the updater accepts as they are.
 TEST(InstallTargetTest, TheReleaseToolsMakeABundleTheUpdaterAccepts)
@@ -76,6 +117,9 @@ TEST(InstallTargetTest, TheReleaseToolsMakeABundleTheUpdaterAccepts)
         update_bundle::unpack(zip, dir.filePath(QStringLiteral("out")), version, qint64(1) << 30);
     ASSERT_TRUE(unpacked.ok()) << int(unpacked.problem) << " " << unpacked.entry.toStdString();
     EXPECT_TRUE(QFileInfo(unpacked.folder + QStringLiteral("/tolm")).isExecutable());
+    // An updated copy sets up browser tabs as an installed one does.
+    EXPECT_TRUE(QFileInfo(unpacked.folder + QStringLiteral("/tolm-browser-host")).isExecutable());
+    EXPECT_TRUE(QFileInfo(unpacked.folder + QStringLiteral("/browser-extension/manifest.json")).isFile());
 }
 
 } // namespace
