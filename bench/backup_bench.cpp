@@ -74,7 +74,7 @@ void BM_BackupStore(benchmark::State &state)
             state.SkipWithError(qPrintable(error));
         checkMs += timer.nsecsElapsed() / 1e6;
         timer.restart();
-        if (!backup::writeArchive(archive, copy, QStringLiteral("_tmp_x.store"), &error))
+        if (!backup::writeArchive(archive, {{QStringLiteral("morvanetolm.store"), copy, {}}}, &error))
             state.SkipWithError(qPrintable(error));
         zipMs += timer.nsecsElapsed() / 1e6;
         archiveBytes = QFileInfo(archive).size();

@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Obnovená data se nepodařilo použít: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Nastavení v záloze se nepodařilo přečíst (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>Záloha připravená k obnovení („%1“) už není ve složce záloh.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

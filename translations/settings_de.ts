@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Die wiederhergestellten Daten konnten nicht übernommen werden: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Die Einstellungen im Backup konnten nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>Das zur Wiederherstellung vorbereitete Backup („%1“) liegt nicht mehr im Backup-Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

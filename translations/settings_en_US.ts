@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>The restored data could not be put in place: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>The settings in the backup could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>The backup prepared for restoring (“%1”) is no longer in the backup folder.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>No se pudieron poner en uso los datos restaurados: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>No se pudieron leer los ajustes de la copia de seguridad (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>La copia preparada para restaurar («%1») ya no está en la carpeta de copias de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

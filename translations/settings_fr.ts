@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Les données restaurées n&apos;ont pas pu être mises en place&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Les réglages de la sauvegarde n’ont pas pu être lus (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>La sauvegarde préparée pour la restauration (« %1 ») n’est plus dans le dossier de sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Impossibile usare i dati ripristinati: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Non è stato possibile leggere le impostazioni del backup (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>Il backup preparato per il ripristino («%1») non è più nella cartella dei backup.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

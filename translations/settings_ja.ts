@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>復元したデータを配置できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>バックアップ内の設定を読み取れませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>復元用に準備したバックアップ（「%1」）がバックアップフォルダーにありません。</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Não foi possível colocar em uso os dados restaurados: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Não foi possível ler as configurações do backup (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>O backup preparado para restauração (“%1”) não está mais na pasta de backups.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

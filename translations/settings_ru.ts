@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation>Не удалось применить восстановленные данные: %1</translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation>Не удалось прочитать настройки в резервной копии (%1).</translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation>Резервная копия, подготовленная к восстановлению («%1»), больше не находится в папке резервных копий.</translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

@@ -132,6 +132,14 @@
         <source>Obnovené dáta sa nepodarilo použiť: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nastavenia v zálohe sa nepodarilo prečítať (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataReset</name>

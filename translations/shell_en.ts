@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Zálohu sa nepodarilo obnoviť</source>
+        <translation>The backup could not be restored</translation>
+    </message>
+    <message>
+        <source>Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.
+
+Dôvod: %1</source>
+        <translation>Tolm carries on with the data and settings it had before the restore.
+
+Reason: %1</translation>
+    </message>
+</context>
+<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

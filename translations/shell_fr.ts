@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Zálohu sa nepodarilo obnoviť</source>
+        <translation>La sauvegarde n’a pas pu être restaurée</translation>
+    </message>
+    <message>
+        <source>Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.
+
+Dôvod: %1</source>
+        <translation>Tolm continue avec les données et les réglages d’avant la restauration.
+
+Raison : %1</translation>
+    </message>
+</context>
+<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Zálohu sa nepodarilo obnoviť</source>
+        <translation>Non è stato possibile ripristinare il backup</translation>
+    </message>
+    <message>
+        <source>Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.
+
+Dôvod: %1</source>
+        <translation>Tolm continua con i dati e le impostazioni che aveva prima del ripristino.
+
+Motivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

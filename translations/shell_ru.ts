@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Zálohu sa nepodarilo obnoviť</source>
+        <translation>Не удалось восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.
+
+Dôvod: %1</source>
+        <translation>Tolm продолжает работу с данными и настройками, которые были до восстановления.
+
+Причина: %1</translation>
+    </message>
+</context>
+<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

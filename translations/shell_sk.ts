@@ -177,6 +177,19 @@
     </message>
 </context>
 <context>
+    <name>tolm::AppDelegate</name>
+    <message>
+        <source>Zálohu sa nepodarilo obnoviť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.
+
+Dôvod: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tolm::MenuBarPopover</name>
     <message>
         <source>Zavrieť</source>

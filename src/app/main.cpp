@@ -213,6 +213,10 @@ int main(int argc, char *argv[])
     hooks.makeSettingsWindow = [&settingsServices]() -> QWidget * {
         return new tolm::SettingsWindow(settingsServices);
     };
+    hooks.restoreFailureAtStart = [&backups] {
+        const std::optional<tolm::RestoreOutcome> failed = backups.failedRestoreAtStart();
+        return failed ? failed->message : QString();
+    };
     tolm::AppDelegate delegate(services, hooks);
     QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
     settingsServices.checkForUpdatesNow = [&delegate] { delegate.checkForUpdates(); };

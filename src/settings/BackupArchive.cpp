@@ -1,5 +1,6 @@
 #include "settings/BackupArchive.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <zip.h>
@@ -60,7 +61,7 @@ bool isSpecialEntry(zip_t *archive, zip_uint64_t index)
 
 } // namespace
 
-bool writeArchive(const QString &archive, const QString &file, const QString &entryName, QString *error)
+bool writeArchive(const QString &archive, const QList<ArchiveEntry> &entries, QString *error)
 {
     const auto fail = [&](const QString &reason) {
         QFile::remove(archive);
@@ -74,44 +75,112 @@ bool writeArchive(const QString &archive, const QString &file, const QString &en
     ArchiveHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
     if (!zip)
         return fail(openErrorText(code));
-    zip_error_t sourceError;
-    zip_error_init(&sourceError);
-    zip_source_t *source = zip_source_file_create(QFile::encodeName(file).constData(), 0, -1,
-                                                  &sourceError);
-    if (!source) {
-        const QString reason = errorText(&sourceError);
-        zip_error_fini(&sourceError);
-        return fail(reason);
+    for (const ArchiveEntry &entry : entries) {
+        zip_source_t *source = nullptr;
+        if (entry.file.isEmpty()) {
+            // The bytes stay with `entries` until zip_close has read them.
+            source = zip_source_buffer(zip.get(), entry.content.constData(), zip_uint64_t(entry.content.size()), 0);
+            if (!source)
+                return fail(errorText(zip_get_error(zip.get())));
+        } else {
+            zip_error_t sourceError;
+            zip_error_init(&sourceError);
+            source = zip_source_file_create(QFile::encodeName(entry.file).constData(), 0, -1, &sourceError);
+            if (!source) {
+                const QString reason = errorText(&sourceError);
+                zip_error_fini(&sourceError);
+                return fail(reason);
+            }
+            zip_error_fini(&sourceError);
+        }
+        const zip_int64_t index = zip_file_add(zip.get(), entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return fail(errorText(zip_get_error(zip.get())));
+        }
+        // zlib's usual level: libzip's own default (the best compression) takes three times as long for
+        // an archive hardly smaller.
+        if (zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, kCompressionLevel) != 0 ||
+            zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             kRegularFileAttributes) != 0)
+            return fail(errorText(zip_get_error(zip.get())));
     }
-    zip_error_fini(&sourceError);
-    const zip_int64_t index = zip_file_add(zip.get(), entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return fail(errorText(zip_get_error(zip.get())));
-    }
-    // zlib's usual level: libzip's own default (the best compression) takes three times as long for an
-    // archive hardly smaller.
-    if (zip_set_file_compression(zip.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, kCompressionLevel) != 0 ||
-        zip_file_set_external_attributes(zip.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, kRegularFileAttributes) !=
-            0)
-        return fail(errorText(zip_get_error(zip.get())));
     if (zip_close(zip.get()) != 0)
         return fail(errorText(zip_get_error(zip.get())));
     (void)zip.release(); // zip_close has freed it
     return true;
 }
 
+namespace {
+
+// Checks one entry and copies its bytes to `out`, counting them as they are read.
+ArchiveProblem copyEntry(zip_t *zip, zip_uint64_t index, const QString &name, qint64 maxBytes, QIODevice &out,
+                         QString *why)
+{
+    if (isSpecialEntry(zip, index)) {
+        *why = name;
+        return ArchiveProblem::NotAFile;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, index, 0, &stat) != 0) {
+        *why = errorText(zip_get_error(zip));
+        return ArchiveProblem::Damaged;
+    }
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes)) {
+        *why = name;
+        return ArchiveProblem::TooLarge;
+    }
+    EntryHandle entry(zip_fopen_index(zip, index, 0));
+    if (!entry) {
+        *why = errorText(zip_get_error(zip));
+        return ArchiveProblem::Damaged;
+    }
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        // The size in the archive's directory can lie; what is read is counted.
+        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (read < 0) {
+            *why = errorText(zip_file_get_error(entry.get()));
+            return ArchiveProblem::Damaged;
+        }
+        if (read == 0)
+            return ArchiveProblem::None;
+        total += read;
+        if (total > maxBytes) {
+            *why = name;
+            return ArchiveProblem::TooLarge;
+        }
+        if (out.write(buffer.constData(), read) != read) {
+            *why = out.errorString();
+            return ArchiveProblem::WriteFailed;
+        }
+    }
+}
+
+ArchiveHandle openArchive(const QString &archive, QString *why)
+{
+    int code = 0;
+    ArchiveHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!zip)
+        *why = openErrorText(code);
+    return zip;
+}
+
+} // namespace
+
 ArchiveProblem extractDatabase(const QString &archive, const QString &target, qint64 maxBytes, QString *detail)
 {
-    const auto fail = [&](ArchiveProblem problem, const QString &why) {
+    QString why;
+    const auto fail = [&](ArchiveProblem problem) {
         if (detail)
             *detail = why;
         return problem;
     };
-    int code = 0;
-    ArchiveHandle zip(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    ArchiveHandle zip = openArchive(archive, &why);
     if (!zip)
-        return fail(ArchiveProblem::Unreadable, openErrorText(code));
+        return fail(ArchiveProblem::Unreadable);
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     zip_int64_t found = -1;
@@ -127,50 +196,54 @@ ArchiveProblem extractDatabase(const QString &archive, const QString &target, qi
         }
     }
     if (found < 0)
-        return fail(ArchiveProblem::NoDatabase, QString());
-    const auto index = zip_uint64_t(found);
-    if (!isPlainFileName(name))
-        return fail(ArchiveProblem::UnsafeName, name);
-    if (isSpecialEntry(zip.get(), index))
-        return fail(ArchiveProblem::NotAFile, name);
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip.get(), index, 0, &stat) != 0)
-        return fail(ArchiveProblem::Damaged, errorText(zip_get_error(zip.get())));
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(maxBytes))
-        return fail(ArchiveProblem::TooLarge, name);
-
-    EntryHandle entry(zip_fopen_index(zip.get(), index, 0));
-    if (!entry)
-        return fail(ArchiveProblem::Damaged, errorText(zip_get_error(zip.get())));
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(ArchiveProblem::WriteFailed, out.errorString());
-    const auto abandon = [&](ArchiveProblem problem, const QString &why) {
-        out.close();
-        out.remove();
-        return fail(problem, why);
-    };
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        // The size in the archive's directory can lie; what is read is counted.
-        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), zip_uint64_t(buffer.size()));
-        if (read < 0)
-            return abandon(ArchiveProblem::Damaged, errorText(zip_file_get_error(entry.get())));
-        if (read == 0)
-            break;
-        total += read;
-        if (total > maxBytes)
-            return abandon(ArchiveProblem::TooLarge, name);
-        if (out.write(buffer.constData(), read) != read)
-            return abandon(ArchiveProblem::WriteFailed, out.errorString());
+        return fail(ArchiveProblem::NoDatabase);
+    if (!isPlainFileName(name)) {
+        why = name;
+        return fail(ArchiveProblem::UnsafeName);
     }
-    if (!out.flush())
-        return abandon(ArchiveProblem::WriteFailed, out.errorString());
+
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        why = out.errorString();
+        return fail(ArchiveProblem::WriteFailed);
+    }
+    ArchiveProblem problem = copyEntry(zip.get(), zip_uint64_t(found), name, maxBytes, out, &why);
+    if (problem == ArchiveProblem::None && !out.flush()) {
+        why = out.errorString();
+        problem = ArchiveProblem::WriteFailed;
+    }
     out.close();
+    if (problem != ArchiveProblem::None) {
+        out.remove();
+        return fail(problem);
+    }
     if (detail)
         *detail = name;
+    return ArchiveProblem::None;
+}
+
+ArchiveProblem readEntry(const QString &archive, const QString &name, qint64 maxBytes,
+                         std::optional<QByteArray> *content, QString *detail)
+{
+    content->reset();
+    QString why;
+    const auto fail = [&](ArchiveProblem problem) {
+        if (detail)
+            *detail = why;
+        return problem;
+    };
+    ArchiveHandle zip = openArchive(archive, &why);
+    if (!zip)
+        return fail(ArchiveProblem::Unreadable);
+    const zip_int64_t index = zip_name_locate(zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (index < 0)
+        return ArchiveProblem::None;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const ArchiveProblem problem = copyEntry(zip.get(), zip_uint64_t(index), name, maxBytes, out, &why);
+    if (problem != ArchiveProblem::None)
+        return fail(problem);
+    *content = out.data();
     return ArchiveProblem::None;
 }
 

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace tolm::backup {
 
-// Writes `file` as the only entry of a new zip archive at `archive`, named `entryName` (a plain file
-// name, stored without folder). The archive appears under its name only when it is complete; on failure
-// nothing is left at `archive` and the reason is given.
-bool writeArchive(const QString &archive, const QString &file, const QString &entryName, QString *error);
+// One entry of a new archive: a file's content, or bytes, stored under `name` (a plain file name).
+struct ArchiveEntry {
+    QString name;
+    QString file;     // the file whose content is stored; empty: `content`
+    QByteArray content;
+};
+
+// Writes the entries, in order, as a new zip archive at `archive`. The archive appears under its name
+// only when it is complete; on failure nothing is left at `archive` and the reason is given.
+bool writeArchive(const QString &archive, const QList<ArchiveEntry> &entries, QString *error);
 
 // Why an archive's database was not taken.
 enum class ArchiveProblem {
@@ -28,5 +38,11 @@ enum class ArchiveProblem {
 // No other entry is read, and nothing is ever written under a name that comes from the archive.
 // `detail` names the entry or the reason.
 ArchiveProblem extractDatabase(const QString &archive, const QString &target, qint64 maxBytes, QString *detail);
+
+// Reads the entry named exactly `name` out of a backup archive, under the same checks (a regular file,
+// at most `maxBytes` counted as read). An archive without such an entry gives None and leaves
+// `content` empty.
+ArchiveProblem readEntry(const QString &archive, const QString &name, qint64 maxBytes,
+                         std::optional<QByteArray> *content, QString *detail);
 
 } // namespace tolm::backup

@@ -8,6 +8,7 @@
 #include "settings/BackupNames.h"
 #include "settings/BackupRun.h"
 #include "settings/BackupTexts.h"
+#include "settings/PreferencesSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,7 @@ backup::BackupPlan BackupManager::backupPlan(const QString &label) const
     plan.folder = folderPath();
     plan.label = label;
     plan.dates = m_setup.fileDates;
+    plan.preferences = preferences_snapshot::take(m_setup.settings->preferences());
     return plan;
 }
 
@@ -213,10 +215,16 @@ RestoreOutcome BackupManager::restoreBackup(const QString &archive, bool pending
 {
     const backup::RestorePlan plan = restorePlan(archive);
     RestoreOutcome outcome;
+    std::optional<QVariantMap> preferences;
     {
         QMutexLocker lock(&m_shared->runLock);
-        outcome = pending ? backup::parkRestore(plan) : backup::restoreNow(plan);
+        outcome = pending ? backup::parkRestore(plan) : backup::restoreNow(plan, &preferences);
     }
+    // A store restored in place of a missing one brings its preferences only to a computer that has
+    // none of the user's (a new one): preferences present belong to the data the user last worked with.
+    Preferences &current = m_setup.settings->preferences();
+    if (outcome.succeeded && preferences && !preferences_snapshot::holdsUserValues(current))
+        preferences_snapshot::putBack(current, *preferences);
     finishRestore(outcome, pending, {});
     return outcome;
 }
@@ -308,20 +316,43 @@ void BackupManager::applyPendingRestore()
     const QString key = QLatin1String(kPendingRestoreKey);
     if (!preferences.boolValue(key, false))
         return;
-    const QString pending = QDir(backupFolderURL()).filePath(QLatin1String(backup::kPendingRestoreFile));
+    const QDir folder(backupFolderURL());
+    const QString pending = folder.filePath(QLatin1String(backup::kPendingRestoreFile));
+    const QString pendingPreferences = folder.filePath(QLatin1String(backup::kPendingPreferencesFile));
+    RestoreOutcome outcome;
     if (QFileInfo::exists(pending)) {
-        RestoreOutcome outcome;
-        {
+        // The parked preferences are read before the store is touched: both come back, or neither.
+        std::optional<QVariantMap> values;
+        if (QFileInfo::exists(pendingPreferences)) {
+            QFile file(pendingPreferences);
+            QString error;
+            if (file.size() > preferences_snapshot::kMaxBytes)
+                error = QStringLiteral("%1 is too large").arg(pendingPreferences);
+            else if (!file.open(QIODevice::ReadOnly))
+                error = file.errorString();
+            else
+                values = preferences_snapshot::read(file.readAll(), &error);
+            if (!values)
+                outcome = {false, pending, backup::BackupTexts::preferencesRefused(error)};
+        }
+        if (!QFileInfo::exists(pendingPreferences) || values) {
             QMutexLocker lock(&m_shared->runLock);
             outcome = backup::installParkedRestore(pending, m_store, m_setup.maxStoreBytes);
         }
-        if (!QFile::remove(pending))
-            qCWarning(lcBackup) << "could not remove" << pending;
-        finishRestore(outcome, false, {});
+        if (outcome.succeeded && values)
+            preferences_snapshot::putBack(preferences, *values);
+        for (const QString &file : {pending, pendingPreferences}) {
+            if (QFileInfo::exists(file) && !QFile::remove(file))
+                qCWarning(lcBackup) << "could not remove" << file;
+        }
     } else {
         qCWarning(lcBackup) << "a restore was waiting, but" << pending << "is gone";
+        outcome = {false, pending, backup::BackupTexts::parkedRestoreMissing(pending)};
     }
     preferences.remove(key);
+    if (!outcome.succeeded)
+        m_failedRestoreAtStart = outcome;
+    finishRestore(outcome, false, {});
 }
 
 void BackupManager::restoreLatestIfStoreMissing()

@@ -38,10 +38,13 @@ class SyncFolders;
 // - After every successful run, archives older than two calendar months are deleted, except those
 //   taken before an update or a version change ("preupdate") or before all data were reset
 //   ("prereset"); archives of earlier versions ("morvanetolm_", "strell_") are never deleted.
+// - Each archive carries the preferences too (see preferences_snapshot), never the SMTP password.
 // - A restore chosen in the settings is checked and parked as "_pending_restore.store" in the backup
-//   folder; the next start puts it in the store's place before the store opens (the application
-//   restarts for it). When the store file is missing at start, the newest archive that restores is
-//   put in place. An archive is trusted in nothing: see backup::extractDatabase and checkStoreFile.
+//   folder, with the archive's preferences beside it; the next start puts both in place before the
+//   store opens (the application restarts for it), or, when that fails, keeps the data as they were
+//   and keeps the reason for the user. An archive made before backups carried the preferences restores
+//   the store alone. When the store file is missing at start, the newest archive that restores is put
+//   in place. An archive is trusted in nothing: see backup::extractDatabase and checkStoreFile.
 //
 // All methods run on the thread that owns the manager (the main thread). The status reads list the
 // folder each time they are asked.
@@ -98,6 +101,9 @@ public:
     std::optional<RestoreOutcome> lastRestoreOutcome() const { return m_lastRestore; }
     // A restore waits for the next start.
     bool hasPendingRestore() const;
+    // The restore chosen in the settings that could not be put in place at this start (the data stayed
+    // as they were): the user is told why.
+    std::optional<RestoreOutcome> failedRestoreAtStart() const { return m_failedRestoreAtStart; }
 
     // ---- Backups
 
@@ -166,6 +172,7 @@ private:
     QDateTime m_lastAutoBackup; // the last save-triggered backup; invalid until the first
     std::optional<BackupOutcome> m_lastBackup;
     std::optional<RestoreOutcome> m_lastRestore;
+    std::optional<RestoreOutcome> m_failedRestoreAtStart;
 };
 
 } // namespace tolm

@@ -13,6 +13,8 @@ inline constexpr char kEarlierArchivePrefix[] = "morvanetolm_";
 // Archives of the oldest versions: only restored when the store is missing.
 inline constexpr char kOldestArchivePrefix[] = "strell_";
 inline constexpr char kPendingRestoreFile[] = "_pending_restore.store";
+// The preferences that come back with the waiting restore (archives that carry them).
+inline constexpr char kPendingPreferencesFile[] = "_pending_restore.preferences.json";
 // Working files of a run, removed at its end (and, when a run was cut short, at the next start).
 inline constexpr char kWorkingCopyPrefix[] = "_tmp_";
 inline constexpr char kRestoreWorkPrefix[] = "_restore_tmp_";

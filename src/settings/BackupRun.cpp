@@ -7,10 +7,12 @@
 #include "settings/BackupLog.h"
 #include "settings/BackupNames.h"
 #include "settings/BackupTexts.h"
+#include "settings/PreferencesSnapshot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -60,6 +62,30 @@ std::optional<QString> extractChecked(const QString &archive, const QString &tar
     return refusal(target);
 }
 
+// The preferences an archive carries, checked that they read; `values` stays empty for an archive
+// without them (made before backups carried them). The refusal when they cannot be read.
+std::optional<QString> readPreferences(const QString &archive, std::optional<QVariantMap> *values,
+                                       QByteArray *document = nullptr)
+{
+    namespace snapshot = preferences_snapshot;
+    values->reset();
+    std::optional<QByteArray> content;
+    QString detail;
+    const ArchiveProblem problem = readEntry(archive, QLatin1String(snapshot::kEntryName), snapshot::kMaxBytes,
+                                             &content, &detail);
+    if (problem != ArchiveProblem::None)
+        return BackupTexts::archiveRefused(problem, detail, snapshot::kMaxBytes);
+    if (!content)
+        return std::nullopt;
+    QString error;
+    *values = snapshot::read(*content, &error);
+    if (!*values)
+        return BackupTexts::preferencesRefused(error);
+    if (document)
+        *document = *content;
+    return std::nullopt;
+}
+
 bool replaceFile(const QString &from, const QString &to, QString *error)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
@@ -84,8 +110,7 @@ BackupOutcome runBackup(const BackupPlan &plan)
 
     const QString stamp = stampText(plan.at);
     const QDir folder(plan.folder);
-    const QString copyName = QLatin1String(kWorkingCopyPrefix) + stamp + QStringLiteral(".store");
-    const QString copy = folder.filePath(copyName);
+    const QString copy = folder.filePath(QLatin1String(kWorkingCopyPrefix) + stamp + QStringLiteral(".store"));
     const QString archive = folder.filePath(archiveName(plan.label, stamp));
     QFile::remove(copy); // a working copy a run cut short left behind
 
@@ -98,7 +123,11 @@ BackupOutcome runBackup(const BackupPlan &plan)
         QFile::remove(copy);
         return failedBackup(plan, BackupTexts::copyDamaged(error), error);
     }
-    const bool written = writeArchive(archive, copy, copyName, &error) && syncToDisk(archive);
+    // The entries are named for what they hold: the store file's own name, and the preferences.
+    QList<ArchiveEntry> entries{{QFileInfo(plan.storeFile).fileName(), copy, {}}};
+    if (!plan.preferences.isEmpty())
+        entries.append({QLatin1String(preferences_snapshot::kEntryName), QString(), plan.preferences});
+    const bool written = writeArchive(archive, entries, &error) && syncToDisk(archive);
     QFile::remove(copy);
     if (!written) {
         QFile::remove(archive);
@@ -121,19 +150,42 @@ RestoreOutcome parkRestore(const RestorePlan &plan)
                                          QString::number(plan.at.toSecsSinceEpoch()) + QStringLiteral(".store"));
     if (const auto why = extractChecked(plan.archive, work, plan.maxBytes))
         return refused(plan.archive, *why);
-    QString error;
-    if (!syncToDisk(work) || !replaceFile(work, folder.filePath(QLatin1String(kPendingRestoreFile)), &error)) {
+    std::optional<QVariantMap> values;
+    QByteArray document;
+    if (const auto why = readPreferences(plan.archive, &values, &document)) {
         QFile::remove(work);
+        return refused(plan.archive, *why);
+    }
+    // The preferences first: a store parked without the preferences of its archive would come back
+    // with those of another.
+    const QString parkedPreferences = folder.filePath(QLatin1String(kPendingPreferencesFile));
+    QString error;
+    if (values) {
+        QSaveFile file(parkedPreferences);
+        if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
+            error = file.errorString();
+    } else if (QFileInfo::exists(parkedPreferences) && !QFile::remove(parkedPreferences)) {
+        error = QStringLiteral("cannot remove %1").arg(parkedPreferences);
+    }
+    if (!error.isEmpty() || !syncToDisk(work) ||
+        !replaceFile(work, folder.filePath(QLatin1String(kPendingRestoreFile)), &error)) {
+        QFile::remove(work);
+        if (values)
+            QFile::remove(parkedPreferences);
         return refused(plan.archive, BackupTexts::parkFailed(error));
     }
     return {true, plan.archive, QString()};
 }
 
-RestoreOutcome restoreNow(const RestorePlan &plan)
+RestoreOutcome restoreNow(const RestorePlan &plan, std::optional<QVariantMap> *preferences)
 {
     const QString staged = storeStagingFile(plan.store);
     if (const auto why = extractChecked(plan.archive, staged, plan.maxBytes))
         return refused(plan.archive, *why);
+    if (const auto why = readPreferences(plan.archive, preferences)) {
+        QFile::remove(staged);
+        return refused(plan.archive, *why);
+    }
     QString error;
     if (!installStagedStore(plan.store, &error))
         return refused(plan.archive, BackupTexts::installFailed(error));

@@ -61,9 +61,19 @@ QString BackupTexts::databaseRefused(StoreFileProblem problem, const QString &de
     return QString();
 }
 
+QString BackupTexts::preferencesRefused(const QString &detail)
+{
+    return tr("Nastavenia v zálohe sa nepodarilo prečítať (%1).").arg(detail);
+}
+
 QString BackupTexts::parkFailed(const QString &reason)
 {
     return tr("Zálohu sa nepodarilo pripraviť na obnovenie: %1").arg(reason);
+}
+
+QString BackupTexts::parkedRestoreMissing(const QString &file)
+{
+    return tr("Záloha pripravená na obnovenie („%1“) už nie je v záložnej zložke.").arg(file);
 }
 
 QString BackupTexts::installFailed(const QString &reason)

@@ -18,7 +18,9 @@ public:
     static QString archiveFailed(const QString &reason);
     static QString archiveRefused(ArchiveProblem problem, const QString &detail, qint64 maxBytes);
     static QString databaseRefused(StoreFileProblem problem, const QString &detail);
+    static QString preferencesRefused(const QString &detail);
     static QString parkFailed(const QString &reason);
+    static QString parkedRestoreMissing(const QString &file);
     static QString installFailed(const QString &reason);
 };
 

@@ -64,11 +64,8 @@ BackupsTabView::BackupsTabView(const SettingsServices &services, QWidget *parent
     showRunState();
 
     BackupManager *backups = m_s.backups;
-    // The status follows the runs themselves, however long they take.
-    connect(backups, &BackupManager::backupFinished, this, [this](const BackupOutcome &) {
-        reloadBackupStatus(m_s.backups->listBackups());
-        showRunState();
-    });
+    // The status and the restore list follow the runs themselves, however long they take.
+    connect(backups, &BackupManager::backupFinished, this, &BackupsTabView::reloadBackups);
     connect(backups, &BackupManager::busyChanged, this, &BackupsTabView::showRunState);
     connect(m_s.settings, &AppSettings::changed, this, [this](const QString &key) {
         if (key.startsWith(QLatin1String("backup."))) {
@@ -358,11 +355,15 @@ void BackupsTabView::reloadBackups()
 {
     m_items = m_s.backups->listBackups();
     {
+        // A backup chosen for restoring stays chosen while it is listed.
+        const QVariant chosen = m_restorePicker->currentData();
         const QSignalBlocker blocker(m_restorePicker);
         m_restorePicker->clear();
         m_restorePicker->addItem(tr("Vyber zálohu…"));
         for (const BackupItem &item : std::as_const(m_items))
             m_restorePicker->addItem(item.displayName(), item.url);
+        if (chosen.isValid())
+            m_restorePicker->setCurrentIndex(std::max(0, m_restorePicker->findData(chosen)));
     }
     m_restoreRow->setVisible(!m_items.isEmpty());
     m_restoreEmpty->setVisible(m_items.isEmpty());

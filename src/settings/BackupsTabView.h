@@ -54,6 +54,7 @@ public:
     QMessageBox *openDialog() const { return m_dialog; }
 
     void runBackupNow();
+    // Reads the backup folder again: the restore list (keeping the chosen backup) and the status.
     void reloadBackups();
     // The status line of the backups in the folder (newest first, as listBackups gives them).
     void reloadBackupStatus(const QList<BackupItem> &items);

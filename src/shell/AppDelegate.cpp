@@ -75,6 +75,7 @@ AppDelegate::~AppDelegate()
     delete m_onboarding;
     delete m_settingsWindow;
     delete m_locationAlert;
+    delete m_restoreAlert;
     delete m_popover;
 }
 
@@ -89,6 +90,10 @@ OnboardingWindow *AppDelegate::onboardingWindow() const
 QWidget *AppDelegate::settingsWindow() const
 {
     return m_settingsWindow;
+}
+QMessageBox *AppDelegate::restoreFailedAlert() const
+{
+    return m_restoreAlert;
 }
 QMessageBox *AppDelegate::appLocationAlert() const
 {
@@ -125,6 +130,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_hooks.startPeriodicUpdateChecks)
         m_hooks.startPeriodicUpdateChecks();
     checkAppLocation();
+    tellOfFailedRestore();
 
     // 7: the tracking engine.
     m_s.session->start();
@@ -289,6 +295,22 @@ void AppDelegate::showAppLocationAlert()
             QDesktopServices::openUrl(QUrl::fromLocalFile(applicationsFolder()));
     });
     m_locationAlert = alert;
+    alert->open();
+}
+
+void AppDelegate::tellOfFailedRestore()
+{
+    const QString reason = m_hooks.restoreFailureAtStart ? m_hooks.restoreFailureAtStart() : QString();
+    if (reason.isEmpty())
+        return;
+    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tolm"), tr("Zálohu sa nepodarilo obnoviť"));
+    alert->setObjectName(QStringLiteral("restoreFailedAlert"));
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setInformativeText(
+        tr("Tolm pokračuje s dátami a nastaveniami, ktoré mal pred obnovením.\n\nDôvod: %1").arg(reason));
+    alert->setTextFormat(Qt::PlainText); // the reason may name a file: never read as markup
+    alert->setStandardButtons(QMessageBox::Ok);
+    m_restoreAlert = alert;
     alert->open();
 }
 

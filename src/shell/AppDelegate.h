@@ -50,6 +50,9 @@ public:
         std::function<void()> checkForUpdatesNow;
         std::function<void()> processRecurringInvoices;
         std::function<QWidget *()> makeSettingsWindow;
+        // Why the restore chosen before the restart could not be put in place at this start (empty:
+        // none failed).
+        std::function<QString()> restoreFailureAtStart;
     };
 
     static constexpr const char *kAppLocationWarningShownKey = "morvane.appLocationWarningShown";
@@ -68,6 +71,7 @@ public:
     OnboardingWindow *onboardingWindow() const;
     QWidget *settingsWindow() const;
     QMessageBox *appLocationAlert() const;
+    QMessageBox *restoreFailedAlert() const;
     NoTrayWindow *noTrayWindow() const;
 
 public slots:
@@ -92,6 +96,7 @@ signals:
 
 private:
     void showAppLocationAlert();
+    void tellOfFailedRestore();
     void watchForTray();
     void centreMainWindow();
     void fadeInMainWindow();
@@ -105,6 +110,7 @@ private:
     QPointer<OnboardingWindow> m_onboarding;
     QPointer<QWidget> m_settingsWindow;
     QPointer<QMessageBox> m_locationAlert;
+    QPointer<QMessageBox> m_restoreAlert;
     QPointer<NoTrayWindow> m_noTray;
     QElapsedTimer m_popoverHidden;
     bool m_quitting = false;

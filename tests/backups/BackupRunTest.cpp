@@ -23,22 +23,21 @@ protected:
     // The database inside an archive, written out to a file of its own.
     QString unpacked(const QString &archive)
     {
-        const QStringList entries = zipEntryNames(archive);
-        EXPECT_EQ(entries.size(), 1);
         const QString copy = m_dir.filePath(QStringLiteral("unpacked.store"));
         QFile::remove(copy);
-        writeFile(copy, zipEntry(archive, entries.value(0)));
+        writeFile(copy, zipEntry(archive, QStringLiteral("morvanetolm.store")));
         return copy;
     }
 };
 
-TEST_F(BackupRunTest, AnArchiveHoldsOneCheckedCopyOfTheStoreUnderItsWorkingName)
+TEST_F(BackupRunTest, AnArchiveHoldsOneCheckedCopyOfTheStoreAndThePreferencesNamedForWhatTheyAre)
 {
     makeStore(store(), {QStringLiteral("Svadba"), QStringLiteral("Reklama")});
     const BackupOutcome outcome = manager().performBackup();
     ASSERT_TRUE(outcome.succeeded()) << outcome.message.toStdString();
     EXPECT_EQ(outcome.archive, inFolder(QStringLiteral("FennroTolm_backup_2025-03-07_14-05-09.zip")));
-    EXPECT_EQ(zipEntryNames(outcome.archive), QStringList{QStringLiteral("_tmp_2025-03-07_14-05-09.store")});
+    EXPECT_EQ(zipEntryNames(outcome.archive),
+              (QStringList{QStringLiteral("morvanetolm.store"), QStringLiteral("preferences.json")}));
     const QString copy = unpacked(outcome.archive);
     EXPECT_EQ(checkStoreFile(copy), StoreFileProblem::None);
     EXPECT_EQ(projectNamesIn(copy), (QStringList{QStringLiteral("Reklama"), QStringLiteral("Svadba")}));

@@ -112,6 +112,14 @@ TEST_F(RestoreTest, HostileOrBrokenArchivesAreRefusedAndTheStoreStaysAsItWas)
         {"store of a newer version", {{entry, changedStore("PRAGMA user_version = 99;")}}, {}},
         {"store missing a column", {{entry, changedStore("ALTER TABLE Client DROP COLUMN email;")}}, {}},
         {"damaged database", {{entry, damaged}}, {}},
+        {"unreadable preferences", {{entry, goodStore}, {QStringLiteral("preferences.json"), "{\"values\": 1"}}, {}},
+        {"preferences of the wrong kind",
+         {{entry, goodStore},
+          {QStringLiteral("preferences.json"),
+           R"({"format":"tolm-preferences","version":1,"values":{"companyName":{"text":7}}})"}},
+         {}},
+        {"preferences stored as a link",
+         {{entry, goodStore}, {QStringLiteral("preferences.json"), QByteArray("/etc/passwd"), 0120777}}, {}},
     };
     QSignalSpy finished(&manager(), &BackupManager::restoreFinished);
     int n = 0;
@@ -207,6 +215,85 @@ TEST_F(RestoreTest, AParkedRestoreIsCheckedAgainBeforeItReplacesTheStore)
     ASSERT_TRUE(manager().lastRestoreOutcome());
     EXPECT_FALSE(manager().lastRestoreOutcome()->succeeded);
     EXPECT_FALSE(manager().lastRestoreOutcome()->message.isEmpty());
+    // Kept for the user, who chose the restore and did not get it.
+    ASSERT_TRUE(manager().failedRestoreAtStart());
+    EXPECT_EQ(manager().failedRestoreAtStart()->message, manager().lastRestoreOutcome()->message);
+}
+
+TEST_F(RestoreTest, ThePreferencesComeBackWithTheStoreAndAnOlderArchiveLeavesThemAlone)
+{
+    // Values of every kind the preferences hold, and the keys of this computer.
+    const QByteArray logo("\x89PNG\r\n\x1a\n\0\xff", 10);
+    const QVariantMap mine{
+        {QStringLiteral("companyName"), QStringLiteral("Štúdio Breza")},
+        {QStringLiteral("inv.fCounter"), qint64(9007199254740993)},
+        {QStringLiteral("inv.isVatPayer"), true},
+        {QStringLiteral("inv.vatRate"), 23.5},
+        {QStringLiteral("MORVANETolm.companyLogo"), logo},
+        {QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("de"), QStringLiteral("sk")}},
+    };
+    for (auto it = mine.begin(); it != mine.end(); ++it)
+        m_preferences.setValue(it.key(), it.value());
+    m_settings.backupUseCustomPath.set(false);
+    const QString taken = manager().performBackup().archive;
+    ASSERT_FALSE(taken.isEmpty());
+
+    // Later the user changed them, and this computer keeps its own backup settings.
+    m_preferences.setValue(QStringLiteral("companyName"), QStringLiteral("Iný názov"));
+    m_preferences.setValue(QStringLiteral("smtp.host"), QStringLiteral("smtp.example.test"));
+    m_preferences.remove(QStringLiteral("inv.vatRate"));
+    m_preferences.setValue(QStringLiteral("backup.customPath"), QStringLiteral("/zálohy"));
+
+    ASSERT_TRUE(manager().restoreBackup(taken, true).succeeded);
+    m_manager.reset(); // the next start
+    manager().applyPendingRestore();
+    EXPECT_FALSE(manager().failedRestoreAtStart());
+    for (auto it = mine.begin(); it != mine.end(); ++it)
+        EXPECT_EQ(m_preferences.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_FALSE(m_preferences.contains(QStringLiteral("smtp.host")));
+    EXPECT_EQ(m_preferences.textValue(QStringLiteral("backup.customPath"), QString()), QStringLiteral("/zálohy"));
+    EXPECT_TRUE(m_preferences.contains(QStringLiteral("backup.useCustomPath")));
+    EXPECT_FALSE(QFileInfo::exists(inFolder(QStringLiteral("_pending_restore.preferences.json"))));
+
+    // An archive made before backups carried the preferences restores the store alone.
+    const QString older = archive(QStringLiteral("FennroTolm_backup_2025-01-01_10-00-00.zip"),
+                                  {{QStringLiteral("_tmp_2025-01-01_10-00-00.store"), goodStore}});
+    m_preferences.setValue(QStringLiteral("companyName"), QStringLiteral("Dnešný názov"));
+    ASSERT_TRUE(manager().restoreBackup(older, true).succeeded);
+    m_manager.reset();
+    manager().applyPendingRestore();
+    EXPECT_EQ(projectNamesIn(store()), QStringList{QStringLiteral("Obnovené")});
+    EXPECT_EQ(m_preferences.textValue(QStringLiteral("companyName"), QString()), QStringLiteral("Dnešný názov"));
+    EXPECT_EQ(m_preferences.value(QStringLiteral("MORVANETolm.companyLogo")), logo);
+}
+
+TEST_F(RestoreTest, AMissingStoreBringsItsPreferencesOnlyToAComputerWithoutTheUsers)
+{
+    m_preferences.setValue(QStringLiteral("companyName"), QStringLiteral("Štúdio Breza"));
+    const QString archived = manager().performBackup().archive;
+    ASSERT_FALSE(archived.isEmpty());
+    struct Row {
+        const char *name;
+        QVariantMap present; // the preferences before the start
+        QString companyName; // afterwards
+    };
+    const QList<Row> rows{
+        {"a new computer", {{QStringLiteral("morvanetolm.lastLaunchedVersion"), QStringLiteral("1.5.2")}},
+         QStringLiteral("Štúdio Breza")},
+        {"the user's own preferences", {{QStringLiteral("companyName"), QStringLiteral("Novší názov")}},
+         QStringLiteral("Novší názov")},
+    };
+    for (const Row &row : rows) {
+        for (const QString &key : m_preferences.keys())
+            m_preferences.remove(key);
+        for (auto it = row.present.begin(); it != row.present.end(); ++it)
+            m_preferences.setValue(it.key(), it.value());
+        QFile::remove(store());
+        m_manager.reset();
+        manager().restoreLatestIfStoreMissing();
+        EXPECT_EQ(projectNamesIn(store()), QStringList{QStringLiteral("Živé dáta")}) << row.name;
+        EXPECT_EQ(m_preferences.textValue(QStringLiteral("companyName"), QString()), row.companyName) << row.name;
+    }
 }
 
 TEST_F(RestoreTest, TheOldStoresLogNeverReachesTheRestoredStore)

@@ -90,9 +90,7 @@ TEST_F(StartupStepsTest, TheStepsRunInOrderBackupThenPendingRestoreThenRestoreWh
     EXPECT_EQ(startApplication(), QStringList{QStringLiteral("Zvolená záloha")});
     // Step 1 archived the store as the previous version left it, before step 2 replaced it.
     const QString versionArchive = inFolder(QStringLiteral("FennroTolm_backup_preupdate_v1-4_to_v1-5-2_2025-03-07_14-05-09.zip"));
-    const QStringList entries = zipEntryNames(versionArchive);
-    ASSERT_EQ(entries.size(), 1);
-    writeFile(m_dir.filePath(QStringLiteral("check.store")), zipEntry(versionArchive, entries.first()));
+    writeFile(m_dir.filePath(QStringLiteral("check.store")), zipEntry(versionArchive, QStringLiteral("morvanetolm.store")));
     EXPECT_EQ(projectNamesIn(m_dir.filePath(QStringLiteral("check.store"))), QStringList{QStringLiteral("Starý obsah")});
     // Step 2 consumed the parked restore.
     EXPECT_FALSE(QFileInfo::exists(inFolder(QStringLiteral("_pending_restore.store"))));
@@ -107,6 +105,9 @@ TEST_F(StartupStepsTest, APendingFlagWithoutItsFileLeavesTheStoreAndIsCleared)
     manager().applyPendingRestore();
     EXPECT_EQ(fileBytes(store()), before);
     EXPECT_FALSE(m_preferences.contains(QLatin1String(BackupManager::kPendingRestoreKey)));
+    // The user chose a restore and gets none: they are told.
+    ASSERT_TRUE(manager().failedRestoreAtStart());
+    EXPECT_TRUE(manager().failedRestoreAtStart()->message.contains(QStringLiteral("_pending_restore.store")));
 }
 
 TEST_F(StartupStepsTest, AMissingStoreIsRestoredFromTheNewestArchiveThatRestores)

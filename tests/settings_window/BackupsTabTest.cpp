@@ -1,8 +1,11 @@
 // The backups tab over a real backup manager, store and backup folder; the restart is recorded.
 #include "BackupsTabFixture.h"
 
+#include "model/DocumentNumbers.h"
+#include "model/Invoice.h"
 #include "model/KeyText.h"
 #include "settings/BackupStatusText.h"
+#include "support/ZipFiles.h"
 #include "ui/SwitchWidget.h"
 
 #include <QComboBox>
@@ -68,13 +71,23 @@ TEST_F(BackupsTab, BackupNowShowsItsResultWhenTheRunFinishesNotAfterAFixedDelay)
         << tab()->lastBackupLine()->text().toStdString();
     EXPECT_FALSE(tab()->sizeLine()->isHidden());
     EXPECT_TRUE(waitUntil([this] { return !tab()->sizeLine()->text().contains(u("–")); }, 5000));
-    // The list of restores is read when the tab is shown.
-    EXPECT_FALSE(tab()->restorePicker()->isVisible());
-    showTab(SettingsTab::general);
-    showTab(SettingsTab::backups);
+    // The new archive is offered for restoring at once.
+    EXPECT_TRUE(tab()->restoreEmpty()->isHidden());
+    EXPECT_TRUE(tab()->restorePicker()->isVisible());
     EXPECT_EQ(tab()->restorePicker()->count(), 2);
     EXPECT_EQ(tab()->restorePicker()->itemText(0), u("Vyber zálohu…"));
     savePicture(QStringLiteral("backups"));
+
+    // A further backup keeps the one chosen for restoring chosen.
+    tab()->restorePicker()->setCurrentIndex(1);
+    const QString chosen = tab()->restorePicker()->currentData().toString();
+    clock.advance(60);
+    click(tab()->backupNowButton());
+    runBackgroundWork();
+    ASSERT_EQ(archives().size(), 2);
+    EXPECT_EQ(tab()->restorePicker()->count(), 3);
+    EXPECT_EQ(tab()->restorePicker()->currentData().toString(), chosen);
+    EXPECT_TRUE(tab()->restoreButton()->isEnabled());
 }
 
 TEST_F(BackupsTab, OpenFolderShowsTheBackupFolder)
@@ -195,6 +208,70 @@ TEST_F(BackupsTab, ResetTakesAKeptBackupThenWipesStoreAndPreferencesAndRestarts)
     EXPECT_EQ(quits, 1);
     // The backup is there to go back to.
     EXPECT_EQ(backups->listBackups().size(), 1);
+}
+
+TEST_F(BackupsTab, ARestoreOfTheArchiveBeforeAResetBringsBackTheSellerAndTheNumbering)
+{
+    // What the user had set up, beside the documents in the store.
+    const QByteArray logo = pngBytes(QImage(8, 8, QImage::Format_RGB32));
+    settings.companyName.set(QStringLiteral("Štúdio Breza"));
+    settings.invoiceIBAN.set(QStringLiteral("SK3112000000198742637541"));
+    settings.invoiceIsVatPayer.set(true);
+    settings.setInvNumberFormat(InvoiceNumberFormat::prefixSlashYearSlashNum);
+    settings.invFCounter.set(8);
+    settings.setCompanyLogoData(logo);
+    settings.setInvoiceStampData(QByteArray("stamp bytes"));
+    preferences.setValue(QStringLiteral("smtp.host"), QStringLiteral("smtp.breza.sk"));
+    keychain.setSecret(QLatin1String(SmtpService::kKeychainService), QLatin1String(SmtpService::kKeychainAccount),
+                       QStringLiteral("tajné-heslo"));
+    const auto nextInvoiceNumber = [this] {
+        return nextDocumentNumber(settings, InvoiceType::invoice, context->fetch(Query<Invoice>()),
+                                  QDate(2026, 3, 10));
+    };
+    ASSERT_EQ(nextInvoiceNumber(), QStringLiteral("F/2026/008"));
+
+    openTab();
+    click(tab()->resetButton());
+    confirm();
+    ASSERT_TRUE(waitUntil([this] { return launches.size() == 1; }, 20000));
+    ASSERT_EQ(settings.companyName(), QString());
+    ASSERT_EQ(nextInvoiceNumber(), QStringLiteral("F2026001"));
+
+    // After the restart, "Pred resetom" is chosen in the restore list.
+    showTab(SettingsTab::general);
+    showTab(SettingsTab::backups);
+    ASSERT_EQ(tab()->restorePicker()->count(), 2);
+    EXPECT_TRUE(tab()->restorePicker()->itemText(1).contains(u("Pred resetom")));
+    const QString archive = tab()->restorePicker()->itemData(1).toString();
+    // The archive says what it holds, and holds no password.
+    EXPECT_EQ(test::zipEntryNames(archive), (QStringList{u("morvanetolm.store"), u("preferences.json")}));
+    for (const QString &name : test::zipEntryNames(archive))
+        EXPECT_FALSE(test::zipEntry(archive, name).contains(QByteArray("tajné-heslo"))) << name.toStdString();
+    tab()->restorePicker()->setCurrentIndex(1);
+    click(tab()->restoreButton());
+    confirm();
+    ASSERT_TRUE(waitUntil([this] { return launches.size() == 2; }, 20000));
+
+    // The next start puts the store and the preferences back before the store opens.
+    window.reset();
+    const QString storeFile = context->filePath();
+    context.reset();
+    backups->applyPendingRestore();
+    EXPECT_FALSE(backups->failedRestoreAtStart());
+    QString error;
+    context = ModelContext::open(storeFile, &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    EXPECT_EQ(context->fetch(Query<Client>()).size(), 1);
+    EXPECT_EQ(settings.companyName(), u("Štúdio Breza"));
+    EXPECT_EQ(settings.invoiceIBAN(), QStringLiteral("SK3112000000198742637541"));
+    EXPECT_TRUE(settings.invoiceIsVatPayer());
+    EXPECT_EQ(settings.companyLogoData(), logo);
+    EXPECT_EQ(settings.invoiceStampData(), QByteArray("stamp bytes"));
+    EXPECT_EQ(preferences.textValue(QStringLiteral("smtp.host"), QString()), QStringLiteral("smtp.breza.sk"));
+    EXPECT_EQ(nextInvoiceNumber(), QStringLiteral("F/2026/008"));
+    // The password was never in the backup: it is asked for again.
+    EXPECT_FALSE(keychain.secret(QLatin1String(SmtpService::kKeychainService),
+                                 QLatin1String(SmtpService::kKeychainAccount)));
 }
 
 TEST_F(BackupsTab, AResetWhoseBackupFailsDeletesNothing)

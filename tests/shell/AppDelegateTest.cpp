@@ -28,6 +28,7 @@ protected:
         AppDelegate::Hooks hooks;
         hooks.processRecurringInvoices = [this] { ++recurringPasses; };
         hooks.startPeriodicUpdateChecks = [this] { ++updateStarts; };
+        hooks.restoreFailureAtStart = [this] { return restoreFailure; };
         ShellFixture::launch(location, hooks);
     }
     void settle()
@@ -39,6 +40,7 @@ protected:
 
     int recurringPasses = 0;
     int updateStarts = 0;
+    QString restoreFailure; // what the backups say of the restore chosen before this start
 };
 
 TEST_F(AppDelegateTest, StartUpBringsUpEverythingInItsPlace)
@@ -63,6 +65,24 @@ TEST_F(AppDelegateTest, StartUpBringsUpEverythingInItsPlace)
     EXPECT_EQ(recurringPasses, 1);
     platform.scheduler.advance(60);
     EXPECT_EQ(recurringPasses, 1); // once per launch
+}
+
+TEST_F(AppDelegateTest, ARestoreThatFailedAtThisStartIsToldWithItsReason)
+{
+    launch();
+    EXPECT_FALSE(delegate->restoreFailedAlert()); // nothing failed
+
+    delegate.reset();
+    engine.reset();
+    restoreFailure = QStringLiteral("Záloha bola odmietnutá: <dáta> v nej sú poškodené (disk I/O error).");
+    launch();
+    QMessageBox *alert = delegate->restoreFailedAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_EQ(alert->text(), QStringLiteral("Zálohu sa nepodarilo obnoviť"));
+    EXPECT_TRUE(alert->informativeText().endsWith(restoreFailure)) << alert->informativeText().toStdString();
+    EXPECT_EQ(alert->textFormat(), Qt::PlainText);
+    alert->close();
 }
 
 TEST_F(AppDelegateTest, CompletedOnboardingStaysAwayAndSwitchedOffLoginItemStaysOff)
