@@ -200,7 +200,7 @@ TEST_F(NewDocument, HoursOnAnIssuedInvoiceAreNotOfferedAgainOnlyWhatWasTrackedSi
     // The client pays the first invoice later: that settles what it billed, not the newer work.
     clock.advance(3 * 24 * 3600);
     DocumentActions actions(*context, settings, clock);
-    ASSERT_TRUE(actions.markPaid(*invoice).isEmpty());
+    ASSERT_TRUE(actions.markPaid(*invoice, clock.now().toLocalTime().date()).isEmpty());
     ASSERT_TRUE(spot->isPaid());
     auto third = open({eva->id()});
     ASSERT_EQ(third->unpaidProjects(), QList<ProjectPtr>{spot});
