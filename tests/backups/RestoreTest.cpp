@@ -86,10 +86,14 @@ TEST_F(RestoreTest, HostileOrBrokenArchivesAreRefusedAndTheStoreStaysAsItWas)
         truncatedZip = whole.left(whole.size() / 2);
         QFile::remove(inFolder(QStringLiteral("whole.zip")));
     }
+    // A real store larger than allowed.
+    const QByteArray largeStore = changedStore("UPDATE FCPProject SET notes = hex(randomblob(700000));");
+    ASSERT_GT(largeStore.size(), m_maxStoreBytes);
     struct Case {
         const char *row;
         QList<ZipEntry> entries; // empty: `raw` is the whole file
         QByteArray raw;
+        quint32 declaredSize = 0; // not 0: the size the first entry claims to have
     };
     const QList<Case> cases = {
         {"zip-slip entry", {{QStringLiteral("../../evil.store"), goodStore}}, {}},
@@ -101,6 +105,7 @@ TEST_F(RestoreTest, HostileOrBrokenArchivesAreRefusedAndTheStoreStaysAsItWas)
         {"folder entry named like a store", {{QStringLiteral("x.store"), {}, 040755}}, {}},
         {"not SQLite", {{entry, QByteArray("Toto nie je databáza.\n").repeated(200)}}, {}},
         {"huge entry", {{entry, QByteArray(2 * 1024 * 1024, '\0')}}, {}},
+        {"store larger than it says", {{entry, largeStore}}, {}, 4096},
         {"no database inside", {{QStringLiteral("readme.txt"), QByteArray("hello")}}, {}},
         {"empty archive", {}, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')},
         {"truncated zip", {}, truncatedZip},
@@ -129,6 +134,9 @@ TEST_F(RestoreTest, HostileOrBrokenArchivesAreRefusedAndTheStoreStaysAsItWas)
             writeFile(path, c.raw);
         else
             writeZip(path, c.entries);
+        if (c.declaredSize) {
+            ASSERT_TRUE(declareEntrySize(path, c.entries.first().name, c.declaredSize)) << c.row;
+        }
 
         // Parked for the next start, on the worker, as the settings window asks for it.
         std::optional<RestoreOutcome> parked;
@@ -160,16 +168,24 @@ TEST_F(RestoreTest, RefusalsNameTheReason)
         const char *row;
         ZipEntry content;
         const char *messageContains;
+        quint32 declaredSize = 0; // not 0: the size the entry claims to have
     };
     const Case cases[] = {
         {"zip-slip", {QStringLiteral("../x.store"), goodStore}, "nebezpečnú cestu"},
         {"link", {entry, QByteArray("/etc/passwd"), 0120777}, "nie je obyčajný súbor"},
         {"too large", {entry, QByteArray(2 * 1024 * 1024, 'a')}, "väčšie ako 1 MB"},
+        {"larger than it says",
+         {entry, changedStore("UPDATE FCPProject SET notes = hex(randomblob(700000));")},
+         "väčšie ako 1 MB",
+         4096},
         {"not SQLite", {entry, QByteArray("text")}, "neobsahuje databázu"},
         {"foreign", {entry, sqliteFile("CREATE TABLE t(x);")}, "nepatria tejto aplikácii"},
     };
     for (const Case &c : cases) {
         const QString path = archive(QStringLiteral("FennroTolm_backup_r_2025-01-01_10-00-00.zip"), {c.content});
+        if (c.declaredSize) {
+            ASSERT_TRUE(declareEntrySize(path, c.content.name, c.declaredSize)) << c.row;
+        }
         const RestoreOutcome outcome = manager().restoreBackup(path, true);
         EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(c.messageContains)))
             << c.row << ": " << outcome.message.toStdString();

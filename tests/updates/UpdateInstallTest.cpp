@@ -1,8 +1,10 @@
 #include "UpdateFixture.h"
 
+#include "updates/UpdateBundle.h"
 #include "updates/UpdateTexts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -227,6 +229,9 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
         return release(m_peer.url(name), QString::fromLatin1(sign(QDir(www).filePath(name))));
     };
     const ZipEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
+    // Unpacking stops at a small limit here; every other bundle of the table stays far below it.
+    m_setup.maxUnpackedBytes = 64 * 1024;
+    const ZipEntry bulky{QStringLiteral("1.1.0/share/data.bin"), QByteArray(200000, 'd'), 0100644};
     const QList<Case> cases = {
         {"unsigned", [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
          texts::installErrorTitle(), texts::noSignature() + hint},
@@ -309,6 +314,16 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
              return release(m_peer.url(QStringLiteral("p.zip")), QString::fromLatin1(sign(page.fileName())));
          },
          texts::installErrorTitle(), texts::unpackFailed()},
+        {"larger than allowed", [&] { return signedRelease(QStringLiteral("big.zip"), {program, bulky}); },
+         texts::installErrorTitle(), texts::unpackFailed() + QStringLiteral("\n\n") + texts::bundleTooLarge()},
+        {"larger than it says",
+         [&] {
+             const QString file = QDir(www).filePath(QStringLiteral("understated.zip"));
+             writeZip(file, {program, bulky});
+             EXPECT_TRUE(declareEntrySize(file, bulky.name, 1000));
+             return release(m_peer.url(QStringLiteral("understated.zip")), QString::fromLatin1(sign(file)));
+         },
+         texts::installErrorTitle(), texts::unpackFailed() + QStringLiteral("\n\n") + texts::bundleTooLarge()},
         {"missing on the server",
          [&] { return release(m_peer.url(QStringLiteral("gone.zip")), QStringLiteral("AAAA")); },
          texts::downloadErrorTitle(), texts::httpStatus(404)},
@@ -415,6 +430,37 @@ TEST_F(UpdateInstallTest, AProgramThatCannotBeStartedKeepsTheOldCopyRunning)
     // Later starts were turned away while the new copy started; they reach this copy again.
     EXPECT_EQ(m_relaunchSteps, QStringList({"relaunching", "relaunchFailed"}));
     EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.1.0/tolm"));
+}
+
+// Unpacking counts what it writes: a bundle over the limit is refused before a byte is written when its
+// sizes say so, and when they understate it, nothing is written past the limit.
+TEST(UpdateBundleTest, ABundleOverTheLimitWritesNothingPastIt)
+{
+    constexpr qint64 kLimit = 64 * 1024;
+    const ZipEntry program{QStringLiteral("1.1.0/tolm"), "#!/bin/sh\n", 0100755};
+    const ZipEntry bulky{QStringLiteral("1.1.0/share/data.bin"), QByteArray(200000, 'd'), 0100644};
+    struct Row {
+        const char *name;
+        quint32 declaredSize; // 0: as it is
+        qint64 mostWritten;
+    };
+    const Row rows[] = {{"honest sizes", 0, 0}, {"understated sizes", 1000, kLimit}};
+    for (const Row &row : rows) {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("bundle.zip"));
+        writeZip(zip, {program, bulky});
+        if (row.declaredSize) {
+            ASSERT_TRUE(declareEntrySize(zip, bulky.name, row.declaredSize)) << row.name;
+        }
+        const QString out = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir().mkpath(out));
+        const update_bundle::Unpacked unpacked = update_bundle::unpack(zip, out, QStringLiteral("1.1.0"), kLimit);
+        EXPECT_EQ(unpacked.problem, update_bundle::Unpacked::Problem::TooLarge) << row.name;
+        qint64 written = 0;
+        for (QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            written += QFileInfo(it.next()).size();
+        EXPECT_LE(written, row.mostWritten) << row.name;
+    }
 }
 
 TEST(InstallLayoutTest, OnlyAVersionFolderWithItsOwnLinkCanBeReplaced)
