@@ -362,5 +362,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Tato relace už neexistuje.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>Konec nemůže být později než teď.</translation>
+    </message>
 </context>
 </TS>

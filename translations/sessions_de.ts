@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Diese Sitzung gibt es nicht mehr.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>Das Ende darf nicht nach jetzt liegen.</translation>
+    </message>
 </context>
 </TS>

@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>This session no longer exists.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>The end cannot be later than now.</translation>
+    </message>
 </context>
 </TS>

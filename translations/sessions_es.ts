@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Esta sesión ya no existe.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>El final no puede ser posterior a ahora.</translation>
+    </message>
 </context>
 </TS>

@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Cette session n’existe plus.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>La fin ne peut pas être plus tard que maintenant.</translation>
+    </message>
 </context>
 </TS>

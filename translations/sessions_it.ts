@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Questa sessione non esiste più.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>La fine non può essere successiva ad adesso.</translation>
+    </message>
 </context>
 </TS>

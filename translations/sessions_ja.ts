@@ -358,5 +358,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>このセッションはもう存在しません。</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>終了を現在より後にすることはできません。</translation>
+    </message>
 </context>
 </TS>

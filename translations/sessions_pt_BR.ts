@@ -360,5 +360,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Esta sessão não existe mais.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>O fim não pode ser depois de agora.</translation>
+    </message>
 </context>
 </TS>

@@ -362,5 +362,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Этого сеанса больше нет.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>Окончание не может быть позже текущего момента.</translation>
+    </message>
 </context>
 </TS>

@@ -362,5 +362,9 @@
         <source>Táto session už neexistuje.</source>
         <translation>Táto session už neexistuje.</translation>
     </message>
+    <message>
+        <source>Koniec nemôže byť neskôr ako teraz.</source>
+        <translation>Koniec nemôže byť neskôr ako teraz.</translation>
+    </message>
 </context>
 </TS>

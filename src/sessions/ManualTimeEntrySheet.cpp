@@ -15,15 +15,15 @@
 
 namespace tolm {
 
-ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const QDateTime &now,
+ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const Clock &clock,
                                            QWidget *parent)
-    : QDialog(parent), m_context(context), m_project(project), m_now(now), m_label(new QLineEdit(this)),
+    : QDialog(parent), m_context(context), m_project(project), m_clock(clock), m_label(new QLineEdit(this)),
       m_date(new QDateEdit(this)), m_start(new QTimeEdit(this)), m_end(new QTimeEdit(this)),
       m_duration(new QLabel(this)), m_nextDay(new QLabel(this)), m_problem(sessionProblemLabel(this)),
       m_add(new QPushButton(tr("Pridať"), this))
 {
     // The hour that has just passed, ending now.
-    const ManualStart start = defaultManualStart(now);
+    const ManualStart start = defaultManualStart(clock.now());
     m_date->setDate(start.date);
     m_start->setTime(start.start);
     m_end->setTime(start.end);
@@ -83,7 +83,7 @@ ManualTimeEntrySheet::ManualTimeEntrySheet(ModelContext &context, const ProjectP
 void ManualTimeEntrySheet::update()
 {
     const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
-    const QString problem = manualEntryRefusal(m_context, span, m_now);
+    const QString problem = manualEntryRefusal(m_context, span, m_clock.now());
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
     const bool valid = manualEntryProblem(span).isEmpty();
@@ -102,7 +102,7 @@ void ManualTimeEntrySheet::add()
 {
     const ManualSpan span = manualSpan(m_date->date(), m_start->time(), m_end->time());
     // A refused span leaves the typed values in the sheet, with the reason shown.
-    if (addManualEntry(m_context, m_project, span, m_label->text(), m_now))
+    if (addManualEntry(m_context, m_project, span, m_label->text(), m_clock.now()))
         accept();
     else
         update();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/FCPProject.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QDialog>
 
 class QDateEdit;
@@ -21,7 +21,7 @@ class ModelContext;
 class ManualTimeEntrySheet : public QDialog {
     Q_OBJECT
 public:
-    ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const QDateTime &now,
+    ManualTimeEntrySheet(ModelContext &context, const ProjectPtr &project, const Clock &clock,
                          QWidget *parent = nullptr);
 
     QLineEdit *labelEdit() const { return m_label; }
@@ -40,7 +40,7 @@ private:
 
     ModelContext &m_context;
     ProjectPtr m_project;
-    QDateTime m_now;
+    const Clock &m_clock;
     QLineEdit *m_label;
     QDateEdit *m_date;
     QTimeEdit *m_start;

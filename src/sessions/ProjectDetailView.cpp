@@ -418,7 +418,7 @@ void ProjectDetailView::rebuildSessions()
         return;
     }
     for (const SessionPtr &session : sessions) {
-        m_sessionLayout->addWidget(new SessionDetailRow(m_context, session, m_endRunning, m_sessionList));
+        m_sessionLayout->addWidget(new SessionDetailRow(m_context, session, m_endRunning, m_settings.clock(), m_sessionList));
         auto *line = new QFrame(m_sessionList);
         line->setFrameShape(QFrame::HLine);
         line->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::separator())));
@@ -485,7 +485,7 @@ void ProjectDetailView::openManualEntry()
 {
     if (!m_project || m_manualSheet)
         return;
-    m_manualSheet = new ManualTimeEntrySheet(m_context, m_project, QDateTime::currentDateTimeUtc(), window());
+    m_manualSheet = new ManualTimeEntrySheet(m_context, m_project, m_settings.clock(), window());
     m_manualSheet->setAttribute(Qt::WA_DeleteOnClose);
     m_manualSheet->open();
 }

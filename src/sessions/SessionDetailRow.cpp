@@ -28,8 +28,8 @@ QLabel *styledLabel(const QString &text, style::Text font, const QColor &colour,
 } // namespace
 
 SessionDetailRow::SessionDetailRow(ModelContext &context, const SessionPtr &session, EndRunningSession endRunning,
-                                   QWidget *parent)
-    : QWidget(parent), m_context(context), m_session(session), m_endRunning(std::move(endRunning)),
+                                   const Clock &clock, QWidget *parent)
+    : QWidget(parent), m_context(context), m_session(session), m_endRunning(std::move(endRunning)), m_clock(clock),
       m_range(styledLabel(sessionDateRangeText(*session), style::Text::Subheadline, QColor(), this)),
       m_duration(new QLabel(durationShortText(session->activeDuration()), this)), m_edit(new QToolButton(this)),
       m_delete(new QToolButton(this))
@@ -110,7 +110,7 @@ void SessionDetailRow::closeDialogs()
 
 void SessionDetailRow::openEdit()
 {
-    m_sheet = new SessionEditSheet(m_context, m_session, m_endRunning, QDateTime::currentDateTimeUtc(), window());
+    m_sheet = new SessionEditSheet(m_context, m_session, m_endRunning, m_clock, window());
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
 }

@@ -22,7 +22,7 @@ class SessionDetailRow : public QWidget {
     Q_OBJECT
 public:
     SessionDetailRow(ModelContext &context, const SessionPtr &session, EndRunningSession endRunning,
-                     QWidget *parent = nullptr);
+                     const Clock &clock, QWidget *parent = nullptr);
 
     const SessionPtr &session() const { return m_session; }
     QString rangeText() const;
@@ -43,6 +43,7 @@ private:
     ModelContext &m_context;
     SessionPtr m_session;
     EndRunningSession m_endRunning;
+    const Clock &m_clock;
     QLabel *m_range;
     QLabel *m_idle = nullptr;
     QLabel *m_duration;

@@ -15,12 +15,12 @@
 namespace tolm {
 
 SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &session, EndRunningSession endRunning,
-                                   const QDateTime &now, QWidget *parent)
+                                   const Clock &clock, QWidget *parent)
     : QDialog(parent), m_context(context), m_session(session), m_endRunning(std::move(endRunning)),
       m_start(new QDateTimeEdit(session->startedAt().toLocalTime(), this)),
-      m_end(new QDateTimeEdit(session->endedAt().value_or(now).toLocalTime(), this)), m_duration(new QLabel(this)),
+      m_end(new QDateTimeEdit(session->endedAt().value_or(clock.now()).toLocalTime(), this)), m_duration(new QLabel(this)),
       m_note(new QPlainTextEdit(session->notes().value_or(QString()), this)), m_problem(sessionProblemLabel(this)),
-      m_save(new QPushButton(tr("Uložiť"), this)), m_now(now)
+      m_save(new QPushButton(tr("Uložiť"), this)), m_clock(clock)
 {
     setObjectName(QStringLiteral("sessionEditSheet"));
     setWindowTitle(tr("Upraviť session"));
@@ -69,7 +69,7 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
     connect(m_start, &QDateTimeEdit::dateTimeChanged, this, &SessionEditSheet::update);
     connect(m_end, &QDateTimeEdit::dateTimeChanged, this, &SessionEditSheet::update);
     m_initialStart = session->startedAt();
-    m_initialEnd = session->endedAt().value_or(now);
+    m_initialEnd = session->endedAt().value_or(clock.now());
     m_shownStart = m_start->dateTime();
     m_shownEnd = m_end->dateTime();
     update();
@@ -95,7 +95,7 @@ void SessionEditSheet::update()
     // Only a span that could be saved is checked against the other sessions.
     const SessionEdit current = edit();
     const QString problem =
-        span > 0 ? sessionEditProblem(m_context, *m_session, current.start, current.end, m_now) : QString();
+        span > 0 ? sessionEditProblem(m_context, *m_session, current.start, current.end, m_clock.now()) : QString();
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
     m_save->setEnabled(span > 0 && problem.isEmpty());
@@ -104,7 +104,7 @@ void SessionEditSheet::update()
 void SessionEditSheet::save()
 {
     // The typed values stay in the sheet when the edit is refused.
-    if (saveSessionEdit(m_context, m_session, edit(), m_now, m_endRunning))
+    if (saveSessionEdit(m_context, m_session, edit(), m_clock.now(), m_endRunning))
         accept();
     else
         update();

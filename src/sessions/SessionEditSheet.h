@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/WorkSession.h"
+#include "platform/Clock.h"
 #include "sessions/SessionEditing.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class SessionEditSheet : public QDialog {
     Q_OBJECT
 public:
     SessionEditSheet(ModelContext &context, const SessionPtr &session, EndRunningSession endRunning,
-                     const QDateTime &now, QWidget *parent = nullptr);
+                     const Clock &clock, QWidget *parent = nullptr);
 
     QDateTimeEdit *startEdit() const { return m_start; }
     QDateTimeEdit *endEdit() const { return m_end; }
@@ -49,7 +50,7 @@ private:
     QLineEdit *m_label = nullptr;
     QLabel *m_problem;
     QPushButton *m_save;
-    QDateTime m_now; // a running session other than this one has worked until then
+    const Clock &m_clock; // now: a running session other than this one has worked until then
 };
 
 } // namespace tolm

@@ -76,6 +76,14 @@ QString overlapProblem(const WorkSession &other, const QLocale &locale)
     return QCoreApplication::translate("tolm::SessionEditing", "Prekrýva sa so session bez projektu (%1).").arg(range);
 }
 
+namespace {
+// Time not worked yet is not recorded: the tracking would record it again once it comes.
+QString futureEndProblem()
+{
+    return QCoreApplication::translate("tolm::SessionEditing", "Koniec nemôže byť neskôr ako teraz.");
+}
+} // namespace
+
 QString sessionEditProblem(ModelContext &context, const WorkSession &session, const QDateTime &start,
                            const QDateTime &end, const QDateTime &now)
 {
@@ -86,6 +94,8 @@ QString sessionEditProblem(ModelContext &context, const WorkSession &session, co
     // Old records that already overlap keep their notes editable: only a moved span is checked.
     if (session.endedAt() && start == session.startedAt() && end == *session.endedAt())
         return {};
+    if (end > now)
+        return futureEndProblem();
     if (const SessionPtr other = overlappingSession(context, start, end, now, &session))
         return overlapProblem(*other);
     return {};
@@ -146,11 +156,13 @@ QString manualEntryProblem(const ManualSpan &span)
 QString manualEntryRefusal(ModelContext &context, const ManualSpan &span, const QDateTime &now)
 {
     QString problem = manualEntryProblem(span);
-    if (problem.isEmpty()) {
-        if (const SessionPtr other = overlappingSession(context, span.start, span.end, now))
-            problem = overlapProblem(*other);
-    }
-    return problem;
+    if (!problem.isEmpty())
+        return problem;
+    if (span.end > now)
+        return futureEndProblem();
+    if (const SessionPtr other = overlappingSession(context, span.start, span.end, now))
+        return overlapProblem(*other);
+    return {};
 }
 
 SessionPtr addManualEntry(ModelContext &context, const ProjectPtr &project, const ManualSpan &span,

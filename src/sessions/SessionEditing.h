@@ -50,7 +50,8 @@ SessionPtr overlappingSession(ModelContext &context, const QDateTime &start, con
 QString overlapProblem(const WorkSession &other, const QLocale &locale = QLocale());
 
 // Why the edit cannot be saved; empty when it can: an end not after the start, a session that is gone,
-// or a changed span that overlaps another session (a span left as stored is not checked again).
+// or a changed span that ends after now or overlaps another session (a span left as stored is not
+// checked again).
 QString sessionEditProblem(ModelContext &context, const WorkSession &session, const QDateTime &start,
                            const QDateTime &end, const QDateTime &now);
 
@@ -82,7 +83,8 @@ ManualStart defaultManualStart(const QDateTime &now, const QTimeZone &zone = QTi
 
 // Why a manual entry's span cannot be added yet; empty when it can.
 QString manualEntryProblem(const ManualSpan &span);
-// The same, and a span that overlaps a session of any project (a running one lasting until `now`).
+// The same, and a span that ends after now or overlaps a session of any project (a running one lasting
+// until `now`).
 QString manualEntryRefusal(ModelContext &context, const ManualSpan &span, const QDateTime &now);
 
 // Adds a finished manual session for the project (label trimmed of blanks, kept even when empty) and

@@ -256,27 +256,33 @@ TEST_F(ProjectDetailScreen, ManualEntryRunsPastMidnightStartsWithTheHourUpToNowA
 
     // Opened at 00:20: the hour up to now, from 23:20 of the day before.
     const QDateTime now = late(7, 0, 20);
-    ManualTimeEntrySheet opened(*context, p, now.toUTC());
+    FakeClock night(now.toUTC());
+    ManualTimeEntrySheet opened(*context, p, night);
     opened.show();
     EXPECT_EQ(opened.dateEdit()->date(), QDate(2026, 1, 6));
     EXPECT_EQ(opened.startEdit()->time(), QTime(23, 20));
     EXPECT_EQ(opened.endEdit()->time(), QTime(0, 20));
     EXPECT_EQ(opened.durationLabel()->text(), QStringLiteral("1:00:00"));
     EXPECT_FALSE(opened.nextDayLabel()->isHidden());
+    // An end later than now is refused.
+    opened.endEdit()->setTime(QTime(0, 21));
+    EXPECT_FALSE(opened.addButton()->isEnabled());
+    opened.endEdit()->setTime(QTime(0, 20));
     QTest::mouseClick(opened.addButton(), Qt::LeftButton);
     ASSERT_EQ(p->sessions().size(), 1);
     EXPECT_EQ(p->sessions().first()->endedAt(), now);
+    night.advance(7 * 24 * 3600);
 
     // 22:00 to 01:30 is three and a half hours, across the date change.
-    ManualTimeEntrySheet night(*context, p, now.toUTC());
-    night.show();
-    night.dateEdit()->setDate(QDate(2026, 1, 8));
-    night.startEdit()->setTime(QTime(22, 0));
-    night.endEdit()->setTime(QTime(1, 30));
-    EXPECT_EQ(night.durationLabel()->text(), QStringLiteral("3:30:00"));
-    EXPECT_FALSE(night.nextDayLabel()->isHidden());
-    QTest::keyClicks(night.labelEdit(), QStringLiteral("Strih"));
-    QTest::mouseClick(night.addButton(), Qt::LeftButton);
+    ManualTimeEntrySheet overnight(*context, p, night);
+    overnight.show();
+    overnight.dateEdit()->setDate(QDate(2026, 1, 8));
+    overnight.startEdit()->setTime(QTime(22, 0));
+    overnight.endEdit()->setTime(QTime(1, 30));
+    EXPECT_EQ(overnight.durationLabel()->text(), QStringLiteral("3:30:00"));
+    EXPECT_FALSE(overnight.nextDayLabel()->isHidden());
+    QTest::keyClicks(overnight.labelEdit(), QStringLiteral("Strih"));
+    QTest::mouseClick(overnight.addButton(), Qt::LeftButton);
     ASSERT_EQ(p->sessions().size(), 2);
     const SessionPtr entry = p->sessions().last();
     EXPECT_EQ(entry->startedAt(), late(8, 22, 0));
@@ -285,7 +291,7 @@ TEST_F(ProjectDetailScreen, ManualEntryRunsPastMidnightStartsWithTheHourUpToNowA
 
     // Time already tracked on another project is refused by name; the typed values stay.
     addSession(other, late(9, 23, 0).toUTC(), 3600);
-    ManualTimeEntrySheet overlapping(*context, p, now.toUTC());
+    ManualTimeEntrySheet overlapping(*context, p, night);
     overlapping.show();
     overlapping.dateEdit()->setDate(QDate(2026, 1, 9));
     overlapping.startEdit()->setTime(QTime(22, 30));

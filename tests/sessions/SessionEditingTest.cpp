@@ -65,6 +65,7 @@ TEST_F(SessionEditing, TheRunningSessionIsEndedThroughTheEngineFirst)
 
 TEST_F(SessionEditing, ManualEntries)
 {
+    clock.advance(60 * 24 * 3600); // every entry below lies in the past
     const QTimeZone zone("Europe/Bratislava");
     const auto p = addProject(QStringLiteral("Film"), std::nullopt);
     struct Row {
@@ -141,9 +142,13 @@ TEST_F(SessionEditing, ASpanThatSharesTimeWithAnotherSessionOfAnyProjectIsRefuse
     EXPECT_DOUBLE_EQ(film->totalDuration(), 2 * 3600);
     // A session never overlaps itself: it may grow into free time.
     EXPECT_TRUE(saveSessionEdit(*context, noon, {at(5, 10, 30), at(5, 12, 30), QString(), QString()}, now));
-    // A manual entry over the running session is not stored.
-    EXPECT_FALSE(addManualEntry(*context, film, {at(5, 15, 50), at(5, 16, 10)}, QString(), now));
+    // A manual entry over the running session is not stored, nor one that ends after now.
+    EXPECT_FALSE(addManualEntry(*context, film, {at(5, 15, 40), at(5, 15, 55)}, QString(), now));
+    EXPECT_FALSE(addManualEntry(*context, film, {at(5, 16, 30), at(5, 16, 45)}, QString(), now));
     EXPECT_EQ(film->sessions().size(), 2);
+    // Nor may an edit end after now: the tracking would record that time again when it comes.
+    EXPECT_FALSE(saveSessionEdit(*context, noon, {at(5, 10, 30), at(5, 16, 5), QString(), QString()}, now));
+    EXPECT_EQ(noon->endedAt(), at(5, 12, 30));
 }
 
 TEST_F(SessionEditing, AnOldOverlapDoesNotBlockANoteButMovingTheSpanIsChecked)

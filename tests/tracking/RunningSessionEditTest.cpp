@@ -20,8 +20,7 @@ protected:
     {
         SessionManager *sessions = &manager();
         auto sheet = std::make_unique<SessionEditSheet>(
-            *context, session, [sessions](const SessionPtr &s) { sessions->releaseSession(s); },
-            platform.clock.now());
+            *context, session, [sessions](const SessionPtr &s) { sessions->releaseSession(s); }, platform.clock);
         sheet->show();
         return sheet;
     }
