@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm byl spuštěn ze složky se staženými soubory, z dočasné složky nebo z rozbaleného obrazu. Přesuň ho do složky s aplikacemi (například ~/Applications), aby se spouštěl spolehlivě, i při přihlášení.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Otevřít složku aplikací</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Později</translation>
+        <translation>Tolm byl spuštěn ze složky se staženými soubory nebo z dočasného umístění, odkud se nemusí spustit znovu ani při přihlášení. Nainstaluj ho příkazem „make install“ ve složce se zdrojovým kódem Tolm (postup je v souboru README); nainstalovaný Tolm se objeví v nabídce aplikací.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Hlavní okno otevřeš tlačítkem níže, zkratkou Super+Shift+T nebo dalším 
     <message>
         <source>Ukončiť</source>
         <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Otevřít okno</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm wurde aus dem Download-Ordner, einem temporären Ordner oder einem entpackten Image gestartet. Verschiebe es in deinen Programme-Ordner (zum Beispiel ~/Applications), damit es zuverlässig startet, auch bei der Anmeldung.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Programme-Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Später</translation>
+        <translation>Tolm wurde aus dem Download-Ordner oder von einem temporären Ort gestartet, von wo es womöglich nicht wieder startet, auch nicht bei der Anmeldung. Installiere es mit „make install“ im Quellordner von Tolm (die README beschreibt es); das installierte Tolm erscheint im Anwendungsmenü.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Das Hauptfenster öffnest du mit der Schaltfläche unten, mit dem Kürzel Super+
     <message>
         <source>Ukončiť</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Fenster öffnen</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm was started from the downloads folder, a temporary folder or an unpacked image. Move it to your applications folder (for example ~/Applications) so that it starts reliably, also at login.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Open the applications folder</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Later</translation>
+        <translation>Tolm was started from the downloads folder or a temporary location, from where it may not start again, nor at login. Install it with “make install” in Tolm’s source folder (the README describes it); the installed Tolm appears in the application menu.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Open the main window with the button below, with the Super+Shift+T shortcut or b
     <message>
         <source>Ukončiť</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Open window</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm se ha iniciado desde la carpeta de descargas, una carpeta temporal o una imagen descomprimida. Muévelo a tu carpeta de aplicaciones (por ejemplo, ~/Applications) para que se inicie de forma fiable, también al iniciar sesión.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Abrir la carpeta de aplicaciones</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Más tarde</translation>
+        <translation>Tolm se ha iniciado desde la carpeta de descargas o desde una ubicación temporal, desde donde puede que no vuelva a iniciarse, tampoco al iniciar sesión. Instálalo con «make install» en la carpeta del código fuente de Tolm (el README lo explica); el Tolm instalado aparece en el menú de aplicaciones.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Abre la ventana principal con el botón de abajo, con el atajo Super+Mayús+T o 
     <message>
         <source>Ukončiť</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Abrir ventana</translation>
     </message>
 </context>
 <context>

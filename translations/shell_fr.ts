@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm a été lancé depuis le dossier des téléchargements, un dossier temporaire ou une image décompressée. Déplacez-le dans votre dossier d&apos;applications (par exemple ~/Applications) pour qu&apos;il démarre de façon fiable, y compris à l&apos;ouverture de session.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Ouvrir le dossier d&apos;applications</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Plus tard</translation>
+        <translation>Tolm a été lancé depuis le dossier des téléchargements ou un emplacement temporaire, d’où il risque de ne plus démarrer, y compris à l’ouverture de session. Installez-le avec « make install » dans le dossier des sources de Tolm (le README l’explique) ; le Tolm installé apparaît dans le menu des applications.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Ouvrez la fenêtre principale avec le bouton ci-dessous, avec le raccourci Super
     <message>
         <source>Ukončiť</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Ouvrir la fenêtre</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm è stato avviato dalla cartella dei download, da una cartella temporanea o da un’immagine estratta. Spostalo nella cartella delle applicazioni (ad esempio ~/Applications) perché si avvii in modo affidabile, anche all’accesso.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Apri la cartella delle applicazioni</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Più tardi</translation>
+        <translation>Tolm è stato avviato dalla cartella dei download o da una posizione temporanea, da cui potrebbe non avviarsi più, nemmeno all’accesso. Installalo con «make install» nella cartella dei sorgenti di Tolm (il README lo spiega); il Tolm installato compare nel menu delle applicazioni.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Apri la finestra principale con il pulsante qui sotto, con la scorciatoia Super+
     <message>
         <source>Ukončiť</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Apri finestra</translation>
     </message>
 </context>
 <context>

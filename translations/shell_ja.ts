@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm はダウンロードフォルダー、一時フォルダー、または展開したイメージから起動されました。確実に起動できるよう（ログイン時も含めて）、アプリケーションフォルダー（例: ~/Applications）に移動してください。</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>アプリケーションフォルダーを開く</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>後で</translation>
+        <translation>Tolm はダウンロードフォルダーまたは一時的な場所から起動されました。そこからは次回（ログイン時も含めて）起動できない場合があります。Tolm のソースフォルダーで「make install」を実行してインストールしてください（手順は README にあります）。インストールした Tolm はアプリケーションメニューに表示されます。</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalš�
     <message>
         <source>Ukončiť</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>ウィンドウを開く</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>O Tolm foi iniciado da pasta de downloads, de uma pasta temporária ou de uma imagem descompactada. Mova-o para a sua pasta de aplicativos (por exemplo, ~/Applications) para que ele inicie de forma confiável, inclusive no login.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Abrir a pasta de aplicativos</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Mais tarde</translation>
+        <translation>O Tolm foi iniciado da pasta de downloads ou de um local temporário, de onde pode não iniciar novamente, nem no login. Instale-o com “make install” na pasta do código-fonte do Tolm (o README explica como); o Tolm instalado aparece no menu de aplicativos.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Abra a janela principal pelo botão abaixo, pelo atalho Super+Shift+T ou inician
     <message>
         <source>Ukončiť</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Abrir janela</translation>
     </message>
 </context>
 <context>

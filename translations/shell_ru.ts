@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm запущен из папки загрузок, временной папки или распакованного образа. Переместите его в папку приложений (например, ~/Applications), чтобы он надёжно запускался, в том числе при входе в систему.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Открыть папку приложений</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Позже</translation>
+        <translation>Tolm запущен из папки загрузок или из временного места, откуда он может больше не запуститься, в том числе при входе в систему. Установите его командой «make install» в папке с исходным кодом Tolm (порядок описан в README); установленный Tolm появится в меню приложений.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -295,6 +287,10 @@ Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalš�
     <message>
         <source>Ukončiť</source>
         <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Открыть окно</translation>
     </message>
 </context>
 <context>

@@ -150,15 +150,7 @@
     </message>
     <message>
         <source>app_location_body</source>
-        <translation>Tolm bol spustený z priečinka so stiahnutými súbormi, z dočasného priečinka alebo z rozbaleného obrazu. Presuň ho do priečinka s aplikáciami (napríklad ~/Applications), aby sa spúšťal spoľahlivo, aj pri prihlásení.</translation>
-    </message>
-    <message>
-        <source>app_location_open_apps</source>
-        <translation>Otvoriť priečinok aplikácií</translation>
-    </message>
-    <message>
-        <source>app_location_later</source>
-        <translation>Neskôr</translation>
+        <translation>Tolm bol spustený z priečinka so stiahnutými súbormi alebo z dočasného umiestnenia, odkiaľ sa nemusí spustiť znova ani pri prihlásení. Nainštaluj ho príkazom „make install“ v priečinku so zdrojovým kódom Tolm (postup je v súbore README); nainštalovaný Tolm sa objaví v ponuke aplikácií.</translation>
     </message>
     <message>
         <source>goal_reached</source>
@@ -293,6 +285,10 @@ Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalš�
     <message>
         <source>Ukončiť</source>
         <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Otvoriť okno</source>
+        <translation>Otvoriť okno</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingEngine.h"
 #include "updates/UpdateChecker.h"
+#include "ui/WheelGuardWidget.h"
 #include "updates/UpdateWindow.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    tolm::WheelGuard::install(app); // scrolling a form leaves its choices alone
     Q_INIT_RESOURCE(app); // the icon lives in a static library
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolm.svg")));
 

@@ -11,6 +11,7 @@
 #include "shell/MainTabs.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
+#include "ui/MessageDialog.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -29,6 +30,7 @@ namespace {
 QLabel *makeSymbol(const char *name, const QColor &tint, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setPixmap(symbolPixmap(projectSymbolResource(QLatin1String(name)), tint, size, parent->devicePixelRatioF()));
     return label;
 }
@@ -155,7 +157,7 @@ QWidget *ClientDetailView::makeHeader()
 
 QString ClientDetailView::money(double amount) const
 {
-    return formatMoney(m_settings.currencySymbol(), 0, amount, m_settings.currencySymbolPosition());
+    return formatMoneyAmount(m_settings.currencySymbol(), amount, m_settings.currencySymbolPosition());
 }
 
 QWidget *ClientDetailView::makeCards(const ClientFigures &figures)
@@ -299,12 +301,12 @@ QWidget *ClientDetailView::makeBilling()
 
 void ClientDetailView::confirmRemoveGroup(const QString &groupName)
 {
-    auto *box = new QMessageBox(QMessageBox::Question, tr("Odstrániť zákazku od klienta?"),
+    auto *box = new MessageDialog(QMessageBox::Question, tr("Odstrániť zákazku od klienta?"),
                                 tr("Projekty zostanú nedotknuté, len sa odpoja od tohto klienta."), QMessageBox::NoButton,
                                 window());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *remove = box->addButton(tr("Odstrániť"), QMessageBox::DestructiveRole);
-    box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
+    QPushButton *remove = box->addDestructiveButton(tr("Odstrániť"));
+    box->addCancelButton(tr("Zrušiť"));
     const ClientPtr client = m_client;
     ModelContext *context = &m_context;
     connect(remove, &QPushButton::clicked, box, [client, context, groupName] {

@@ -49,6 +49,7 @@ ClientFormView::ClientFormView(ModelContext &context, ClientFormMode mode, QWidg
     column->setSpacing(16);
 
     m_title = new QLabel(edit ? tr("Upraviť klienta") : tr("Nový klient"), this);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(style::font(style::Text::Title2, QFont::Bold));
     m_title->setContentsMargins(0, 0, 0, 4);
     column->addWidget(m_title);

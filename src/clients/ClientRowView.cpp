@@ -52,7 +52,7 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
     m_second->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     second->addWidget(m_second, 1);
     if (showUnpaid && figures.unpaidAmount > 0) {
-        m_unpaid = makeLabel(tr("neuhradené: ") + formatMoney(settings.currencySymbol(), 0, figures.unpaidAmount,
+        m_unpaid = makeLabel(tr("neuhradené: ") + formatMoneyAmount(settings.currencySymbol(), figures.unpaidAmount,
                                                                settings.currencySymbolPosition()),
                              style::font(style::Text::Caption2), style::orange(), this);
         second->addWidget(m_unpaid);

@@ -1,8 +1,10 @@
 #include "clients/ClientRules.h"
 
+#include "model/AppSettings.h"
 #include "model/BlankTrimming.h"
 #include "model/CountryTable.h"
 #include "model/Preferences.h"
+#include "projects/ProjectListSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +29,15 @@ ClientSortOrder ClientListPreferences::sortOrder(const Preferences &preferences)
 {
     const qint64 value = preferences.integerValue(QString::fromLatin1(kSortOrder), 0);
     return value >= 0 && value <= 3 ? ClientSortOrder(value) : ClientSortOrder::NameAscending;
+}
+
+bool ClientListPreferences::isShownKey(const AppSettings &settings, const QString &key)
+{
+    for (const char *shown : {kShowUnpaid, kShowHidden, kSortOrder, ProjectListSettings::kCustomGroups}) {
+        if (key == QLatin1String(shown))
+            return true;
+    }
+    return key == settings.currency.key() || key == settings.currencySymbolPositionRaw.key();
 }
 
 QString clientDisplayName(const Client &client)

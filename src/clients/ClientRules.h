@@ -9,6 +9,7 @@
 
 namespace tolm {
 
+class AppSettings;
 class Preferences;
 
 // The four orders of the client list ("zlb.clientSortOrder"); any other stored value sorts by name.
@@ -23,6 +24,9 @@ struct ClientListPreferences {
     static bool showUnpaid(const Preferences &preferences);
     static bool showHidden(const Preferences &preferences);
     static ClientSortOrder sortOrder(const Preferences &preferences);
+    // True for the keys whose values the clients screen shows: its display choices, the custom jobs
+    // and the currency. A write of any other key (the tracking heartbeat among them) leaves it alone.
+    static bool isShownKey(const AppSettings &settings, const QString &key);
 };
 
 // The name a client is shown by: the company when it has one, else the contact name.

@@ -15,6 +15,7 @@
 #include "projects/ProjectListSettings.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
+#include "ui/MessageDialog.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -81,7 +83,10 @@ ClientsView::ClientsView(ModelContext &context, AppSettings &settings, QWidget *
     layout->addWidget(splitter);
 
     connect(&m_context, &ModelContext::changed, this, &ClientsView::scheduleRefresh);
-    connect(&m_settings.preferences(), &Preferences::changed, this, &ClientsView::scheduleRefresh);
+    connect(&m_settings.preferences(), &Preferences::changed, this, [this](const QString &key) {
+        if (ClientListPreferences::isShownKey(m_settings, key))
+            scheduleRefresh();
+    });
     refresh();
 }
 
@@ -97,6 +102,7 @@ QWidget *ClientsView::makeSidebar()
     auto *top = new QHBoxLayout;
     top->setContentsMargins(16, 0, 8, 4);
     auto *title = new QLabel(tr("Klienti"), sidebar);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(style::font(style::Text::Title, QFont::Bold));
     top->addWidget(title);
     top->addStretch(1);
@@ -256,6 +262,8 @@ void ClientsView::refreshList()
     const bool showHidden = ClientListPreferences::showHidden(preferences);
     m_listed = filteredClients(m_clients, showHidden, m_search->text(), ClientListPreferences::sortOrder(preferences));
 
+    // The list is built anew; where it was scrolled to stays.
+    const int scrolledTo = m_list->verticalScrollBar()->value();
     m_syncingSelection = true;
     m_list->clear();
     for (const auto &client : m_listed) {
@@ -266,6 +274,8 @@ void ClientsView::refreshList()
     }
     const int selectedRow = m_selected ? int(m_listed.indexOf(m_selected)) : -1;
     m_list->setCurrentRow(selectedRow);
+    m_list->doItemsLayout();
+    m_list->verticalScrollBar()->setValue(scrolledTo);
     m_syncingSelection = false;
 
     if (m_listed.isEmpty()) {
@@ -291,26 +301,33 @@ void ClientsView::refreshList()
 
 void ClientsView::refreshDetail()
 {
-    if (m_detail) {
-        // Keep the scroll position across a rebuild of the same client's detail.
-        m_detailStack->removeWidget(m_detail->parentWidget()->parentWidget());
-        m_detail->parentWidget()->parentWidget()->deleteLater();
-        m_detail = nullptr;
-    }
+    auto *scroll = m_detail ? qobject_cast<QScrollArea *>(m_detail->parentWidget()->parentWidget()) : nullptr;
     if (!m_selected) {
+        if (scroll) {
+            m_detailStack->removeWidget(scroll);
+            scroll->deleteLater();
+            m_detail = nullptr;
+        }
         m_detailStack->setCurrentWidget(m_noSelection);
         return;
     }
-    auto *scroll = new QScrollArea(m_detailStack);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    // The same client's detail is drawn anew in the same place, scrolled as it was.
+    const int scrolledTo = scroll && m_detail->client() == m_selected ? scroll->verticalScrollBar()->value() : 0;
+    if (scroll) {
+        scroll->takeWidget()->deleteLater();
+    } else {
+        scroll = new QScrollArea(m_detailStack);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        m_detailStack->addWidget(scroll);
+    }
     m_detail = new ClientDetailView(m_context, m_settings, m_selected, m_projects);
     connect(m_detail, &ClientDetailView::editRequested, this, &ClientsView::editClient);
     connect(m_detail, &ClientDetailView::assignGroupsRequested, this, &ClientsView::assignGroups);
     connect(m_detail, &ClientDetailView::issueInvoiceRequested, this, &ClientsView::issueInvoice);
     scroll->setWidget(m_detail);
-    m_detailStack->addWidget(scroll);
     m_detailStack->setCurrentWidget(scroll);
+    scroll->verticalScrollBar()->setValue(scrolledTo);
 }
 
 void ClientsView::selectClient(const ClientPtr &client)
@@ -354,13 +371,13 @@ void ClientsView::toggleHidden(const ClientPtr &client)
 
 void ClientsView::confirmDelete(const ClientPtr &client)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Vymazať klienta?"),
+    auto *box = new MessageDialog(QMessageBox::Warning, tr("Vymazať klienta?"),
                                 tr("Naozaj chces vymazat klienta \"%1\"? Tato akcia sa neda vratit.")
                                     .arg(clientDisplayName(*client)),
                                 QMessageBox::NoButton, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *remove = box->addButton(tr("Vymazať"), QMessageBox::DestructiveRole);
-    box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
+    QPushButton *remove = box->addDestructiveButton(tr("Vymazať"));
+    box->addCancelButton(tr("Zrušiť"));
     connect(remove, &QPushButton::clicked, this, [this, client] {
         if (m_selected == client) {
             m_selected = nullptr;

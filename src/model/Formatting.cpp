@@ -3,6 +3,7 @@
 #include "model/AppSettings.h"
 #include "model/Numbers.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tolm {
@@ -87,6 +88,14 @@ QString formatMoney(const QString &symbol, int decimals, double amount, Currency
     if (position == CurrencySymbolPosition::after)
         return number + u' ' + symbol;
     return symbol + number;
+}
+
+QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position)
+{
+    if (!fixedDecimalText(amount, 2).endsWith(QLatin1String(".00")))
+        return formatMoney(symbol, 2, amount, position);
+    const double whole = std::round(amount);
+    return formatMoney(symbol, 0, whole == 0 ? 0.0 : whole, position); // never "-0"
 }
 
 QString formatMoney(const QString &symbol, int decimals, double amount)

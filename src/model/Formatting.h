@@ -31,5 +31,8 @@ std::optional<QColor> nsColorFromHex(const QString &hex);
 QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position);
 // The same with the symbol position of the shared settings.
 QString formatMoney(const QString &symbol, int decimals, double amount);
+// A rate, fee or total as the screens show it: rounded to cents, then without decimals when it has
+// no cents ("€38") and with both of them when it has any ("€38.50").
+QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position);
 
 } // namespace tolm

@@ -1,5 +1,6 @@
 #include "projects/BulkEditBar.h"
 
+#include "model/ShownText.h"
 #include "projects/ProjectListController.h"
 #include "ui/ProjectSymbolWidget.h"
 #include "ui/LabelWidget.h"
@@ -84,7 +85,7 @@ void BulkEditBar::fillMoveMenu()
 {
     m_moveMenu->clear();
     for (const QString &name : m_controller.bulkGroupNames()) {
-        m_moveMenu->addAction(name, this, [this, name] { m_controller.bulkMoveToGroup(name); });
+        m_moveMenu->addAction(plainMnemonicText(name), this, [this, name] { m_controller.bulkMoveToGroup(name); });
     }
     m_moveMenu->addSeparator();
     m_moveMenu->addAction(tr("— Bez zákazky —"), &m_controller, &ProjectListController::bulkUngroup);

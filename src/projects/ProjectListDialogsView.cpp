@@ -6,33 +6,11 @@
 #include "projects/NewProjectView.h"
 #include "projects/ProjectListController.h"
 #include "projects/RenameSheet.h"
-#include "ui/ShellStyle.h"
+#include "ui/MessageDialog.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace tolm {
-
-namespace {
-
-// A button of a confirmation that deletes: red text, so that it stands out as destructive.
-QPushButton *addDestructive(QMessageBox *box, const QString &text)
-{
-    QPushButton *button = box->addButton(text, QMessageBox::DestructiveRole);
-    button->setObjectName(QStringLiteral("destructive"));
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; }").arg(style::css(style::red())));
-    return button;
-}
-
-QPushButton *addCancel(QMessageBox *box)
-{
-    QPushButton *button = box->addButton(ProjectListDialogsView::tr("Zrušiť"), QMessageBox::RejectRole);
-    box->setEscapeButton(button);
-    box->setDefaultButton(button);
-    return button;
-}
-
-} // namespace
 
 ProjectListDialogsView::ProjectListDialogsView(ProjectListController &list, AppSettings &settings, const Clock &clock,
                                                QWidget *screen)
@@ -41,14 +19,13 @@ ProjectListDialogsView::ProjectListDialogsView(ProjectListController &list, AppS
     connect(&m_sheets, &ProjectListSheets::presented, this, &ProjectListDialogsView::present);
 }
 
-QMessageBox *ProjectListDialogsView::confirmation(const QString &title, const QString &message)
+MessageDialog *ProjectListDialogsView::confirmation(const QString &title, const QString &message)
 {
-    auto *box = new QMessageBox(m_screen);
+    auto *box = new MessageDialog(m_screen);
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(title);
-    box->setText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()));
+    box->setText(title);
     box->setInformativeText(message);
-    box->setTextFormat(Qt::RichText);
     return box;
 }
 
@@ -62,7 +39,7 @@ void ProjectListDialogsView::show(QDialog *dialog, std::function<void()> closed)
     emit dialogShown(dialog);
 }
 
-void ProjectListDialogsView::answer(QMessageBox *box, const QHash<QAbstractButton *, std::function<void()>> &actions,
+void ProjectListDialogsView::answer(MessageDialog *box, const QHash<QAbstractButton *, std::function<void()>> &actions,
                                     std::function<void()> closed)
 {
     // The confirming button's action runs first, then the close (which clears the trigger).
@@ -122,33 +99,33 @@ void ProjectListDialogsView::present(ProjectListSheets::Kind kind)
              [&s] { s.colorOrRenameClosed(); });
         break;
     case Kind::DeleteProject: {
-        QMessageBox *box = confirmation(tr("Vymazať projekt?"),
+        MessageDialog *box = confirmation(tr("Vymazať projekt?"),
                                         tr("Toto vymaže projekt a všetky jeho sessions. Akcia sa nedá vrátiť späť."));
-        QPushButton *remove = addDestructive(box, tr("Vymazať"));
-        addCancel(box);
+        QPushButton *remove = box->addDestructiveButton(tr("Vymazať"));
+        box->addCancelButton(tr("Zrušiť"));
         answer(box, {{remove, [&s] { s.deleteProject(); }}}, [&s] { s.cancelDeleteProject(); });
         break;
     }
     case Kind::DeleteGroup: {
-        QMessageBox *box = confirmation(tr("Vymazať skupinu?"), s.deleteGroupMessage());
+        MessageDialog *box = confirmation(tr("Vymazať skupinu?"), s.deleteGroupMessage());
         QHash<QAbstractButton *, std::function<void()>> actions;
         if (s.groupToDeleteCount() > 0) {
-            actions.insert(addDestructive(box, tr("Vymazať skupinu aj projekty")),
+            actions.insert(box->addDestructiveButton(tr("Vymazať skupinu aj projekty")),
                            [&s] { s.confirmDeleteGroup(true); });
             actions.insert(box->addButton(tr("Odstrániť skupinu (zachovať projekty)"), QMessageBox::AcceptRole),
                            [&s] { s.confirmDeleteGroup(false); });
         } else {
-            actions.insert(addDestructive(box, tr("Odstrániť prázdnu skupinu")), [&s] { s.confirmDeleteGroup(false); });
+            actions.insert(box->addDestructiveButton(tr("Odstrániť prázdnu skupinu")), [&s] { s.confirmDeleteGroup(false); });
         }
-        addCancel(box);
+        box->addCancelButton(tr("Zrušiť"));
         answer(box, actions, [&s] { s.cancelDeleteGroup(); });
         break;
     }
     case Kind::BulkDelete: {
-        QMessageBox *box =
+        MessageDialog *box =
             confirmation(s.bulkDeleteTitle(), tr("Vymaže sa aj všetky sessions. Akcia sa nedá vrátiť späť."));
-        QPushButton *remove = addDestructive(box, tr("Vymazať"));
-        addCancel(box);
+        QPushButton *remove = box->addDestructiveButton(tr("Vymazať"));
+        box->addCancelButton(tr("Zrušiť"));
         answer(box, {{remove, [&s] { s.bulkDeleteProjects(); }}}, [&s] { s.cancelBulkDelete(); });
         break;
     }

@@ -11,12 +11,12 @@
 #include <functional>
 
 class QAbstractButton;
-class QMessageBox;
 class QWidget;
 
 namespace tolm {
 
 class AppSettings;
+class MessageDialog;
 class ProjectListController;
 
 // Shows the project list's sheets and confirmations over the screen (window-modal, one at a time) as
@@ -36,10 +36,10 @@ signals:
 
 private:
     void present(ProjectListSheets::Kind kind);
-    QMessageBox *confirmation(const QString &title, const QString &message);
+    MessageDialog *confirmation(const QString &title, const QString &message);
     void show(QDialog *dialog, std::function<void()> closed);
     // Shows a confirmation: the clicked button's action (if it has one), then `closed`.
-    void answer(QMessageBox *box, const QHash<QAbstractButton *, std::function<void()>> &actions,
+    void answer(MessageDialog *box, const QHash<QAbstractButton *, std::function<void()>> &actions,
                 std::function<void()> closed);
 
     ProjectListController &m_list;

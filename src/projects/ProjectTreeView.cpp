@@ -1,7 +1,9 @@
 #include "projects/ProjectTreeView.h"
 
+#include "model/ShownText.h"
 #include "projects/ProjectListController.h"
 #include "projects/ProjectRowDelegate.h"
+#include "ui/MessageDialog.h"
 #include "ui/ProjectSymbolWidget.h"
 #include "ui/ShellStyle.h"
 
@@ -9,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace tolm {
@@ -28,16 +29,14 @@ void populate(QMenu *menu, const QList<MenuEntry> &entries, const Handler &handl
             menu->addSeparator();
             break;
         case MenuEntry::Kind::Submenu: {
-            QMenu *sub = menu->addMenu(entry.text);
+            QMenu *sub = menu->addMenu(plainMnemonicText(entry.text));
             if (!entry.icon.isEmpty())
                 sub->setIcon(projectSymbolIcon(entry.icon, kMenuIconTint));
             populate(sub, entry.children, handler);
             break;
         }
         case MenuEntry::Kind::Action: {
-            QString text = entry.text;
-            text.replace(QLatin1Char('&'), QStringLiteral("&&")); // names are shown as they are
-            QAction *action = menu->addAction(text);
+            QAction *action = menu->addAction(plainMnemonicText(entry.text));
             if (!entry.icon.isEmpty())
                 action->setIcon(projectSymbolIcon(entry.icon, entry.destructive ? style::red() : kMenuIconTint));
             if (entry.checked) {
@@ -53,12 +52,11 @@ void populate(QMenu *menu, const QList<MenuEntry> &entries, const Handler &handl
 
 bool askInMessageBox(QWidget *parent, const Confirmation &confirmation)
 {
-    QMessageBox box(QMessageBox::Warning, confirmation.title, confirmation.title, QMessageBox::NoButton, parent);
+    MessageDialog box(QMessageBox::Warning, confirmation.title, confirmation.title, QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::WindowModal);
     box.setInformativeText(confirmation.message);
-    QPushButton *confirm = box.addButton(confirmation.confirm, QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(confirmation.cancel, QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
+    QPushButton *confirm = box.addDestructiveButton(confirmation.confirm);
+    box.addCancelButton(confirmation.cancel);
     box.exec();
     return box.clickedButton() == confirm;
 }

@@ -54,7 +54,7 @@ QList<BreakdownRow> Breakdown::jobRows(const QList<GroupPoint> &points, const QS
             row.title = point.name;
         }
         if (point.earnings > 0)
-            row.feeText = formatMoney(currencySymbol, 0, point.earnings, position);
+            row.feeText = formatMoneyAmount(currencySymbol, point.earnings, position);
         row.colour = groupColor(int(i));
         rows.append(row);
     }

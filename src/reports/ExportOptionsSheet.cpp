@@ -7,6 +7,7 @@
 #include "model/ExportFileWriter.h"
 #include "reports/ReportSymbols.h"
 #include "ui/LabelWidget.h"
+#include "ui/SaveFileDialog.h"
 #include "ui/SegmentedControlWidget.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
@@ -14,7 +15,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -48,9 +48,9 @@ QString chooseFileOnDesktop(QWidget *parent, const QString &proposedName, Export
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString filter = format == ExportFormat::Pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("CSV (*.csv)");
-    return QFileDialog::getSaveFileName(parent,
-                                        QCoreApplication::translate("tolm::ExportOptionsSheet", "Uložiť export"),
-                                        QDir(folder).filePath(proposedName), filter);
+    return SaveFileDialog::choose(parent, QCoreApplication::translate("tolm::ExportOptionsSheet", "Uložiť export"),
+                                  QDir(folder).filePath(proposedName), filter,
+                                  format == ExportFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
 }
 
 QWidget *infoRow(const QString &symbol, QLabel *label, QWidget *parent)

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace tolm {
 
 ReportMode reportModeFromValue(int value)
@@ -29,10 +31,10 @@ ReportMode reportModeFromValue(int value)
 ReportsScreenModel::ReportsScreenModel(const Services &services, const ReportCalendar &calendar, QObject *parent)
     : QObject(parent), m_s(services), m_calendar(calendar)
 {
-    const QDateTime now = m_s.clock->now();
-    const QDateTime monthAgo = now.addMonths(-1);
-    m_customStart = monthAgo.isValid() ? monthAgo : now;
-    m_customEnd = now;
+    const QDate today = m_calendar.dateOf(m_s.clock->now());
+    const QDate monthAgo = today.addMonths(-1);
+    m_customStartDate = monthAgo.isValid() ? monthAgo : today;
+    m_customEndDate = today;
     connect(m_s.context, &ModelContext::changed, this, &ReportsScreenModel::storeChanged);
     connect(m_s.settings, &AppSettings::changed, this, [this](const QString &key) {
         if (key == m_s.settings->currency.key() || key == m_s.settings->currencySymbolPositionRaw.key())
@@ -96,25 +98,37 @@ void ReportsScreenModel::setRangeMode(int mode)
     resetSelection();
 }
 
-void ReportsScreenModel::setCustomStart(const QDateTime &start)
+void ReportsScreenModel::setCustomStartDate(QDate date)
 {
-    if (start == m_customStart)
+    if (!date.isValid() || date == m_customStartDate)
         return;
-    m_customStart = start;
+    m_customStartDate = date;
+    m_customEndDate = std::max(m_customEndDate, date);
     resetSelection();
 }
 
-void ReportsScreenModel::setCustomEnd(const QDateTime &end)
+void ReportsScreenModel::setCustomEndDate(QDate date)
 {
-    if (end == m_customEnd)
+    date = std::max(date, m_customStartDate);
+    if (!date.isValid() || date == m_customEndDate)
         return;
-    m_customEnd = end;
+    m_customEndDate = date;
     resetSelection();
+}
+
+QDateTime ReportsScreenModel::customStart() const
+{
+    return m_calendar.startOfDay(m_customStartDate);
+}
+
+QDateTime ReportsScreenModel::customEnd() const
+{
+    return m_calendar.startOfDay(m_customEndDate.addDays(1)).addMSecs(-1);
 }
 
 ReportPeriod ReportsScreenModel::period() const
 {
-    return reportDateRange(m_rangeMode, m_customStart, m_customEnd, m_s.clock->now(), m_calendar);
+    return reportDateRange(m_rangeMode, customStart(), customEnd(), m_s.clock->now(), m_calendar);
 }
 
 PeriodActivity ReportsScreenModel::activity(const ReportPeriod &period) const
@@ -182,7 +196,7 @@ TimeReport ReportsScreenModel::timeReport() const
     const std::optional<DayPoint> best = bestDay(report.dayPoints);
     const double average = seconds / 3600 / report.daysInRange;
     report.hours = {tr("Hodiny celkom"), durationShortText(seconds)};
-    report.earnings = {tr("Zárobky"), earnings > 0 ? formatMoney(symbol, 0, earnings, position) : none};
+    report.earnings = {tr("Zárobky"), earnings > 0 ? formatMoneyAmount(symbol, earnings, position) : none};
     report.average = {tr("Priemer / deň"), average > 0.01 ? fixedDecimalText(average, 1) + u'h' : none};
     report.bestDay = best ? StatCardText{QLocale().toString(best->date, QStringLiteral("ddd d.M.")),
                                          fixedDecimalText(best->hours, 1) + u'h'}
@@ -196,7 +210,7 @@ TimeReport ReportsScreenModel::timeReport() const
     report.summaryCountText = tr("Vybrané projekty: %1").arg(selected);
     report.summaryTimeText = durationShortText(seconds);
     if (earnings > 0)
-        report.summaryMoneyText = formatMoney(symbol, 0, earnings, position);
+        report.summaryMoneyText = formatMoneyAmount(symbol, earnings, position);
     report.canExport = selected > 0;
     return report;
 }
@@ -215,7 +229,7 @@ FinanceReport ReportsScreenModel::financeReport() const
 {
     FinanceReport report;
     const QDateTime now = m_s.clock->now();
-    report.period = reportDateRange(m_rangeMode, m_customStart, m_customEnd, now, m_calendar);
+    report.period = reportDateRange(m_rangeMode, customStart(), customEnd(), now, m_calendar);
     report.daysInRange = daysInRange(report.period, m_calendar);
     report.currencySymbol = currencySymbol();
     report.position = position();

@@ -97,10 +97,15 @@ public:
     // 0 "7 dní", 1 "Mesiac", 2 "Rok", 3 "Vlastný".
     int rangeMode() const { return m_rangeMode; }
     void setRangeMode(int mode);
-    QDateTime customStart() const { return m_customStart; }
-    void setCustomStart(const QDateTime &start);
-    QDateTime customEnd() const { return m_customEnd; }
-    void setCustomEnd(const QDateTime &end);
+    // The custom period is chosen in whole days and runs from the first moment of its first day to the
+    // last moment of its last day, whenever it was chosen. A first day after the last day moves the
+    // last day to it; a last day before the first stays on the first.
+    QDate customStartDate() const { return m_customStartDate; }
+    void setCustomStartDate(QDate date);
+    QDate customEndDate() const { return m_customEndDate; }
+    void setCustomEndDate(QDate date);
+    QDateTime customStart() const;
+    QDateTime customEnd() const;
     const QSet<QUuid> &selectedIDs() const { return m_selectedIDs; }
     bool showInactive() const { return m_showInactive; }
     bool isGroupExpanded(const QString &jobName) const { return m_expandedGroups.value(jobName, true); }
@@ -142,8 +147,8 @@ private:
     ReportCalendar m_calendar;
     int m_reportMode = 0;
     int m_rangeMode = 1;
-    QDateTime m_customStart;
-    QDateTime m_customEnd;
+    QDate m_customStartDate;
+    QDate m_customEndDate;
     QSet<QUuid> m_selectedIDs;
     QHash<QString, bool> m_expandedGroups;
     bool m_showInactive = false;

@@ -103,15 +103,13 @@ ReportsView::ReportsView(const ReportsScreenModel::Services &services, const Rep
 
     connect(m_modePicker, &SegmentedControlWidget::activated, &m_model, &ReportsScreenModel::setReportMode);
     connect(m_rangePicker, &SegmentedControlWidget::activated, &m_model, &ReportsScreenModel::setRangeMode);
-    connect(m_start, &QDateEdit::dateChanged, this, [this, calendar](QDate date) {
+    connect(m_start, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (!m_refreshing)
-            m_model.setCustomStart(calendar.startOfDay(date));
+            m_model.setCustomStartDate(date);
     });
-    // The end of a custom period is the end of the chosen day: what the user picks is a day, and the
-    // chart counts that whole day too.
-    connect(m_end, &QDateEdit::dateChanged, this, [this, calendar](QDate date) {
+    connect(m_end, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (!m_refreshing)
-            m_model.setCustomEnd(calendar.startOfDay(date.addDays(1)).addMSecs(-1));
+            m_model.setCustomEndDate(date);
     });
     connect(&m_model, &ReportsScreenModel::changed, this, &ReportsView::refresh);
     refresh();
@@ -248,8 +246,10 @@ bool ReportsView::isMovingInactiveSection() const
 void ReportsView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Each time the screen comes into view it selects the projects active in the period.
-    m_model.resetSelection();
+    // Each time the screen comes into view it selects the projects active in the period. A window
+    // brought back from the taskbar shows the screen as it was left (that show is spontaneous).
+    if (!event->spontaneous())
+        m_model.resetSelection();
 }
 
 QWidget *ReportsView::currentContent() const
@@ -264,9 +264,9 @@ void ReportsView::refresh()
     const int range = m_model.rangeMode();
     m_rangePicker->setCurrentIndex(range >= 0 && range <= 2 ? range : 3);
     m_customRow->setVisible(reportRangeFromMode(range) == ReportRange::Custom);
-    m_start->setDate(m_model.calendar().dateOf(m_model.customStart()));
-    m_end->setMinimumDate(m_start->date());
-    m_end->setDate(m_model.calendar().dateOf(m_model.customEnd()));
+    m_start->setDate(m_model.customStartDate());
+    m_end->setMinimumDate(m_model.customStartDate());
+    m_end->setDate(m_model.customEndDate());
     m_refreshing = false;
 
     // Figures are worked out only for what is in view.

@@ -34,7 +34,7 @@ QList<SelectionRow> SelectionRows::build(const Input &input)
         entries.insert(entry.project.get(), &entry);
 
     const auto money = [&input](double amount) {
-        return formatMoney(input.currencySymbol, 0, amount, input.position);
+        return formatMoneyAmount(input.currencySymbol, amount, input.position);
     };
     const auto projectRow = [&](const PeriodActivity::Project &entry, bool indent, bool dimmed) {
         const FCPProject &project = *entry.project;

@@ -20,6 +20,7 @@ namespace {
 QLabel *captionLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Caption));
     label->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
     return label;
@@ -69,6 +70,8 @@ EditableCard::EditableCard(const QString &caption, QWidget *parent)
     auto *column = new QVBoxLayout;
     column->setSpacing(3);
     column->addWidget(captionLabel(caption, m_display));
+    for (QLabel *label : {m_primary, m_secondary, m_unit, m_error})
+        label->setTextFormat(Qt::PlainText);
     m_primary->setFont(style::font(style::Text::Title3, QFont::Bold));
     m_secondary->setFont(style::font(style::Text::Caption2));
     m_secondary->setWordWrap(true);

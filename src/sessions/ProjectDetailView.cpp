@@ -1,5 +1,6 @@
 #include "sessions/ProjectDetailView.h"
 
+#include "model/ShownText.h"
 #include "model/AppSettings.h"
 #include "model/BlankTrimming.h"
 #include "model/FCPProject.h"
@@ -41,6 +42,7 @@ QLabel *label(const QString &text, style::Text font, const QColor &colour, QWidg
               QFont::Weight weight = QFont::Normal)
 {
     auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(style::font(font, weight));
     if (colour.isValid())
         l->setStyleSheet(QStringLiteral("color: %1").arg(style::css(colour)));
@@ -279,6 +281,11 @@ ProjectDetailView::ProjectDetailView(const ProjectDetailServices &services, EndR
     column->addWidget(m_sessionList);
     column->addStretch();
 
+    // The money follows the currency and where its symbol stands.
+    connect(&m_settings, &AppSettings::changed, this, [this](const QString &key) {
+        if (key == m_settings.currency.key() || key == m_settings.currencySymbolPositionRaw.key())
+            showMoney();
+    });
     // What is shown follows every change of the store: edits here, in the list, and by tracking.
     connect(&m_context, &ModelContext::changed, this, [this] {
         if (m_refreshQueued)
@@ -341,25 +348,17 @@ void ProjectDetailView::refresh()
         p.name().toHtmlEscaped() +
         QStringLiteral("&nbsp;&nbsp;<span style=\"font-size:13px; font-weight:normal; color:%1\">%2</span>")
             .arg(style::css(style::secondaryText()), durationShortText(p.totalDuration())));
-    const QString symbol = m_settings.currencySymbol();
-    const auto money = [&](const std::optional<double> &amount) {
-        return amount ? formatMoney(symbol, 0, *amount, m_settings.currencySymbolPosition()) : QStringLiteral("–");
-    };
     const QList<ProjectPtr> group = groupProjectsOf(m_project, m_context.fetch(Query<FCPProject>()));
-    const std::optional<double> fee = p.earnings();
-    const std::optional<double> groupFee = groupEarnings(group);
     m_time->setValue(durationShortText(p.totalDuration()), colour);
-    m_fee->setValue(money(fee), fee ? style::green() : style::secondaryText());
-    m_groupFee->setValue(money(groupFee), groupFee ? style::green() : style::secondaryText());
+    showMoney();
     m_group->setGroup(p.eventName(), totalSeconds(group), int(group.size()), colour);
     m_budget->refresh();
-    m_rate->refresh();
 
     m_firstName->setVisible(showsFirstDetectedName(p));
     m_firstNameText->setText(tr("Pôvodný názov: %1").arg(p.autoDetectedName().value_or(QString())));
     m_source->setVisible(p.originalFilePath().has_value());
-    m_sourceButton->setText(QFileInfo(p.originalFilePath().value_or(QString())).fileName());
-    m_sourceButton->setToolTip(p.originalFilePath().value_or(QString()));
+    m_sourceButton->setText(plainMnemonicText(QFileInfo(p.originalFilePath().value_or(QString())).fileName()));
+    m_sourceButton->setToolTip(plainToolTip(p.originalFilePath().value_or(QString())));
 
     // Notes.
     findChild<QFrame *>(QStringLiteral("notesBar"))
@@ -393,6 +392,22 @@ void ProjectDetailView::refresh()
     m_urlBody->setFixedHeight(m_urlBody->currentWidget()->sizeHint().height());
 
     rebuildSessions();
+}
+
+void ProjectDetailView::showMoney()
+{
+    if (!m_project || m_project->isDeleted())
+        return;
+    const QString symbol = m_settings.currencySymbol();
+    const auto money = [&](const std::optional<double> &amount) {
+        return amount ? formatMoneyAmount(symbol, *amount, m_settings.currencySymbolPosition()) : QStringLiteral("–");
+    };
+    const std::optional<double> fee = m_project->earnings();
+    const std::optional<double> groupFee =
+        groupEarnings(groupProjectsOf(m_project, m_context.fetch(Query<FCPProject>())));
+    m_fee->setValue(money(fee), fee ? style::green() : style::secondaryText());
+    m_groupFee->setValue(money(groupFee), groupFee ? style::green() : style::secondaryText());
+    m_rate->refresh();
 }
 
 void ProjectDetailView::rebuildSessions()

@@ -68,6 +68,8 @@ protected:
 
 private:
     void refresh();
+    // The fees and the rate card, in the currency and symbol position of the settings.
+    void showMoney();
     void rebuildSessions();
     void closeEditors();
 

@@ -35,7 +35,7 @@ void RateCard::refresh()
     const QString symbol = m_settings.currencySymbol();
     setUnit(symbol + tr("/h"));
     const std::optional<double> rate = m_project->hourlyRate();
-    const QString money = rate ? formatMoney(symbol, 0, *rate, m_settings.currencySymbolPosition()) : QString();
+    const QString money = rate ? formatMoneyAmount(symbol, *rate, m_settings.currencySymbolPosition()) : QString();
     BudgetRingWidget::Look look;
     look.base = faded(style::blue(), 0.18);
     look.title = rate ? money : QStringLiteral("–");

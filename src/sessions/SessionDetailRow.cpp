@@ -6,6 +6,7 @@
 #include "sessions/EditableCard.h"
 #include "sessions/SessionEditSheet.h"
 #include "ui/ShellStyle.h"
+#include "ui/MessageDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@ namespace {
 QLabel *styledLabel(const QString &text, style::Text font, const QColor &colour, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(font));
     if (colour.isValid())
         label->setStyleSheet(QStringLiteral("color: %1").arg(style::css(colour)));
@@ -117,12 +119,13 @@ void SessionDetailRow::openEdit()
 
 void SessionDetailRow::askDelete()
 {
-    m_question = new QMessageBox(QMessageBox::Warning, tr("Vymazať session?"),
-                                 tr("Toto vymaže záznam %1. Akcia sa nedá vrátiť.").arg(rangeText()),
-                                 QMessageBox::NoButton, window());
-    m_question->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *remove = m_question->addButton(tr("Vymazať"), QMessageBox::DestructiveRole);
-    m_question->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
+    auto *question = new MessageDialog(QMessageBox::Warning, tr("Vymazať session?"),
+                                       tr("Toto vymaže záznam %1. Akcia sa nedá vrátiť.").arg(rangeText()),
+                                       QMessageBox::NoButton, window());
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *remove = question->addDestructiveButton(tr("Vymazať"));
+    question->addCancelButton(tr("Zrušiť"));
+    m_question = question;
     const SessionPtr session = m_session;
     ModelContext *context = &m_context;
     const EndRunningSession endRunning = m_endRunning;

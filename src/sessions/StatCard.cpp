@@ -23,11 +23,13 @@ StatCard::StatCard(const QString &title, const QString &icon, QWidget *parent)
     row->setSpacing(4);
     row->addWidget(m_iconLabel);
     auto *caption = new QLabel(title, this);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(style::font(style::Text::Caption));
     caption->setStyleSheet(QStringLiteral("color: %1").arg(style::css(style::secondaryText())));
     row->addWidget(caption, 1);
     column->addLayout(row);
     m_value->setObjectName(QStringLiteral("statValue"));
+    m_value->setTextFormat(Qt::PlainText);
     m_value->setFont(style::font(style::Text::Title3, QFont::Bold));
     column->addWidget(m_value);
 }

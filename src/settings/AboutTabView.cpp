@@ -27,6 +27,7 @@ AboutTabView::AboutTabView(const SettingsServices &services, QWidget *parent) : 
     auto *card = new SettingsCard(tr("O aplikácii"), QStringLiteral(":/settings/icons/info-circle.svg"), this);
     auto *nameRow = new QHBoxLayout;
     auto *name = new QLabel(QStringLiteral("Tolm"), card);
+    name->setTextFormat(Qt::PlainText);
     name->setFont(style::font(style::Text::Body, QFont::DemiBold));
     nameRow->addWidget(name, 1);
     m_version = SettingsCard::caption(aboutVersionText(QString::fromLatin1(build::kVersion)), card, style::Text::Body);
@@ -37,6 +38,7 @@ AboutTabView::AboutTabView(const SettingsServices &services, QWidget *parent) : 
     card->addWidget(SettingsCard::divider(card));
     auto *updateRow = new QHBoxLayout;
     auto *updates = new QLabel(tr("Aktualizácie"), card);
+    updates->setTextFormat(Qt::PlainText);
     updates->setFont(style::font(style::Text::Body));
     updateRow->addWidget(updates, 1);
     m_check = SettingsCard::button(tr("Skontrolovať"), false, card);

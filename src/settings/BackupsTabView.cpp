@@ -1,5 +1,6 @@
 #include "settings/BackupsTabView.h"
 
+#include "model/ShownText.h"
 #include "model/AppSettings.h"
 #include "model/KeyText.h"
 #include "settings/AppRelauncher.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsWindow.h"
 #include "ui/SwitchWidget.h"
 #include "ui/SymbolWidget.h"
+#include "ui/MessageDialog.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -41,7 +43,7 @@ QLabel *elidedPath(QWidget *parent)
 // Shows a path shortened in the middle to the label's width, the whole path as its tooltip.
 void showPath(QLabel *label, const QString &path)
 {
-    label->setToolTip(path);
+    label->setToolTip(plainToolTip(path));
     const int width = qMax(label->width(), 120);
     label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, width));
     label->setProperty("fullText", path);
@@ -269,6 +271,7 @@ QWidget *BackupsTabView::buildDangerCard()
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *title = new QLabel(tr("Resetovať všetky dáta"), card);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(style::font(style::Text::Subheadline));
     texts->addWidget(title);
     texts->addWidget(SettingsCard::caption(tr("Zmaže všetky projekty, sessions a nastavenia. Nedá sa vrátiť."), card));
@@ -427,16 +430,13 @@ void BackupsTabView::chooseBackupFolder()
 
 QMessageBox *BackupsTabView::confirmation(const QString &title, const QString &message, const QString &accept)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, window());
+    auto *box = new MessageDialog(QMessageBox::Warning, title, title, QMessageBox::NoButton, window());
     box->setObjectName(QStringLiteral("backupsConfirmation"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(message);
-    QPushButton *acceptButton = box->addButton(accept, QMessageBox::DestructiveRole);
+    QPushButton *acceptButton = box->addDestructiveButton(accept);
     acceptButton->setObjectName(QStringLiteral("confirmButton"));
-    QPushButton *cancel = box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
+    box->addCancelButton(tr("Zrušiť"))->setObjectName(QStringLiteral("cancelButton"));
     m_dialog = box;
     return box;
 }

@@ -26,6 +26,7 @@ QHBoxLayout *labelledRow(const QString &label, QLineEdit *edit, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     auto *caption = new QLabel(label, parent);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(style::font(style::Text::Body));
     caption->setFixedWidth(kLabelWidth);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -99,6 +99,7 @@ QWidget *GeneralTabView::buildGoalCard()
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     auto *label = new QLabel(keyText(QT_TRANSLATE_NOOP("keys", "goal_annual_target")), m_goalDetails);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Body));
     row->addWidget(label, 1);
     m_goalTarget = new NumberFieldWidget(0, 2, m_goalDetails);

@@ -34,6 +34,7 @@ constexpr int kThumbnailSize = 32;
 QLabel *rowLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Body));
     return label;
 }

@@ -28,6 +28,7 @@ SettingsCard::SettingsCard(const QString &title, const QString &icon, QWidget *p
     header->setSpacing(6);
     header->addWidget(new SymbolWidget(icon, style::secondaryText(), 12, this));
     auto *label = new QLabel(title.toUpper(), this);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("settingsCardTitle"));
     label->setFont(style::font(style::Text::Caption, QFont::Bold));
     setTextColour(label, style::secondaryText());
@@ -53,6 +54,7 @@ void SettingsCard::addLayout(QLayout *layout)
 QLabel *SettingsCard::caption(const QString &text, QWidget *parent, style::Text font, const QColor &colour)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(font));
     label->setWordWrap(true);
     setTextColour(label, colour);

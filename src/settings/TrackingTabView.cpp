@@ -40,6 +40,7 @@ QSpinBox *stepper(const StoredSetting<qint64> &setting, const char *name, QWidge
 QLabel *bodyLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Body));
     return label;
 }
@@ -135,6 +136,7 @@ QWidget *TrackingTabView::permissionRow(SymbolWidget **symbol, QLabel **name, QL
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     *name = new QLabel(row);
+    (*name)->setTextFormat(Qt::PlainText);
     (*name)->setFont(style::font(style::Text::Headline));
     texts->addWidget(*name);
     *status = SettingsCard::caption(QString(), row);

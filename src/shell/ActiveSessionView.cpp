@@ -1,5 +1,6 @@
 #include "shell/ActiveSessionView.h"
 
+#include "model/ShownText.h"
 #include "model/FCPProject.h"
 #include "model/Formatting.h"
 #include "platform/Workspace.h"
@@ -115,7 +116,7 @@ void ActiveSessionView::refresh()
         }
         m_name->setText(
             QFontMetrics(m_name->font()).elidedText(project->name(), Qt::ElideRight, m_name->maximumWidth()));
-        m_name->setToolTip(project->name());
+        m_name->setToolTip(plainToolTip(project->name()));
         const TrackingState state = m_session.trackingState();
         m_timer->setText(activeTimerText(state.isTracking(), state.elapsed()));
     }

@@ -20,16 +20,15 @@
 #include "shell/WindowAccessNotice.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingState.h"
+#include "ui/MessageDialog.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcShell, "tolm.shell")
@@ -118,6 +117,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // 3: the tray's actions.
     connect(m_tray, &StatusTray::popoverRequested, this, &AppDelegate::togglePopover);
+    connect(m_tray, &StatusTray::openWindowRequested, this, &AppDelegate::openMainWindow);
     connect(m_tray, &StatusTray::settingsRequested, this, &AppDelegate::openSettings);
     connect(m_tray, &StatusTray::checkForUpdatesRequested, this, &AppDelegate::checkForUpdates);
     connect(m_tray, &StatusTray::quitRequested, this, &AppDelegate::requestQuit);
@@ -281,19 +281,12 @@ void AppDelegate::checkAppLocation()
 
 void AppDelegate::showAppLocationAlert()
 {
-    auto *alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tolm"),
+    auto *alert = new MessageDialog(QMessageBox::Warning, QStringLiteral("Tolm"),
                                   keyText(QT_TRANSLATE_NOOP("keys", "app_location_title")));
     alert->setObjectName(QStringLiteral("appLocationAlert"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setInformativeText(keyText(QT_TRANSLATE_NOOP("keys", "app_location_body")));
-    QPushButton *open =
-        alert->addButton(keyText(QT_TRANSLATE_NOOP("keys", "app_location_open_apps")), QMessageBox::AcceptRole);
-    alert->addButton(keyText(QT_TRANSLATE_NOOP("keys", "app_location_later")), QMessageBox::RejectRole);
-    alert->setDefaultButton(open);
-    connect(alert, &QMessageBox::buttonClicked, this, [open](QAbstractButton *clicked) {
-        if (clicked == open)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(applicationsFolder()));
-    });
+    alert->setStandardButtons(QMessageBox::Ok);
     m_locationAlert = alert;
     alert->open();
 }

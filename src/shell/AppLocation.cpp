@@ -39,11 +39,4 @@ bool isSuspiciousAppLocation(const QString &path, const UnsafeLocations &unsafe)
     return path.contains(QLatin1String("/squashfs-root/"));
 }
 
-QString applicationsFolder()
-{
-    const QString folder = QDir::homePath() + QStringLiteral("/Applications");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace tolm

@@ -21,8 +21,4 @@ struct UnsafeLocations {
 // application image. The tests are case-sensitive, like the file system.
 bool isSuspiciousAppLocation(const QString &path, const UnsafeLocations &unsafe);
 
-// The folder offered to the user as the place for applications (~/Applications, the usual home of
-// application images); made when missing.
-QString applicationsFolder();
-
 } // namespace tolm

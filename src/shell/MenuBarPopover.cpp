@@ -1,5 +1,6 @@
 #include "shell/MenuBarPopover.h"
 
+#include "model/ShownText.h"
 #include "model/Formatting.h"
 #include "model/ModelContext.h"
 #include "model/Preferences.h"
@@ -246,7 +247,7 @@ void MenuBarPopover::refreshStoreWarning()
     const bool failing = m_s.context.writesFailing();
     if (failing) {
         m_storeWarningText->setText(storeWriteWarning(m_s.context.writeErrorCode(), m_s.context.writeError()));
-        m_storeWarningText->setToolTip(m_s.context.writeError());
+        m_storeWarningText->setToolTip(plainToolTip(m_s.context.writeError()));
     }
     m_storeWarning->setVisible(failing);
 }

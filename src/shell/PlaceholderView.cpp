@@ -12,6 +12,7 @@ PlaceholderView::PlaceholderView(const QString &title, QWidget *parent) : QWidge
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     auto *heading = new QLabel(title, this);
+    heading->setTextFormat(Qt::PlainText);
     heading->setObjectName(QStringLiteral("placeholderTitle"));
     heading->setFont(style::font(style::Text::Title, QFont::Bold));
     layout->addWidget(heading);

@@ -32,9 +32,11 @@ QuickNoteSheet::QuickNoteSheet(SessionPtr session, ModelContext &context, QWidge
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     m_prompt = new QLabel(quickNotePrompt(*m_session), this);
+    m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setFont(style::font(style::Text::Headline));
     m_prompt->setWordWrap(true);
     m_tracked = new QLabel(quickNoteTrackedText(*m_session), this);
+    m_tracked->setTextFormat(Qt::PlainText);
     m_tracked->setFont(style::font(style::Text::Caption));
     QPalette pal = m_tracked->palette();
     pal.setColor(QPalette::WindowText, style::secondaryText());

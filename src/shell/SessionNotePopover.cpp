@@ -29,6 +29,7 @@ SessionNotePopover::SessionNotePopover(SessionPtr session, ModelContext &context
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
     auto *title = new QLabel(tr("Poznámka"), this);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(style::font(style::Text::Headline));
     column->addWidget(title);
     m_field = new NoteFieldWidget(tr("Napíš poznámku..."), this);

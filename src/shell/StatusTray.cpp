@@ -1,5 +1,6 @@
 #include "shell/StatusTray.h"
 
+#include "model/ShownText.h"
 #include "model/KeyText.h"
 #include "shell/StatusIconEngine.h"
 #include "shell/TrayMessage.h"
@@ -18,6 +19,7 @@ constexpr int kMessageMs = 10000;
 
 StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
 {
+    m_menu->addAction(tr("Otvoriť okno"), this, &StatusTray::openWindowRequested);
     m_menu->addAction(tr("Nastavenia…"), this, &StatusTray::settingsRequested);
     m_menu->addAction(keyText(QT_TRANSLATE_NOOP("keys", "check_updates_menu")), this,
                       &StatusTray::checkForUpdatesRequested);
@@ -48,7 +50,7 @@ void StatusTray::setLook(const StatusItemLook &look)
         return;
     m_look = look;
     m_icon->setIcon(QIcon(new StatusIconEngine(look.tracking, look.caption)));
-    m_icon->setToolTip(look.toolTip);
+    m_icon->setToolTip(plainToolTip(look.toolTip));
 }
 
 QRect StatusTray::iconGeometry() const

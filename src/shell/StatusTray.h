@@ -12,7 +12,7 @@ class QMenu;
 namespace tolm {
 
 // The tray icon: the application's permanent face. A left click asks for the popover; the context
-// menu offers the settings, the update check and quitting. Where no notification service runs, its
+// menu offers the main window, the settings, the update check and quitting. Where no notification service runs, its
 // message shows the desktop notifications.
 class StatusTray : public QObject {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
 
 signals:
     void popoverRequested();
+    void openWindowRequested();
     void settingsRequested();
     void checkForUpdatesRequested();
     void quitRequested();

@@ -1,5 +1,6 @@
 #include "shell/TodaySessionsModel.h"
 
+#include "model/ShownText.h"
 #include "shell/TodaySessions.h"
 
 namespace tolm {
@@ -35,7 +36,7 @@ QVariant TodaySessionsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return sessionRowText(*s).projectName;
     case Qt::ToolTipRole:
-        return s->notes() ? QVariant(*s->notes()) : QVariant();
+        return s->notes() ? QVariant(plainToolTip(*s->notes())) : QVariant();
     default:
         return {};
     }

@@ -21,6 +21,7 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_empty = new QLabel(tr("Žiadne sessions dnes"), this);
+    m_empty->setTextFormat(Qt::PlainText);
     m_empty->setFont(style::font(style::Text::Caption));
     QPalette pal = m_empty->palette();
     pal.setColor(QPalette::WindowText, style::secondaryText());

@@ -1,5 +1,6 @@
 #include "shell/UntitledReminderPanel.h"
 
+#include "model/ShownText.h"
 #include "platform/WindowSystem.h"
 
 #include "ui/LabelWidget.h"
@@ -130,7 +131,7 @@ void UntitledReminderPanel::show(const QString &projectName, std::function<void(
     m_autoDismiss->stop();
     m_onDisable = std::move(onDisable);
     m_name->setText(QFontMetrics(m_name->font()).elidedText(projectName, Qt::ElideRight, m_name->maximumWidth()));
-    m_name->setToolTip(projectName);
+    m_name->setToolTip(plainToolTip(projectName));
     m_name->setProperty("fullName", projectName);
     placeOnScreen();
 

@@ -1,4 +1,5 @@
 #include "ui/CodeBadge.h"
+#include "model/ShownText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,7 +11,7 @@ CodeBadge::CodeBadge(const QString &text, const QColor &colour, int pixelSize, i
     : QWidget(parent), m_text(text), m_colour(colour), m_pixelSize(pixelSize), m_hPadding(horizontalPadding)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
 }
 
 void CodeBadge::setBadge(const QString &text, const QColor &colour)
@@ -19,7 +20,7 @@ void CodeBadge::setBadge(const QString &text, const QColor &colour)
         return;
     m_text = text;
     m_colour = colour;
-    setToolTip(text);
+    setToolTip(plainToolTip(text));
     updateGeometry();
     update();
 }

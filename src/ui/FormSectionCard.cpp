@@ -30,6 +30,7 @@ FormSectionCard::FormSectionCard(const QString &title, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(style::font(style::Text::Subheadline, QFont::DemiBold));
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, style::secondaryText());
@@ -79,6 +80,7 @@ QWidget *FormSectionCard::addLabelledRow(const QString &caption, QWidget *field,
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
     auto *label = new QLabel(caption);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Body));
     label->setWordWrap(true);
     label->setMinimumWidth(fieldStretches ? kCaptionWidth : 0);
@@ -99,6 +101,7 @@ void FormSectionCard::setRowVisible(QWidget *row, bool visible)
 QLabel *FormSectionCard::makeCaption(const QString &text, QWidget *parent)
 {
     auto *caption = new QLabel(text, parent);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(style::font(style::Text::Caption));
     caption->setWordWrap(true);
     QPalette palette = caption->palette();
@@ -110,6 +113,7 @@ QLabel *FormSectionCard::makeCaption(const QString &text, QWidget *parent)
 QLabel *FormSectionCard::makeWarning(QWidget *parent)
 {
     auto *warning = new QLabel(parent);
+    warning->setTextFormat(Qt::PlainText);
     warning->setObjectName(QStringLiteral("fieldWarning"));
     warning->setFont(style::font(style::Text::Caption));
     warning->setWordWrap(true);

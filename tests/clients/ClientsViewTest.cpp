@@ -4,6 +4,7 @@
 
 #include "../projects/ProjectsFixture.h"
 #include "support/TestSupport.h"
+#include "tracking/SessionHeartbeat.h"
 #include "ui/ContentUnavailableView.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace tolm::test {
@@ -103,7 +105,7 @@ TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
     EXPECT_EQ(row(view, 1)->nameLabel()->text(), QStringLiteral("ACME s.r.o."));
     EXPECT_EQ(row(view, 1)->durationLabel()->text(), QStringLiteral("3h 12m"));
     ASSERT_TRUE(row(view, 1)->unpaidLabel());
-    EXPECT_EQ(row(view, 1)->unpaidLabel()->text(), QStringLiteral("neuhradené: 100 €"));
+    EXPECT_EQ(row(view, 1)->unpaidLabel()->text(), QStringLiteral("neuhradené: 99.60 €"));
 
     // Search keeps the typed text and narrows the list.
     view.searchField()->setText(QStringLiteral("acme"));
@@ -113,7 +115,7 @@ TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
     EXPECT_EQ(view.detail()->titleLabel()->text(), QStringLiteral("ACME s.r.o."));
     EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový čas")), QStringLiteral("3h 12m"));
     EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Uhradené")), QStringLiteral("-"));
-    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Neuhradené")), QStringLiteral("100 €"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Neuhradené")), QStringLiteral("99.60 €"));
     EXPECT_EQ(view.detail()->findChildren<QWidget *>(QStringLiteral("jobCard")).size(), 2);
     EXPECT_TRUE(view.detail()->findChild<QWidget *>(QStringLiteral("billing")));
     view.show();
@@ -125,9 +127,9 @@ TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
     context->save();
     settle();
     ASSERT_TRUE(view.detail());
-    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Uhradené")), QStringLiteral("40 €"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Uhradené")), QStringLiteral("39.60 €"));
     EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Neuhradené")), QStringLiteral("60 €"));
-    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový honorár")), QStringLiteral("100 €"));
+    EXPECT_EQ(view.detail()->cardValue(QStringLiteral("Celkový honorár")), QStringLiteral("99.60 €"));
 
     // The euro button hides the unpaid texts of every row.
     view.searchField()->clear();
@@ -135,6 +137,40 @@ TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
     settle();
     EXPECT_FALSE(row(view, 1)->unpaidLabel());
     view.grab().save(artifactsDir(QStringLiteral("clients")) + QStringLiteral("/client-list.png"));
+}
+
+TEST_F(ClientsViewTest, TrackingLeavesTheScrolledListAndItsSelectionAlone)
+{
+    for (int i = 0; i < 40; ++i)
+        addClient(QStringLiteral("Klient %1").arg(i, 2, 10, QLatin1Char('0')), std::nullopt, 1);
+    ClientsView view(*context, settings);
+    view.resize(1100, 500);
+    view.show();
+    settle();
+    view.list()->setCurrentRow(3);
+    const ClientPtr chosen = view.selectedClient();
+    ASSERT_TRUE(chosen);
+    QScrollBar *bar = view.list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    const int scrolledTo = bar->value();
+    QListWidgetItem *firstItem = view.list()->item(0);
+
+    // The tracking engine's heartbeat, every 15 s while a session runs: nothing the screen shows.
+    writeSessionHeartbeat(preferences, {QUuid::createUuid(), clock.now()});
+    settle();
+    EXPECT_EQ(view.list()->item(0), firstItem) << "the list was built anew";
+    EXPECT_EQ(bar->value(), scrolledTo);
+    EXPECT_EQ(view.selectedClient(), chosen);
+    EXPECT_EQ(view.list()->currentRow(), 3);
+
+    // A change the screen shows redraws it, in place.
+    chosen->setNotes(QStringLiteral("Volať ráno"));
+    context->save();
+    settle();
+    EXPECT_EQ(bar->value(), scrolledTo);
+    EXPECT_EQ(view.selectedClient(), chosen);
+    EXPECT_EQ(view.list()->currentRow(), 3);
 }
 
 TEST_F(ClientsViewTest, RemovingAJobAsksAndKeepsTheProjects)

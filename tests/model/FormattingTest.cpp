@@ -172,6 +172,31 @@ TEST(Formatting, MoneyText)
             << row.text;
 }
 
+TEST(Formatting, AmountsShowTheirCentsWhenTheyHaveAny)
+{
+    constexpr auto before = CurrencySymbolPosition::before;
+    constexpr auto after = CurrencySymbolPosition::after;
+    const struct Row {
+        double amount;
+        CurrencySymbolPosition position;
+        const char *text;
+    } rows[] = {
+        {38.5, before, "€38.50"}, // not rounded to an even whole euro
+        {37.5, after, "37.50 €"},
+        {38, before, "€38"},
+        {39.6, after, "39.60 €"},
+        {0.05, before, "€0.05"},
+        {37.996, before, "€38"},   // whole once rounded to cents
+        {38.004, before, "€38"},
+        {-12.25, before, "€-12.25"},
+        {-0.001, before, "€0"},    // no "-0"
+        {1234567.891, before, "€1234567.89"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(formatMoneyAmount(QStringLiteral("€"), row.amount, row.position), QString::fromUtf8(row.text))
+            << row.text;
+}
+
 TEST(Formatting, TextsIgnoreTheUsersLocale)
 {
     const QLocale saved;

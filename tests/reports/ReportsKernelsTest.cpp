@@ -154,7 +154,7 @@ TEST(Breakdown, SharesPercentagesAndColours)
     EXPECT_EQ(rows[1].note, QStringLiteral("(Samostatné projekty - bez priradenej zákazky)"));
     EXPECT_TRUE(rows[1].wrapsTitle);
     EXPECT_FALSE(rows[0].wrapsTitle);
-    EXPECT_EQ(rows[2].feeText, QStringLiteral("€46"));
+    EXPECT_EQ(rows[2].feeText, QStringLiteral("€45.60")); // its cents shown, not rounded away
 
     // Ties of printf: an exact half goes to the even neighbour.
     EXPECT_EQ(percentText(shareOf(1, 8)), QStringLiteral("12%"));

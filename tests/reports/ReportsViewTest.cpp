@@ -26,6 +26,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace tolm;
 using namespace tolm::test;
@@ -158,6 +159,64 @@ TEST_F(ReportsViewTest, PeriodsAndCustomRange)
     view->startPicker()->setDate(QDate(2025, 2, 27));
     EXPECT_EQ(view->endPicker()->minimumDate(), QDate(2025, 2, 27));
     EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("0m"));
+}
+
+TEST_F(ReportsViewTest, TheCustomPeriodCountsTheDaysItsPickersShow)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), std::nullopt, 40);
+    session(clip, at(2025, 3, 3, 9), 3600);
+    m_store->save();
+    auto view = show();
+    choose(view->rangePicker(), 3); // "Vlastný": "Do" shows today
+    EXPECT_EQ(view->endPicker()->date(), QDate(2025, 3, 5));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+
+    // Work started later today, after the screen was built, is work of the day "Do" shows.
+    m_clock.advance(3600);
+    session(clip, at(2025, 3, 5, 16, 30), 1800);
+    m_store->save();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 30m"));
+
+    // "Od" moved past "Do" takes "Do" along: the picker and the figures name the same day.
+    view->endPicker()->setDate(QDate(2025, 3, 1));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("0m"));
+    view->startPicker()->setDate(QDate(2025, 3, 3));
+    EXPECT_EQ(view->endPicker()->date(), QDate(2025, 3, 3));
+    EXPECT_EQ(view->model().customEndDate(), QDate(2025, 3, 3));
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 0m"));
+}
+
+TEST_F(ReportsViewTest, RestoringTheWindowKeepsAHandMadeSelection)
+{
+    const ProjectPtr clip = project(QStringLiteral("Klip"), std::nullopt, 40);
+    const ProjectPtr logo = project(QStringLiteral("Logo"), std::nullopt, 40);
+    session(clip, at(2025, 3, 3, 9), 3600);
+    session(logo, at(2025, 3, 4, 9), 1800);
+    m_store->save();
+    // The screen as the main window holds it: one page of the window.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *view = new ReportsView(ReportsScreenModel::Services{m_store.get(), &m_settings.settings(), &m_clock},
+                                 reportCalendar(), &window);
+    layout->addWidget(view);
+    window.resize(820, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    clickRow(*view, QStringLiteral("Klip"));
+    ASSERT_EQ(view->cards()[0]->value(), QStringLiteral("30m"));
+
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("30m"));
+    EXPECT_EQ(view->summaryBar()->countText(), QStringLiteral("Vybrané projekty: 1"));
+
+    // Coming into view again (another tab, then this one) selects the active projects anew.
+    view->hide();
+    view->show();
+    EXPECT_EQ(view->cards()[0]->value(), QStringLiteral("1h 30m"));
 }
 
 TEST_F(ReportsViewTest, ModesKeepTheSelectionAndBreakdownsCoverAllProjects)

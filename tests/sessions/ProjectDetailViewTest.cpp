@@ -151,6 +151,23 @@ TEST_F(ProjectDetailScreen, NotesUrlAndFigures)
     EXPECT_EQ(reveal.revealed, QStringList{QStringLiteral("/home/jana/Filmy/Klip.fcpbundle")});
 }
 
+TEST_F(ProjectDetailScreen, MoneyFollowsTheCurrencyAndShowsItsCents)
+{
+    const auto a = addProject(QStringLiteral("A"), QStringLiteral("Reklama"), 38.5);
+    addSession(a, at(5), 3600);
+    view.setProject(a);
+    EXPECT_EQ(view.feeCard()->value(), QStringLiteral("€38.50"));
+    EXPECT_EQ(view.rateCard()->primaryLine()->text(), QStringLiteral("€38.50/h"));
+
+    // Changed in the settings while the detail is up: shown at once, nothing saved in between.
+    settings.currency.set(QStringLiteral("CZK"));
+    settings.currencySymbolPositionRaw.set(QStringLiteral("AFTER"));
+    settle();
+    EXPECT_EQ(view.feeCard()->value(), QStringLiteral("38.50 Kč"));
+    EXPECT_EQ(view.groupFeeCard()->value(), QStringLiteral("38.50 Kč"));
+    EXPECT_EQ(view.rateCard()->primaryLine()->text(), QStringLiteral("38.50 Kč/h"));
+}
+
 TEST_F(ProjectDetailScreen, EditDeleteAndAddSessions)
 {
     const auto p = addProject(QStringLiteral("Klip"), std::nullopt, 40);

@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -118,7 +119,10 @@ TEST_F(AppDelegateTest, SuspiciousLocationWarnsOnceAfterAMoment)
     platform.scheduler.advance(1.5);
     ASSERT_TRUE(delegate->appLocationAlert());
     EXPECT_EQ(delegate->appLocationAlert()->text(), QStringLiteral("Tolm beží z dočasného umiestnenia"));
-    delegate->appLocationAlert()->close();
+    // It says how Tolm is installed on this system; there is no folder of applications to open.
+    EXPECT_TRUE(delegate->appLocationAlert()->informativeText().contains(QStringLiteral("make install")));
+    EXPECT_FALSE(delegate->appLocationAlert()->informativeText().contains(QStringLiteral("Applications")));
+    EXPECT_EQ(delegate->appLocationAlert()->buttons().size(), 1);
 
     delegate.reset();
     engine.reset();
@@ -164,6 +168,22 @@ TEST_F(AppDelegateTest, ShortcutOpensTheMainWindowAndThePopover)
     ASSERT_TRUE(delegate->mainWindow());
     EXPECT_TRUE(delegate->mainWindow()->isVisible());
     EXPECT_TRUE(delegate->popover()->isVisible());
+}
+
+TEST_F(AppDelegateTest, TheTrayMenuOpensTheMainWindow)
+{
+    settings.onboardingComplete.set(true);
+    launch();
+    QAction *open = nullptr;
+    for (QAction *action : delegate->statusTray()->menu()->actions()) {
+        if (action->text() == QStringLiteral("Otvoriť okno"))
+            open = action;
+    }
+    ASSERT_TRUE(open);
+    open->trigger();
+    settle();
+    ASSERT_TRUE(delegate->mainWindow());
+    EXPECT_TRUE(delegate->mainWindow()->isVisible());
 }
 
 TEST_F(AppDelegateTest, OpenWindowButtonOpensOneMainWindowAndClosingForgetsIt)

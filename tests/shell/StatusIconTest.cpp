@@ -137,10 +137,11 @@ TEST(StatusIcon, TheTrayGetsThePictureOfTheSizeItShows)
               paintStatusIcon(false, QString(), 22));
 }
 
-TEST(StatusTray, MenuOffersSettingsUpdatesAndQuit)
+TEST(StatusTray, MenuOffersTheWindowSettingsUpdatesAndQuit)
 {
     StatusTray tray;
     QStringList fired;
+    QObject::connect(&tray, &StatusTray::openWindowRequested, [&] { fired << "window"; });
     QObject::connect(&tray, &StatusTray::settingsRequested, [&] { fired << "settings"; });
     QObject::connect(&tray, &StatusTray::checkForUpdatesRequested, [&] { fired << "updates"; });
     QObject::connect(&tray, &StatusTray::quitRequested, [&] { fired << "quit"; });
@@ -149,12 +150,13 @@ TEST(StatusTray, MenuOffersSettingsUpdatesAndQuit)
         if (!action->isSeparator())
             actions << action;
     }
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("Nastavenia…"));
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("Otvoriť okno"));
+    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("Nastavenia…"));
     EXPECT_EQ(actions.last()->text(), QStringLiteral("Ukončiť"));
     for (QAction *action : actions)
         action->trigger();
-    EXPECT_EQ(fired, QStringList({"settings", "updates", "quit"}));
+    EXPECT_EQ(fired, QStringList({"window", "settings", "updates", "quit"}));
 }
 
 TEST(StatusTray, LeftClickAsksForThePopoverAndLookShowsInTooltip)

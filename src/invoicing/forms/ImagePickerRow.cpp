@@ -60,9 +60,11 @@ ImagePickerRow::ImagePickerRow(const QString &label, const QString &hint, Docume
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *caption = new QLabel(label, this);
+    caption->setTextFormat(Qt::PlainText);
     caption->setFont(style::font(style::Text::Body));
     texts->addWidget(caption);
     auto *hintLabel = new QLabel(hint, this);
+    hintLabel->setTextFormat(Qt::PlainText);
     hintLabel->setFont(style::font(style::Text::Caption2));
     QPalette palette = hintLabel->palette();
     palette.setColor(QPalette::WindowText, style::secondaryText());

@@ -45,6 +45,7 @@ constexpr int kLargestDueDays = 9999;
 QLabel *subheadline(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Subheadline));
     return label;
 }
@@ -52,6 +53,7 @@ QLabel *subheadline(const QString &text, QWidget *parent)
 QLabel *bodyLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Body));
     label->setWordWrap(true);
     return label;
@@ -136,6 +138,7 @@ InvoiceSettingsSheet::InvoiceSettingsSheet(AppSettings &settings, QWidget *paren
     header->setContentsMargins(24, 20, 24, 12);
     header->setSpacing(8);
     auto *title = new QLabel(tr("Nastavenia faktúr"), this);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(style::font(style::Text::Title2, QFont::Bold));
     header->addWidget(title);
     header->addStretch(1);

@@ -9,6 +9,7 @@
 #include "ui/SegmentedControlWidget.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolWidget.h"
+#include "ui/MessageDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -258,7 +259,7 @@ void BulkExportSheet::finishExport()
         done();
         return;
     }
-    auto *box = new QMessageBox(outcome.failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+    auto *box = new MessageDialog(outcome.failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
                                 outcome.failures.isEmpty() ? tr("Export zastavený") : tr("Niektoré doklady sa neuložili"),
                                 BulkExportTexts::outcomeText(outcome), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,11 +1,13 @@
 #include "invoicing/list/DocumentDialog.h"
 
 #include "invoicing/list/SendInvoiceEmailSheet.h"
+#include "ui/SaveFileDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QUrl>
@@ -23,8 +25,9 @@ QString documentsFolder()
 
 QString chooseSaveFileOnDesktop(QWidget *parent, const QString &proposedName, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("tolm::DocumentDialogs", "Uložiť doklad"),
-                                        QDir(documentsFolder()).filePath(proposedName), filter);
+    return SaveFileDialog::choose(parent, QCoreApplication::translate("tolm::DocumentDialogs", "Uložiť doklad"),
+                                  QDir(documentsFolder()).filePath(proposedName), filter,
+                                  QFileInfo(proposedName).suffix());
 }
 
 QString chooseFolderOnDesktop(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "invoicing/list/DocumentListModel.h"
 
+#include "model/ShownText.h"
 #include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceTotals.h"
 #include "model/AppSettings.h"
@@ -56,7 +57,7 @@ QVariant DocumentListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return texts.number;
     if (role == Qt::ToolTipRole)
-        return texts.buyer.isEmpty() ? texts.number : texts.number + QStringLiteral(" · ") + texts.buyer;
+        return plainToolTip(texts.buyer.isEmpty() ? texts.number : texts.number + QStringLiteral(" · ") + texts.buyer);
     return {};
 }
 

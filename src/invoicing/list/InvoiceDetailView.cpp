@@ -19,6 +19,7 @@
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
 #include "ui/SymbolWidget.h"
+#include "ui/MessageDialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -371,7 +372,7 @@ void InvoiceDetailView::placeActionBar()
 
 void InvoiceDetailView::showProblem(const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    auto *box = new MessageDialog(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
@@ -381,12 +382,10 @@ void InvoiceDetailView::showProblem(const QString &title, const QString &text)
 QMessageBox *InvoiceDetailView::askToDelete(QWidget *parent, const QString &number, std::function<void()> onConfirmed)
 {
     const QString question = tr("Vymazať doklad %1?").arg(number);
-    auto *box = new QMessageBox(QMessageBox::Warning, question, question, QMessageBox::NoButton, parent);
+    auto *box = new MessageDialog(QMessageBox::Warning, question, question, QMessageBox::NoButton, parent);
     box->setInformativeText(tr("Doklad sa vymaže natrvalo; jeho číslo sa môže znova použiť."));
-    QPushButton *remove = box->addButton(tr("Vymazať"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box->addButton(tr("Zrušiť"), QMessageBox::RejectRole);
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
+    QPushButton *remove = box->addDestructiveButton(tr("Vymazať"));
+    box->addCancelButton(tr("Zrušiť"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box, remove, onConfirmed](QAbstractButton *button) {

@@ -17,6 +17,7 @@
 #include "ui/SymbolIcon.h"
 #include "ui/SymbolWidget.h"
 #include "ui/ContentUnavailableView.h"
+#include "ui/MessageDialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -324,7 +325,7 @@ void InvoicesView::confirmDeleteRow(int row)
         const QString error = actions.deleteDocuments({document});
         if (error.isEmpty())
             return;
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Doklad sa nevymazal"), error, QMessageBox::Ok, self);
+        auto *box = new MessageDialog(QMessageBox::Warning, tr("Doklad sa nevymazal"), error, QMessageBox::Ok, self);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         box->open();

@@ -1,8 +1,10 @@
 #include "invoicing/list/SendInvoiceEmailSheet.h"
 
+#include "model/ShownText.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
 #include "ui/SymbolWidget.h"
+#include "ui/MessageDialog.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -36,6 +38,7 @@ void initEmailResources()
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(style::font(style::Text::Caption));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, style::secondaryText());
@@ -94,6 +97,7 @@ SendInvoiceEmailSheet::SendInvoiceEmailSheet(const InvoicePtr &invoice, InvoiceE
                                                 : QStringLiteral(":/email/icons/envelope.svg"),
                                        palette().color(QPalette::WindowText), 18, this));
     auto *title = new QLabel(windowTitle(), this);
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName(QStringLiteral("sheetTitle"));
     title->setFont(style::font(style::Text::Headline));
     header->addWidget(title);
@@ -133,11 +137,13 @@ QWidget *SendInvoiceEmailSheet::makeNotice()
     column->addWidget(new SymbolWidget(QStringLiteral(":/email/icons/envelope-shield.svg"), style::orange(), 40, page),
                       0, Qt::AlignHCenter);
     m_noticeTitle = new QLabel(page);
+    m_noticeTitle->setTextFormat(Qt::PlainText);
     m_noticeTitle->setObjectName(QStringLiteral("noticeTitle"));
     m_noticeTitle->setFont(style::font(style::Text::Headline));
     m_noticeTitle->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noticeTitle);
     m_noticeText = new QLabel(page);
+    m_noticeText->setTextFormat(Qt::PlainText);
     m_noticeText->setObjectName(QStringLiteral("noticeText"));
     m_noticeText->setAlignment(Qt::AlignCenter);
     m_noticeText->setWordWrap(true);
@@ -192,6 +198,7 @@ QWidget *SendInvoiceEmailSheet::makeForm()
     warning->addWidget(
         new SymbolWidget(QStringLiteral(":/email/icons/exclamation-circle.svg"), style::orange(), 12, m_missingEmail));
     auto *warningText = new QLabel(tr("Klient nemá uložený e-mail. Doplňte ho v Klienti."), m_missingEmail);
+    warningText->setTextFormat(Qt::PlainText);
     warningText->setFont(style::font(style::Text::Caption));
     setTextColour(warningText, style::orange());
     warning->addWidget(warningText, 1);
@@ -206,6 +213,7 @@ QWidget *SendInvoiceEmailSheet::makeForm()
     m_sendCopy->setFont(style::font(style::Text::Subheadline));
     copyRow->addWidget(m_sendCopy);
     m_copyAddress = new QLabel(form);
+    m_copyAddress->setTextFormat(Qt::PlainText);
     m_copyAddress->setObjectName(QStringLiteral("copyAddress"));
     m_copyAddress->setFont(style::font(style::Text::Subheadline));
     setTextColour(m_copyAddress, style::secondaryText());
@@ -244,6 +252,7 @@ QWidget *SendInvoiceEmailSheet::makeForm()
     attachment->addWidget(
         new SymbolWidget(QStringLiteral(":/email/icons/doc-text.svg"), style::secondaryText(), 13, form));
     m_attachment = new QLabel(m_model->attachmentName(), form);
+    m_attachment->setTextFormat(Qt::PlainText);
     m_attachment->setObjectName(QStringLiteral("attachmentName"));
     m_attachment->setFont(style::font(style::Text::Caption));
     setTextColour(m_attachment, style::secondaryText());
@@ -314,7 +323,7 @@ void SendInvoiceEmailSheet::refresh()
     if (m_to->text() != m_model->to())
         m_to->setText(m_model->to());
     const std::optional<QString> &clientEmail = m_model->clientEmail();
-    m_clientEmail->setText(clientEmail.value_or(QString()));
+    m_clientEmail->setText(plainMnemonicText(clientEmail.value_or(QString())));
     m_clientEmail->setVisible(m_model->showsClientEmailButton());
     m_missingEmail->setVisible(m_model->showsMissingClientEmail());
     m_copyAddress->setText(m_model->copyAddress());
@@ -327,7 +336,7 @@ void SendInvoiceEmailSheet::refresh()
 void SendInvoiceEmailSheet::showResult(const SendInvoiceEmailModel::Result &result)
 {
     // A failed send keeps the sheet as it was, so the user can correct it and send again.
-    m_alert = new QMessageBox(result.success ? QMessageBox::Information : QMessageBox::Warning, result.title,
+    m_alert = new MessageDialog(result.success ? QMessageBox::Information : QMessageBox::Warning, result.title,
                               result.text, QMessageBox::Ok, this);
     m_alert->setObjectName(QStringLiteral("resultAlert"));
     m_alert->setAttribute(Qt::WA_DeleteOnClose);
