@@ -72,7 +72,7 @@ UpdateChecker::UpdateChecker(Setup setup, QObject *parent)
         m_running = {QString::fromLatin1(build::kVersion), build::kBuildNumber};
     else
         m_running = m_setup.running;
-    if (m_setup.feedUrl.isEmpty())
+    if (!m_setup.feedUrl)
         m_setup.feedUrl = builtInFeedUrl();
     if (m_setup.manualDownloadPage.isEmpty())
         m_setup.manualDownloadPage = builtInManualDownloadPage();
@@ -172,6 +172,8 @@ void UpdateChecker::applyTls(QNetworkRequest &request) const
 
 void UpdateChecker::startPeriodicChecks()
 {
+    if (m_setup.feedUrl->isEmpty())
+        return;
     m_scheduler->singleShot(this, kFirstCheckDelay, [this] { checkForUpdates(true); });
     if (m_periodicTimer)
         m_scheduler->cancel(m_periodicTimer);
@@ -199,8 +201,15 @@ void UpdateChecker::checkForUpdates(bool periodic)
         emit checkFinished(CheckResult::Dropped);
         return;
     }
+    const QUrl feed = *m_setup.feedUrl;
+    if (feed.isEmpty()) {
+        // Nothing to ask: a copy built without a feed is updated by building or installing a newer one.
+        finishCheck(CheckResult::NoFeed);
+        if (!periodic)
+            emit infoAlert(texts::noFeedTitle(), texts::noFeedText());
+        return;
+    }
     m_checkIsPeriodic = periodic;
-    const QUrl feed = m_setup.feedUrl;
     if (!isHttps(feed)) {
         qCWarning(lcUpdates) << "update feed address is not https:" << feed.toDisplayString();
         finishCheck(CheckResult::Failed);

@@ -58,6 +58,7 @@ public:
         UpToDate, // the feed names no newer release (or, for a periodic check, the skipped one)
         Failed,   // the feed could not be read
         Dropped,  // not run: another check, download or installation was in progress
+        NoFeed,   // not run: this build has no update feed (updates come with the build or a package)
     };
     Q_ENUM(CheckResult)
 
@@ -80,7 +81,7 @@ public:
 
     struct Setup {
         Preferences *preferences = nullptr;    // required: the skipped version
-        QUrl feedUrl;                          // empty: the built-in feed address
+        std::optional<QUrl> feedUrl;           // absent: the built-in address; empty: no feed
         QString manualDownloadPage;            // empty: the built-in page (host and path, no scheme)
         RunningVersion running;                // empty version: this build's version and build number
         QByteArray publicKey;                  // 32 bytes; empty: the built-in verification key

@@ -98,6 +98,17 @@ QString checkFailedTitle()
 {
     return QStringLiteral("Kontrola aktualizácií zlyhala");
 }
+QString noFeedTitle()
+{
+    return QStringLiteral("Aktualizácie");
+}
+
+QString noFeedText()
+{
+    return QStringLiteral("Toto zostavenie ") + kProduct +
+           QStringLiteral(" nemá adresu aktualizácií: novú verziu prinesie nové zostavenie (make install) alebo "
+                          "správca balíkov systému.");
+}
 
 QString upToDateText(const RunningVersion &running)
 {

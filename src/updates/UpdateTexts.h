@@ -36,9 +36,11 @@ QString installErrorTitle();
 QString invalidBundleTitle();
 QString notPossibleTitle();
 QString checkFailedTitle();
+QString noFeedTitle();
 
 // Info alerts: texts.
 QString upToDateText(const RunningVersion &running);
+QString noFeedText(); // a build without an update feed
 QString unpackFailed();  // "Nepodarilo sa rozbaliť aktualizáciu."
 // The bundle is not one folder named after the version, or that folder lacks the program.
 QString missingVersionFolder(const QString &version);

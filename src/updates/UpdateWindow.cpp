@@ -1,6 +1,7 @@
 #include "updates/UpdateWindow.h"
 
 #include "updates/UpdateTexts.h"
+#include "ui/MessageDialog.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ void UpdateWindow::present(QMessageBox *box)
 
 void UpdateWindow::showOffer(const UpdateOffer &offer)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, offer.title, offer.title, QMessageBox::NoButton);
+    auto *box = new MessageDialog(QMessageBox::Information, offer.title, offer.title, QMessageBox::NoButton);
     box->setObjectName(QStringLiteral("updateOffer"));
     box->setInformativeText(offer.text);
     if (!QApplication::windowIcon().isNull())
@@ -100,7 +101,7 @@ void UpdateWindow::showOffer(const UpdateOffer &offer)
 
 void UpdateWindow::showAlert(const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, title, title, QMessageBox::Ok);
+    auto *box = new MessageDialog(QMessageBox::Information, title, title, QMessageBox::Ok);
     box->setObjectName(QStringLiteral("updateAlert"));
     box->setInformativeText(text);
     present(box);

@@ -38,6 +38,23 @@ TEST_F(UpdateCheckTest, TheFeedIsAskedWithOneFreshTimeQueryInPlaceOfItsOwn)
     EXPECT_LE(match.captured(1).toLongLong(), after);
 }
 
+TEST_F(UpdateCheckTest, ABuildWithoutAFeedSaysWhereUpdatesComeFromAndAsksNobody)
+{
+    serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
+    m_setup.feedUrl = QUrl(); // built without an update feed
+    checker().startPeriodicChecks();
+    checker().checkForUpdates(true);
+    EXPECT_EQ(m_results, QList<Result>{Result::NoFeed});
+    EXPECT_TRUE(m_alerts.isEmpty()); // a periodic check stays silent
+
+    checker().checkNow();
+    ASSERT_EQ(m_alerts.size(), 1);
+    EXPECT_EQ(m_alerts.last().first, texts::noFeedTitle());
+    EXPECT_TRUE(m_alerts.last().second.contains(QStringLiteral("správca balíkov")));
+    EXPECT_EQ(checker().state(), UpdateChecker::State::Idle);
+    EXPECT_TRUE(m_peer.requests().isEmpty());
+}
+
 TEST_F(UpdateCheckTest, ASkippedVersionIsOfferedOnlyWhenTheUserAsks)
 {
     serveFeed(release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString()));
