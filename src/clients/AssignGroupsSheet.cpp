@@ -6,6 +6,7 @@
 #include "ui/LabelWidget.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
+#include "ui/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -253,7 +254,7 @@ void AssignGroupsSheet::askMove(const QString &groupName, const QList<ClientPtr>
     QStringList names;
     for (const ClientPtr &owner : owners)
         names << clientDisplayName(*owner);
-    auto *box = new QMessageBox(QMessageBox::Question, tr("Presunúť zákazku?"),
+    auto *box = new MessageDialog(QMessageBox::Question, tr("Presunúť zákazku?"),
                                 tr("Zákazka „%1“ patrí klientovi %2. Presunúť ju ku klientovi %3? Jej čas sa potom "
                                    "ráta len u neho.")
                                     .arg(groupName, names.join(QStringLiteral(", ")), clientDisplayName(*m_client)),

@@ -1,5 +1,7 @@
 #include "ui/DiscardChangesDialog.h"
 
+#include "ui/MessageDialog.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,7 +11,7 @@ namespace tolm {
 QMessageBox *askToDiscardChanges(QWidget *form, std::function<void()> onDiscard)
 {
     const QString question = QCoreApplication::translate("DiscardChangesDialog", "Zahodiť neuložené zmeny?");
-    auto *box = new QMessageBox(QMessageBox::Question, question, question, QMessageBox::NoButton, form);
+    auto *box = new MessageDialog(QMessageBox::Question, question, question, QMessageBox::NoButton, form);
     box->setInformativeText(
         QCoreApplication::translate("DiscardChangesDialog", "Čo si vo formulári zmenil, sa neuloží."));
     QPushButton *discard =

@@ -27,23 +27,10 @@ namespace {
 
 using DestructiveConfirmations = ScreensFixture;
 
-QAction *findAction(QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu()) {
-            if (QAction *inner = findAction(*action->menu(), text))
-                return inner;
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(DestructiveConfirmations, EnterPressesTheSafeAnswer)
 {
     const ProjectPtr clip = addProject(QStringLiteral("Klip"), QStringLiteral("Reklama"));
-    const SessionPtr session = addSession(clip, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    const SessionPtr session = addSession(clip, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC), 3600);
     auto client = Client::create(QStringLiteral("Eva"), clock);
     ASSERT_EQ(client->setAssignedGroupNames({QStringLiteral("Reklama")}), ListWrite::Written);
     context->insert(client);
@@ -103,7 +90,7 @@ TEST_F(DestructiveConfirmations, EnterPressesTheSafeAnswer)
              settle();
              ProjectTreeView *list = projects.groupList();
              std::unique_ptr<QMenu> menu(list->contextMenuFor(list->projectModel()->indexOf(clip)));
-             QAction *remove = menu ? findAction(*menu, QStringLiteral("Vymazať projekt")) : nullptr;
+             QAction *remove = menu ? findMenuAction(*menu, QStringLiteral("Vymazať projekt")) : nullptr;
              if (!remove)
                  return nullptr;
              remove->trigger();
@@ -116,7 +103,7 @@ TEST_F(DestructiveConfirmations, EnterPressesTheSafeAnswer)
              ProjectTreeView *list = projects.groupList();
              std::unique_ptr<QMenu> menu(
                  list->contextMenuFor(list->projectModel()->indexOfGroup(QStringLiteral("Reklama"))));
-             QAction *remove = menu ? findAction(*menu, QStringLiteral("Vymazať skupinu")) : nullptr;
+             QAction *remove = menu ? findMenuAction(*menu, QStringLiteral("Vymazať skupinu")) : nullptr;
              if (!remove)
                  return nullptr;
              remove->trigger();

@@ -71,18 +71,6 @@ bool anyShows(const QStringList &texts, const QString &name)
     return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(name); });
 }
 
-// The text of a menu entry as the menu draws it: "&&" is one "&", a single "&" marks the next letter.
-QString menuShown(const QString &text)
-{
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'&' && i + 1 < text.size())
-            ++i;
-        result += text.at(i);
-    }
-    return result;
-}
-
 // A tooltip as it is shown: Qt reads markup-like text as rich text.
 QString toolTipShown(const QString &text)
 {
@@ -115,7 +103,8 @@ TEST_F(UserTextOnScreens, TheProjectDetailShowsNotesNamesAndPatternsAsTyped)
     project->setNotes(kTagged);
     project->setUrlPattern(QStringLiteral("<i>klient.sk</i>"));
     project->setOriginalFilePath(QStringLiteral("/home/eva/Filmy/R&D <b>klip.fcpbundle"));
-    addSession(project, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC), kTagged);
+    addSession(project, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC), 3600)->setNotes(kTagged);
+    context->save();
 
     ProjectDetailView view({context.get(), &settings});
     view.resize(760, 900);
@@ -132,7 +121,7 @@ TEST_F(UserTextOnScreens, TheProjectDetailShowsNotesNamesAndPatternsAsTyped)
     QStringList buttons;
     for (const QAbstractButton *button : view.findChildren<QAbstractButton *>()) {
         buttons << button->text();
-        if (menuShown(button->text()) == file) {
+        if (mnemonicShown(button->text()) == file) {
             buttonFound = true;
             EXPECT_EQ(toolTipShown(button->toolTip()), QStringLiteral("/home/eva/Filmy/") + file);
         }
@@ -165,7 +154,7 @@ TEST_F(UserTextOnScreens, ClientsListAndDetailShowNamesAsTyped)
 TEST_F(UserTextOnScreens, TheDayBreakdownShowsJobsAndProjectsAsTyped)
 {
     const ProjectPtr project = addProject(kTagged, kLink);
-    addSession(project, QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC));
+    addSession(project, QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC), 3600);
     CalendarView view(*context, clock, ReportCalendar(QTimeZone::utc(), WeekRules{}));
     view.resize(1100, 800);
     view.show();
@@ -179,7 +168,9 @@ TEST_F(UserTextOnScreens, TheDayBreakdownShowsJobsAndProjectsAsTyped)
 TEST_F(UserTextOnScreens, TodaysSessionNotesShowAsTypedInTheirTooltip)
 {
     const ProjectPtr project = addProject(QStringLiteral("Klip"), std::nullopt);
-    const SessionPtr session = addSession(project, QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC), kTagged);
+    const SessionPtr session = addSession(project, QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC), 3600);
+    session->setNotes(kTagged);
+    context->save();
     TodaySessionsModel model;
     model.setSessions({session});
     EXPECT_EQ(toolTipShown(model.data(model.index(0), Qt::ToolTipRole).toString()), kTagged);
@@ -197,18 +188,6 @@ protected:
         }
         return *m_view;
     }
-    static QAction *findAction(QMenu &menu, const QString &shownText)
-    {
-        for (QAction *action : menu.actions()) {
-            if (menuShown(action->text()) == shownText)
-                return action;
-            if (action->menu()) {
-                if (QAction *inner = findAction(*action->menu(), shownText))
-                    return inner;
-            }
-        }
-        return nullptr;
-    }
     void TearDown() override { m_view.reset(); }
 
 private:
@@ -219,13 +198,13 @@ TEST_F(ProjectListText, ConfirmationsAndMenusShowJobNamesAsTyped)
 {
     const ProjectPtr spot = addProject(kTagged, kLink);
     const ProjectPtr logo = addProject(QStringLiteral("Logo"), kAmpersand);
-    addSession(spot, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    addSession(spot, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC), 3600);
 
     // Deleting the job asks with its name as it is, and the name is no link.
     ProjectTreeView *groups = screen().groupList();
     std::unique_ptr<QMenu> menu(groups->contextMenuFor(groups->projectModel()->indexOfGroup(kLink)));
     ASSERT_TRUE(menu);
-    QAction *remove = findAction(*menu, QStringLiteral("Vymazať skupinu"));
+    QAction *remove = findMenuAction(*menu, QStringLiteral("Vymazať skupinu"));
     ASSERT_TRUE(remove);
     remove->trigger();
     settle();
@@ -247,7 +226,7 @@ TEST_F(ProjectListText, ConfirmationsAndMenusShowJobNamesAsTyped)
     user.start(20);
     menu.reset(groups->contextMenuFor(groups->projectModel()->indexOf(spot)));
     ASSERT_TRUE(menu);
-    QAction *ignore = findAction(*menu, QStringLiteral("Ignorovať projekt"));
+    QAction *ignore = findMenuAction(*menu, QStringLiteral("Ignorovať projekt"));
     ASSERT_TRUE(ignore);
     ignore->trigger();
     user.stop();
@@ -261,8 +240,8 @@ TEST_F(ProjectListText, ConfirmationsAndMenusShowJobNamesAsTyped)
     settle();
     BulkEditBar *bar = screen().bulkBar();
     emit bar->moveMenu()->aboutToShow();
-    EXPECT_TRUE(findAction(*bar->moveMenu(), kAmpersand)) << "no entry shows R&D";
-    EXPECT_TRUE(findAction(*bar->moveMenu(), kLink));
+    EXPECT_TRUE(findMenuAction(*bar->moveMenu(), kAmpersand)) << "no entry shows R&D";
+    EXPECT_TRUE(findMenuAction(*bar->moveMenu(), kLink));
     Q_UNUSED(logo);
 }
 

@@ -1,5 +1,7 @@
 #include "invoicing/forms/IssueDateQuestionDialog.h"
 
+#include "ui/MessageDialog.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,7 +12,7 @@ QMessageBox *askEarlierIssueDate(QWidget *form, const QString &question, const Q
                                  std::function<void()> onConfirmed)
 {
     const QString title = QCoreApplication::translate("IssueDateQuestionDialog", "Skorší dátum vystavenia");
-    auto *box = new QMessageBox(QMessageBox::Question, title, question, QMessageBox::NoButton, form);
+    auto *box = new MessageDialog(QMessageBox::Question, title, question, QMessageBox::NoButton, form);
     box->setTextFormat(Qt::PlainText);
     QPushButton *confirm = box->addButton(confirmText, QMessageBox::AcceptRole);
     QPushButton *back =
