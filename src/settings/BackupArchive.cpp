@@ -159,6 +159,13 @@ ArchiveProblem copyEntry(zip_t *zip, zip_uint64_t index, const QString &name, qi
     }
 }
 
+ArchiveProblem failed(ArchiveProblem problem, const QString &why, QString *detail)
+{
+    if (detail)
+        *detail = why;
+    return problem;
+}
+
 ArchiveHandle openArchive(const QString &archive, QString *why)
 {
     int code = 0;
@@ -173,14 +180,9 @@ ArchiveHandle openArchive(const QString &archive, QString *why)
 ArchiveProblem extractDatabase(const QString &archive, const QString &target, qint64 maxBytes, QString *detail)
 {
     QString why;
-    const auto fail = [&](ArchiveProblem problem) {
-        if (detail)
-            *detail = why;
-        return problem;
-    };
     ArchiveHandle zip = openArchive(archive, &why);
     if (!zip)
-        return fail(ArchiveProblem::Unreadable);
+        return failed(ArchiveProblem::Unreadable, why, detail);
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     zip_int64_t found = -1;
@@ -196,17 +198,13 @@ ArchiveProblem extractDatabase(const QString &archive, const QString &target, qi
         }
     }
     if (found < 0)
-        return fail(ArchiveProblem::NoDatabase);
-    if (!isPlainFileName(name)) {
-        why = name;
-        return fail(ArchiveProblem::UnsafeName);
-    }
+        return failed(ArchiveProblem::NoDatabase, QString(), detail);
+    if (!isPlainFileName(name))
+        return failed(ArchiveProblem::UnsafeName, name, detail);
 
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        why = out.errorString();
-        return fail(ArchiveProblem::WriteFailed);
-    }
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return failed(ArchiveProblem::WriteFailed, out.errorString(), detail);
     ArchiveProblem problem = copyEntry(zip.get(), zip_uint64_t(found), name, maxBytes, out, &why);
     if (problem == ArchiveProblem::None && !out.flush()) {
         why = out.errorString();
@@ -215,11 +213,9 @@ ArchiveProblem extractDatabase(const QString &archive, const QString &target, qi
     out.close();
     if (problem != ArchiveProblem::None) {
         out.remove();
-        return fail(problem);
+        return failed(problem, why, detail);
     }
-    if (detail)
-        *detail = name;
-    return ArchiveProblem::None;
+    return failed(ArchiveProblem::None, name, detail);
 }
 
 ArchiveProblem readEntry(const QString &archive, const QString &name, qint64 maxBytes,
@@ -227,14 +223,9 @@ ArchiveProblem readEntry(const QString &archive, const QString &name, qint64 max
 {
     content->reset();
     QString why;
-    const auto fail = [&](ArchiveProblem problem) {
-        if (detail)
-            *detail = why;
-        return problem;
-    };
     ArchiveHandle zip = openArchive(archive, &why);
     if (!zip)
-        return fail(ArchiveProblem::Unreadable);
+        return failed(ArchiveProblem::Unreadable, why, detail);
     const zip_int64_t index = zip_name_locate(zip.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     if (index < 0)
         return ArchiveProblem::None;
@@ -242,7 +233,7 @@ ArchiveProblem readEntry(const QString &archive, const QString &name, qint64 max
     out.open(QIODevice::WriteOnly);
     const ArchiveProblem problem = copyEntry(zip.get(), zip_uint64_t(index), name, maxBytes, out, &why);
     if (problem != ArchiveProblem::None)
-        return fail(problem);
+        return failed(problem, why, detail);
     *content = out.data();
     return ArchiveProblem::None;
 }
