@@ -44,7 +44,8 @@ class SyncFolders;
 //   store opens (the application restarts for it), or, when that fails, keeps the data as they were
 //   and keeps the reason for the user. An archive made before backups carried the preferences restores
 //   the store alone. When the store file is missing at start, the newest archive that restores is put
-//   in place. An archive is trusted in nothing: see backup::extractDatabase and checkStoreFile.
+//   in place, with its preferences only where none of the user's are present (a new computer). An
+//   archive is trusted in nothing: see backup::extractDatabase and checkStoreFile.
 //
 // All methods run on the thread that owns the manager (the main thread). The status reads list the
 // folder each time they are asked.

@@ -434,10 +434,13 @@ void UpdateChecker::downloadFinished()
         fail(texts::downloadErrorTitle(), download.file.errorString());
         return;
     }
-    // A transfer cut short is a transfer error, whatever arrived before: never a bundle to check.
+    // A transfer cut short is a transfer error, whatever arrived before: never a bundle to check. (A
+    // compressed transfer announces the compressed length, which says nothing of what arrives.)
     const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+    const QByteArray encoding = reply ? reply->rawHeader("Content-Encoding").trimmed().toLower() : QByteArray();
     const qint64 received = download.file.size();
-    if (reply && announced.isValid() && received < announced.toLongLong()) {
+    if (reply && announced.isValid() && (encoding.isEmpty() || encoding == "identity") &&
+        received < announced.toLongLong()) {
         fail(texts::downloadErrorTitle(), texts::downloadInterrupted(received, announced.toLongLong()));
         return;
     }
