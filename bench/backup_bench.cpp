@@ -128,7 +128,8 @@ void BM_RestoreStore(benchmark::State &state)
         installMs += timer.nsecsElapsed() / 1e6;
         timer.restart();
         const double cpuBefore = cpuMs();
-        outcome = backup::restoreNow(plan);
+        std::optional<QVariantMap> preferences;
+        outcome = backup::restoreNow(plan, &preferences);
         if (!outcome.succeeded)
             state.SkipWithError(qPrintable(outcome.message));
         nowMs += timer.nsecsElapsed() / 1e6;
