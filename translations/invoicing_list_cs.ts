@@ -317,6 +317,14 @@ S pozdravem</translation>
         <source>Neuhradená</source>
         <translation>Neuhrazená</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Platná</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Po platnosti</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

@@ -316,6 +316,14 @@ Mit freundlichen Grüßen</translation>
         <source>Neuhradená</source>
         <translation>Offen</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Abgelaufen</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

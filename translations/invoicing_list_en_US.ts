@@ -316,6 +316,14 @@ Best regards</translation>
         <source>Neuhradená</source>
         <translation>Unpaid</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Expired</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

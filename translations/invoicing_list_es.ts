@@ -316,6 +316,14 @@ Un saludo</translation>
         <source>Neuhradená</source>
         <translation>Pendiente</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Vencida</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

@@ -316,6 +316,14 @@ Cordialement</translation>
         <source>Neuhradená</source>
         <translation>Impayée</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Expirée</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

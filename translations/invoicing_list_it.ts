@@ -316,6 +316,14 @@ Cordiali saluti</translation>
         <source>Neuhradená</source>
         <translation>Da pagare</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Valida</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Scaduta</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

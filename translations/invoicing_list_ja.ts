@@ -315,6 +315,14 @@
         <source>Neuhradená</source>
         <translation>未払い</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>期限切れ</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

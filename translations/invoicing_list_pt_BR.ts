@@ -316,6 +316,14 @@ Atenciosamente</translation>
         <source>Neuhradená</source>
         <translation>Em aberto</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Válida</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Expirada</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

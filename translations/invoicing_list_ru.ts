@@ -317,6 +317,14 @@
         <source>Neuhradená</source>
         <translation>Не оплачен</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation>Действует</translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation>Истекла</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

@@ -317,6 +317,14 @@ S pozdravom</translation>
         <source>Neuhradená</source>
         <translation>Neuhradená</translation>
     </message>
+    <message>
+        <source>Platná</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Po platnosti</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentSummaryTexts</name>

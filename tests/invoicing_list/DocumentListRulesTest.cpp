@@ -150,6 +150,31 @@ TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)
     EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::overdue), QStringLiteral("Po splatnosti"));
 }
 
+TEST(DocumentStatus, AQuoteIsValidUntilItsDueMomentNeverUnpaid)
+{
+    const QDateTime now(QDate(2025, 3, 14), QTime(10, 30));
+    const struct {
+        const char *name;
+        InvoiceType type;
+        bool paid;
+        QDateTime due;
+        DocumentPaymentState expected;
+    } cases[] = {
+        {"quote due tomorrow", InvoiceType::quote, false, now.addDays(1), DocumentPaymentState::quoteValid},
+        {"quote due a second ago", InvoiceType::quote, false, now.addSecs(-1), DocumentPaymentState::quoteExpired},
+        {"quote marked paid before", InvoiceType::quote, true, now.addDays(1), DocumentPaymentState::quoteValid},
+        {"invoice due tomorrow", InvoiceType::invoice, false, now.addDays(1), DocumentPaymentState::unpaid},
+        {"proforma overdue", InvoiceType::proforma, false, now.addDays(-1), DocumentPaymentState::overdue},
+        {"credit note paid", InvoiceType::creditNote, true, now.addDays(-1), DocumentPaymentState::paid},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paymentState(c.type, c.paid, c.due, now), c.expected);
+    }
+    EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::quoteValid), QStringLiteral("Platná"));
+    EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::quoteExpired), QStringLiteral("Po platnosti"));
+}
+
 TEST(DocumentBlocksTexts, QuantitiesPrintWholeNumbersInFull)
 {
     struct Case {

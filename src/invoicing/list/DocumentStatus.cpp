@@ -11,9 +11,20 @@ DocumentPaymentState paymentState(bool isPaid, const QDateTime &dueDate, const Q
     return DocumentPaymentState::unpaid;
 }
 
+DocumentPaymentState paymentState(InvoiceType type, bool isPaid, const QDateTime &dueDate, const QDateTime &now)
+{
+    if (type != InvoiceType::quote)
+        return paymentState(isPaid, dueDate, now);
+    return dueDate.isValid() && dueDate < now ? DocumentPaymentState::quoteExpired : DocumentPaymentState::quoteValid;
+}
+
 QString DocumentStatusTexts::text(DocumentPaymentState state)
 {
     switch (state) {
+    case DocumentPaymentState::quoteValid:
+        return tr("Platná");
+    case DocumentPaymentState::quoteExpired:
+        return tr("Po platnosti");
     case DocumentPaymentState::paid:
         return tr("Uhradená");
     case DocumentPaymentState::overdue:

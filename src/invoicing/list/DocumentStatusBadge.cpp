@@ -65,6 +65,14 @@ DocumentStatusBadge::Look DocumentStatusBadge::stateLook(DocumentPaymentState st
         colour = style::orange();
         symbol = documentSymbol("clock");
         break;
+    case DocumentPaymentState::quoteValid:
+        colour = style::blue();
+        symbol = documentSymbol("clock");
+        break;
+    case DocumentPaymentState::quoteExpired:
+        colour = style::secondaryText();
+        symbol = documentSymbol("clock");
+        break;
     }
     QColor fill = colour;
     fill.setAlphaF(0.12);

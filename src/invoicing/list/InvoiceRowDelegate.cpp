@@ -73,7 +73,7 @@ void InvoiceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QColor primary = option.palette.color(QPalette::Text);
 
     // First line: type symbol, number, payment state.
-    const DocumentPaymentState state = paymentState(row.isPaid, row.dueDate, m_clock.now());
+    const DocumentPaymentState state = paymentState(row.type, row.isPaid, row.dueDate, m_clock.now());
     const DocumentStatusBadge::Look overdue = DocumentStatusBadge::stateLook(DocumentPaymentState::overdue);
     const int firstHeight =
         std::max(lineHeight(fonts.number), DocumentStatusBadge::badgeSize(overdue, fonts.caption).height());
@@ -90,10 +90,10 @@ void InvoiceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                                                                            .height() / 2),
                                    overdue, fonts.caption);
     } else {
-        const bool paid = state == DocumentPaymentState::paid;
+        // The symbol and colour of the detail's pill (a quote's clock is not an unpaid one).
+        const DocumentStatusBadge::Look look = DocumentStatusBadge::stateLook(state);
         painter->drawPixmap(QPointF(stateLeft, firstCentre - kSymbolSize / 2.0),
-                            symbolPixmap(documentSymbol(paid ? "checkmark-circle-fill" : "clock"),
-                                         paid ? style::green() : style::orange(), kSymbolSize, ratio));
+                            symbolPixmap(look.symbol, look.colour, kSymbolSize, ratio));
     }
     const int numberLeft = content.left() + kSymbolSize + 6;
     const QRect numberRect(numberLeft, content.top(), std::max(0, stateLeft - 8 - numberLeft), firstHeight);
