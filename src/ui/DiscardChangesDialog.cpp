@@ -3,6 +3,7 @@
 #include "ui/MessageDialog.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,6 +30,18 @@ QMessageBox *askToDiscardChanges(QWidget *form, std::function<void()> onDiscard)
                      });
     box->open();
     return box;
+}
+
+bool mayCloseForm(QDialog *form, bool hasUnsavedChanges, QPointer<QMessageBox> &question, bool &discardConfirmed)
+{
+    if (discardConfirmed || !hasUnsavedChanges)
+        return true;
+    if (!question)
+        question = askToDiscardChanges(form, [form, &discardConfirmed] {
+            discardConfirmed = true;
+            form->reject();
+        });
+    return false;
 }
 
 } // namespace tolm

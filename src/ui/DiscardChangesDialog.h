@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
+
 #include <functional>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -12,5 +15,10 @@ namespace tolm {
 // chooses, so no keystroke throws work away. Window-modal over `form`; returns at once, and
 // `onDiscard` runs when the user chooses "Zahodiť". The box deletes itself when it closes.
 QMessageBox *askToDiscardChanges(QWidget *form, std::function<void()> onDiscard);
+
+// For a form's reject(): true when it may close now (nothing changed, or "Zahodiť" was chosen);
+// otherwise it asks, once at a time, and "Zahodiť" sets `discardConfirmed` and closes the form again.
+// `question` and `discardConfirmed` are the form's own members.
+bool mayCloseForm(QDialog *form, bool hasUnsavedChanges, QPointer<QMessageBox> &question, bool &discardConfirmed);
 
 } // namespace tolm

@@ -187,16 +187,8 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
 
 void EditInvoiceView::reject()
 {
-    if (m_discardConfirmed || !m_model.hasUnsavedChanges()) {
+    if (mayCloseForm(this, m_model.hasUnsavedChanges(), m_question, m_discardConfirmed))
         QDialog::reject();
-        return;
-    }
-    if (m_question)
-        return;
-    m_question = askToDiscardChanges(this, [this] {
-        m_discardConfirmed = true;
-        reject();
-    });
 }
 
 void EditInvoiceView::save()

@@ -579,14 +579,8 @@ void InvoiceSettingsSheet::showStoredValues()
 
 void InvoiceSettingsSheet::reject()
 {
-    if (!m_finished && !m_discardConfirmed && m_changes.differsFromOriginal()) {
-        if (!m_question)
-            m_question = askToDiscardChanges(this, [this] {
-                m_discardConfirmed = true;
-                reject();
-            });
+    if (!m_finished && !mayCloseForm(this, m_changes.differsFromOriginal(), m_question, m_discardConfirmed))
         return;
-    }
     if (!m_finished) {
         m_finished = true;
         m_changes.revert();

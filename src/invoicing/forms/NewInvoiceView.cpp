@@ -184,16 +184,8 @@ NewInvoiceView::NewInvoiceView(ModelContext &context, AppSettings &settings, con
 
 void NewInvoiceView::reject()
 {
-    if (m_discardConfirmed || !m_model.hasUnsavedChanges()) {
+    if (mayCloseForm(this, m_model.hasUnsavedChanges(), m_question, m_discardConfirmed))
         QDialog::reject();
-        return;
-    }
-    if (m_question)
-        return;
-    m_question = askToDiscardChanges(this, [this] {
-        m_discardConfirmed = true;
-        reject();
-    });
 }
 
 void NewInvoiceView::create()
