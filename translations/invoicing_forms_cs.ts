@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Změny se nepodařilo uložit. Zkontroluj, zda je složka s daty dostupná, a zkus to znovu.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>Opakování se nepodařilo zrušit. Zkontroluj, zda je složka s daty dostupná, a zkus to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

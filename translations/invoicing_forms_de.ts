@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Die Änderungen konnten nicht gespeichert werden. Prüfe, ob der Datenordner erreichbar ist, und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>Die Wiederholung konnte nicht beendet werden. Prüfe, ob der Datenordner erreichbar ist, und versuche es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>The changes could not be saved. Check that the data folder is available and try again.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>The repetition could not be cancelled. Check that the data folder is available and try again.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>No se pudieron guardar los cambios. Comprueba que la carpeta de datos esté disponible y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>No se pudo cancelar la repetición. Comprueba que la carpeta de datos esté disponible y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

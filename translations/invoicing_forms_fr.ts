@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Les modifications n&apos;ont pas pu être enregistrées. Vérifiez que le dossier de données est accessible, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>La répétition n’a pas pu être annulée. Vérifie que le dossier des données est accessible et réessaie.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Impossibile salvare le modifiche. Verifica che la cartella dei dati sia disponibile e riprova.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>Non è stato possibile annullare la ripetizione. Verifica che la cartella dei dati sia raggiungibile e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>変更を保存できませんでした。データフォルダーにアクセスできることを確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>繰り返しを取り消せませんでした。データフォルダーにアクセスできることを確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Não foi possível salvar as alterações. Verifique se a pasta de dados está disponível e tente de novo.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>Não foi possível cancelar a repetição. Verifique se a pasta de dados está disponível e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

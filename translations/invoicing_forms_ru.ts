@@ -229,6 +229,10 @@
         <source>Zmeny sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
         <translation>Не удалось сохранить изменения. Проверьте, доступна ли папка с данными, и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>
+        <translation>Не удалось отменить повторение. Проверь, доступна ли папка с данными, и попробуй ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::EditInvoiceView</name>

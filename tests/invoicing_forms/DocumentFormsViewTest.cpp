@@ -314,7 +314,8 @@ TEST_F(DocumentForms, ClosingTheEditFormDropsEveryChange)
     EXPECT_EQ(document->buyerCompany(), before.buyerCompany);
     EXPECT_EQ(document->paymentLink(), before.paymentLink);
     EXPECT_EQ(document->lineItemsJSON(), before.lineItemsJSON);
-    EXPECT_TRUE(document->isRecurringTemplate());
+    EXPECT_FALSE(document->isRecurringTemplate()) << "the repetition ended with its button";
+    EXPECT_EQ(document->recurringFrequency(), RecurringFrequency::none);
 }
 
 TEST_F(DocumentForms, ClosingAFormWithChangesAsksAndAnUntouchedOneDoesNot)

@@ -211,7 +211,7 @@ TEST_F(EditDocument, ChoosingAClientFillsTheBuyer)
     EXPECT_EQ(document->clientIdString(), uuidText(full->id()));
 }
 
-TEST_F(EditDocument, CancellingTheRepetitionTakesEffectOnSave)
+TEST_F(EditDocument, CancellingTheRepetitionIsStoredAtOnce)
 {
     const InvoicePtr document = stored();
     document->setIsRecurringTemplate(true);
@@ -225,14 +225,37 @@ TEST_F(EditDocument, CancellingTheRepetitionTakesEffectOnSave)
     EXPECT_EQ(model->recurrenceText(), QStringLiteral("Opakuje sa: Mesačne"));
     EXPECT_EQ(model->nextRecurrenceText(),
               QStringLiteral("· ďalšia: ") + QLocale().toString(QDate(2025, 4, 1), QLocale::ShortFormat));
-    model->cancelRecurrence();
+    model->setNotes(QStringLiteral("Iná poznámka"));
+    EXPECT_TRUE(model->cancelRecurrence().saved);
     EXPECT_FALSE(model->showsRecurrence());
-    EXPECT_TRUE(document->isRecurringTemplate()) << "nothing is written before Uložiť";
-    ASSERT_TRUE(model->save().saved);
-    EXPECT_FALSE(document->isRecurringTemplate());
-    EXPECT_EQ(document->recurringFrequencyRaw(), QString());
-    EXPECT_EQ(document->recurringNextDate(), std::nullopt);
+    // In the file, before and without "Uložiť"; the other changes still wait for it.
+    QString error;
+    const auto reopened = ModelContext::open(dir.filePath(QStringLiteral("forms.store")), &error);
+    ASSERT_TRUE(reopened) << error.toStdString();
+    const InvoicePtr inFile = reopened->fetch(Query<Invoice>()).first();
+    EXPECT_FALSE(inFile->isRecurringTemplate());
+    EXPECT_EQ(inFile->recurringFrequencyRaw(), QString());
+    EXPECT_EQ(inFile->recurringNextDate(), std::nullopt);
+    EXPECT_NE(inFile->notes(), QStringLiteral("Iná poznámka"));
     QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(EditDocument, ARepetitionThatCannotBeEndedStaysAndSaysWhy)
+{
+    const InvoicePtr document = stored();
+    document->setIsRecurringTemplate(true);
+    document->setRecurringFrequency(RecurringFrequency::monthly);
+    document->setRecurringNextDate(QDateTime(QDate(2025, 4, 1), QTime(12, 0)));
+    ASSERT_TRUE(context->save());
+    const auto model = edit(document);
+    refuseDocumentChanges();
+    const SaveDocumentResult result = model->cancelRecurrence();
+    EXPECT_FALSE(result.saved);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(model->showsRecurrence());
+    EXPECT_TRUE(document->isRecurringTemplate());
+    EXPECT_EQ(document->recurringFrequency(), RecurringFrequency::monthly);
+    EXPECT_EQ(document->recurringNextDate(), QDateTime(QDate(2025, 4, 1), QTime(12, 0)));
 }
 
 TEST_F(EditDocument, NegativeTermsAreRefused)

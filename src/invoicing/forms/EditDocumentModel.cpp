@@ -54,9 +54,6 @@ void restore(Invoice &document, const Invoice::Fields &before)
     document.setBuyerICDPH(before.buyerICDPH);
     document.setClientIdString(before.clientIdString);
     document.setPaymentLink(before.paymentLink);
-    document.setIsRecurringTemplate(before.isRecurringTemplate);
-    document.setRecurringFrequencyRaw(before.recurringFrequencyRaw);
-    document.setRecurringNextDate(before.recurringNextDate);
 }
 
 } // namespace
@@ -218,7 +215,7 @@ void EditDocumentModel::setPaymentLink(const QString &link)
 
 bool EditDocumentModel::showsRecurrence() const
 {
-    return m_document->isRecurringTemplate() && !m_recurrenceCancelled;
+    return m_document->isRecurringTemplate();
 }
 
 QString EditDocumentModel::recurrenceText() const
@@ -234,12 +231,25 @@ QString EditDocumentModel::nextRecurrenceText() const
     return tr("· ďalšia: %1").arg(QLocale().toString(documentDay(*next), QLocale::ShortFormat));
 }
 
-void EditDocumentModel::cancelRecurrence()
+SaveDocumentResult EditDocumentModel::cancelRecurrence()
 {
-    if (m_recurrenceCancelled)
-        return;
-    m_recurrenceCancelled = true;
+    Invoice &d = *m_document;
+    if (!d.isRecurringTemplate())
+        return {true, {}};
+    const Invoice::Fields before = d.fields();
+    d.setIsRecurringTemplate(false);
+    d.setRecurringFrequency(RecurringFrequency::none);
+    d.setRecurringNextDate(std::nullopt);
+    if (!m_context.save()) {
+        qCWarning(lcEditDocument) << "the repetition of document" << before.number << "could not be ended";
+        d.setIsRecurringTemplate(before.isRecurringTemplate);
+        d.setRecurringFrequencyRaw(before.recurringFrequencyRaw);
+        d.setRecurringNextDate(before.recurringNextDate);
+        return {false, tr("Opakovanie sa nepodarilo zrušiť. Skontroluj, či je priečinok s dátami dostupný, a skús "
+                          "to znova.")};
+    }
     emit changed();
+    return {true, {}};
 }
 
 InvoicePtr EditDocumentModel::laterIssuedDocument() const
@@ -261,8 +271,7 @@ bool EditDocumentModel::hasUnsavedChanges() const
            m_deliveryDate != d.deliveryDate() || m_dueDate != d.dueDate() || m_deliveryMethod != d.deliveryMethod() ||
            m_constantSymbol != d.constantSymbol() || m_invoiceLanguage != d.invoiceLanguage() ||
            !(m_buyer == stored) || (!m_selectedClientId.isEmpty() && m_selectedClientId != d.clientIdString()) ||
-           m_lines.items() != d.lineItems() || m_notes != d.notes() || m_paymentLink != d.paymentLink() ||
-           m_recurrenceCancelled;
+           m_lines.items() != d.lineItems() || m_notes != d.notes() || m_paymentLink != d.paymentLink();
 }
 
 SaveDocumentResult EditDocumentModel::save()
@@ -301,12 +310,6 @@ SaveDocumentResult EditDocumentModel::save()
     if (!m_selectedClientId.isEmpty())
         d.setClientIdString(m_selectedClientId);
     d.setPaymentLink(m_paymentLink);
-    if (m_recurrenceCancelled) {
-        d.setIsRecurringTemplate(false);
-        d.setRecurringFrequency(RecurringFrequency::none);
-        d.setRecurringNextDate(std::nullopt);
-    }
-
     if (!m_context.save()) {
         qCWarning(lcEditDocument) << "the changes of document" << before.number << "could not be saved";
         restore(d, before);

@@ -21,9 +21,9 @@ struct SaveDocumentResult {
 
 // The state and rules of the edit form of a stored document of any type. The form edits copies of
 // the document's number, dates, delivery method, constant symbol, language, buyer and client link,
-// lines, notes and payment link, and can end its repetition; nothing reaches the document before
-// "Uložiť", and closing the form drops every change. The type, seller, VAT, currency, payment data,
-// symbols and paid state are not edited here.
+// lines, notes and payment link; nothing of these reaches the document before "Uložiť", and closing
+// the form drops them. Ending the document's repetition is stored at once. The type, seller, VAT,
+// currency, payment data, symbols and paid state are not edited here.
 class EditDocumentModel : public QObject {
     Q_OBJECT
 public:
@@ -78,22 +78,23 @@ public:
     const QString &paymentLink() const { return m_paymentLink; }
     void setPaymentLink(const QString &link);
 
-    // The repetition row: shown while the document is a recurring template and its repetition has
-    // not been cancelled in this form.
+    // The repetition row: shown while the document is a recurring template.
     bool showsRecurrence() const;
     // "Opakuje sa: Mesačne"
     QString recurrenceText() const;
     // "· ďalšia: 1. 3. 2026"; empty without a next date.
     QString nextRecurrenceText() const;
-    // Ends the repetition when the form is saved.
-    void cancelRecurrence();
+    // Ends the repetition at once and saves it, whatever the form does next ("Zatvoriť" included);
+    // the form's other changes still wait for "Uložiť". On a failed save the document stays a
+    // template and the result says why.
+    SaveDocumentResult cancelRecurrence();
 
     // Another stored document of the same type issued after the form's issue date; the form asks
     // before it saves an issue date before it.
     InvoicePtr laterIssuedDocument() const;
 
-    // True when a copy differs from what the document holds, or its repetition was cancelled;
-    // closing the form then asks first.
+    // True when a copy differs from what the document holds; closing the form then asks first (an
+    // ended repetition is already stored).
     bool hasUnsavedChanges() const;
 
     // "Uložiť" is enabled while the document has a line.
@@ -126,7 +127,6 @@ private:
     LineItemsModel m_lines;
     QString m_notes;
     QString m_paymentLink;
-    bool m_recurrenceCancelled = false;
 };
 
 } // namespace tolm

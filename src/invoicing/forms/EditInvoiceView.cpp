@@ -177,7 +177,7 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
             [this](int index) { m_model.setSelectedClientId(m_client->itemData(index).toString()); });
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] { m_model.setNotes(m_notes->toPlainText()); });
     connect(m_paymentLink, &QLineEdit::textEdited, &m_model, &EditDocumentModel::setPaymentLink);
-    connect(m_cancelRecurrence, &QPushButton::clicked, &m_model, &EditDocumentModel::cancelRecurrence);
+    connect(m_cancelRecurrence, &QPushButton::clicked, this, &EditInvoiceView::cancelRecurrence);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &EditInvoiceView::save);
     connect(&m_model, &EditDocumentModel::changed, this, &EditInvoiceView::refresh);
@@ -213,6 +213,13 @@ void EditInvoiceView::saveNow()
     }
     m_error->hide();
     accept();
+}
+
+void EditInvoiceView::cancelRecurrence()
+{
+    const SaveDocumentResult result = m_model.cancelRecurrence();
+    m_error->setText(result.error);
+    m_error->setVisible(!result.saved);
 }
 
 void EditInvoiceView::refresh()

@@ -41,6 +41,8 @@ public:
 
     // "Uložiť": writes the changes and closes, or shows why it could not and stays open.
     void save();
+    // "Zrušiť opakovanie": ends the repetition at once, or shows why it could not.
+    void cancelRecurrence();
 
     QLabel *titleLabel() const { return m_title; }
     QPushButton *closeButton() const { return m_close; }
