@@ -55,16 +55,6 @@ Děkujeme za spolupráci.
 S pozdravem
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Dobrý den,
-
-v příloze Vám zasíláme doklad %1.
-
-Děkujeme za spolupráci.
-
-S pozdravem</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -556,6 +546,29 @@ S pozdravem</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Opakovaný doklad se nepodařilo vystavit</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Kopii dokladu %1 se nepodařilo uložit. Zkontroluj, zda je složka s daty dostupná; za hodinu se to zkusí znovu.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Doklad %1 se nepodařilo odeslat</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>PDF dokladu se nepodařilo vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Doklad je vystavený, ale e-mail na %1 neodešel: %2</translation>
     </message>
 </context>
 <context>

@@ -55,16 +55,6 @@ Vielen Dank für die Zusammenarbeit.
 Mit freundlichen Grüßen
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Guten Tag,
-
-im Anhang erhalten Sie den Beleg %1.
-
-Vielen Dank für die Zusammenarbeit.
-
-Mit freundlichen Grüßen</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -554,6 +544,29 @@ Mit freundlichen Grüßen</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Ein wiederkehrendes Dokument konnte nicht ausgestellt werden</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Die Kopie von Dokument %1 konnte nicht gespeichert werden. Prüfe, ob der Datenordner erreichbar ist; in einer Stunde wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Dokument %1 konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>Das PDF des Dokuments konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Das Dokument ist ausgestellt, aber die E-Mail an %1 wurde nicht gesendet: %2</translation>
     </message>
 </context>
 <context>

@@ -40,16 +40,6 @@ Kind regards,
 %5</translation>
     </message>
     <message>
-        <source>recurring_email_body</source>
-        <translation>Hello,
-
-please find attached document %1.
-
-Thank you for your business.
-
-Kind regards</translation>
-    </message>
-    <message>
         <source>einvoice_export_btn</source>
         <translation>Export</translation>
     </message>
@@ -554,6 +544,29 @@ Kind regards</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>A recurring document could not be issued</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>The copy of document %1 could not be saved. Check that the data folder is available; it will be tried again in an hour.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Document %1 could not be sent</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>The document’s PDF could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>The document has been issued, but the e-mail to %1 was not sent: %2</translation>
     </message>
 </context>
 <context>

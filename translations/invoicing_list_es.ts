@@ -55,16 +55,6 @@ Gracias por tu confianza.
 Un saludo,
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Hola:
-
-te enviamos adjunto el documento %1.
-
-Gracias por tu confianza.
-
-Un saludo</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -554,6 +544,29 @@ Un saludo</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>No se pudo emitir un documento recurrente</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>No se pudo guardar la copia del documento %1. Comprueba que la carpeta de datos esté disponible; se volverá a intentar dentro de una hora.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>No se pudo enviar el documento %1</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>No se pudo crear el PDF del documento: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>El documento está emitido, pero el correo a %1 no se envió: %2</translation>
     </message>
 </context>
 <context>

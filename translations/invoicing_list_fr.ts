@@ -55,16 +55,6 @@ Nous vous remercions de votre confiance.
 Cordialement,
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Bonjour,
-
-veuillez trouver ci-joint le document %1.
-
-Nous vous remercions de votre confiance.
-
-Cordialement</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -554,6 +544,29 @@ Cordialement</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Un document récurrent n’a pas pu être émis</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>La copie du document %1 n’a pas pu être enregistrée. Vérifie que le dossier des données est accessible ; un nouvel essai aura lieu dans une heure.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Le document %1 n’a pas pu être envoyé</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>Le PDF du document n’a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Le document est émis, mais l’e-mail à %1 n’est pas parti : %2</translation>
     </message>
 </context>
 <context>

@@ -55,16 +55,6 @@ Grazie per la collaborazione.
 Cordiali saluti,
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Gentile cliente,
-
-in allegato le inviamo il documento %1.
-
-Grazie per la collaborazione.
-
-Cordiali saluti</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -554,6 +544,29 @@ Cordiali saluti</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Non è stato possibile emettere un documento ricorrente</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Non è stato possibile salvare la copia del documento %1. Verifica che la cartella dei dati sia raggiungibile; si riproverà tra un’ora.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Non è stato possibile inviare il documento %1</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>Non è stato possibile creare il PDF del documento: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Il documento è stato emesso, ma l’e-mail a %1 non è partita: %2</translation>
     </message>
 </context>
 <context>

@@ -55,16 +55,6 @@
 よろしくお願いいたします。
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>お世話になっております。
-
-書類 %1 を添付にてお送りします。
-
-いつもありがとうございます。
-
-よろしくお願いいたします。</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -552,6 +542,29 @@
     <message>
         <source>Zrušiť</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>定期発行の書類を発行できませんでした</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>書類 %1 のコピーを保存できませんでした。データフォルダーにアクセスできることを確認してください。1 時間後にもう一度試します。</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>書類 %1 を送信できませんでした</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>書類の PDF を作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>書類は発行されましたが、%1 へのメールは送信されませんでした: %2</translation>
     </message>
 </context>
 <context>

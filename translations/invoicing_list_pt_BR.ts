@@ -55,16 +55,6 @@ Obrigado pela parceria.
 Atenciosamente,
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Olá,
-
-segue em anexo o documento %1.
-
-Obrigado pela parceria.
-
-Atenciosamente</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -554,6 +544,29 @@ Atenciosamente</translation>
     <message>
         <source>Zrušiť</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Não foi possível emitir um documento recorrente</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Não foi possível salvar a cópia do documento %1. Verifique se a pasta de dados está disponível; uma nova tentativa será feita em uma hora.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Não foi possível enviar o documento %1</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>Não foi possível criar o PDF do documento: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>O documento foi emitido, mas o e-mail para %1 não foi enviado: %2</translation>
     </message>
 </context>
 <context>

@@ -55,16 +55,6 @@
 С уважением,
 %5</translation>
     </message>
-    <message>
-        <source>recurring_email_body</source>
-        <translation>Здравствуйте!
-
-Во вложении направляем вам документ %1.
-
-Спасибо за сотрудничество.
-
-С уважением</translation>
-    </message>
 </context>
 <context>
     <name>tolm::BulkExportSheet</name>
@@ -556,6 +546,29 @@
     <message>
         <source>Zrušiť</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Не удалось выставить повторяющийся документ</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Не удалось сохранить копию документа %1. Проверь, доступна ли папка с данными; через час будет новая попытка.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Не удалось отправить документ %1</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>Не удалось создать PDF документа: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Документ выставлен, но письмо на %1 не отправлено: %2</translation>
     </message>
 </context>
 <context>

@@ -40,16 +40,6 @@ S pozdravom
 %5</translation>
     </message>
     <message>
-        <source>recurring_email_body</source>
-        <translation>Dobrý deň,
-
-v prílohe Vám posielame doklad %1.
-
-Ďakujeme za spoluprácu.
-
-S pozdravom</translation>
-    </message>
-    <message>
         <source>einvoice_export_btn</source>
         <translation>Export</translation>
     </message>
@@ -556,6 +546,29 @@ S pozdravom</translation>
     <message>
         <source>Zrušiť</source>
         <translation type="unfinished">Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>tolm::RecurringRun</name>
+    <message>
+        <source>Opakovaný doklad sa nepodarilo vystaviť</source>
+        <translation>Opakovaný doklad sa nepodarilo vystaviť</translation>
+    </message>
+    <message>
+        <source>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</source>
+        <translation>Kópiu dokladu %1 sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný; o hodinu sa to skúsi znova.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 sa nepodarilo odoslať</source>
+        <translation>Doklad %1 sa nepodarilo odoslať</translation>
+    </message>
+    <message>
+        <source>PDF dokladu sa nepodarilo vytvoriť: %1</source>
+        <translation>PDF dokladu sa nepodarilo vytvoriť: %1</translation>
+    </message>
+    <message>
+        <source>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</source>
+        <translation>Doklad je vystavený, ale e-mail na %1 neodišiel: %2</translation>
     </message>
 </context>
 <context>

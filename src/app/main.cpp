@@ -164,8 +164,10 @@ int main(int argc, char *argv[])
     // E-mail goes through the user's SMTP account; its password lives in the desktop keychain.
     tolm::SmtpService smtp(settings.preferences(), *platform.keychain, *platform.scheduler);
     tolm::SmtpService::setShared(&smtp);
-    // Recurring documents that have fallen due are issued (and mailed) shortly after start-up.
-    tolm::RecurringRun recurring({&context, &settings, &smtp, platform.clock});
+    // Recurring documents that have fallen due are issued (and mailed) shortly after start-up, then
+    // hourly and after each wake while the program runs; a mail that fails is told in a notification.
+    tolm::RecurringRun recurring(
+        {&context, &settings, &smtp, platform.clock, platform.scheduler, platform.power, platform.notifier});
     // A restart (after a language change, a restore, a reset) starts a new copy, which waits for this
     // one to let go of the one-copy lock; this copy stops answering later starts first.
     tolm::AppRelauncher relauncher(
@@ -209,7 +211,7 @@ int main(int argc, char *argv[])
     settingsServices.dataReset = &dataReset;
 
     tolm::AppDelegate::Hooks hooks;
-    hooks.processRecurringInvoices = [&recurring] { recurring.run(); };
+    hooks.processRecurringInvoices = [&recurring] { recurring.start(); };
     hooks.startPeriodicUpdateChecks = [&updates] { updates.startPeriodicChecks(); };
     hooks.checkForUpdatesNow = [&updates] { updates.checkNow(); };
     hooks.makeSettingsWindow = [&settingsServices]() -> QWidget * {

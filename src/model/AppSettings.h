@@ -16,7 +16,9 @@
 
 namespace tolm {
 
-// The prefix and the sequence counter of one document series.
+// The prefix and the sequence counter of one document series. The counters are kept as stored, but
+// no longer number anything: earlier versions raised them with every recurring copy and started
+// every stem at them, which left gaps in the series.
 struct NumberPrefixAndCounter {
     QString prefix;
     qint64 counter = 1;
@@ -158,16 +160,14 @@ public:
     std::optional<QByteArray> invoiceStampData();
     void setInvoiceStampData(const std::optional<QByteArray> &data);
 
-    // Document numbering: the series of a type, the stem of its numbers today ("F2025"), the sequence
-    // of an existing number of this series and period (absent when the number is not of it), and the
-    // advance of the series counter after a document has been issued.
+    // Document numbering: the series of a type, the stem of its numbers today ("F2025") and the
+    // sequence of an existing number of this series and period (absent when the number is not of it).
     NumberPrefixAndCounter numberPrefixAndCounter(InvoiceType type) const;
     QString numberStem(InvoiceType type) const;
     std::optional<qint64> parseSequence(const QString &number, InvoiceType type) const;
     // The same for the numbers of documents issued in the year and month of `issued`.
     QString numberStem(InvoiceType type, const QDate &issued) const;
     std::optional<qint64> parseSequence(const QString &number, InvoiceType type, const QDate &issued) const;
-    void incrementCounter(InvoiceType type) const;
 
 signals:
     // A key of the store was written or removed (through this object or directly on the store).

@@ -3,12 +3,6 @@
 #include "model/AppSettings.h"
 #include "model/Numbers.h"
 
-#include <QLoggingCategory>
-
-#include <limits>
-
-Q_LOGGING_CATEGORY(lcNumbering, "tolm.model.numbering")
-
 namespace tolm {
 
 AppSettings::Series AppSettings::series(InvoiceType type) const
@@ -53,17 +47,6 @@ std::optional<qint64> AppSettings::parseSequence(const QString &number, InvoiceT
     if (!number.startsWith(stem))
         return std::nullopt;
     return parseStrictInt64(QStringView(number).mid(stem.size()));
-}
-
-void AppSettings::incrementCounter(InvoiceType type) const
-{
-    const StoredSetting<qint64> &counter = series(type).counter;
-    const qint64 current = counter();
-    if (current == std::numeric_limits<qint64>::max()) {
-        qCWarning(lcNumbering) << "the counter" << counter.key() << "is at its largest value and stays there";
-        return;
-    }
-    counter.set(current + 1);
 }
 
 } // namespace tolm

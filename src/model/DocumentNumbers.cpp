@@ -7,8 +7,43 @@
 namespace tolm {
 
 namespace {
+
+// A payment reference holds at most ten digits.
 constexpr qsizetype kVariableSymbolLength = 10;
+
+QString asciiDigits(const QString &number)
+{
+    QString digits;
+    for (const QChar c : number) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits;
 }
+
+// The first digit of a type's variable symbols.
+QChar typeDigit(InvoiceType type)
+{
+    switch (type) {
+    case InvoiceType::proforma:
+        return u'2';
+    case InvoiceType::quote:
+        return u'3';
+    case InvoiceType::creditNote:
+        return u'4';
+    case InvoiceType::invoice:
+        break;
+    }
+    return u'1';
+}
+
+// A document that still holds its number: one removed from its context (saved or not) gives it up.
+bool holdsNumber(const InvoicePtr &document, const QString &typeRaw)
+{
+    return document && !document->isDeleted() && document->typeRaw() == typeRaw;
+}
+
+} // namespace
 
 QString nextDocumentNumber(const AppSettings &settings, InvoiceType type, const QList<InvoicePtr> &documents,
                            const QDate &issued)
@@ -16,17 +51,16 @@ QString nextDocumentNumber(const AppSettings &settings, InvoiceType type, const 
     const QString raw = rawValue(type);
     qint64 highest = 0;
     for (const InvoicePtr &document : documents) {
-        if (!document || document->typeRaw() != raw)
+        if (!holdsNumber(document, raw))
             continue;
         if (const auto sequence = settings.parseSequence(document->number(), type, issued))
             highest = std::max(highest, *sequence);
     }
-    const NumberPrefixAndCounter series = settings.numberPrefixAndCounter(type);
     // A sequence already at the largest value has no successor: it is proposed again, and the
     // duplicate check of the forms refuses it.
-    const qint64 next = highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
-    const qint64 sequence = std::max(next, series.counter);
-    return formatInvoiceNumber(series.prefix, issued.year(), issued.month(), sequence, settings.invNumberFormat());
+    const qint64 sequence = highest == std::numeric_limits<qint64>::max() ? highest : highest + 1;
+    return formatInvoiceNumber(settings.numberPrefixAndCounter(type).prefix, issued.year(), issued.month(), sequence,
+                               settings.invNumberFormat());
 }
 
 bool isDocumentNumberTaken(const QList<InvoicePtr> &documents, InvoiceType type, const QString &number,
@@ -34,21 +68,31 @@ bool isDocumentNumberTaken(const QList<InvoicePtr> &documents, InvoiceType type,
 {
     const QString raw = rawValue(type);
     for (const InvoicePtr &document : documents) {
-        if (document && document.get() != except && !document->isDeleted() && document->typeRaw() == raw &&
-            document->number() == number)
+        if (holdsNumber(document, raw) && document.get() != except && document->number() == number)
             return true;
     }
     return false;
 }
 
-QString variableSymbolFromNumber(const QString &number)
+QString variableSymbolFor(InvoiceType type, const QString &number)
 {
-    QString digits;
+    const QString digits = asciiDigits(number);
+    if (digits.isEmpty())
+        return {};
+    return typeDigit(type) + digits.right(kVariableSymbolLength - 1);
+}
+
+bool isVariableSymbolOf(const QString &variableSymbol, InvoiceType type, const QString &number)
+{
+    if (variableSymbol == variableSymbolFor(type, number))
+        return true;
+    // Earlier versions took the digits of the number alone: all of them, later the last ten.
+    QString allDigits;
     for (const QChar c : number) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
+        if (c.isDigit())
+            allDigits.append(c);
     }
-    return digits.right(kVariableSymbolLength);
+    return variableSymbol == allDigits || variableSymbol == asciiDigits(number).right(kVariableSymbolLength);
 }
 
 } // namespace tolm

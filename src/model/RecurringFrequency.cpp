@@ -3,6 +3,8 @@
 #include "model/KeyText.h"
 #include "model/RawValueEnum.h"
 
+#include <algorithm>
+
 namespace tolm {
 
 QString rawValue(RecurringFrequency frequency)
@@ -44,28 +46,41 @@ QString displayName(RecurringFrequency frequency)
     return {};
 }
 
-std::optional<QDateTime> nextDate(RecurringFrequency frequency, const QDateTime &date)
+std::optional<QDateTime> nextDate(RecurringFrequency frequency, const QDateTime &date, const QDate &start)
 {
     if (!date.isValid())
         return std::nullopt;
     const QDateTime local = date.toLocalTime();
-    QDateTime next;
+    int months = 0;
     switch (frequency) {
     case RecurringFrequency::none:
         return std::nullopt;
-    case RecurringFrequency::weekly:
-        next = local.addDays(7);
-        break;
+    case RecurringFrequency::weekly: {
+        const QDateTime next = local.addDays(7);
+        return next.isValid() ? std::optional(next) : std::nullopt;
+    }
     case RecurringFrequency::monthly:
-        next = local.addMonths(1);
+        months = 1;
         break;
     case RecurringFrequency::quarterly:
-        next = local.addMonths(3);
+        months = 3;
         break;
     case RecurringFrequency::yearly:
-        next = local.addYears(1);
+        months = 12;
         break;
     }
+    // The day the schedule is on: that of `date`, or the start's when `date` lies short of it on a
+    // 28th to 30th, where only a fallback to a month's end can have put it (earlier versions kept
+    // such a fallback day for good).
+    int day = local.date().day();
+    if (start.isValid() && start.day() > day && day >= 28)
+        day = start.day();
+    QDateTime next = local.addMonths(months); // clamps to the target month's last day
+    if (!next.isValid())
+        return std::nullopt;
+    const int target = std::min(day, next.date().daysInMonth());
+    if (target != next.date().day())
+        next = next.addDays(target - next.date().day());
     if (!next.isValid())
         return std::nullopt;
     return next;

@@ -152,7 +152,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (!m_s.settings->onboardingComplete())
         showOnboardingWindow();
 
-    // 11: one recurring-document pass, shortly after start.
+    // 11: the recurring documents, shortly after start (and from then on as the hook arranges).
     m_s.platform.scheduler->singleShot(this, kRecurringInvoicesDelay, [this] {
         if (m_hooks.processRecurringInvoices)
             m_hooks.processRecurringInvoices();

@@ -133,11 +133,8 @@ TEST(InvoiceEmailTexts, UserTextWithPercentSignsIsNotTakenForPlaceholders)
     EXPECT_TRUE(draft.body.contains(QStringLiteral("Studio 100%2")));
 }
 
-TEST(InvoiceEmailTexts, RecurringMailNamesTypeAndNumber)
+TEST(InvoiceEmailTexts, TheAttachmentIsNamedByTheNumber)
 {
     const InvoicePtr invoice = sampleInvoice();
-    invoice->setTypeRaw(QStringLiteral("proforma"));
-    EXPECT_EQ(recurringEmailSubject(*invoice), QStringLiteral("Zálohová faktúra F2025001"));
-    EXPECT_TRUE(recurringEmailBody(*invoice).contains(QStringLiteral("F2025001")));
     EXPECT_EQ(documentPdfFileName(*invoice), QStringLiteral("F2025001.pdf"));
 }

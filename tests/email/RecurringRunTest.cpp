@@ -2,8 +2,8 @@
 // client, and what a failed save or a second pass must never do.
 #include "invoicing/list/RecurringRun.h"
 #include "EmailFixtures.h"
+#include "invoicing/list/InvoiceEmailTexts.h"
 #include "mail/EmailPrinters.h"
-#include "support/SmtpPeer.h"
 #include "mail/SmtpService.h"
 #include "model/AppSettings.h"
 #include "model/MemoryPreferences.h"
@@ -13,7 +13,11 @@
 #include "platform/TaskScheduler.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeychain.h"
+#include "platform/fake/FakePowerEvents.h"
+#include "platform/fake/FakeTaskScheduler.h"
+#include "platform/fake/FakeUserNotifier.h"
 #include "support/PdfTools.h"
+#include "support/SmtpPeer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +96,8 @@ protected:
     int runAt(const QDateTime &now, ModelContext *store = nullptr, SmtpService *sender = nullptr)
     {
         clock.set(now);
-        RecurringRun run({store ? store : context.get(), &settings, sender ? sender : &smtp, &clock});
+        RecurringRun run(
+            {store ? store : context.get(), &settings, sender ? sender : &smtp, &clock, nullptr, nullptr, &notifier});
         std::optional<int> issued;
         QObject::connect(&run, &RecurringRun::finished, [&](int n) { issued = n; });
         EXPECT_TRUE(run.run());
@@ -120,6 +125,7 @@ protected:
     FakeKeychain keychain;
     SmtpService smtp{preferences, keychain, QtTaskScheduler::shared()};
     test::RecordingTransport transport;
+    FakeUserNotifier notifier;
 };
 
 } // namespace
@@ -137,7 +143,7 @@ TEST_F(RecurringRunTest, ADueMonthlyTemplateIssuesOneCopyDatedAtItsNextDate)
     EXPECT_EQ(copy.issueDate(), midday(2025, 3, 15));
     EXPECT_EQ(copy.deliveryDate(), midday(2025, 3, 15));
     EXPECT_EQ(copy.dueDate(), midday(2025, 3, 29)) << "14 days, the default payment term";
-    EXPECT_EQ(copy.variableSymbol(), QStringLiteral("2025001"));
+    EXPECT_EQ(copy.variableSymbol(), QStringLiteral("12025001"));
     EXPECT_EQ(copy.specificSymbol(), QString());
     EXPECT_FALSE(copy.isPaid());
     EXPECT_EQ(copy.paidAt(), std::nullopt);
@@ -157,7 +163,6 @@ TEST_F(RecurringRunTest, ADueMonthlyTemplateIssuesOneCopyDatedAtItsNextDate)
     EXPECT_EQ(copy.vatRate(), 20);
 
     EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 4, 15));
-    EXPECT_EQ(settings.invFCounter(), 2);
 
     // Both the copy and the template's next date are in the file.
     const auto reopened = openStore();
@@ -165,21 +170,25 @@ TEST_F(RecurringRunTest, ADueMonthlyTemplateIssuesOneCopyDatedAtItsNextDate)
     EXPECT_EQ(reopened->fetch(queries::recurringTemplates()).first()->recurringNextDate(), midday(2025, 4, 15));
 }
 
-TEST_F(RecurringRunTest, MissedPeriodsAreCaughtUpOnePerStart)
+TEST_F(RecurringRunTest, EveryMissedPeriodIsIssuedInOnePassInTheOrderOfTheirDates)
 {
-    const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
-    const QDateTime june = QDateTime(QDate(2025, 6, 20), QTime(9, 0));
-    for (const auto &[issuedOn, nextOn] :
-         QList<std::pair<QDateTime, QDateTime>>{{midday(2025, 3, 15), midday(2025, 4, 15)},
-                                                {midday(2025, 4, 15), midday(2025, 5, 15)},
-                                                {midday(2025, 5, 15), midday(2025, 6, 15)},
-                                                {midday(2025, 6, 15), midday(2025, 7, 15)}}) {
-        ASSERT_EQ(runAt(june), 1);
-        EXPECT_EQ(copies().last()->issueDate(), issuedOn);
-        EXPECT_EQ(recurring->recurringNextDate(), nextOn);
-    }
-    EXPECT_EQ(runAt(june), 0);
-    EXPECT_EQ(copies().size(), 4);
+    const InvoicePtr later = addTemplate(midday(2025, 4, 1));
+    const InvoicePtr earlier = addTemplate(midday(2025, 3, 15));
+    ASSERT_EQ(runAt(QDateTime(QDate(2025, 6, 20), QTime(9, 0))), 7);
+
+    QList<std::pair<QString, QDateTime>> issued;
+    for (const InvoicePtr &copy : copies())
+        issued.append({copy->number(), copy->issueDate()});
+    EXPECT_EQ(issued, (QList<std::pair<QString, QDateTime>>{{"F2025001", midday(2025, 3, 15)},
+                                                            {"F2025002", midday(2025, 4, 1)},
+                                                            {"F2025003", midday(2025, 4, 15)},
+                                                            {"F2025004", midday(2025, 5, 1)},
+                                                            {"F2025005", midday(2025, 5, 15)},
+                                                            {"F2025006", midday(2025, 6, 1)},
+                                                            {"F2025007", midday(2025, 6, 15)}}));
+    EXPECT_EQ(earlier->recurringNextDate(), midday(2025, 7, 15));
+    EXPECT_EQ(later->recurringNextDate(), midday(2025, 7, 1));
+    EXPECT_EQ(runAt(QDateTime(QDate(2025, 6, 20), QTime(9, 5))), 0);
 }
 
 TEST_F(RecurringRunTest, LaterTodayIsDueTomorrowIsNot)
@@ -201,9 +210,9 @@ TEST_F(RecurringRunTest, ATemplateWithoutRecurrenceIssuesOnceOnly)
     EXPECT_EQ(runAt(QDateTime(QDate(2025, 3, 21), QTime(10, 0))), 0);
 }
 
-TEST_F(RecurringRunTest, CopiesOfOneRunAreNumberedOneAfterTheOtherAndEachAdvancesTheCounter)
+TEST_F(RecurringRunTest, CopiesOfOneRunAreNumberedOneAfterTheOtherAndMoveNoCounter)
 {
-    settings.invFCounter.set(5);
+    settings.invFCounter.set(5); // as earlier versions left it
     InvoicePtr stored = test::sampleInvoice();
     stored->setNumber(QStringLiteral("F2025007"));
     context->insert(stored);
@@ -214,7 +223,119 @@ TEST_F(RecurringRunTest, CopiesOfOneRunAreNumberedOneAfterTheOtherAndEachAdvance
     ASSERT_EQ(issued.size(), 3);
     EXPECT_EQ(issued[1]->number(), QStringLiteral("F2025008"));
     EXPECT_EQ(issued[2]->number(), QStringLiteral("F2025009"));
-    EXPECT_EQ(settings.invFCounter(), 7);
+    EXPECT_EQ(settings.invFCounter(), 5);
+}
+
+TEST_F(RecurringRunTest, AYearOfMonthlyCopiesIsNumberedWithoutAGapAcrossTheYearChange)
+{
+    struct Row {
+        const char *layout;
+        const char *templateNumber;
+        QStringList copies; // April 2025 to March 2026
+    };
+    const Row rows[] = {
+        {"PREFIX_YEAR_NUM",
+         "F2025001",
+         {"F2025002", "F2025003", "F2025004", "F2025005", "F2025006", "F2025007", "F2025008", "F2025009", "F2025010",
+          "F2026001", "F2026002", "F2026003"}},
+        {"PREFIX_YEAR_MONTH_NUM",
+         "F202503001",
+         {"F202504001", "F202505001", "F202506001", "F202507001", "F202508001", "F202509001", "F202510001",
+          "F202511001", "F202512001", "F202601001", "F202602001", "F202603001"}},
+    };
+    for (const Row &row : rows) {
+        for (const InvoicePtr &invoice : context->fetch(Query<Invoice>()))
+            context->remove(invoice);
+        ASSERT_TRUE(context->save());
+        settings.invNumberFormatRaw.set(QString::fromLatin1(row.layout));
+        // The template is the first invoice of the series, issued on 15 March 2025.
+        const InvoicePtr recurring =
+            addTemplate(midday(2025, 4, 15), QStringLiteral("monthly"), QString::fromLatin1(row.templateNumber));
+        recurring->setIssueDate(midday(2025, 3, 15));
+        ASSERT_TRUE(context->save());
+        // Each copy on its day, as a program that runs all year issues it.
+        QStringList numbers;
+        for (int month = 0; month < 12; ++month) {
+            ASSERT_EQ(runAt(QDateTime(QDate(2025, 4, 15).addMonths(month), QTime(9, 0))), 1) << row.layout;
+            numbers << copies().last()->number();
+        }
+        EXPECT_EQ(numbers, row.copies) << row.layout;
+    }
+}
+
+TEST_F(RecurringRunTest, ALateCopyIsNumberedInTheStemOfItsOwnDate)
+{
+    for (const char *number : {"F2025004", "F2026001"}) {
+        InvoicePtr stored = test::sampleInvoice();
+        stored->setNumber(QString::fromLatin1(number));
+        context->insert(stored);
+    }
+    addTemplate(midday(2025, 12, 15));
+    ASSERT_EQ(runAt(QDateTime(QDate(2026, 1, 3), QTime(9, 0))), 1);
+    const QList<InvoicePtr> all = copies();
+    const auto copy = std::ranges::find_if(
+        all, [](const InvoicePtr &invoice) { return invoice->issueDate() == midday(2025, 12, 15); });
+    ASSERT_NE(copy, all.end());
+    EXPECT_EQ((*copy)->number(), QStringLiteral("F2025005"));
+    EXPECT_EQ((*copy)->variableSymbol(), QStringLiteral("12025005"));
+}
+
+TEST_F(RecurringRunTest, MonthlyCopiesKeepTheDayTheScheduleStartedOn)
+{
+    const InvoicePtr recurring = addTemplate(midday(2025, 2, 28));
+    recurring->setIssueDate(midday(2025, 1, 31));
+    ASSERT_TRUE(context->save());
+    ASSERT_EQ(runAt(QDateTime(QDate(2025, 5, 31), QTime(9, 0))), 4);
+    QList<QDateTime> dates;
+    for (const InvoicePtr &copy : copies())
+        dates << copy->issueDate();
+    EXPECT_EQ(dates,
+              (QList<QDateTime>{midday(2025, 2, 28), midday(2025, 3, 31), midday(2025, 4, 30), midday(2025, 5, 31)}));
+    EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 6, 30));
+}
+
+TEST_F(RecurringRunTest, CopiesCarryNoDepositDeduction)
+{
+    const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
+    const QList<InvoiceLineItem> lines{
+        test::line(QStringLiteral("Mesačný paušál"), 1, 500),
+        test::line(QStringLiteral("Odpočet zálohy (ZF2025001)"), 1, -100),
+        test::line(QStringLiteral("Odpočet zálohy (ZF2025002) – DPH 10 %"), 1, -50, 10.0)};
+    ASSERT_EQ(recurring->setLineItems(lines), ListWrite::Written);
+    ASSERT_TRUE(context->save());
+    ASSERT_EQ(runAt(QDateTime(QDate(2025, 4, 20), QTime(9, 0))), 2);
+    for (const InvoicePtr &copy : copies()) {
+        EXPECT_EQ(copy->lineItems(), QList<InvoiceLineItem>{lines.first()}) << copy->number().toStdString();
+        EXPECT_EQ(copy->relatedInvoiceNumber(), QString());
+    }
+    EXPECT_EQ(recurring->lineItems(), lines) << "the template keeps its own deduction";
+}
+
+TEST_F(RecurringRunTest, ARunningProgramIssuesWhatFallsDueWhileItRunsAndAfterAWake)
+{
+    clock.set(QDateTime(QDate(2025, 3, 14), QTime(18, 30)));
+    FakeTaskScheduler scheduler(clock);
+    FakePowerEvents power;
+    const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
+    RecurringRun run({context.get(), &settings, &smtp, &clock, &scheduler, &power, &notifier});
+    run.start();
+    EXPECT_TRUE(copies().isEmpty()) << "nothing is due on the evening before";
+
+    // Overnight and into the next day the program keeps running.
+    scheduler.advance(12 * 3600);
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(copies().first()->issueDate(), midday(2025, 3, 15));
+
+    // A month later the computer goes to sleep shortly before midnight and wakes after it, between two
+    // of the hourly looks: the copy of the new day comes shortly after the wake.
+    scheduler.advance(clock.now().secsTo(QDateTime(QDate(2025, 4, 14), QTime(23, 50))));
+    EXPECT_EQ(copies().size(), 1);
+    clock.set(QDateTime(QDate(2025, 4, 15), QTime(0, 10)));
+    power.wake();
+    scheduler.advance(RecurringRun::kAfterWakeSeconds);
+    ASSERT_EQ(copies().size(), 2);
+    EXPECT_EQ(copies().last()->issueDate(), midday(2025, 4, 15));
+    EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 5, 15));
 }
 
 TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyAndLogged)
@@ -227,7 +348,7 @@ TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyA
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].recipients, QList<QString>({"uctaren@zk.example", "jana@example.test"}));
     EXPECT_TRUE(sent[0].message.contains("Subject: =?UTF-8?B?" +
-                                         QStringLiteral("Faktúra F2025001").toUtf8().toBase64() + "?="));
+                                         QStringLiteral("Faktúra: F2025001").toUtf8().toBase64() + "?="));
     EXPECT_TRUE(sent[0].message.contains("filename=\"F2025001.pdf\""));
     EXPECT_FALSE(sent[0].message.contains("Bcc"));
 
@@ -238,6 +359,24 @@ TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyA
     EXPECT_FALSE(log[0].isReminder);
     EXPECT_FALSE(context->hasChanges()) << "the log entry is saved";
     EXPECT_EQ(recurring->emailLog().size(), 1) << "the template's own log is not touched";
+    EXPECT_TRUE(notifier.posted().isEmpty());
+}
+
+TEST_F(RecurringRunTest, AMailThatFailsIsToldToTheUserWithTheDocumentAndTheReason)
+{
+    const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
+    addClient(recurring, QStringLiteral("uctaren@zk.example"));
+    const SmtpError refused = SmtpError::transferFailed(67, QStringLiteral("Login denied"));
+    transport.answer({refused});
+    ASSERT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 0))), 1);
+
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_TRUE(copies().first()->emailLog().isEmpty());
+    ASSERT_EQ(notifier.posted().size(), 1);
+    const UserNotification told = notifier.posted().first();
+    EXPECT_TRUE(told.title.contains(QStringLiteral("F2025001"))) << told.title.toStdString();
+    EXPECT_TRUE(told.body.contains(QStringLiteral("uctaren@zk.example"))) << told.body.toStdString();
+    EXPECT_TRUE(told.body.contains(refused.description())) << told.body.toStdString();
 }
 
 TEST_F(RecurringRunTest, WithoutClientAddressOrAccountTheCopyIsIssuedButNotMailed)
@@ -275,8 +414,9 @@ TEST_F(RecurringRunTest, AFailedSaveIssuesAndMailsNothingAndTheNextStartTriesAga
     sqlite3_close(db);
     EXPECT_TRUE(copies().isEmpty());
     EXPECT_EQ(recurring->recurringNextDate(), midday(2025, 3, 15));
-    EXPECT_EQ(settings.invFCounter(), 1);
     EXPECT_EQ(transport.sentCount(), 0);
+    ASSERT_EQ(notifier.posted().size(), 1);
+    EXPECT_TRUE(notifier.posted()[0].body.contains(QStringLiteral("F2024012"))) << "names the template";
 
     EXPECT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 5))), 1);
     EXPECT_EQ(copies().size(), 1);
@@ -329,7 +469,7 @@ TEST_F(RecurringRunTest, ATemplateDueSinceLastMonthIsIssuedAndMailedToARealServe
     EXPECT_EQ(received[0]["rcptTos"].toArray(),
               QJsonArray({QStringLiteral("uctaren@zk.example"), QString::fromUtf8(test::SmtpPeer::kUser)}));
     const QJsonObject parsed = received[0]["parsed"].toObject();
-    EXPECT_EQ(parsed["subject"].toString(), QStringLiteral("Faktúra F2025001"));
+    EXPECT_EQ(parsed["subject"].toString(), QStringLiteral("Faktúra: F2025001"));
     for (const QJsonValue name : parsed["headerNames"].toArray())
         EXPECT_NE(name.toString().toLower(), QStringLiteral("bcc"));
     const QJsonArray attachments = parsed["attachments"].toArray();
@@ -347,6 +487,12 @@ TEST_F(RecurringRunTest, ATemplateDueSinceLastMonthIsIssuedAndMailedToARealServe
     if (test::havePdfTools()) {
         EXPECT_TRUE(test::pdfText(sample).contains(QStringLiteral("F2025001")));
     }
+
+    // The words of the e-mail sent by hand: who sends, how much, by when.
+    const QString text = parsed["text"].toString();
+    for (const QString &part : {QStringLiteral("F2025001"), QStringLiteral("1200.00 EUR"),
+                                dueDateText(*copies().first()), QStringLiteral("Jana Nováková – strih")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
 
     // The next start of the application: the store read afresh, nothing more is due.
     context.reset();

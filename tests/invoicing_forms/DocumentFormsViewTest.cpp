@@ -277,14 +277,14 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     ASSERT_EQ(saved.size(), 1) << edit.errorLabel()->text().toStdString();
     EXPECT_FALSE(context->hasChanges());
     EXPECT_EQ(invoice->number(), QStringLiteral("F2025100"));
-    EXPECT_EQ(invoice->variableSymbol(), QStringLiteral("2025100"));
+    EXPECT_EQ(invoice->variableSymbol(), QStringLiteral("12025100"));
     EXPECT_EQ(documentTotals(*invoice).grossCents, 27268);
     const QString corrected = printedText(*invoice, QStringLiteral("edited-invoice"));
     EXPECT_TRUE(corrected.contains(QStringLiteral("272.68"))) << corrected.toStdString();
     EXPECT_TRUE(corrected.contains(QStringLiteral("F2025100")));
 }
 
-TEST_F(DocumentForms, ClosingTheEditFormDropsEveryChange)
+TEST_F(DocumentForms, ClosingTheEditFormDropsEveryChangeButAnEndedRepetition)
 {
     const InvoicePtr document =
         addDocument(InvoiceType::quote, QStringLiteral("CP2025003"), {line(QStringLiteral("Návrh"), 3, 40)});

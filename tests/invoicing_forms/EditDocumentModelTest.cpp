@@ -92,7 +92,7 @@ TEST_F(EditDocument, SavingWritesEveryChangeAndTheVariableSymbolFollowsTheNumber
     EXPECT_EQ(saved.size(), 1);
     EXPECT_FALSE(context->hasChanges());
     EXPECT_EQ(document->number(), QStringLiteral("F2025107"));
-    EXPECT_EQ(document->variableSymbol(), QStringLiteral("2025107"));
+    EXPECT_EQ(document->variableSymbol(), QStringLiteral("12025107"));
     EXPECT_EQ(document->dueDate(), QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
     EXPECT_EQ(document->deliveryDate(), QDateTime(QDate(2025, 2, 27), QTime(12, 0)));
     EXPECT_EQ(document->buyerCompany(), QStringLiteral("Nová firma"));
@@ -116,12 +116,13 @@ TEST_F(EditDocument, NumberRules)
         const char *symbolAfter;
     };
     const Row rows[] = {
-        {"2025007", "", true, "F2025007", "2025007"},           // empty keeps the number
-        {"2025007", "  ", true, "F2025007", "2025007"},         // so does a blank one
-        {"2025007", "F2025001", false, "F2025007", "2025007"},  // another invoice has it
-        {"2025007", "ZF2025001", true, "ZF2025001", "2025001"}, // a proforma's number is free for an invoice
-        {"777", "F2025008", true, "F2025008", "777"},           // a symbol typed by hand stays
-        {"2025007", " F2025009 ", true, "F2025009", "2025009"},
+        {"2025007", "", true, "F2025007", "2025007"},            // empty keeps the number
+        {"2025007", "  ", true, "F2025007", "2025007"},          // so does a blank one
+        {"2025007", "F2025001", false, "F2025007", "2025007"},   // another invoice has it
+        {"2025007", "ZF2025001", true, "ZF2025001", "12025001"}, // a proforma's number is free for an invoice
+        {"777", "F2025008", true, "F2025008", "777"},            // a symbol typed by hand stays
+        {"2025007", " F2025009 ", true, "F2025009", "12025009"}, // digits alone, as earlier versions gave them, follow too
+        {"12025007", "F2025010", true, "F2025010", "12025010"},
     };
     for (const Row &row : rows) {
         const InvoicePtr document =

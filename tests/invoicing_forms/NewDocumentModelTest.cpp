@@ -373,7 +373,7 @@ TEST_F(NewDocument, CreatesTheDocumentFromFormAndSettings)
     EXPECT_EQ(stored.first(), result.document);
     EXPECT_EQ(d.type(), InvoiceType::invoice);
     EXPECT_EQ(d.number(), QStringLiteral("F2025001"));
-    EXPECT_EQ(d.variableSymbol(), QStringLiteral("2025001"));
+    EXPECT_EQ(d.variableSymbol(), QStringLiteral("12025001"));
     EXPECT_EQ(d.issueDate(), QDateTime(QDate(2025, 1, 31), QTime(12, 0)));
     EXPECT_EQ(d.dueDate(), QDateTime(QDate(2025, 2, 14), QTime(12, 0)));
     EXPECT_EQ(d.deliveryDate(), QDateTime(QDate(2025, 1, 31), QTime(12, 0))) << "delivered on the issue day";
@@ -449,10 +449,13 @@ TEST_F(NewDocument, NumbersAreTakenAsTypedUnlessBlankOrAlreadyUsed)
         const char *variableSymbol;
     };
     const Row rows[] = {
-        {"F2025007", InvoiceType::invoice, nullptr, nullptr},    {" F2025007 ", InvoiceType::invoice, nullptr, nullptr},
-        {"ZF-0042", InvoiceType::invoice, "ZF-0042", "0042"}, // another type's number
-        {"   ", InvoiceType::invoice, "F2025008", "2025008"},    {"", InvoiceType::quote, "CP2025001", "2025001"},
-        {"2025/007", InvoiceType::quote, "2025/007", "2025007"}, {"ZF-0042", InvoiceType::proforma, nullptr, nullptr},
+        {"F2025007", InvoiceType::invoice, nullptr, nullptr},
+        {" F2025007 ", InvoiceType::invoice, nullptr, nullptr},
+        {"ZF-0042", InvoiceType::invoice, "ZF-0042", "10042"}, // another type's number
+        {"   ", InvoiceType::invoice, "F2025008", "12025008"},
+        {"", InvoiceType::quote, "CP2025001", "32025001"},
+        {"2025/007", InvoiceType::quote, "2025/007", "32025007"},
+        {"ZF-0042", InvoiceType::proforma, nullptr, nullptr},
     };
     for (const Row &row : rows) {
         const auto model = open({std::nullopt, row.type});

@@ -25,17 +25,17 @@ struct NumberCase {
     QString expected;
 };
 
-TEST_F(DocumentActionsTest, NextInvoiceNumberFollowsStoredDocumentsAndCounter)
+TEST_F(DocumentActionsTest, NextInvoiceNumberFollowsStoredDocuments)
 {
     // The clock stands in March 2025; prefix "F".
     const QList<NumberCase> cases = {
         {"nothing stored", "PREFIX_YEAR_NUM", 1, {}, "F2025001"},
         {"above the highest", "PREFIX_YEAR_NUM", 5, {"F2025003", "F2025007"}, "F2025008"},
-        {"counter above", "PREFIX_YEAR_NUM", 20, {"F2025003", "F2025007"}, "F2025020"},
+        {"a counter left above by earlier versions", "PREFIX_YEAR_NUM", 20, {"F2025003", "F2025007"}, "F2025008"},
         {"last year does not count", "PREFIX_YEAR_NUM", 1, {"F2024099"}, "F2025001"},
         {"not a whole number", "PREFIX_YEAR_NUM", 1, {"F2025007a"}, "F2025001"},
         {"four digits", "PREFIX_YEAR_NUM", 1, {"F20251000"}, "F20251001"},
-        {"prefix only", "PREFIX_NUM", 7, {}, "F007"},
+        {"prefix only", "PREFIX_NUM", 7, {}, "F001"},
         {"with month", "PREFIX_YEAR_MONTH_NUM", 1, {"F202503004"}, "F202503005"},
         {"year only", "YEAR_NUM", 1, {"2025041"}, "2025042"},
         {"slashes", "PREFIX_SLASH_YEAR_SLASH_NUM", 1, {"F/2025/009"}, "F/2025/010"},
@@ -109,7 +109,7 @@ TEST_F(DocumentActionsTest, TaxDocumentOfAPaidProformaIsPaidOnTheProformasDay)
     const Invoice &tax = *result.document;
     EXPECT_EQ(tax.type(), InvoiceType::invoice);
     EXPECT_EQ(tax.number(), QStringLiteral("F2025001"));
-    EXPECT_EQ(tax.variableSymbol(), QStringLiteral("2025001"));
+    EXPECT_EQ(tax.variableSymbol(), QStringLiteral("12025001"));
     EXPECT_EQ(tax.relatedInvoiceNumber(), QStringLiteral("ZF2025002"));
     EXPECT_EQ(tax.notes(), QStringLiteral("Daňový doklad k zálohovej faktúre ZF2025002"));
     EXPECT_EQ(tax.lineItems(), proforma->lineItems());

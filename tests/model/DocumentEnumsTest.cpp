@@ -86,6 +86,40 @@ TEST(RecurringFrequency, NextDateKeepsTheTimeAndClampsToTheMonthEnd)
         EXPECT_EQ(nextDate(row.frequency, row.from), row.expected) << row.name;
 }
 
+TEST(RecurringFrequency, AScheduleReturnsToTheDayItStartedOn)
+{
+    const auto at = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0)); };
+    struct Row {
+        const char *name;
+        RecurringFrequency frequency;
+        QDateTime from;
+        QDate start;
+        QDateTime expected;
+    };
+    const Row rows[] = {
+        {"monthly after February", RecurringFrequency::monthly, at(2025, 2, 28), {2025, 1, 31}, at(2025, 3, 31)},
+        {"monthly into a 30-day month", RecurringFrequency::monthly, at(2025, 3, 31), {2025, 1, 31}, at(2025, 4, 30)},
+        {"monthly after a 30-day month", RecurringFrequency::monthly, at(2025, 4, 30), {2025, 1, 31}, at(2025, 5, 31)},
+        {"a date that slid before comes back",
+         RecurringFrequency::monthly,
+         at(2025, 3, 28),
+         {2025, 1, 31},
+         at(2025, 4, 30)},
+        {"a leap February", RecurringFrequency::monthly, at(2024, 2, 29), {2024, 1, 30}, at(2024, 3, 30)},
+        {"quarterly", RecurringFrequency::quarterly, at(2026, 2, 28), {2025, 11, 30}, at(2026, 5, 30)},
+        {"yearly into a leap year", RecurringFrequency::yearly, at(2027, 2, 28), {2024, 2, 29}, at(2028, 2, 29)},
+        {"yearly into a common year", RecurringFrequency::yearly, at(2025, 2, 28), {2024, 2, 29}, at(2026, 2, 28)},
+        {"a day that is no fallback is kept",
+         RecurringFrequency::monthly,
+         at(2025, 3, 15),
+         {2025, 1, 31},
+         at(2025, 4, 15)},
+        {"weekly", RecurringFrequency::weekly, at(2025, 2, 28), {2025, 1, 31}, at(2025, 3, 7)},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(nextDate(row.frequency, row.from, row.start), row.expected) << row.name;
+}
+
 TEST(RecurringFrequency, WeeklyIsSevenCalendarDaysInTheLocalZone)
 {
     // A UTC input is taken in the user's zone: same local time of day, seven local days later.

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 using namespace tolm;
 
 TEST(InvoiceNumberFormat, NumbersAndStemsOfEveryLayout)
@@ -90,21 +88,6 @@ TEST_F(Numbering, SeriesPerDocumentType)
     settings.invDBPrefix.set(QStringLiteral("D"));
     settings.invDBCounter.set(41);
     EXPECT_EQ(settings.numberPrefixAndCounter(InvoiceType::creditNote), (NumberPrefixAndCounter{"D", 41}));
-
-    settings.incrementCounter(InvoiceType::quote);
-    EXPECT_EQ(preferences.value(QStringLiteral("inv.cpCounter")).toLongLong(), 2);
-    EXPECT_FALSE(preferences.contains(QStringLiteral("inv.fCounter")));
-    EXPECT_FALSE(preferences.contains(QStringLiteral("inv.zfCounter")));
-    EXPECT_EQ(settings.invDBCounter(), 41);
-    settings.incrementCounter(InvoiceType::creditNote);
-    EXPECT_EQ(settings.invDBCounter(), 42);
-}
-
-TEST_F(Numbering, ACounterAtItsLimitDoesNotWrapAround)
-{
-    settings.invFCounter.set(std::numeric_limits<qint64>::max());
-    settings.incrementCounter(InvoiceType::invoice);
-    EXPECT_EQ(settings.invFCounter(), std::numeric_limits<qint64>::max());
 }
 
 TEST_F(Numbering, StemFollowsTodayInTheLocalCalendar)

@@ -1,13 +1,18 @@
 #include "model/AppSettings.h"
 #include "model/DocumentNumbers.h"
 #include "model/MemoryPreferences.h"
+#include "model/ModelContext.h"
 #include "platform/fake/FakeClock.h"
 
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QTemporaryDir>
+
 #include <limits>
+#include <tuple>
 
 using namespace tolm;
 
@@ -38,7 +43,7 @@ struct NextNumber : ::testing::Test {
 
 } // namespace
 
-TEST_F(NextNumber, OneAboveTheHighestOfTheIssueDatesStemNeverBelowTheCounter)
+TEST_F(NextNumber, OneAboveTheHighestOfTheIssueDatesStem)
 {
     struct Row {
         const char *name;
@@ -49,14 +54,16 @@ TEST_F(NextNumber, OneAboveTheHighestOfTheIssueDatesStemNeverBelowTheCounter)
     };
     const Row rows[] = {
         {"highest plus one", "PREFIX_YEAR_NUM", 1, {"F2025001", "F2025002", "F2025007"}, "F2025008"},
-        {"counter above the highest", "PREFIX_YEAR_NUM", 12, {"F2025007"}, "F2025012"},
-        {"counter below the highest", "PREFIX_YEAR_NUM", 5, {"F2025007"}, "F2025008"},
+        // Earlier versions raised the counter with every recurring copy: it pushes no number up.
+        {"a raised counter above the highest", "PREFIX_YEAR_NUM", 12, {"F2025007"}, "F2025008"},
+        {"a raised counter below the highest", "PREFIX_YEAR_NUM", 5, {"F2025007"}, "F2025008"},
         {"nothing of that year", "PREFIX_YEAR_NUM", 1, {"F2024031", "F2026001"}, "F2025001"},
+        {"a new year starts at 1 whatever the counter", "PREFIX_YEAR_NUM", 4, {"F2024031"}, "F2025001"},
         {"whole digit run after the prefix", "PREFIX_NUM", 1, {"F2025008"}, "F2025009"},
         {"slashes", "PREFIX_SLASH_YEAR_SLASH_NUM", 1, {"F/2025/007"}, "F/2025/008"},
         {"year only ignores prefixed numbers", "YEAR_NUM", 1, {"2025007", "F2025009"}, "2025008"},
         {"month of the issue date", "PREFIX_YEAR_MONTH_NUM", 1, {"F202502009", "F202503004"}, "F202503005"},
-        {"new month starts at the counter", "PREFIX_YEAR_MONTH_NUM", 3, {"F202502009"}, "F202503003"},
+        {"a new month starts at 1 whatever the counter", "PREFIX_YEAR_MONTH_NUM", 3, {"F202502009"}, "F202503001"},
         {"numbers that do not read are ignored", "PREFIX_YEAR_NUM", 1, {"F2025", "F2025abc", "F2025007a"}, "F2025001"},
         {"four digits", "PREFIX_YEAR_NUM", 1, {"F2025999"}, "F20251000"},
     };
@@ -92,30 +99,102 @@ TEST_F(NextNumber, ASequenceAtItsLimitIsProposedAgainInsteadOfOverflowing)
     EXPECT_TRUE(isDocumentNumberTaken(all, InvoiceType::invoice, largest));
 }
 
-TEST_F(NextNumber, ANumberIsTakenOnlyByAnotherDocumentOfTheSameType)
+TEST_F(NextNumber, ANumberIsTakenOnlyByAnotherDocumentOfTheSameTypeThatIsStillThere)
 {
-    const auto invoices = documents(InvoiceType::invoice, {"F2025007"});
-    auto all = invoices + documents(InvoiceType::proforma, {"ZF2025001"});
-    EXPECT_TRUE(isDocumentNumberTaken(all, InvoiceType::invoice, QStringLiteral("F2025007")));
-    EXPECT_FALSE(isDocumentNumberTaken(all, InvoiceType::invoice, QStringLiteral("f2025007")));
-    EXPECT_FALSE(isDocumentNumberTaken(all, InvoiceType::proforma, QStringLiteral("F2025007")));
-    EXPECT_FALSE(isDocumentNumberTaken(all, InvoiceType::invoice, QStringLiteral("ZF2025001")));
-    // A document keeping its own number does not collide with itself.
-    EXPECT_FALSE(isDocumentNumberTaken(all, InvoiceType::invoice, QStringLiteral("F2025007"), invoices.first().get()));
+    QTemporaryDir folder;
+    QString error;
+    const auto context = ModelContext::open(folder.filePath(QStringLiteral("test.store")), &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    const auto invoices = documents(InvoiceType::invoice, {"F2025007", "F2025008"});
+    for (const InvoicePtr &invoice : invoices)
+        context->insert(invoice);
+    ASSERT_TRUE(context->save());
+    const InvoicePtr removed = invoices.last();
+    context->remove(removed);
+    const auto all = invoices + documents(InvoiceType::proforma, {"ZF2025001"});
+
+    struct Row {
+        const char *name;
+        InvoiceType type;
+        const char *number;
+        const Invoice *except;
+        bool taken;
+    };
+    const Row rows[] = {
+        {"the same number and type", InvoiceType::invoice, "F2025007", nullptr, true},
+        {"letters compare exactly", InvoiceType::invoice, "f2025007", nullptr, false},
+        {"another type's document", InvoiceType::proforma, "F2025007", nullptr, false},
+        {"another type's number", InvoiceType::invoice, "ZF2025001", nullptr, false},
+        {"a document keeping its own number", InvoiceType::invoice, "F2025007", invoices.first().get(), false},
+        {"the number of a removed document is free again", InvoiceType::invoice, "F2025008", nullptr, false},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(isDocumentNumberTaken(all, row.type, QString::fromLatin1(row.number), row.except), row.taken)
+            << row.name;
+    // ... and it is proposed again.
+    EXPECT_EQ(nextDocumentNumber(settings, InvoiceType::invoice, all, issued), QStringLiteral("F2025008"));
 }
 
-TEST(VariableSymbol, AsciiDigitsOfTheNumberAtMostTen)
+TEST(VariableSymbol, TheTypesDigitAndTheAsciiDigitsOfTheNumberAtMostTen)
 {
-    const std::pair<const char *, const char *> rows[] = {
-        {"F2025008", "2025008"},
-        {"2025/007", "2025007"},
-        {"ZF-0042", "0042"},
-        {"   ", ""},
-        {"FAKTÚRA", ""},
-        {"F2025\u00B2\u0663\u00BD7", "20257"}, // superscript, Arabic-Indic digit and a fraction are not digits here
-        {"F202503000123", "2503000123"},       // the last ten digits: the sequence is kept
-        {"\uFF12\uFF10\uFF12\uFF15", ""},      // full-width digits are not ASCII
+    struct Row {
+        InvoiceType type;
+        const char *number;
+        const char *symbol;
     };
-    for (const auto &[number, symbol] : rows)
-        EXPECT_EQ(variableSymbolFromNumber(QString::fromUtf8(number)), QString::fromUtf8(symbol)) << number;
+    const Row rows[] = {
+        {InvoiceType::invoice, "F2025008", "12025008"},
+        {InvoiceType::proforma, "ZF2025008", "22025008"},
+        {InvoiceType::quote, "CP2025008", "32025008"},
+        {InvoiceType::creditNote, "DB2025008", "42025008"},
+        {InvoiceType::invoice, "2025/007", "12025007"},
+        {InvoiceType::invoice, "ZF-0042", "10042"},
+        {InvoiceType::invoice, "   ", ""},
+        {InvoiceType::proforma, "FAKTÚRA", ""},
+        {InvoiceType::invoice, "F2025\u00B2\u0663\u00BD7",
+         "120257"}, // superscript, Arabic-Indic digit and a fraction are not digits here
+        {InvoiceType::invoice, "F202503001", "1202503001"},       // a month layout fills the ten digits
+        {InvoiceType::creditNote, "F202503000123", "4503000123"}, // the last nine digits: the sequence is kept
+        {InvoiceType::invoice, "\uFF12\uFF10\uFF12\uFF15", ""},   // full-width digits are not ASCII
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(variableSymbolFor(row.type, QString::fromUtf8(row.number)), QString::fromUtf8(row.symbol))
+            << row.number;
+}
+
+TEST_F(NextNumber, FourDocumentTypesNeverShareAVariableSymbolWhateverTheLayout)
+{
+    for (InvoiceNumberFormat layout : kInvoiceNumberFormats) {
+        settings.setInvNumberFormat(layout);
+        // The first document of each type, and where the digits of two types' numbers coincide: a
+        // 2007th invoice next to a 7th proforma of a layout without the year.
+        QStringList symbols;
+        for (InvoiceType type : kInvoiceTypes) {
+            const QString first = nextDocumentNumber(settings, type, {}, issued);
+            const QString later = formatInvoiceNumber(settings.numberPrefixAndCounter(type).prefix, 2025, 3,
+                                                      type == InvoiceType::invoice ? 2007 : 7, layout);
+            for (const QString &number : {first, later}) {
+                const QString symbol = variableSymbolFor(type, number);
+                EXPECT_LE(symbol.size(), 10) << number.toStdString();
+                EXPECT_FALSE(symbol.startsWith(u'0')) << number.toStdString() << ": banks drop leading zeros";
+                symbols << symbol;
+            }
+        }
+        EXPECT_EQ(QSet<QString>(symbols.begin(), symbols.end()).size(), symbols.size())
+            << rawValue(layout).toStdString() << ": " << symbols.join(u' ').toStdString();
+    }
+}
+
+TEST(VariableSymbol, StoredSymbolsMadeFromTheNumberByThisOrAnEarlierRuleAreRecognised)
+{
+    const std::tuple<const char *, InvoiceType, const char *, bool> rows[] = {
+        {"12025007", InvoiceType::invoice, "F2025007", true},
+        {"2025007", InvoiceType::invoice, "F2025007", true},         // the digits alone
+        {"2503000123", InvoiceType::invoice, "F202503000123", true}, // their last ten
+        {"22025007", InvoiceType::invoice, "F2025007", false},       // another type's
+        {"777", InvoiceType::invoice, "F2025007", false},            // typed by the user
+    };
+    for (const auto &[symbol, type, number, derived] : rows)
+        EXPECT_EQ(isVariableSymbolOf(QString::fromLatin1(symbol), type, QString::fromLatin1(number)), derived)
+            << symbol;
 }

@@ -7,6 +7,10 @@
 
 namespace tolm {
 
+namespace {
+constexpr QStringView kDepositLineText = u"Odpočet zálohy";
+}
+
 QList<InvoicePtr> deductibleProformas(const QList<InvoicePtr> &documents, const QString &clientId,
                                       const QString &currency)
 {
@@ -27,7 +31,7 @@ QList<InvoicePtr> deductibleProformas(const QList<InvoicePtr> &documents, const 
 
 QList<InvoiceLineItem> depositLines(const Invoice &proforma)
 {
-    const QString description = QStringLiteral("Odpočet zálohy (%1)").arg(proforma.number());
+    const QString description = QStringLiteral("%1 (%2)").arg(kDepositLineText, proforma.number());
     const DocumentTotals totals = documentTotals(proforma);
     const auto line = [&](const QString &text, qint64 cents, double rate) {
         InvoiceLineItem item;
@@ -49,6 +53,11 @@ QList<InvoiceLineItem> depositLines(const Invoice &proforma)
         lines.append(line(text, rate.baseCents, rate.rate));
     }
     return lines;
+}
+
+bool isDepositLine(const InvoiceLineItem &line)
+{
+    return line.description.startsWith(kDepositLineText);
 }
 
 QString proformaOptionText(const Invoice &proforma, CurrencySymbolPosition position)

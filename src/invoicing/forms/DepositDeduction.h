@@ -23,6 +23,10 @@ QList<InvoicePtr> deductibleProformas(const QList<InvoicePtr> &documents, const 
 // several.
 QList<InvoiceLineItem> depositLines(const Invoice &proforma);
 
+// True for a line that deducts a deposit: its description begins with "Odpočet zálohy", as those of
+// depositLines() do.
+bool isDepositLine(const InvoiceLineItem &line);
+
 // The text of a proforma in the deposit picker: its number, two spaces and its total in
 // parentheses, written as the PDF writes money ("ZF2025001  (120.00 €)").
 QString proformaOptionText(const Invoice &proforma, CurrencySymbolPosition position);

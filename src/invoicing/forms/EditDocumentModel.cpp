@@ -20,18 +20,6 @@ namespace tolm {
 
 namespace {
 
-// The variable symbol the document got from its number, by the current rule or by the former one
-// (every digit of the number).
-bool isDerivedFrom(const QString &variableSymbol, const QString &number)
-{
-    QString allDigits;
-    for (const QChar c : number) {
-        if (c.isDigit())
-            allDigits.append(c);
-    }
-    return variableSymbol == variableSymbolFromNumber(number) || variableSymbol == allDigits;
-}
-
 // Puts back the fields save() writes.
 void restore(Invoice &document, const Invoice::Fields &before)
 {
@@ -290,8 +278,8 @@ SaveDocumentResult EditDocumentModel::save()
     const Invoice::Fields before = d.fields();
     if (d.setLineItems(m_lines.items()) != ListWrite::Written)
         return {false, tr("Položky dokladu sa nedajú zapísať.")};
-    if (number != before.number && isDerivedFrom(before.variableSymbol, before.number))
-        d.setVariableSymbol(variableSymbolFromNumber(number));
+    if (number != before.number && isVariableSymbolOf(before.variableSymbol, d.type(), before.number))
+        d.setVariableSymbol(variableSymbolFor(d.type(), number));
     d.setNumber(number);
     d.setNotes(m_notes);
     d.setIssueDate(m_issueDate);

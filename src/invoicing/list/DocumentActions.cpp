@@ -134,7 +134,7 @@ InvoicePtr DocumentActions::makeDocument(const Invoice &source, InvoiceType type
     f.vatRate = s.vatRate;
     f.currency = s.currency;
     f.paymentMethod = s.paymentMethod;
-    f.variableSymbol = variableSymbolFromNumber(number);
+    f.variableSymbol = variableSymbolFor(type, number);
     f.clientIdString = s.clientIdString;
     f.invoiceLanguage = s.invoiceLanguage;
     f.sellerCountry = s.sellerCountry;

@@ -74,14 +74,4 @@ QString documentPdfFileName(const Invoice &invoice)
     return documentFileName(invoice.number(), QStringLiteral(".pdf")).value_or(QStringLiteral("doklad.pdf"));
 }
 
-QString recurringEmailSubject(const Invoice &copy)
-{
-    return displayName(copy.type()) + u' ' + copy.number();
-}
-
-QString recurringEmailBody(const Invoice &copy)
-{
-    return keyText(QT_TRANSLATE_NOOP("keys", "recurring_email_body")).arg(copy.number());
-}
-
 } // namespace tolm

@@ -36,15 +36,11 @@ QString dueDateText(const Invoice &invoice);
 int daysOverdue(const Invoice &invoice, const QDateTime &now);
 
 // The recipient (the client's address or ""), subject and body the sheet starts with: a payment
-// reminder or the document itself.
+// reminder or the document itself. A recurring copy is mailed in the words of the document.
 InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const std::optional<QString> &clientEmail,
                                const QDateTime &now);
 
 // The name of the attached PDF: the document number followed by ".pdf".
 QString documentPdfFileName(const Invoice &invoice);
-
-// Subject and body of the e-mail that carries a recurring document's new copy.
-QString recurringEmailSubject(const Invoice &copy);
-QString recurringEmailBody(const Invoice &copy);
 
 } // namespace tolm
