@@ -217,6 +217,46 @@ TEST_F(NewDocument, HoursOnAnIssuedInvoiceAreNotOfferedAgainOnlyWhatWasTrackedSi
     EXPECT_EQ(fourth->lineItems().items().first().quantity, 2.25);
 }
 
+TEST_F(NewDocument, HoursOfAQuoteTurnedIntoAnInvoiceAreNotOfferedAgainOnlyWhatWasTrackedSince)
+{
+    const ClientPtr eva = addClient(QStringLiteral("Eva"), std::nullopt, {"Jar"});
+    const ProjectPtr spot = addProject(QStringLiteral("Spot"), QStringLiteral("Jar"), 40, {3600, 1800}); // 1–2 March
+    const QString spotId = uuidText(spot->id());
+
+    // The quote offers the hour and a half tracked so far; an offer alone bills nothing.
+    auto form = open({eva->id(), InvoiceType::quote});
+    form->toggleProjectInclusion(spotId, true);
+    const InvoicePtr quote = form->createDocument().document;
+    ASSERT_TRUE(quote);
+    form.reset();
+    ASSERT_EQ(open({eva->id()})->unpaidProjects(), QList<ProjectPtr>{spot});
+
+    // More work is tracked before the client accepts, then the quote becomes an invoice.
+    clock.advance(24 * 3600);
+    addSession(spot, clock.now(), 2700);
+    clock.advance(24 * 3600);
+    DocumentActions actions(*context, settings, clock);
+    const DerivedDocument issued = actions.issueInvoice(*quote);
+    ASSERT_TRUE(issued.document) << issued.error.toStdString();
+    const InvoicePtr invoice = issued.document;
+    EXPECT_EQ(invoice->linkedProjectIds(), QStringList{spotId});
+
+    // The quoted hours are on the invoice now; only the work tracked after the quote is offered.
+    const auto offered = [&] {
+        auto model = open({eva->id()});
+        if (model->unpaidProjects() != QList<ProjectPtr>{spot})
+            return -1.0;
+        model->toggleProjectInclusion(spotId, true);
+        return model->lineItems().items().first().quantity;
+    };
+    EXPECT_EQ(offered(), 0.75);
+
+    // Paying the invoice settles the quoted hours and marks the project, not the newer work.
+    ASSERT_TRUE(actions.markPaid(*invoice, clock.now().toLocalTime().date()).isEmpty());
+    ASSERT_TRUE(spot->isPaid());
+    EXPECT_EQ(offered(), 0.75);
+}
+
 TEST_F(NewDocument, AChangeOfBuyerUnticksEveryProjectAndRemovesItsLines)
 {
     const ClientPtr eva = addClient(QStringLiteral("Eva"), std::nullopt, {"Jar"}, clock.now().addDays(-2));

@@ -12,15 +12,55 @@
 
 namespace tolm {
 
+namespace {
+
+// When each line of a quote was offered: an invoice made from a quote carries the quote's lines
+// with their ids, and line ids are never made twice. Duplicated quotes share the ids too; the
+// earliest one is when the hours were counted.
+QHash<QUuid, QDateTime> quotedLineMoments(const QList<InvoicePtr> &documents)
+{
+    QHash<QUuid, QDateTime> moments;
+    for (const InvoicePtr &document : documents) {
+        if (!document || document->isDeleted() || document->type() != InvoiceType::quote)
+            continue;
+        for (const InvoiceLineItem &line : document->lineItems()) {
+            const auto known = moments.constFind(line.id);
+            if (known == moments.cend() || document->createdAt() < *known)
+                moments.insert(line.id, document->createdAt());
+        }
+    }
+    return moments;
+}
+
+// The moment up to which a document counted its projects' sessions: when it was made, or, for an
+// invoice made from a quote, when the quote was made (the hours on its lines are the quote's).
+QDateTime countedAt(const Invoice &document, const QHash<QUuid, QDateTime> &quotedLines)
+{
+    QDateTime moment = document.createdAt();
+    if (document.type() != InvoiceType::invoice)
+        return moment;
+    for (const InvoiceLineItem &line : document.lineItems()) {
+        const auto quoted = quotedLines.constFind(line.id);
+        if (quoted != quotedLines.cend() && *quoted < moment)
+            moment = *quoted;
+    }
+    return moment;
+}
+
+} // namespace
+
 ProjectBilling::ProjectBilling(const QList<InvoicePtr> &documents)
 {
+    const QHash<QUuid, QDateTime> quotedLines = quotedLineMoments(documents);
     for (const InvoicePtr &document : documents) {
         if (!document || document->isDeleted())
             continue;
         const InvoiceType type = document->type();
         if (type != InvoiceType::invoice && type != InvoiceType::proforma)
             continue;
-        const Billed billed{document->createdAt(), document->number(),
+        if (document->linkedProjectIds().isEmpty())
+            continue;
+        const Billed billed{countedAt(*document, quotedLines), document->number(),
                             document->isPaid() ? document->paidAt() : std::nullopt};
         for (const QString &text : document->linkedProjectIds()) {
             if (const std::optional<QUuid> id = uuidFromText(text))

@@ -17,7 +17,7 @@ namespace tolm {
 
 // Which tracked time of a project is billed already. An invoice or a proforma that lists a project
 // (its linked projects) bills the project's sessions that had ended when it was made; its hours were
-// counted then. A project's own payment mark settles its sessions started at or before the moment of
+// counted then. An invoice made from a quote counted them when the quote was made. A project's own payment mark settles its sessions started at or before the moment of
 // payment (all of them without a moment), except when the mark was set by recording the payment of
 // one of those documents: that payment settles what the document billed and nothing after it.
 // Quotes and credit notes bill nothing; a deleted document bills nothing any more.

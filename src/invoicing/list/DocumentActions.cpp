@@ -195,7 +195,10 @@ DerivedDocument DocumentActions::issueInvoice(const Invoice &quote)
     if (const QString refused = refusal(quote, DocumentAction::issueInvoice); !refused.isEmpty())
         return {nullptr, refused};
     const InvoicePtr document = makeDocument(quote, InvoiceType::invoice, nextDocumentNumber(InvoiceType::invoice));
-    if (document->setLineItems(quote.lineItems()) != ListWrite::Written)
+    // The lines keep their ids: that is what ties the invoice to the quote's moment when the billed
+    // project hours are counted. The quoted projects are billed by the invoice from now on.
+    if (document->setLineItems(quote.lineItems()) != ListWrite::Written
+        || document->setLinkedProjectIds(quote.linkedProjectIds()) != ListWrite::Written)
         return {nullptr, tr("Položky dokladu sa nedajú zapísať.")};
     // The quote's own notes (its validity, say) do not belong on the invoice.
     document->setNotes(m_settings.invoiceFooterNotes());

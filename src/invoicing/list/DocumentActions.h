@@ -77,7 +77,8 @@ public:
     // A credit note of the source: its lines with every price negated (headings unchanged), the
     // source's number as related number and a note saying so; unpaid.
     DerivedDocument issueCreditNote(const Invoice &source);
-    // The invoice of an accepted quote: its lines, the payment term and footer notes of the settings.
+    // The invoice of an accepted quote: its lines and linked projects, the payment term and footer
+    // notes of the settings. It bills the project hours the quote was made for, not later ones.
     DerivedDocument issueInvoice(const Invoice &quote);
     // A new document of the same type with the same lines, notes and payment term (due as many days
     // after today as the source was after its issue day); unpaid, no related number.
