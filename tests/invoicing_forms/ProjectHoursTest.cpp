@@ -1,5 +1,6 @@
 #include "invoicing/forms/ProjectHours.h"
 
+#include "invoicing/list/DocumentActions.h"
 #include "model/UuidText.h"
 
 #include "support/FormsFixture.h"
@@ -105,4 +106,61 @@ TEST_F(ProjectHours, WhichDocumentsBillAProjectsHours)
     running->setEndedAt(clock.now().addSecs(1200));
     running->setActiveDuration(1800);
     EXPECT_EQ(billableSeconds(*live, ProjectBilling(storedDocuments())), 1800);
+}
+
+TEST_F(ProjectHours, AnInvoiceACreditNoteTakesBackWholeBillsItsHoursNoMore)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva"), std::nullopt, {"Jar"});
+    DocumentActions actions(*context, settings, clock);
+    struct Row {
+        const char *name;
+        bool invoicePaid;
+        std::function<void(Invoice &creditNote)> change; // what the user did to the credit note
+        bool offeredAgain;
+    };
+    const Row rows[] = {
+        {"credited whole", false, [](Invoice &) {}, true},
+        {"paid, then credited whole", true, [](Invoice &) {}, true},
+        {"only the other line credited", false,
+         [](Invoice &note) {
+             QList<InvoiceLineItem> lines = note.lineItems();
+             lines.removeFirst();
+             ASSERT_EQ(note.setLineItems(lines), ListWrite::Written);
+         },
+         false},
+        {"fewer hours credited", false,
+         [](Invoice &note) {
+             QList<InvoiceLineItem> lines = note.lineItems();
+             lines.first().quantity = 0.5;
+             ASSERT_EQ(note.setLineItems(lines), ListWrite::Written);
+         },
+         false},
+        {"credits another invoice", false,
+         [](Invoice &note) { note.setRelatedInvoiceNumber(QStringLiteral("F2024001")); }, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProjectPtr project = addProject(QString::fromUtf8(row.name), QStringLiteral("Jar"), 40, {3600});
+        const InvoicePtr invoice = addDocument(InvoiceType::invoice, actions.nextDocumentNumber(InvoiceType::invoice),
+                                               {projectLineItem(*project), line(QStringLiteral("Konzultácia"), 1, 50)});
+        ASSERT_EQ(invoice->setLinkedProjectIds({uuidText(project->id())}), ListWrite::Written);
+        ASSERT_TRUE(context->save());
+        if (row.invoicePaid) {
+            ASSERT_TRUE(actions.markPaid(*invoice, clock.now().toLocalTime().date()).isEmpty());
+            ASSERT_TRUE(project->isPaid());
+        }
+        const DerivedDocument credit = actions.issueCreditNote(*invoice);
+        ASSERT_TRUE(credit.document) << credit.error.toStdString();
+        row.change(*credit.document);
+        ASSERT_TRUE(context->save());
+
+        const ProjectBilling billing(storedDocuments());
+        EXPECT_EQ(unpaidProjects(*client, {project}, billing).size(), row.offeredAgain ? 1 : 0);
+        EXPECT_EQ(billableSeconds(*project, billing), row.offeredAgain ? 3600 : 0);
+        EXPECT_EQ(billing.latestDocumentNumber(*project), row.offeredAgain ? QString() : invoice->number());
+
+        // The credit note deleted, the invoice bills the hours again.
+        ASSERT_TRUE(actions.deleteDocuments({credit.document}).isEmpty());
+        EXPECT_EQ(billableSeconds(*project, ProjectBilling(storedDocuments())), 0);
+    }
 }

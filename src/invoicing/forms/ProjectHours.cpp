@@ -47,11 +47,43 @@ QDateTime countedAt(const Invoice &document, const QHash<QUuid, QDateTime> &quot
     return moment;
 }
 
+// Whether a credit note takes back the whole invoice: it names the invoice and credits exactly its
+// priced lines (the same line ids, quantities and rates at the negated prices), nothing more.
+bool reversesWholly(const Invoice &creditNote, const Invoice &invoice)
+{
+    if (creditNote.relatedInvoiceNumber() != invoice.number())
+        return false;
+    const auto priced = [](const Invoice &document) {
+        QHash<QUuid, InvoiceLineItem> lines;
+        for (const InvoiceLineItem &line : document.lineItems()) {
+            if (!line.isHeader)
+                lines.insert(line.id, line);
+        }
+        return lines;
+    };
+    const QHash<QUuid, InvoiceLineItem> billed = priced(invoice);
+    const QHash<QUuid, InvoiceLineItem> credited = priced(creditNote);
+    if (billed.isEmpty() || billed.size() != credited.size())
+        return false;
+    for (auto line = billed.cbegin(); line != billed.cend(); ++line) {
+        const auto credit = credited.constFind(line.key());
+        if (credit == credited.cend() || credit->quantity != line->quantity || credit->unitPrice != -line->unitPrice
+            || credit->vatRate != line->vatRate)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ProjectBilling::ProjectBilling(const QList<InvoicePtr> &documents)
 {
     const QHash<QUuid, QDateTime> quotedLines = quotedLineMoments(documents);
+    QList<InvoicePtr> creditNotes;
+    for (const InvoicePtr &document : documents) {
+        if (document && !document->isDeleted() && document->type() == InvoiceType::creditNote)
+            creditNotes.append(document);
+    }
     for (const InvoicePtr &document : documents) {
         if (!document || document->isDeleted())
             continue;
@@ -60,8 +92,11 @@ ProjectBilling::ProjectBilling(const QList<InvoicePtr> &documents)
             continue;
         if (document->linkedProjectIds().isEmpty())
             continue;
+        const bool reversed = type == InvoiceType::invoice
+            && std::any_of(creditNotes.cbegin(), creditNotes.cend(),
+                           [&](const InvoicePtr &note) { return reversesWholly(*note, *document); });
         const Billed billed{countedAt(*document, quotedLines), document->number(),
-                            document->isPaid() ? document->paidAt() : std::nullopt};
+                            document->isPaid() ? document->paidAt() : std::nullopt, reversed};
         for (const QString &text : document->linkedProjectIds()) {
             if (const std::optional<QUuid> id = uuidFromText(text))
                 m_byProject[*id].append(billed);
@@ -77,7 +112,7 @@ bool ProjectBilling::isBilled(const FCPProject &project, const WorkSession &sess
     const QList<Billed> documents = documentsOf(project);
     if (session.endedAt()) {
         for (const Billed &document : documents) {
-            if (*session.endedAt() <= document.createdAt)
+            if (!document.reversed && *session.endedAt() <= document.createdAt)
                 return true;
         }
     }
@@ -96,8 +131,11 @@ bool ProjectBilling::hasUnbilledTime(const FCPProject &project) const
     if (project.isPaid() && !project.paidAt())
         return false;
     const auto sessions = project.sessions();
-    if (sessions.isEmpty())
-        return !project.isPaid() && documentsOf(project).isEmpty();
+    if (sessions.isEmpty()) {
+        const QList<Billed> documents = documentsOf(project);
+        return !project.isPaid()
+            && std::all_of(documents.cbegin(), documents.cend(), [](const Billed &d) { return d.reversed; });
+    }
     return std::any_of(sessions.cbegin(), sessions.cend(),
                        [&](const SessionPtr &session) { return !isBilled(project, *session); });
 }
@@ -105,7 +143,8 @@ bool ProjectBilling::hasUnbilledTime(const FCPProject &project) const
 QString ProjectBilling::latestDocumentNumber(const FCPProject &project) const
 {
     const QList<Billed> documents = documentsOf(project);
-    return documents.isEmpty() ? QString() : documents.first().number;
+    const auto billing = std::find_if(documents.cbegin(), documents.cend(), [](const Billed &d) { return !d.reversed; });
+    return billing == documents.cend() ? QString() : billing->number;
 }
 
 QList<ProjectPtr> unpaidProjects(const Client &client, const QList<ProjectPtr> &projects,

@@ -17,10 +17,12 @@ namespace tolm {
 
 // Which tracked time of a project is billed already. An invoice or a proforma that lists a project
 // (its linked projects) bills the project's sessions that had ended when it was made; its hours were
-// counted then. An invoice made from a quote counted them when the quote was made. A project's own payment mark settles its sessions started at or before the moment of
-// payment (all of them without a moment), except when the mark was set by recording the payment of
-// one of those documents: that payment settles what the document billed and nothing after it.
-// Quotes and credit notes bill nothing; a deleted document bills nothing any more.
+// counted then. An invoice made from a quote counted them when the quote was made. A project's own
+// payment mark settles its sessions started at or before the moment of payment (all of them without
+// a moment), except when the mark was set by recording the payment of one of those documents: that
+// payment settles what the document billed and nothing after it.
+// Quotes and credit notes bill nothing; a deleted document bills nothing any more, nor does an invoice
+// that a credit note takes back whole (its payment still counts as the payment of a document).
 class ProjectBilling {
 public:
     ProjectBilling() = default;
@@ -37,6 +39,7 @@ private:
         QDateTime createdAt;
         QString number;
         std::optional<QDateTime> paidAt;
+        bool reversed = false; // credited whole: bills nothing
     };
     QList<Billed> documentsOf(const FCPProject &project) const { return m_byProject.value(project.id()); }
 
