@@ -30,13 +30,13 @@
 #include "shell/UntitledReminderPanel.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingEngine.h"
+#include "ui/AppStyleWidget.h"
 #include "updates/UpdateChecker.h"
 #include "ui/WheelGuardWidget.h"
 #include "updates/UpdateWindow.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <functional>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Tolm"));
     QApplication::setApplicationVersion(QString::fromLatin1(tolm::build::kVersion));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon stays when the windows close
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new tolm::AppStyle);
     tolm::WheelGuard::install(app); // scrolling a form leaves its choices alone
     Q_INIT_RESOURCE(app); // the icon lives in a static library
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolm.svg")));

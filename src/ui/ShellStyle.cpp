@@ -1,6 +1,13 @@
 #include "ui/ShellStyle.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tolm::style {
 
@@ -134,6 +141,42 @@ QString plainButtonCss(const QColor &text, bool bold, int pixelSize)
                           "QPushButton:pressed { color: %5; }")
         .arg(css(text), QString::number(pixelSize), bold ? QStringLiteral("700") : QStringLiteral("400"),
              css(text.darker(125)), css(text.darker(150)));
+}
+
+int accentOverhang(const QFont &font, qreal dpr)
+{
+    static QHash<QString, int> known;
+    const QString key = font.key() + u'@' + QString::number(dpr);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    // The capitals with marks of the interface languages, drawn on a baseline two lines down; the
+    // topmost row with any ink, against the top of the line box.
+    const QString capitals = QStringLiteral("ÁÄČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽÀÂÈÊÇ");
+    const QFontMetrics metrics(font);
+    const int baseline = 2 * metrics.height();
+    QImage image(QSize(metrics.horizontalAdvance(capitals) + 8, 3 * metrics.height()) * dpr,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(4, baseline), capitals);
+    painter.end();
+    int top = image.height();
+    for (int y = 0; y < image.height() && top == image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) > 0) {
+                top = y;
+                break;
+            }
+        }
+    }
+    const double above = baseline - metrics.ascent() - top / dpr;
+    const int overhang = std::max(0, int(std::ceil(above - 0.01)));
+    known.insert(key, overhang);
+    return overhang;
 }
 
 } // namespace tolm::style

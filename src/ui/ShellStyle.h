@@ -38,3 +38,13 @@ QString borderedButtonCss(bool large = false);                                  
 QString plainButtonCss(const QColor &text, bool bold = false, int pixelSize = 11); // text only
 
 } // namespace tolm::style
+
+namespace tolm::style {
+
+// How many pixels the marks of accented capitals (Á, Č, Š…) of `font`, drawn at the device pixel
+// ratio `dpr`, rise above the font's ascent. Qt makes a line of text as tall as the ascent and the
+// descent; families such as DejaVu Sans, the usual interface font here, draw these marks above
+// their ascent at small sizes, so a box exactly one line high cuts them off ("ICO" for "IČO").
+int accentOverhang(const QFont &font, qreal dpr);
+
+} // namespace tolm::style

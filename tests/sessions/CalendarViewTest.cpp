@@ -10,6 +10,7 @@
 #include "sessions/DayRowHeaderWidget.h"
 #include "shell/Translation.h"
 #include "ui/UnfoldingWidget.h"
+#include "support/CapitalMarks.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -54,6 +55,17 @@ protected:
 
     ScopedTimeZone timeZone;
 };
+
+TEST_F(CalendarScreen, TheWeekdayLettersKeepTheirMarks)
+{
+    const auto view = openCalendar();
+    settle();
+    QStringList letters;
+    for (QLabel *label : view->weekdayLabels())
+        letters << label->text();
+    ASSERT_EQ(letters, (QStringList{"P", "U", "S", "Š", "P", "S", "N"}));
+    EXPECT_TRUE(drawsCapitalMarks(view->weekdayLabels()[3]));
+}
 
 TEST_F(CalendarScreen, StepsMonthsAcrossTheYearBoundary)
 {
