@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
@@ -122,7 +123,26 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
             delete translator;
         }
     }
+    installQtTranslations(owner, language);
     return language;
+}
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool installQtTranslations(QObject *owner, const QString &language, const QString &folder)
+{
+    auto *translator = new QTranslator(owner);
+    // "pt_BR" finds qtbase_pt_BR.qm, "en_US" qtbase_en.qm.
+    if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(translator);
+        return true;
+    }
+    qCWarning(lcTranslation) << "no translations of Qt's own texts for" << language << "in" << folder;
+    delete translator;
+    return false;
 }
 
 QLocale interfaceLocale(const QString &language, const QLocale &system)

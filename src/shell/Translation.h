@@ -34,8 +34,17 @@ QStringList availableTranslationLanguages(const QString &folder = QStringLiteral
 // (they hold the texts of the keys), then the English ones, then the chosen language's over them:
 // a text the chosen language lacks shows in English, one English lacks in the Slovak source. The
 // translators belong to `owner`; they leave the application with it. Returns the language chosen.
+// Qt's own texts (file dialogs, a text field's context menu, standard buttons) follow in the same
+// language: see installQtTranslations.
 QString installTranslations(QObject *owner, const QStringList &preferred,
                             const QString &folder = QStringLiteral(":/i18n"));
+
+// Where Qt's own translations are installed (Debian's qt6-translations-l10n puts them there).
+QString qtTranslationsFolder();
+
+// Loads Qt's own translations (qtbase_<language>.qm) of an interface language from `folder` into the
+// application; they belong to `owner`. False, and a warning in the log, when the folder has none.
+bool installQtTranslations(QObject *owner, const QString &language, const QString &folder = qtTranslationsFolder());
 
 // The locale dates, numbers and month names follow under an interface language: the system's own
 // when it speaks that language; else the language with the system's region where such a locale
