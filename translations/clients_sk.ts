@@ -227,8 +227,8 @@
     <message numerus="yes">
         <source>%n zákazok</source>
         <translation>
-            <numerusform>%n zákazok</numerusform>
-            <numerusform>%n zákazok</numerusform>
+            <numerusform>%n zákazka</numerusform>
+            <numerusform>%n zákazky</numerusform>
             <numerusform>%n zákazok</numerusform>
         </translation>
     </message>

@@ -168,8 +168,8 @@ S pozdravom
     <message numerus="yes">
         <source>%n dokladov bude exportovaných</source>
         <translation>
-            <numerusform>%n doklad bude exportovaných</numerusform>
-            <numerusform>%n dokladov bude exportovaných</numerusform>
+            <numerusform>%n doklad bude exportovaný</numerusform>
+            <numerusform>%n doklady budú exportované</numerusform>
             <numerusform>%n dokladov bude exportovaných</numerusform>
         </translation>
     </message>
@@ -326,7 +326,7 @@ S pozdravom
         <source>%n dokladov</source>
         <translation>
             <numerusform>%n doklad</numerusform>
-            <numerusform>%n dokladov</numerusform>
+            <numerusform>%n doklady</numerusform>
             <numerusform>%n dokladov</numerusform>
         </translation>
     </message>

@@ -140,10 +140,6 @@
         <translation>Samostatné projekty</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> projektů · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Časové období</translation>
     </message>
@@ -182,6 +178,14 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Exportovat report…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n projekt</numerusform>
+            <numerusform>%n projekty</numerusform>
+            <numerusform>%n projektů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

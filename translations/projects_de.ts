@@ -139,10 +139,6 @@
         <translation>Einzelne Projekte</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> Projekte · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Zeitraum</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Bericht exportieren…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,10 +139,6 @@
         <translation>Standalone projects</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> projects · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Period</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Export report…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,10 +139,6 @@
         <translation>Proyectos independientes</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> proyectos · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Periodo</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Exportar informe…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n proyecto</numerusform>
+            <numerusform>%n proyectos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,10 +139,6 @@
         <translation>Projets indépendants</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> projets · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Période</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Exporter un rapport…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n projet</numerusform>
+            <numerusform>%n projets</numerusform>
+        </translation>
     </message>
 </context>
 <context>

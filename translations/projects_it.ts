@@ -139,10 +139,6 @@
         <translation>Progetti singoli</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> progetti · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Periodo</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Esporta report…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n progetto</numerusform>
+            <numerusform>%n progetti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -138,10 +138,6 @@
         <translation>単独プロジェクト</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> プロジェクト · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>期間</translation>
     </message>
@@ -180,6 +176,12 @@
     <message>
         <source>Exportovať report…</source>
         <translation>レポートを書き出し…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n プロジェクト</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -139,10 +139,6 @@
         <translation>Projetos avulsos</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> projetos · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Período</translation>
     </message>
@@ -181,6 +177,13 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Exportar relatório…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

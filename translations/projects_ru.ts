@@ -140,10 +140,6 @@
         <translation>Отдельные проекты</translation>
     </message>
     <message>
-        <source> projektov · </source>
-        <translation> проектов · </translation>
-    </message>
-    <message>
         <source>Časový rozsah</source>
         <translation>Период</translation>
     </message>
@@ -182,6 +178,14 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Экспорт отчёта…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n проект</numerusform>
+            <numerusform>%n проекта</numerusform>
+            <numerusform>%n проектов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

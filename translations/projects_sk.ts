@@ -105,8 +105,8 @@
     <message numerus="yes">
         <source>%n vybraných</source>
         <translation>
-            <numerusform>%n vybraných</numerusform>
-            <numerusform>%n vybraných</numerusform>
+            <numerusform>%n vybraný</numerusform>
+            <numerusform>%n vybrané</numerusform>
             <numerusform>%n vybraných</numerusform>
         </translation>
     </message>
@@ -138,10 +138,6 @@
     <message>
         <source>Samostatné projekty</source>
         <translation>Samostatné projekty</translation>
-    </message>
-    <message>
-        <source> projektov · </source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Časový rozsah</source>
@@ -182,6 +178,14 @@
     <message>
         <source>Exportovať report…</source>
         <translation>Exportovať report…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n projektov</source>
+        <translation>
+            <numerusform>%n projekt</numerusform>
+            <numerusform>%n projekty</numerusform>
+            <numerusform>%n projektov</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -332,14 +336,14 @@
         <translation>
             <numerusform>Vymazať %n projekt?</numerusform>
             <numerusform>Vymazať %n projekty?</numerusform>
-            <numerusform>Vymazať %n projekty?</numerusform>
+            <numerusform>Vymazať %n projektov?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</source>
         <translation>
-            <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
-            <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
+            <numerusform>Skupina &quot;%1&quot; obsahuje %n projekt. Čo chceš urobiť?</numerusform>
+            <numerusform>Skupina &quot;%1&quot; obsahuje %n projekty. Čo chceš urobiť?</numerusform>
             <numerusform>Skupina &quot;%1&quot; obsahuje %n projektov. Čo chceš urobiť?</numerusform>
         </translation>
     </message>

@@ -82,12 +82,31 @@ std::optional<QColor> nsColorFromHex(const QString &hex)
     return colorFromValue(*value);
 }
 
+QString localizedNumber(QString text, const QLocale &locale)
+{
+    text.replace(u'.', locale.decimalPoint());
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, locale.negativeSign());
+    return text;
+}
+
+QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position,
+                    const QLocale &locale)
+{
+    QString number = fixedDecimalText(amount, decimals);
+    const bool negative = number.startsWith(u'-');
+    if (negative)
+        number.remove(0, 1);
+    number = localizedNumber(number, locale);
+    const QString sign = negative ? locale.negativeSign() : QString();
+    if (position == CurrencySymbolPosition::after)
+        return sign + number + u' ' + symbol;
+    return sign + symbol + number;
+}
+
 QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position)
 {
-    const QString number = fixedDecimalText(amount, decimals);
-    if (position == CurrencySymbolPosition::after)
-        return number + u' ' + symbol;
-    return symbol + number;
+    return formatMoney(symbol, decimals, amount, position, QLocale());
 }
 
 QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position)

@@ -3,6 +3,7 @@
 #include "model/CurrencySymbolPosition.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -26,13 +27,22 @@ QColor colorFromHex(const QString &hex);
 // characters and readable, otherwise the result is absent and the caller picks its fallback.
 std::optional<QColor> nsColorFromHex(const QString &hex);
 
-// A money amount with `decimals` digits after a point (no grouping, no locale; negative decimals count
-// as 0) and the currency symbol before it without a space, or after it with one space.
+// A money amount with `decimals` digits after the decimal separator of `locale` (no grouping; negative
+// decimals count as 0) and the currency symbol before it without a space, or after it with one space.
+// A minus sign stands in front of everything: "-€390.45", "-390,45 €". Screens write amounts in the
+// interface's language, a document in its own, files for machines (CSV) with QLocale::c().
+QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position,
+                    const QLocale &locale);
+// The same in the interface's language (the default locale).
 QString formatMoney(const QString &symbol, int decimals, double amount, CurrencySymbolPosition position);
 // The same with the symbol position of the shared settings.
 QString formatMoney(const QString &symbol, int decimals, double amount);
 // A rate, fee or total as the screens show it: rounded to cents, then without decimals when it has
 // no cents ("€38") and with both of them when it has any ("€38.50").
 QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position);
+
+// A number written without a locale ("-1234.5") in the notation of `locale`: its decimal separator and
+// minus sign, no grouping ("-1234,5" in Slovak).
+QString localizedNumber(QString text, const QLocale &locale);
 
 } // namespace tolm

@@ -47,7 +47,7 @@ GroupExportView::GroupExportView(const EventGroup &group, const Clock &clock, co
     double total = 0;
     for (const ProjectPtr &project : group.projects)
         total += project->totalDuration();
-    m_summary = makeLabel(QString::number(group.projects.size()) + tr(" projektov · ") + durationShortText(total),
+    m_summary = makeLabel(tr("%n projektov", nullptr, int(group.projects.size())) + QStringLiteral(" · ") + durationShortText(total),
                           style::font(style::Text::Subheadline), style::secondaryText(), this);
     column->addWidget(m_summary);
 

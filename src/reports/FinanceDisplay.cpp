@@ -10,7 +10,7 @@ QString compactAmount(double amount, const QString &symbol, CurrencySymbolPositi
 {
     if (!(amount >= 1000))
         return formatMoney(symbol, 2, amount, position);
-    const QString number = fixedDecimalText(amount / 1000, 1) + u'k';
+    const QString number = localizedNumber(fixedDecimalText(amount / 1000, 1), QLocale()) + u'k';
     return position == CurrencySymbolPosition::after ? number + u' ' + symbol : symbol + number;
 }
 

@@ -236,7 +236,7 @@ private:
             if (project.hourlyRate)
                 appendText(m_out,
                            formatMoney(m_format.currencySymbol, 2, *project.hourlyRate * double(totalMinutes) / 60,
-                                       m_format.symbolPosition),
+                                       m_format.symbolPosition, QLocale::c()),
                            false);
             m_out += '\n';
         }

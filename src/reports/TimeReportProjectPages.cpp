@@ -51,7 +51,7 @@ public:
 private:
     QString money(double amount, int decimals) const
     {
-        return formatMoney(m_options.currencySymbol, decimals, amount, m_options.symbolPosition);
+        return formatMoney(m_options.currencySymbol, decimals, amount, m_options.symbolPosition, QLocale::c());
     }
 
     // The colour dot, the name and the sub-line with the period's hours and money; returns the cursor

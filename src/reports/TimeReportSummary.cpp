@@ -48,7 +48,7 @@ public:
 private:
     QString money(double amount) const
     {
-        return formatMoney(m_options.currencySymbol, 0, amount, m_options.symbolPosition);
+        return formatMoney(m_options.currencySymbol, 0, amount, m_options.symbolPosition, QLocale::c());
     }
     static QString hoursText(double hours) { return fixedDecimalText(hours, 1) + QStringLiteral(" h"); }
 

@@ -101,7 +101,7 @@ TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
     ClientsView view(*context, settings);
     view.resize(1100, 760);
     ASSERT_EQ(view.list()->count(), 2); // by contact name: Adam, Peter
-    EXPECT_EQ(row(view, 0)->secondLabel()->text(), QStringLiteral("2 zákazok"));
+    EXPECT_EQ(row(view, 0)->secondLabel()->text(), QStringLiteral("2 zákazky"));
     EXPECT_EQ(row(view, 1)->nameLabel()->text(), QStringLiteral("ACME s.r.o."));
     EXPECT_EQ(row(view, 1)->durationLabel()->text(), QStringLiteral("3h 12m"));
     ASSERT_TRUE(row(view, 1)->unpaidLabel());

@@ -27,6 +27,7 @@
 #include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
+#include "support/CapitalMarks.h"
 #include "support/FormsFixture.h"
 
 #include <QCheckBox>
@@ -163,6 +164,23 @@ private:
 
 } // namespace
 
+TEST_F(DocumentForms, TheBuyersIdentifierCaptionsKeepTheMarksOfTheirCapitals)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva Malá"), QStringLiteral("Reklama Jar s.r.o."), {});
+    client->setIco(QStringLiteral("45678901"));
+    client->setDic(QStringLiteral("2023456789"));
+    client->setIcDph(QStringLiteral("SK2023456789"));
+    ASSERT_TRUE(context->save());
+    NewInvoiceView form(*context, settings, {client->id(), InvoiceType::invoice}, nullptr, clock);
+    form.show();
+    QCoreApplication::processEvents();
+    for (const char *caption : {"IČO", "DIČ", "IČ DPH"}) {
+        QLabel *label = labelShowing(&form, QString::fromUtf8(caption));
+        ASSERT_TRUE(label) << caption;
+        EXPECT_TRUE(drawsCapitalMarks(label)) << caption;
+    }
+}
+
 TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSaved)
 {
     if (!havePdfTools())
@@ -193,11 +211,11 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     ASSERT_TRUE(form.projectsBox()->isVisible());
     ASSERT_EQ(projects->rowCount(), 2);
     EXPECT_EQ(projects->projectName(0), QStringLiteral("Logo kaviarne"));
-    EXPECT_EQ(projects->captionText(1), QStringLiteral("3h 10m · €142.50"));
+    EXPECT_EQ(projects->captionText(1), QStringLiteral("3h 10m · €142,50"));
     QTest::mouseClick(projects->checkBox(0), Qt::LeftButton);
     QTest::mouseClick(projects->checkBox(1), Qt::LeftButton);
-    EXPECT_EQ(projects->amountText(0), QStringLiteral("€60.00"));
-    EXPECT_EQ(projects->amountText(1), QStringLiteral("€142.65")); // 3.17 h × 45
+    EXPECT_EQ(projects->amountText(0), QStringLiteral("€60,00"));
+    EXPECT_EQ(projects->amountText(1), QStringLiteral("€142,65")); // 3.17 h × 45
     EXPECT_TRUE(form.createButton()->isEnabled());
 
     // Own lines at 10 % and 5 %, and a heading; a quantity with a decimal comma.
@@ -210,20 +228,20 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     InvoiceLineItemRow *music = rowNamed(editor, QStringLiteral("Licencia hudby"));
     ASSERT_TRUE(music);
     EXPECT_EQ(music->grossField()->text(), QStringLiteral("22,00"));
-    EXPECT_EQ(music->totalLabel()->text(), QStringLiteral("€55.00"));
+    EXPECT_EQ(music->totalLabel()->text(), QStringLiteral("€55,00"));
 
     // The paid proforma deducted.
     ASSERT_TRUE(form.depositBox()->isVisible());
     QComboBox *deposit = form.deposit()->picker();
     ASSERT_EQ(deposit->count(), 2);
-    EXPECT_EQ(deposit->itemText(1), QStringLiteral("ZF2025001  (€120.00)"));
+    EXPECT_EQ(deposit->itemText(1), QStringLiteral("ZF2025001  (€120,00)"));
     deposit->setFocus();
     QTest::keyClick(deposit, Qt::Key_Down);
     EXPECT_EQ(form.model().linkedAdvance()->number(), QStringLiteral("ZF2025001"));
 
     // Net 142.65 + 60 + 50 + 80 − 100 = 232.65; VAT 20 % of 102.65 = 20.53, 10 % of 50 = 5.00,
     // 5 % of 80 = 4.00.
-    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €232.65", "DPH (mix) €29.53", "Celkom €262.18"}));
+    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €232,65", "DPH (mix) €29,53", "Celkom €262,18"}));
 
     form.dates()->dueDaysField()->setValue(30);
     EXPECT_EQ(form.dates()->dueRow()->date(), QDate(2025, 4, 13));
@@ -267,9 +285,9 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     InvoiceLineItemRow *print = rowNamed(edit.lineEditor(), QStringLiteral("Tlač plagátov"));
     ASSERT_TRUE(print);
     typeInto(print->unitPriceField(), QStringLiteral("90"));
-    EXPECT_EQ(print->totalLabel()->text(), QStringLiteral("€94.50"));
+    EXPECT_EQ(print->totalLabel()->text(), QStringLiteral("€94,50"));
     EXPECT_EQ(edit.totals()->shownTexts(),
-              (QStringList{"Základ €242.65", "DPH 5 % €4.50", "DPH 10 % €5.00", "DPH 20 % €20.53", "Celkom €272.68"}));
+              (QStringList{"Základ €242,65", "DPH 5 % €4,50", "DPH 10 % €5,00", "DPH 20 % €20,53", "Celkom €272,68"}));
     keepPictures(&edit, edit.scrollArea(), QStringLiteral("edit-invoice"));
     EXPECT_EQ(invoice->number(), QStringLiteral("F2025001")) << "nothing is written before Uložiť";
 
@@ -563,18 +581,18 @@ TEST_F(DocumentForms, TheEditorsFieldsForVatAndTotals)
     form.show();
     InvoiceLineItemRow *row =
         typeLine(form.lineEditor(), QStringLiteral("Foto"), QStringLiteral("2"), QStringLiteral("45"));
-    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€90.00")) << "no VAT added for a seller outside VAT";
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€90,00")) << "no VAT added for a seller outside VAT";
     EXPECT_FALSE(row->vatField()->isEnabled());
-    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €90.00", "Celkom €90.00"}));
+    EXPECT_EQ(form.totals()->shownTexts(), (QStringList{"Základ €90,00", "Celkom €90,00"}));
 
     settings.invoiceIsVatPayer.set(true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(row->vatField()->isEnabled());
     EXPECT_EQ(row->vatField()->text(), QString());
     EXPECT_EQ(row->vatField()->placeholderText(), QStringLiteral("20"));
-    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€108.00"));
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€108,00"));
     typeInto(row->vatField(), QStringLiteral("10"));
-    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€99.00"));
+    EXPECT_EQ(row->totalLabel()->text(), QStringLiteral("€99,00"));
     typeInto(row->grossField(), QStringLiteral("60"));
     EXPECT_DOUBLE_EQ(form.model().lineItems().items().first().unitPrice, 60 / 1.1);
     EXPECT_EQ(row->grossField()->text(), QStringLiteral("60,00"));

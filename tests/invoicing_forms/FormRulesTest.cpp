@@ -170,7 +170,7 @@ TEST(FormTotals, EditFormShowsARowPerRateAscending)
     EXPECT_EQ(texts(editDocumentTotalsRows(lines, false, 20, QStringLiteral("Kč"))),
               (QStringList{"Základ Kč220.00", "Celkom Kč220.00"}));
     EXPECT_EQ(texts(editDocumentTotalsRows({item(2, -45)}, true, 20, QStringLiteral("€"))),
-              (QStringList{"Základ €-90.00", "DPH 20 % €-18.00", "Celkom €-108.00"}));
+              (QStringList{"Základ -€90.00", "DPH 20 % -€18.00", "Celkom -€108.00"}));
 }
 
 TEST(Deposit, LinesDeductTheNetBasePerRate)

@@ -216,8 +216,8 @@ TEST_F(BulkExportTest, PeriodTypeAndPaymentChooseTheDocuments)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(numbers(c.filter), c.expected);
     }
-    EXPECT_EQ(BulkExportTexts::countText(1), QStringLiteral("1 doklad bude exportovaných"));
-    EXPECT_EQ(BulkExportTexts::countText(2), QStringLiteral("2 dokladov bude exportovaných"));
+    EXPECT_EQ(BulkExportTexts::countText(1), QStringLiteral("1 doklad bude exportovaný"));
+    EXPECT_EQ(BulkExportTexts::countText(2), QStringLiteral("2 doklady budú exportované"));
     EXPECT_EQ(BulkExportTexts::countText(0), QStringLiteral("Žiadne doklady nevyhovujú filtru"));
     EXPECT_EQ(BulkExportTexts::buttonText(3), QStringLiteral("Exportovať 3 PDF"));
 

@@ -115,7 +115,7 @@ TEST_F(DocumentListRulesTest, CardsTotalEachCurrencyApartAndLeaveQuotesOut)
     EXPECT_EQ(summary.invoiced.count, 4);
     EXPECT_EQ(summary.invoiced.grossText(CurrencySymbolPosition::after), QStringLiteral("1260.00 € · 1000.00 Kč"));
     EXPECT_EQ(DocumentSummaryTexts::countText(1), QStringLiteral("1 doklad"));
-    EXPECT_EQ(DocumentSummaryTexts::countText(3), QStringLiteral("3 dokladov"));
+    EXPECT_EQ(DocumentSummaryTexts::countText(3), QStringLiteral("3 doklady"));
 
     // Only quotes shown: neither card.
     const DocumentSummary quotes = summarizeDocuments({quote}, QStringLiteral("EUR"));

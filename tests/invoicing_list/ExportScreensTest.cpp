@@ -179,10 +179,10 @@ TEST_F(ExportScreens, BulkSheetCountsExportsInTheBackgroundAndOpensTheFolder)
     sheet->show();
     EXPECT_EQ(sheet->fromRow()->date(), QDate(2025, 3, 1));
     EXPECT_EQ(sheet->toRow()->date(), QDate(2025, 3, 14));
-    EXPECT_EQ(sheet->countLabel()->text(), QStringLiteral("2 dokladov bude exportovaných"));
+    EXPECT_EQ(sheet->countLabel()->text(), QStringLiteral("2 doklady budú exportované"));
     EXPECT_EQ(sheet->exportButton()->text(), QStringLiteral("Exportovať 2 PDF"));
     sheet->typePicker()->segment(1)->click();
-    EXPECT_EQ(sheet->countLabel()->text(), QStringLiteral("1 doklad bude exportovaných"));
+    EXPECT_EQ(sheet->countLabel()->text(), QStringLiteral("1 doklad bude exportovaný"));
     sheet->paidPicker()->segment(2)->click();
     EXPECT_EQ(sheet->countLabel()->text(), QStringLiteral("Žiadne doklady nevyhovujú filtru"));
     EXPECT_FALSE(sheet->exportButton()->isEnabled());

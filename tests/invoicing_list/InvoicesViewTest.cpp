@@ -12,6 +12,7 @@
 #include "model/UuidText.h"
 #include "platform/fake/FakeTaskScheduler.h"
 #include "ui/SegmentedControlWidget.h"
+#include "support/CapitalMarks.h"
 #include "support/FormsFixture.h"
 #include "support/TestSupport.h"
 
@@ -112,6 +113,24 @@ TEST_F(InvoicesScreen, WithoutDocumentsTheListAndTheDetailSayWhatToDo)
     EXPECT_EQ(view->settingsButton()->toolTip(), QStringLiteral("Nastavenia faktúr"));
 }
 
+TEST_F(InvoicesScreen, TheDetailsCaptionsKeepTheMarksOfTheirCapitals)
+{
+    const InvoicePtr document =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)});
+    document->setBuyerICO(QStringLiteral("45678901"));
+    document->setBuyerDIC(QStringLiteral("2023456789"));
+    document->setBuyerICDPH(QStringLiteral("SK2023456789"));
+    ASSERT_TRUE(context->save());
+    makeView();
+    clickRow(0);
+    ASSERT_TRUE(m_view->detail());
+    for (const char *caption : {"DÁTUMY A PLATBA", "IČO:", "DIČ:", "IČ DPH:"}) {
+        QLabel *label = labelShowing(m_view->detail(), QString::fromUtf8(caption));
+        ASSERT_TRUE(label) << caption;
+        EXPECT_TRUE(drawsCapitalMarks(label)) << caption;
+    }
+}
+
 TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
 {
     stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih spotu"), 1, 100)});
@@ -126,9 +145,9 @@ TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
     EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "CP2025001", "ZF2025001", "F2025001"}));
     EXPECT_FALSE(view->emptyList()->isVisible());
     EXPECT_TRUE(view->unpaidCard()->isVisible());
-    EXPECT_EQ(view->unpaidCard()->countLabel()->text(), QStringLiteral("3 dokladov"));
-    EXPECT_EQ(view->unpaidCard()->grossLabel()->text(), QStringLiteral("€156.00"));
-    EXPECT_EQ(view->invoicedCard()->countLabel()->text(), QStringLiteral("3 dokladov"));
+    EXPECT_EQ(view->unpaidCard()->countLabel()->text(), QStringLiteral("3 doklady"));
+    EXPECT_EQ(view->unpaidCard()->grossLabel()->text(), QStringLiteral("€156,00"));
+    EXPECT_EQ(view->invoicedCard()->countLabel()->text(), QStringLiteral("3 doklady"));
 
     view->typePicker()->segment(1)->click();
     EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "F2025001"}));

@@ -153,7 +153,7 @@ TEST(Formatting, MoneyText)
         {"€", 2, 1234.5, after, "1234.50 €"},
         {"Kč", 0, 1234.56, before, "Kč1235"},
         {"Kč", 0, 1234.56, after, "1235 Kč"},
-        {"€", 2, -12, before, "€-12.00"},
+        {"€", 2, -12, before, "-€12.00"}, // the sign before the symbol, not inside the amount
         {"$", 2, 1234567.891, before, "$1234567.89"},
         {"€", 2, 0.125, before, "€0.12"}, // an exact tie rounds to even, as printf does
         {"€", 0, 2.5, before, "€2"},
@@ -163,11 +163,11 @@ TEST(Formatting, MoneyText)
         {"€", -3, 7.6, before, "€8"}, // negative decimals count as none
         {"€", 2, 1e21, before, "€1000000000000000000000.00"},
         {"€", 2, std::numeric_limits<double>::quiet_NaN(), before, "€nan"},
-        {"€", 2, -std::numeric_limits<double>::infinity(), before, "€-inf"},
+        {"€", 2, -std::numeric_limits<double>::infinity(), before, "-€inf"},
         {"", 2, 3, before, "3.00"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(formatMoney(QString::fromUtf8(row.symbol), row.decimals, row.amount, row.position),
+        EXPECT_EQ(formatMoney(QString::fromUtf8(row.symbol), row.decimals, row.amount, row.position, QLocale::c()),
                   QString::fromUtf8(row.text))
             << row.text;
 }
@@ -188,13 +188,44 @@ TEST(Formatting, AmountsShowTheirCentsWhenTheyHaveAny)
         {0.05, before, "€0.05"},
         {37.996, before, "€38"},   // whole once rounded to cents
         {38.004, before, "€38"},
-        {-12.25, before, "€-12.25"},
+        {-12.25, before, "-€12.25"},
         {-0.001, before, "€0"},    // no "-0"
         {1234567.891, before, "€1234567.89"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(formatMoneyAmount(QStringLiteral("€"), row.amount, row.position), QString::fromUtf8(row.text))
             << row.text;
+}
+
+TEST(Formatting, MoneyFollowsTheLanguageItIsWrittenIn)
+{
+    const auto before = CurrencySymbolPosition::before;
+    const auto after = CurrencySymbolPosition::after;
+    struct Row {
+        QLocale locale;
+        double amount;
+        CurrencySymbolPosition position;
+        const char *text;
+    };
+    const Row rows[] = {
+        {QLocale(QLocale::Slovak, QLocale::Slovakia), -390.45, after, "-390,45 €"},
+        {QLocale(QLocale::Slovak, QLocale::Slovakia), 1234.5, before, "€1234,50"},
+        {QLocale(QLocale::German, QLocale::Germany), 1234567.5, after, "1234567,50 €"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), -390.45, before, "-€390.45"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 1234.5, after, "1234.50 €"},
+        {QLocale::c(), -390.45, before, "-€390.45"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, row.amount, row.position, row.locale), QString::fromUtf8(row.text))
+            << row.text;
+
+    // Without a locale: the interface's.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    EXPECT_EQ(formatMoney(QStringLiteral("€"), 0, 1234.5, after), QStringLiteral("1234 €"));
+    EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, -0.5, before), QStringLiteral("-€0,50"));
+    EXPECT_EQ(localizedNumber(QStringLiteral("-2.25"), QLocale()), QStringLiteral("-2,25"));
+    QLocale::setDefault(saved);
 }
 
 TEST(Formatting, TextsIgnoreTheUsersLocale)
@@ -207,8 +238,10 @@ TEST(Formatting, TextsIgnoreTheUsersLocale)
         if (std::setlocale(LC_NUMERIC, name))
             break;
     }
-    EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, 1234.5, CurrencySymbolPosition::before), QStringLiteral("€1234.50"));
-    EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, -1234567.5, CurrencySymbolPosition::after),
+    // Files for machines take the C locale, whatever the interface's and the C library's.
+    EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, 1234.5, CurrencySymbolPosition::before, QLocale::c()),
+              QStringLiteral("€1234.50"));
+    EXPECT_EQ(formatMoney(QStringLiteral("€"), 2, -1234567.5, CurrencySymbolPosition::after, QLocale::c()),
               QStringLiteral("-1234567.50 €"));
     EXPECT_EQ(durationShortText(1234567), QStringLiteral("342h 56m"));
     EXPECT_EQ(clockText(3600 * 1234), QStringLiteral("1234:00:00"));

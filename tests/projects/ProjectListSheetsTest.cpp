@@ -38,11 +38,11 @@ TEST_F(ListSheets, BulkDeleteTitleCountsProjects)
     struct Case {
         int count;
         const char *title;
-    } cases[] = {{0, "Vymazať 0 projekty?"},
+    } cases[] = {{0, "Vymazať 0 projektov?"},
                  {1, "Vymazať 1 projekt?"},
                  {2, "Vymazať 2 projekty?"},
-                 {5, "Vymazať 5 projekty?"},
-                 {11, "Vymazať 11 projekty?"}};
+                 {5, "Vymazať 5 projektov?"},
+                 {11, "Vymazať 11 projektov?"}};
     for (const Case &c : cases)
         EXPECT_EQ(ProjectListSheets::bulkDeleteTitle(c.count), QString::fromUtf8(c.title));
 }

@@ -356,7 +356,7 @@ TEST_F(ProjectSheets, DeleteConfirmations)
     runGroupMenu(QStringLiteral("Reklamy"), QStringLiteral("Vymazať skupinu"));
     box = sheet<QMessageBox>();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->informativeText(), QStringLiteral("Skupina \"Reklamy\" obsahuje 2 projektov. Čo chceš urobiť?"));
+    EXPECT_EQ(box->informativeText(), QStringLiteral("Skupina \"Reklamy\" obsahuje 2 projekty. Čo chceš urobiť?"));
     EXPECT_EQ(buttonTexts(box),
               QStringList({"Odstrániť skupinu (zachovať projekty)", "Vymazať skupinu aj projekty", "Zrušiť"}));
     EXPECT_EQ(box->buttonRole(button(box, QStringLiteral("Vymazať skupinu aj projekty"))),
@@ -401,13 +401,13 @@ TEST_F(ProjectSheets, BulkBarDoesWhatItSays)
         EXPECT_FALSE(button->isEnabled());
 
     QTest::mouseClick(bar->pickAllButton(), Qt::LeftButton);
-    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("4 vybraných"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("4 vybrané"));
     EXPECT_EQ(bar->pickAllButton()->text(), QStringLiteral("Zrušiť výber"));
     EXPECT_EQ(bar->hideButton()->text(), QStringLiteral("Skryť"));
     EXPECT_TRUE(bar->moveButton()->isEnabled());
     controller().toggleProjectSelection(d);
     settle();
-    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("3 vybraných"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("3 vybrané"));
     picture(screen().findChild<QWidget *>(QStringLiteral("projectSidebar")), QStringLiteral("hromadny-panel.png"));
 
     // Move into a group through the bar's menu.
@@ -439,10 +439,10 @@ TEST_F(ProjectSheets, BulkBarDoesWhatItSays)
     // Delete: the confirmation counts the picks; a search hides one pick, which leaves the picks.
     QTest::mouseClick(screen().toolBar()->bulkButton(), Qt::LeftButton);
     QTest::mouseClick(bar->pickAllButton(), Qt::LeftButton);
-    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("3 vybraných"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("3 vybrané"));
     QTest::keyClicks(screen().searchBar()->field(), QStringLiteral("spot"));
     settle();
-    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("1 vybraných"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("1 vybraný"));
     QTest::mouseClick(bar->deleteButton(), Qt::LeftButton);
     settle();
     auto *box = sheet<QMessageBox>();
@@ -478,7 +478,7 @@ TEST_F(ProjectSheets, GroupExportOpensTheReportExportForTheGroupsProjects)
     auto *view = sheet<GroupExportView>();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->titleLabel()->text(), QStringLiteral("Alfa"));
-    EXPECT_EQ(view->summaryLabel()->text(), QStringLiteral("2 projektov · 1h 30m"));
+    EXPECT_EQ(view->summaryLabel()->text(), QStringLiteral("2 projekty · 1h 30m"));
     EXPECT_EQ(view->rangePicker()->currentIndex(), 3);
     EXPECT_FALSE(view->customRow()->isVisible());
     const int closedHeight = view->height();

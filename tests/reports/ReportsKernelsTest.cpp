@@ -188,7 +188,7 @@ TEST(FinanceCards, CompactAmounts)
         {1000, CurrencySymbolPosition::before, "€1.0k"},
         {12345, CurrencySymbolPosition::before, "€12.3k"},
         {999.99, CurrencySymbolPosition::before, "€999.99"},
-        {-5000, CurrencySymbolPosition::before, "€-5000.00"},
+        {-5000, CurrencySymbolPosition::before, "-€5000.00"},
         {1050, CurrencySymbolPosition::before, "€1.1k"}, // 1.05 is stored just above the half
         {2500, CurrencySymbolPosition::after, "2.5k €"},
         {0, CurrencySymbolPosition::after, "0.00 €"},

@@ -1,4 +1,5 @@
 #include "shell/Translation.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestSupport.h"
 #include "support/TranslationFiles.h"
 
@@ -166,4 +167,48 @@ TEST(Translations, DatesFollowTheInterfaceLanguageInTheSystemsRegion)
     // German month names in a German interface on a Slovak system.
     EXPECT_EQ(interfaceLocale(QStringLiteral("de"), QLocale(QStringLiteral("sk_SK"))).monthName(3),
               QStringLiteral("März"));
+}
+
+TEST(Translations, CountedTextsTakeTheFormOfTheirNumber)
+{
+    struct Case {
+        const char *context;
+        const char *source;
+        std::array<const char *, 3> slovak; // for 1, 2 and 5
+        std::array<const char *, 2> german; // for 1 and 2
+    };
+    const Case cases[] = {
+        {"tolm::ClientRowView", "%n zákazok", {"1 zákazka", "2 zákazky", "5 zákazok"}, {"1 Auftrag", "2 Aufträge"}},
+        {"tolm::GroupExportView", "%n projektov", {"1 projekt", "2 projekty", "5 projektov"}, {"1 Projekt", "2 Projekte"}},
+        {"tolm::ProjectListSheets",
+         "Skupina \"%1\" obsahuje %n projektov. Čo chceš urobiť?",
+         {"Skupina \"%1\" obsahuje 1 projekt. Čo chceš urobiť?", "Skupina \"%1\" obsahuje 2 projekty. Čo chceš urobiť?",
+          "Skupina \"%1\" obsahuje 5 projektov. Čo chceš urobiť?"},
+         {"Die Gruppe „%1“ enthält 1 Projekt. Was möchtest du tun?",
+          "Die Gruppe „%1“ enthält 2 Projekte. Was möchtest du tun?"}},
+        {"tolm::ProjectListSheets",
+         "Vymazať %n projekty?",
+         {"Vymazať 1 projekt?", "Vymazať 2 projekty?", "Vymazať 5 projektov?"},
+         {"1 Projekt löschen?", "2 Projekte löschen?"}},
+        {"tolm::BulkEditBar", "%n vybraných", {"1 vybraný", "2 vybrané", "5 vybraných"}, {"1 ausgewählt", "2 ausgewählt"}},
+        {"tolm::DocumentSummaryTexts", "%n dokladov", {"1 doklad", "2 doklady", "5 dokladov"}, {"1 Beleg", "2 Belege"}},
+        {"tolm::BulkExportTexts",
+         "%n dokladov bude exportovaných",
+         {"1 doklad bude exportovaný", "2 doklady budú exportované", "5 dokladov bude exportovaných"},
+         {"1 Beleg wird exportiert", "2 Belege werden exportiert"}},
+    };
+    const auto counted = [](const Case &c, int n) {
+        return QCoreApplication::translate(c.context, c.source, nullptr, n);
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(counted(c, 1), QString::fromUtf8(c.slovak[0])) << c.source;
+        EXPECT_EQ(counted(c, 2), QString::fromUtf8(c.slovak[1])) << c.source;
+        EXPECT_EQ(counted(c, 5), QString::fromUtf8(c.slovak[2])) << c.source;
+    }
+    test::ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    for (const Case &c : cases) {
+        EXPECT_EQ(counted(c, 1), QString::fromUtf8(c.german[0])) << c.source;
+        EXPECT_EQ(counted(c, 2), QString::fromUtf8(c.german[1])) << c.source;
+    }
 }

@@ -108,7 +108,11 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
     const InvoiceType type = invoice.type();
     const DocumentTotals totals = documentTotals(invoice);
     const QString symbol = invoice.currencySymbol();
-    auto money = [&symbol](qint64 cents) { return formatMoney(symbol, 2, DocumentTotals::amount(cents)); };
+    const CurrencySymbolPosition position = AppSettings::shared().currencySymbolPosition();
+    auto price = [&](double amount, int decimals) {
+        return formatMoney(symbol, decimals, amount, position, QLocale::c());
+    };
+    auto money = [&](qint64 cents) { return price(DocumentTotals::amount(cents), 2); };
 
     InvoicePdfContent content;
     content.labels = labels;
@@ -136,7 +140,7 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
         row.description = item.description;
         row.quantity = quantityText(item.quantity);
         row.unit = item.unit;
-        row.unitPrice = formatMoney(symbol, priceDecimals(item.unitPrice), item.unitPrice);
+        row.unitPrice = price(item.unitPrice, priceDecimals(item.unitPrice));
         if (content.isVatPayer)
             row.vatRate = vatRateText(amounts.vatRate) + u'%';
         row.total = money(amounts.grossCents());

@@ -1,5 +1,6 @@
 #include "invoicing/forms/FormAmounts.h"
 
+#include "model/Formatting.h"
 #include "model/Numbers.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QString formAmountText(const QString &currencySymbol, double amount)
 
 QString formCentsText(const QString &currencySymbol, qint64 cents)
 {
-    return currencySymbol + fixedDecimalText(DocumentTotals::amount(cents), 2);
+    return formatMoney(currencySymbol, 2, DocumentTotals::amount(cents));
 }
 
 QString vatRowLabel(double rate)

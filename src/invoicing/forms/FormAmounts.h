@@ -6,9 +6,8 @@
 
 namespace tolm {
 
-// Amounts of the document forms (totals, checklist amounts): the currency symbol directly followed
-// by the amount with two decimals and a point ("€240.00", "€-24.00"), whatever the symbol-position
-// setting says.
+// Amounts of the document forms (totals, checklist amounts): two decimals, written like every other
+// amount on the screens (formatMoney: the interface's language, the symbol where the settings put it).
 QString formAmountText(const QString &currencySymbol, double amount);
 QString formCentsText(const QString &currencySymbol, qint64 cents);
 
