@@ -59,9 +59,7 @@ MenuBarPopover::MenuBarPopover(const Services &services, QWidget *parent)
     stack->addWidget(m_active);
     stack->addWidget(divider(this));
     m_today = new TodaySessionsView(m_s.context, m_s.clock, this);
-    m_today->setMaximumHeight(kTodayListMaxHeight);
-    stack->addWidget(m_today, 1);
-    stack->addStretch(1); // the room the list leaves stays below it
+    stack->addWidget(m_today, 1); // today's sessions take the room the other parts leave
     stack->addWidget(divider(this));
     stack->addWidget(buildTotal());
     stack->addWidget(divider(this));

@@ -27,7 +27,6 @@ public:
     static constexpr const char *kBannerDismissedKey = "permissionBannerDismissed";
     static constexpr int kWidth = 340;
     static constexpr int kHeight = 480;
-    static constexpr int kTodayListMaxHeight = 200;
 
     struct Services {
         SessionManager &session;

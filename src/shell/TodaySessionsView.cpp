@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tolm {
 
 TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, QWidget *parent)
@@ -40,14 +42,15 @@ TodaySessionsView::TodaySessionsView(ModelContext &context, const Clock &clock, 
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem); // a row is never shown in part
     m_list->setMouseTracking(true);
     m_list->viewport()->setAttribute(Qt::WA_Hover);
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->setContentsMargins(0, 4, 0, 4);
-    layout->addWidget(m_list, 1);
+    layout->addWidget(m_list);
+    layout->addStretch(1);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { openNoteEditor(index.row()); });
 
     connect(&m_context, &ModelContext::changed, this, [this](RecordKinds kinds) {
@@ -74,6 +77,25 @@ void TodaySessionsView::refresh()
     m_model->setSessions(todaySessions(fetched, now));
     m_empty->setVisible(m_model->rowCount() == 0);
     m_list->setVisible(m_model->rowCount() > 0);
+    fitWholeRows();
+}
+
+void TodaySessionsView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitWholeRows();
+}
+
+void TodaySessionsView::fitWholeRows()
+{
+    const int count = m_model->rowCount();
+    const int row = count > 0 ? m_list->sizeHintForRow(0) : 0;
+    if (row <= 0)
+        return;
+    const QMargins margins = m_list->contentsMargins();
+    const int frame = margins.top() + margins.bottom();
+    const int rows = std::clamp((height() - frame) / row, 1, count);
+    m_list->setFixedHeight(rows * row + frame);
 }
 
 void TodaySessionsView::showEvent(QShowEvent *event)

@@ -38,8 +38,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The list takes the whole rows that fit into the room the view has, and no more rows than there
+    // are; the room it leaves stays below it.
+    void fitWholeRows();
+
     ModelContext &m_context;
     const Clock &m_clock;
     QLabel *m_empty;

@@ -241,7 +241,7 @@ TEST_F(AppDelegateTest, PopoverShowsTheRunningSessionAndTodaysWork)
     EXPECT_EQ(popover->size(), QSize(340, 480));
     EXPECT_EQ(popover->activeSession()->statusText(), QStringLiteral("Žiadna kreatívna app"));
     EXPECT_TRUE(popover->todaySessions()->showsEmptyText());
-    EXPECT_LE(popover->todaySessions()->height(), 200); // today's list never grows taller
+    EXPECT_GT(popover->todaySessions()->height(), 200) << "today's list takes the room the other parts leave";
 
     frontPhotoshop(QStringLiteral("Plagat.psd @ 66,7% (RGB/8)"));
     work(5);

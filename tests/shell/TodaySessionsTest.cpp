@@ -200,6 +200,33 @@ TEST_F(TodaySessionsTest, AListOfThousandsDrawsOnlyWhatShows)
     EXPECT_FALSE(list->rowRect(4999).intersects(list->list()->viewport()->rect()));
 }
 
+// The list shows whole rows only, as many as fit into the room it has and no more than there are; the
+// room they leave stays below them.
+TEST_F(TodaySessionsTest, TheListShowsWholeRowsInTheRoomItHas)
+{
+    auto store = openStore();
+    const auto p = makeProject(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    store->insert(p);
+    for (int i = 0; i < 12; ++i)
+        store->insert(makeSession(p, local(5, 8).addSecs(i * 600), 300));
+    ASSERT_TRUE(store->save());
+    const auto list = showList(*store);
+    for (const int height : {330, 287, 200, 1000}) {
+        list->resize(340, height);
+        QCoreApplication::processEvents();
+        const int row = list->rowRect(0).height();
+        ASSERT_GT(row, 0);
+        const int viewport = list->list()->viewport()->height();
+        EXPECT_EQ(viewport % row, 0) << "a row cut in part at a height of " << height;
+        if (viewport / row < 12) {
+            EXPECT_LT(list->height() - list->list()->geometry().bottom() - 1, row) << "room for another row is left empty";
+        }
+        list->list()->scrollToBottom();
+        EXPECT_EQ(list->list()->viewport()->rect().bottom() - list->rowRect(11).bottom(), 0) << height;
+        list->list()->scrollToTop();
+    }
+}
+
 // The list is read only while it shows.
 TEST_F(TodaySessionsTest, AHiddenListCatchesUpWhenItShows)
 {
