@@ -26,9 +26,11 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
 
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    m_name = makeLabel(clientDisplayName(*client), style::font(style::Text::Headline, QFont::DemiBold),
+    m_fullName = clientDisplayName(*client);
+    m_name = makeLabel(m_fullName, style::font(style::Text::Headline, QFont::DemiBold),
                        palette().color(QPalette::WindowText), this);
     m_name->setTextFormat(Qt::PlainText);
+    m_name->setToolTip(m_fullName);
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     first->addWidget(m_name, 1);
     if (client->isHidden()) {
@@ -59,11 +61,23 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
     }
     lines->addLayout(second);
 
+    // The list's style sheet reaches the rows and would paint their texts in its own colour.
+    for (QLabel *label : {m_duration, m_second, m_unpaid}) {
+        if (label)
+            label->setStyleSheet(QStringLiteral("color: %1;").arg(style::css(label->palette().color(QPalette::WindowText))));
+    }
+
     if (client->isHidden()) {
         auto *opacity = new QGraphicsOpacityEffect(this);
         opacity->setOpacity(0.5);
         setGraphicsEffect(opacity);
     }
+}
+
+void ClientRowView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_name->setText(m_name->fontMetrics().elidedText(m_fullName, Qt::ElideRight, m_name->width()));
 }
 
 } // namespace tolm

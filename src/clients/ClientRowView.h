@@ -2,6 +2,7 @@
 
 #include "clients/ClientRules.h"
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -24,7 +25,11 @@ public:
     // Null when no unpaid amount is shown.
     QLabel *unpaidLabel() const { return m_unpaid; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QString m_fullName;
     QLabel *m_name;
     QLabel *m_duration;
     QLabel *m_second;

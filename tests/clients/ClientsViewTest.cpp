@@ -87,6 +87,39 @@ TEST_F(ClientsViewTest, EmptyStoreAndAllHiddenShowWhatToDo)
     EXPECT_TRUE(preferences.boolValue(QStringLiteral("zlb.showHidden"), false));
 }
 
+// The list's style sheet once painted the rows' grey and orange texts black, and a long name was cut
+// off without an ellipsis.
+TEST_F(ClientsViewTest, RowsKeepTheirColoursAndShortenALongNameWithAnEllipsis)
+{
+    addRated(QStringLiteral("Logo"), QStringLiteral("Brand"), 2, 30);
+    const QString longName = QStringLiteral("Reklamná a produkčná agentúra Kaviareň Pod Hradom a synovia s.r.o.");
+    addClient(QStringLiteral("Peter"), longName, 1, {QStringLiteral("Brand")});
+    ClientsView view(*context, settings);
+    view.resize(1100, 760);
+    view.show();
+    QCoreApplication::processEvents();
+    ClientRowView *shown = row(view, 0);
+    EXPECT_TRUE(shown->nameLabel()->text().endsWith(u'…')) << shown->nameLabel()->text().toStdString();
+    EXPECT_LE(shown->nameLabel()->fontMetrics().horizontalAdvance(shown->nameLabel()->text()),
+              shown->nameLabel()->width());
+    EXPECT_EQ(shown->nameLabel()->toolTip(), longName);
+
+    // The darkest ink of a label: its text colour where the strokes are solid.
+    const auto darkest = [](QLabel *label) {
+        const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QColor ink = Qt::white;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < qGray(ink.rgb()))
+                    ink = QColor::fromRgb(picture.pixel(x, y));
+        return ink;
+    };
+    EXPECT_GT(qGray(darkest(shown->secondLabel()).rgb()), 80) << "the second line is grey, not black";
+    ASSERT_TRUE(shown->unpaidLabel());
+    const QColor unpaid = darkest(shown->unpaidLabel());
+    EXPECT_GT(unpaid.red(), unpaid.blue() + 80) << "the unpaid amount is orange, not black";
+}
+
 TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
 {
     settings.setCurrencySymbolPosition(CurrencySymbolPosition::after);
