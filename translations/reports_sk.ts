@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>report_export_mode_detailed</source>
-        <translation>Podrobný (každé sedenie)</translation>
+        <translation>Podrobný (každá session)</translation>
     </message>
     <message>
         <source>report_export_mode_daily</source>
@@ -70,9 +70,9 @@
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>
-            <numerusform>%n relácia</numerusform>
-            <numerusform>%n relácie</numerusform>
-            <numerusform>%n relácií</numerusform>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+            <numerusform>%n sessions</numerusform>
         </translation>
     </message>
 </context>

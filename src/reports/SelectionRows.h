@@ -26,7 +26,7 @@ struct SelectionRow {
     };
     Kind kind = Kind::Project;
     QString title;     // the job's name ("Ostatné" without one), the project's name, the toggle's text
-    QString detail;    // "(3)" of a job, "5 relácií" of a project
+    QString detail;    // "(3)" of a job, "5 sessions" of a project
     QString timeText;  // durationShortText of the seconds in the period
     QString moneyText; // fees in whole units; empty when none are shown
     SelectionMark mark = SelectionMark::None;

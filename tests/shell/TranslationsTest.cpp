@@ -190,6 +190,7 @@ TEST(Translations, CountedTextsTakeTheFormOfTheirNumber)
          "Vymazať %n projekty?",
          {"Vymazať 1 projekt?", "Vymazať 2 projekty?", "Vymazať 5 projektov?"},
          {"1 Projekt löschen?", "2 Projekte löschen?"}},
+        {"keys", "%n sessions", {"1 session", "2 sessions", "5 sessions"}, {"1 Sitzung", "2 Sitzungen"}},
         {"tolm::BulkEditBar", "%n vybraných", {"1 vybraný", "2 vybrané", "5 vybraných"}, {"1 ausgewählt", "2 ausgewählt"}},
         {"tolm::DocumentSummaryTexts", "%n dokladov", {"1 doklad", "2 doklady", "5 dokladov"}, {"1 Beleg", "2 Belege"}},
         {"tolm::BulkExportTexts",
