@@ -218,7 +218,15 @@ TEST_F(BackupsTab, ARestoreOfTheArchiveBeforeAResetBringsBackTheSellerAndTheNumb
     settings.invoiceIBAN.set(QStringLiteral("SK3112000000198742637541"));
     settings.invoiceIsVatPayer.set(true);
     settings.setInvNumberFormat(InvoiceNumberFormat::prefixSlashYearSlashNum);
-    settings.invFCounter.set(8);
+    // Seven invoices of this year in the chosen layout: the series goes on at 8.
+    for (int n = 1; n <= 7; ++n) {
+        Invoice::Fields fields;
+        fields.typeRaw = QStringLiteral("invoice");
+        fields.number = QStringLiteral("F/2026/%1").arg(n, 3, 10, QLatin1Char('0'));
+        fields.issueDate = QDateTime(QDate(2026, 3, n), QTime(12, 0));
+        context->insert(Invoice::create(fields));
+    }
+    ASSERT_TRUE(context->save());
     settings.setCompanyLogoData(logo);
     settings.setInvoiceStampData(QByteArray("stamp bytes"));
     preferences.setValue(QStringLiteral("smtp.host"), QStringLiteral("smtp.breza.sk"));
