@@ -9,7 +9,8 @@ WindowPlacement placeWindow(const QSize &minimumSize, const QSize &size, const Q
     const QSize room(std::max(1, available.width() - frame.left() - frame.right()),
                      std::max(1, available.height() - frame.top() - frame.bottom()));
     WindowPlacement placement;
-    placement.minimumSize = minimumSize.boundedTo(room);
+    // However little room there is, the window can still be made smaller than the screen.
+    placement.minimumSize = minimumSize.boundedTo(room * 3 / 4);
     placement.size = size.boundedTo(room).expandedTo(placement.minimumSize);
     const QSize outer = placement.size.grownBy(frame);
     placement.position = QPoint(available.left() + (available.width() - outer.width()) / 2,

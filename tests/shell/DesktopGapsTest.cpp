@@ -143,9 +143,9 @@ TEST(WindowFit, AWindowNeverReachesPastTheScreen)
     };
     const Row rows[] = {
         {"full HD at 100 %", QRect(0, 0, 1920, 1050), {{1350, 680}, {1400, 830}, {256, 93}}},
-        {"full HD at 150 %", QRect(0, 0, 1280, 690), {{1272, 656}, {1272, 656}, {0, 0}}},
-        {"panel on the left", QRect(48, 0, 1232, 720), {{1224, 680}, {1224, 686}, {48, 0}}},
-        {"second screen", QRect(1920, 0, 1280, 1024), {{1272, 680}, {1272, 830}, {1920, 80}}},
+        {"full HD at 150 %", QRect(0, 0, 1280, 690), {{954, 492}, {1272, 656}, {0, 0}}},
+        {"panel on the left", QRect(48, 0, 1232, 720), {{918, 515}, {1224, 686}, {48, 0}}},
+        {"second screen", QRect(1920, 0, 1280, 1024), {{954, 680}, {1272, 830}, {1920, 80}}},
     };
     for (const Row &row : rows) {
         const WindowPlacement placed = placeWindow({1350, 680}, {1400, 830}, frame, row.available);
@@ -164,8 +164,8 @@ TEST_F(DesktopGapsTest, TheMainWindowOpensInsideTheScreen)
     ASSERT_TRUE(window);
     const QRect available = window->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(window->frameGeometry())) << available.width() << "x" << available.height();
-    EXPECT_LE(window->minimumSizeHint().width(), available.width());
-    EXPECT_LE(window->minimumSizeHint().height(), available.height());
+    EXPECT_LT(window->minimumSizeHint().width(), available.width()) << "the window can be made narrower";
+    EXPECT_LT(window->minimumSizeHint().height(), available.height()) << "the window can be made lower";
 }
 
 // The onboarding's switch showed "on" whatever the user had chosen.
