@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QUuid>
-
-#include <optional>
 
 namespace tolm {
 
 class Preferences;
 
-// The last moment the application saw its running session alive. The session manager writes it when a
-// session begins and then at most once a minute while it runs, and removes it when the session ends;
-// at the next start a session left open by a crash is closed at this moment.
+// The last moment the application saw a session alive. The session manager keeps one for the running
+// session (written when it begins and every 15 seconds while it runs) and one for every ended session
+// whose end has not reached the store yet (the store could not be written); each goes once the store
+// holds that session's end. At the next start a session left open by a crash is closed at its own.
 struct SessionHeartbeat {
     QUuid sessionId;
     QDateTime at;
@@ -21,9 +21,10 @@ struct SessionHeartbeat {
 
 inline constexpr const char *kSessionHeartbeatKey = "MORVANETolm.sessionHeartbeat";
 
-// Absent when none is stored or the stored text cannot be read.
-std::optional<SessionHeartbeat> readSessionHeartbeat(const Preferences &preferences);
-void writeSessionHeartbeat(Preferences &preferences, const SessionHeartbeat &heartbeat);
-void clearSessionHeartbeat(Preferences &preferences);
+// The stored heartbeats; entries that cannot be read are left out.
+QList<SessionHeartbeat> readSessionHeartbeats(const Preferences &preferences);
+// Replaces the stored heartbeats; an empty list removes the key.
+void writeSessionHeartbeats(Preferences &preferences, const QList<SessionHeartbeat> &heartbeats);
+void clearSessionHeartbeats(Preferences &preferences);
 
 } // namespace tolm

@@ -40,7 +40,10 @@ double runningSeconds(const WorkSession &session, const QDateTime &now)
 
 } // namespace
 
-SessionManager::SessionManager(const Services &services, QObject *parent) : QObject(parent), m_s(services) {}
+SessionManager::SessionManager(const Services &services, QObject *parent) : QObject(parent), m_s(services)
+{
+    connect(m_s.context, &ModelContext::saved, this, &SessionManager::storeSaved);
+}
 
 SessionManager::~SessionManager()
 {
@@ -85,9 +88,9 @@ void SessionManager::start()
     }
 
     Preferences &preferences = m_s.settings->preferences();
-    // The heartbeat goes only once the sessions it closes are saved.
-    if (closeOpenSessions(*m_s.context, readSessionHeartbeat(preferences), now(), kMinimumSessionSeconds))
-        clearSessionHeartbeat(preferences);
+    // The heartbeats go only once the sessions they close are saved.
+    if (closeOpenSessions(*m_s.context, readSessionHeartbeats(preferences), now(), kMinimumSessionSeconds))
+        clearSessionHeartbeats(preferences);
     normalizeProjectNames(*m_s.context);
     cleanBlenderProjectNames(*m_s.context);
 
@@ -295,13 +298,29 @@ void SessionManager::endSession(bool keepShort)
     if (m_s.reminderPanel)
         m_s.reminderPanel->dismiss();
     stopLiveTimer();
-    // Until the end is in the store, the heartbeat is what a start after a crash closes the session at:
-    // it stays, moved to the end.
-    if (saved)
-        clearSessionHeartbeat(m_s.settings->preferences());
-    else
-        writeSessionHeartbeat(m_s.settings->preferences(), SessionHeartbeat{session->id(), *session->endedAt()});
+    // Until the end is in the store, a heartbeat is what a start after a crash closes the session at: it
+    // stays, moved to the end, whatever session begins next.
+    if (!saved)
+        m_unsavedEnds.append(SessionHeartbeat{session->id(), *session->endedAt()});
     m_lastHeartbeat = QDateTime();
+    writeHeartbeats();
+}
+
+void SessionManager::storeSaved()
+{
+    // A save writes every change waiting in memory: the ends that could not be saved before are in.
+    if (m_unsavedEnds.isEmpty())
+        return;
+    m_unsavedEnds.clear();
+    writeHeartbeats();
+}
+
+void SessionManager::writeHeartbeats()
+{
+    QList<SessionHeartbeat> heartbeats = m_unsavedEnds;
+    if (m_currentSession && m_lastHeartbeat.isValid())
+        heartbeats.append(SessionHeartbeat{m_currentSession->id(), m_lastHeartbeat});
+    writeSessionHeartbeats(m_s.settings->preferences(), heartbeats);
 }
 
 void SessionManager::setCurrent(const ProjectPtr &project, const SessionPtr &session)
@@ -422,7 +441,7 @@ void SessionManager::writeHeartbeatIfDue(bool force)
     if (!force && m_lastHeartbeat.isValid() && m_lastHeartbeat.secsTo(current) < kHeartbeatIntervalSeconds)
         return;
     m_lastHeartbeat = current;
-    writeSessionHeartbeat(m_s.settings->preferences(), SessionHeartbeat{m_currentSession->id(), current});
+    writeHeartbeats();
 }
 
 // ---- idle, sleep, wake ----

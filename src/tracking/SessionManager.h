@@ -2,6 +2,7 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/TaskScheduler.h"
+#include "tracking/SessionHeartbeat.h"
 #include "tracking/TrackingState.h"
 
 #include <QDateTime>
@@ -128,6 +129,9 @@ private:
     void endSession(bool keepShort);
     void openSession(const std::shared_ptr<FCPProject> &project);
     void writeHeartbeatIfDue(bool force);
+    // Stores the heartbeats: the ends not saved yet, then the running session's.
+    void writeHeartbeats();
+    void storeSaved();
     void showUntitledReminderPanel(const QString &name);
     void assignEventsFromLibraries();
     bool save(const char *what);
@@ -147,6 +151,8 @@ private:
     bool m_userIsIdle = false;
     bool m_isInGracePeriod = false;
     QDateTime m_lastHeartbeat;
+    // Sessions ended while the store could not be written, at their ends; until a save succeeds.
+    QList<SessionHeartbeat> m_unsavedEnds;
     QHash<QString, QString> m_postedReminders; // notification identifier → the untitled project's name
 };
 

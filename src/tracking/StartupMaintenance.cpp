@@ -25,16 +25,18 @@ bool saveOrLog(ModelContext &context, const char *what)
 
 } // namespace
 
-bool closeOpenSessions(ModelContext &context, const std::optional<SessionHeartbeat> &heartbeat,
-                       const QDateTime &startup, double minimumSeconds)
+bool closeOpenSessions(ModelContext &context, const QList<SessionHeartbeat> &heartbeats, const QDateTime &startup,
+                       double minimumSeconds)
 {
     const auto open = context.fetch(Query<WorkSession>().whereNull(WorkSession::Column::endedAt));
     if (open.isEmpty())
         return true;
     for (const SessionPtr &session : open) {
         QDateTime end = session->startedAt();
-        if (heartbeat && heartbeat->sessionId == session->id() && heartbeat->at > session->startedAt())
-            end = std::min(heartbeat->at, std::max(startup, session->startedAt()));
+        for (const SessionHeartbeat &heartbeat : heartbeats) {
+            if (heartbeat.sessionId == session->id() && heartbeat.at > end)
+                end = std::min(heartbeat.at, std::max(startup, session->startedAt()));
+        }
         session->setEndedAt(end);
         const double active = double(session->startedAt().msecsTo(end)) / 1000.0 - session->totalIdle();
         session->setActiveDuration(active >= 0 ? active : 0.0);

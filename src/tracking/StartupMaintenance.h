@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 namespace tolm {
 
@@ -16,13 +15,13 @@ class ModelContext;
 // own changes once (a failed save is logged and dropped).
 
 // Closes the sessions an earlier run left open, at `startup` (the moment of this start). A session that
-// the last run's heartbeat names ends at that heartbeat, or at `startup` when the heartbeat lies later
-// (a clock set back, a damaged settings file); any other open session is closed at its own start
+// one of the last run's heartbeats names ends at that heartbeat, or at `startup` when the heartbeat lies
+// later (a clock set back, a damaged settings file); any other open session is closed at its own start
 // (nothing of it was seen running), so the time the application was not running is never counted.
 // A session that comes out shorter than `minimumSeconds` is removed, as the engine removes short
 // sessions. True when there was nothing to close or the changes were saved.
-bool closeOpenSessions(ModelContext &context, const std::optional<SessionHeartbeat> &heartbeat,
-                       const QDateTime &startup, double minimumSeconds);
+bool closeOpenSessions(ModelContext &context, const QList<SessionHeartbeat> &heartbeats, const QDateTime &startup,
+                       double minimumSeconds);
 
 // Rewrites project and group names that are not in Unicode Form C or hold control characters.
 void normalizeProjectNames(ModelContext &context);

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 #include "tracking/SessionHeartbeat.h"
 
@@ -30,7 +31,7 @@ protected:
         const SessionPtr session = WorkSession::create(addProject(QStringLiteral("Wedding")), start);
         context->insert(session);
         EXPECT_TRUE(context->save());
-        writeSessionHeartbeat(preferences, {session->id(), heartbeat});
+        writeSessionHeartbeats(preferences, {{session->id(), heartbeat}});
         return session;
     }
     // The next start: a fresh engine over the same files at `when`.
@@ -76,7 +77,7 @@ TEST_F(CrashRecoveryTest, AHeartbeatFromTheFutureCountsOnlyUpToTheStart)
         ASSERT_TRUE(closed);
         EXPECT_EQ(closed->endedAt(), at(9, 0, 0));
         EXPECT_DOUBLE_EQ(closed->activeDuration(), 3600.0);
-        EXPECT_FALSE(readSessionHeartbeat(preferences));
+        EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(CrashRecoveryTest, ASessionLeftOpenThatComesOutShorterThanTheMinimumIsRem
     const SessionPtr shortOne = leftOpen(at(8, 0, 0), at(8, 0, 2));
     restartAt(at(9, 0, 0));
     EXPECT_TRUE(sessions().isEmpty());
-    EXPECT_FALSE(readSessionHeartbeat(preferences));
+    EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
 }
 
 // The heartbeat used to be written once a minute: a crash lost up to a minute of the session.
@@ -94,9 +95,9 @@ TEST_F(CrashRecoveryTest, ACrashLosesAtMostFifteenSeconds)
     frontPhotoshop(psTitle("Wedding"));
     startEngine();
     work(2 + 44); // the session began at 09:00:02; now 09:00:46
-    const auto heartbeat = readSessionHeartbeat(preferences);
-    ASSERT_TRUE(heartbeat);
-    EXPECT_EQ(heartbeat->at, at(9, 0, 32));
+    const auto heartbeats = readSessionHeartbeats(preferences);
+    ASSERT_EQ(heartbeats.size(), 1);
+    EXPECT_EQ(heartbeats.first().at, at(9, 0, 32));
 
     restartAt(at(9, 30, 0));
     ASSERT_EQ(sessions().size(), 1);
@@ -113,9 +114,9 @@ TEST_F(CrashRecoveryTest, TheHeartbeatStaysUntilTheSessionsEndIsSaved)
     work(2 + 605); // 09:10:07; the last heartbeat was at 09:10:02
     ASSERT_TRUE(exec("CREATE TRIGGER refuse BEFORE UPDATE ON WorkSession BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     manager().shutdown();
-    const auto heartbeat = readSessionHeartbeat(preferences);
-    ASSERT_TRUE(heartbeat);
-    EXPECT_EQ(heartbeat->at, at(9, 10, 7)); // moved to the end that could not be saved
+    const auto heartbeats = readSessionHeartbeats(preferences);
+    ASSERT_EQ(heartbeats.size(), 1);
+    EXPECT_EQ(heartbeats.first().at, at(9, 10, 7)); // moved to the end that could not be saved
 
     capturedWarnings([&] {
         engine.reset();
@@ -126,7 +127,64 @@ TEST_F(CrashRecoveryTest, TheHeartbeatStaysUntilTheSessionsEndIsSaved)
     ASSERT_EQ(sessions().size(), 1);
     EXPECT_EQ(sessions().first()->endedAt(), at(9, 10, 7));
     EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 605.0);
-    EXPECT_FALSE(readSessionHeartbeat(preferences));
+    EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
+}
+
+// A full disk and a switch to another document cost the earlier session: its end could not be saved,
+// the next session's heartbeat took the one place there was, and after a crash the earlier session was
+// closed at its start and removed as too short.
+TEST_F(CrashRecoveryTest, AFullDiskAndASwitchKeepTheEarlierSessionsTime)
+{
+    FullDisk disk;
+    context.reset();
+    openStore(); // through the disk that fills up
+    frontPhotoshop(psTitle("Alpha"));
+    startEngine();
+    work(2 + 45); // Alpha from 09:00:02
+    disk.setFull(true);
+    frontPhotoshop(psTitle("Beta"));
+    work(20); // the switch at 09:00:48; Beta's heartbeats at 09:00:48 and 09:01:03
+    ASSERT_GT(disk.refusedWrites(), 0);
+    EXPECT_EQ(readSessionHeartbeats(preferences).size(), 2); // Alpha's end and Beta's last sign of life
+
+    capturedWarnings([&] {
+        engine.reset();
+        context.reset(); // killed while the disk is full: nothing more reaches the store
+    });
+    disk.setFull(false);
+    restartAt(at(12, 0, 0));
+    ASSERT_EQ(sessions().size(), 1);
+    const SessionPtr alpha = sessions().first();
+    EXPECT_EQ(alpha->project()->name(), QStringLiteral("Alpha"));
+    EXPECT_EQ(alpha->endedAt(), at(9, 0, 48));
+    EXPECT_DOUBLE_EQ(alpha->activeDuration(), 46.0);
+    EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
+}
+
+// Once the store takes writes again, the ends waiting in memory are in it and their heartbeats go; the
+// running session keeps its own.
+TEST_F(CrashRecoveryTest, TheHeartbeatsOfUnsavedEndsGoOnceTheStoreIsWrittenAgain)
+{
+    FullDisk disk;
+    context.reset();
+    openStore();
+    frontPhotoshop(psTitle("Alpha"));
+    startEngine();
+    work(2 + 45);
+    disk.setFull(true);
+    frontPhotoshop(psTitle("Beta"));
+    work(4);
+    disk.setFull(false);
+    ASSERT_TRUE(context->save()); // the retry
+    const auto heartbeats = readSessionHeartbeats(preferences);
+    ASSERT_EQ(heartbeats.size(), 1);
+    ASSERT_TRUE(manager().currentSession());
+    EXPECT_EQ(heartbeats.first().sessionId, manager().currentSession()->id());
+
+    std::unique_ptr<ModelContext> reader;
+    const auto stored = storedSessions(reader);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored.first()->endedAt(), at(9, 0, 48));
 }
 
 } // namespace tolm::test

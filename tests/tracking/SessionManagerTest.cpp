@@ -249,7 +249,7 @@ TEST_F(SessionManagerTest, QuittingEndsTheRunningSessionAtTheQuit)
     ASSERT_EQ(sessions().size(), 1);
     EXPECT_EQ(sessions().first()->endedAt(), at(10, 0, 2));
     EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 3600.0);
-    EXPECT_FALSE(readSessionHeartbeat(preferences));
+    EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
     EXPECT_EQ(manager().trackingState(), TrackingState::idle());
 }
 
@@ -258,9 +258,9 @@ TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
     frontPhotoshop(psTitle("Wedding"));
     startEngine();
     work(2 + 640); // 09:10:42; heartbeats at 09:00:02 and then every 15 s, the last at 09:10:32
-    const auto heartbeat = readSessionHeartbeat(preferences);
-    ASSERT_TRUE(heartbeat);
-    EXPECT_EQ(heartbeat->at, at(9, 10, 32));
+    const auto heartbeats = readSessionHeartbeats(preferences);
+    ASSERT_EQ(heartbeats.size(), 1);
+    EXPECT_EQ(heartbeats.first().at, at(9, 10, 32));
 
     // The process dies: no shutdown. The next start is the following morning.
     engine.reset();
@@ -272,7 +272,7 @@ TEST_F(SessionManagerTest, ASessionLeftOpenByACrashEndsAtItsLastHeartbeat)
     ASSERT_EQ(sessions().size(), 1);
     EXPECT_EQ(sessions().first()->endedAt(), at(9, 10, 32));
     EXPECT_DOUBLE_EQ(sessions().first()->activeDuration(), 630.0);
-    EXPECT_FALSE(readSessionHeartbeat(preferences));
+    EXPECT_TRUE(readSessionHeartbeats(preferences).isEmpty());
 }
 
 TEST_F(SessionManagerTest, AHeartbeatClosesOnlyTheSessionItNames)
@@ -282,7 +282,7 @@ TEST_F(SessionManagerTest, AHeartbeatClosesOnlyTheSessionItNames)
     context->insert(other);
     context->insert(named);
     context->save();
-    writeSessionHeartbeat(preferences, {named->id(), at(18, 30, 0, 4)});
+    writeSessionHeartbeats(preferences, {{named->id(), at(18, 30, 0, 4)}});
 
     startEngine();
     EXPECT_EQ(named->endedAt(), at(18, 30, 0, 4));
