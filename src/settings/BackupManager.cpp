@@ -251,7 +251,12 @@ void BackupManager::start()
         backup::removeLeftovers(folder);
         return TaskScheduler::Task();
     });
-    scheduler.singleShot(this, kStartupBackupDelay, [this] { backupNow(); });
+    m_startupBackupDue = true;
+    scheduler.singleShot(this, kStartupBackupDelay, [this] {
+        m_startupBackupDue = false;
+        m_lastAutoBackup = now();
+        backupNow();
+    });
     scheduleBackupTimer();
     const AppSettings &settings = *m_setup.settings;
     connect(&settings.preferences(), &Preferences::changed, this, [this, &settings](const QString &key) {
@@ -287,6 +292,10 @@ void BackupManager::scheduleDebouncedBackup()
     m_debounce = scheduler.singleShot(this, kSaveQuietPeriod, [this] {
         m_debounce = 0;
         const QDateTime at = now();
+        // The start-up backup, still to come, takes these saves too; after it, or after an earlier
+        // save-triggered one, the next comes an hour later at the soonest.
+        if (m_startupBackupDue)
+            return;
         if (m_lastAutoBackup.isValid() && m_lastAutoBackup.secsTo(at) < kSaveBackupSpacingSeconds)
             return;
         m_lastAutoBackup = at;

@@ -31,9 +31,10 @@ class SyncFolders;
 // database, in the backup folder.
 //
 // - Backups are taken 90 seconds after start(), then every 8 hours (or the interval the user chose),
-//   10 seconds after the last of a run of store saves when the previous save-triggered backup is at
-//   least an hour old, on request (backupNow, with an optional label) and, at the first start of a new
-//   version, before the store opens. Every run goes through one serial worker: runs never overlap, and
+//   10 seconds after the last of a run of store saves once the start-up backup has been taken and the
+//   previous automatic backup (the start-up one or a save-triggered one) is at least an hour old, on
+//   request (backupNow, with an optional label) and, at the first start of a new version, before the
+//   store opens. Every run goes through one serial worker: runs never overlap, and
 //   each one reports how it ended (backupFinished and the caller's callback).
 // - After every successful run, archives older than two calendar months are deleted, except those
 //   taken before an update or a version change ("preupdate") or before all data were reset
@@ -134,8 +135,8 @@ public:
     // (Re)starts the repeating timer from the interval preferences; the first firing comes one
     // interval from now. Called by start() and whenever the interval preferences change.
     void scheduleBackupTimer();
-    // A save of the store: (re)starts the quiet period after which a backup is taken, unless the last
-    // save-triggered one is less than an hour old.
+    // A save of the store: (re)starts the quiet period after which a backup is taken, unless the
+    // start-up backup is still to come or the last automatic one is less than an hour old.
     void scheduleDebouncedBackup();
 
     // ---- Start-up steps, before the store opens (in this order)
@@ -170,7 +171,8 @@ private:
     bool m_started = false;
     TaskScheduler::TimerId m_timer = 0;
     TaskScheduler::TimerId m_debounce = 0;
-    QDateTime m_lastAutoBackup; // the last save-triggered backup; invalid until the first
+    QDateTime m_lastAutoBackup; // the last start-up or save-triggered backup; invalid until the first
+    bool m_startupBackupDue = false; // from start() until the start-up backup
     std::optional<BackupOutcome> m_lastBackup;
     std::optional<RestoreOutcome> m_lastRestore;
     std::optional<RestoreOutcome> m_failedRestoreAtStart;

@@ -69,7 +69,8 @@ TEST_F(ScheduleTest, ChangingTheIntervalRestartsTheTimerAtOnce)
     EXPECT_EQ(runs, (QList<qint64>{90, 5 * 3600}));
 }
 
-TEST_F(ScheduleTest, SavesTriggerOneBackupAfterTenQuietSecondsAtMostHourly)
+// A start used to take two automatic backups: one after the first saves, and the start-up one.
+TEST_F(ScheduleTest, AStartTakesOneBackupAndSavesTriggerOneAfterTenQuietSecondsAtMostHourly)
 {
     QString error;
     auto context = ModelContext::open(store(), &error);
@@ -92,19 +93,26 @@ TEST_F(ScheduleTest, SavesTriggerOneBackupAfterTenQuietSecondsAtMostHourly)
     save();                    // 5 s
     m_scheduler.advance(7);
     save();                    // 12 s
-    m_scheduler.advance(10);   // 22 s: the only run
-    EXPECT_EQ(runs, QList<qint64>{22});
-    m_scheduler.advance(100);  // the start-up backup at 90 s
-    EXPECT_EQ(runs, (QList<qint64>{22, 90}));
-    // Within the hour after the save-triggered run: no further one.
+    m_scheduler.advance(10);   // 22 s: the start-up backup, still to come, takes these saves
+    EXPECT_TRUE(runs.isEmpty());
+    m_scheduler.advance(63);
+    save();                    // 85 s: quiet until 95 s, after the start-up backup
+    m_scheduler.advance(5);    // 90 s: the start-up backup
+    EXPECT_EQ(runs, QList<qint64>{90});
+    m_scheduler.advance(100);
+    EXPECT_EQ(runs, QList<qint64>{90});
+    // Within the hour after it: no further one.
     save();
-    m_scheduler.advance(3000);
-    EXPECT_EQ(runs, (QList<qint64>{22, 90}));
-    // An hour after it, a save triggers again.
-    m_scheduler.advance(500);  // now 3622 s
+    m_scheduler.advance(3000); // now 3190 s
+    EXPECT_EQ(runs, QList<qint64>{90});
+    // An hour after it, a save triggers again; then not for another hour.
+    m_scheduler.advance(500);  // now 3690 s
     save();
     m_scheduler.advance(10);
-    EXPECT_EQ(runs, (QList<qint64>{22, 90, 3632}));
+    EXPECT_EQ(runs, (QList<qint64>{90, 3700}));
+    save();
+    m_scheduler.advance(3000);
+    EXPECT_EQ(runs, (QList<qint64>{90, 3700}));
 }
 
 TEST_F(ScheduleTest, BusyIsReportedWhileRunsAreQueued)
