@@ -279,6 +279,17 @@ Hlavní okno otevřeš tlačítkem níže, zkratkou Super+Shift+T nebo dalším 
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm nemůže otevřít svá data a skončí.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm se nepodařilo spustit: jiná kopie drží jeho data a neodpovídá, nebo se k nim nelze dostat.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

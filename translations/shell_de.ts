@@ -279,6 +279,17 @@ Das Hauptfenster öffnest du mit der Schaltfläche unten, mit dem Kürzel Super+
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm kann seine Daten nicht öffnen und wird beendet.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm konnte nicht starten: Eine andere Instanz hält seine Daten und antwortet nicht, oder die Daten sind nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

@@ -279,6 +279,17 @@ Open the main window with the button below, with the Super+Shift+T shortcut or b
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm cannot open its data and will quit.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm could not start: another copy holds its data and does not respond, or the data cannot be reached.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

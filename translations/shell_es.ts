@@ -279,6 +279,17 @@ Abre la ventana principal con el botón de abajo, con el atajo Super+Mayús+T o 
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm no puede abrir sus datos y se cerrará.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm no se pudo iniciar: otra copia tiene sus datos y no responde, o no se puede acceder a ellos.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

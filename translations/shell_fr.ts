@@ -279,6 +279,17 @@ Ouvrez la fenêtre principale avec le bouton ci-dessous, avec le raccourci Super
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm ne peut pas ouvrir ses données et va se fermer.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm n&apos;a pas pu démarrer&#xa0;: une autre copie détient ses données et ne répond pas, ou les données sont inaccessibles.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

@@ -279,6 +279,17 @@ Apri la finestra principale con il pulsante qui sotto, con la scorciatoia Super+
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm non riesce ad aprire i suoi dati e verrà chiuso.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Impossibile avviare Tolm: un&apos;altra copia tiene i suoi dati e non risponde, oppure i dati non sono raggiungibili.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

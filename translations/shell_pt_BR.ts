@@ -279,6 +279,17 @@ Abra a janela principal pelo botão abaixo, pelo atalho Super+Shift+T ou inician
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>O Tolm não consegue abrir seus dados e será encerrado.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Não foi possível iniciar o Tolm: outra cópia está com seus dados e não responde, ou os dados não podem ser acessados.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

@@ -279,6 +279,17 @@ Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalš�
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm не может открыть свои данные и будет закрыт.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Не удалось запустить Tolm: другая копия удерживает его данные и не отвечает, или к данным нет доступа.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

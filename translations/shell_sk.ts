@@ -277,6 +277,17 @@ Hlavné okno otvoríš tlačidlom nižšie, skratkou Super+Shift+T alebo ďalš�
     </message>
 </context>
 <context>
+    <name>tolm::StartFailureDialog</name>
+    <message>
+        <source>Tolm nemôže otvoriť svoje údaje a skončí.</source>
+        <translation>Tolm nemôže otvoriť svoje údaje a skončí.</translation>
+    </message>
+    <message>
+        <source>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</source>
+        <translation>Tolm sa nepodarilo spustiť: iná kópia drží jeho údaje a neodpovedá, alebo sa k nim nedá dostať.</translation>
+    </message>
+</context>
+<context>
     <name>tolm::StatusTray</name>
     <message>
         <source>Nastavenia…</source>

@@ -24,6 +24,7 @@
 #include "shell/MainWindow.h"
 #include "shell/QuitSignals.h"
 #include "shell/SingleInstance.h"
+#include "shell/StartFailureDialog.h"
 #include "shell/StatusTray.h"
 #include "shell/Translation.h"
 #include "shell/UnavailablePlatform.h"
@@ -71,16 +72,14 @@ int main(int argc, char *argv[])
     tolm::SingleInstance instance(tolm::SingleInstance::lockPathFor(storeFile),
                                   tolm::SingleInstance::serverPathFor(storeFile));
     QString instanceError;
-    switch (instance.start(kHandOverTimeoutMs, &instanceError)) {
-    case tolm::SingleInstance::Outcome::Primary:
-        break;
-    case tolm::SingleInstance::Outcome::HandedOver:
+    const tolm::SingleInstance::Outcome outcome = instance.start(kHandOverTimeoutMs, &instanceError);
+    if (outcome == tolm::SingleInstance::Outcome::HandedOver) {
         std::fprintf(stderr, "Tolm already runs; it has been brought forward.\n");
         return 0;
-    case tolm::SingleInstance::Outcome::Failed:
-        std::fprintf(stderr, "%s\n", qPrintable(instanceError));
-        return 1;
     }
+    // The store closes at the very end, after main() has returned: a new copy (a restart) takes the lock
+    // only once the process has ended.
+    instance.holdLockUntilExit();
 
     // Logout, shutdown and Ctrl+C quit like "Ukončiť" does.
     tolm::QuitSignals quitSignals;
@@ -90,6 +89,13 @@ int main(int argc, char *argv[])
     const QString language =
         tolm::installTranslations(&app, settings.preferences().value(QStringLiteral("AppleLanguages")).toStringList());
     QLocale::setDefault(tolm::interfaceLocale(language, QLocale::system()));
+    // A copy that cannot start says so on screen too: started from a menu or at login, nobody reads
+    // standard error.
+    if (outcome == tolm::SingleInstance::Outcome::Failed) {
+        std::fprintf(stderr, "%s\n", qPrintable(instanceError));
+        tolm::StartFailureDialog::show(tolm::StartFailureDialog::Reason::StoreHeld, instanceError);
+        return 1;
+    }
 
     // The backups: the store's start-up steps now, the schedule once tracking starts.
     const tolm::linux_platform::LinuxSyncFolders syncFolders;
@@ -103,6 +109,7 @@ int main(int argc, char *argv[])
     const QString failure = tolm::PersistenceController::openShared(backups);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
+        tolm::StartFailureDialog::show(tolm::StartFailureDialog::Reason::StoreCannotOpen, failure);
         return 1;
     }
     tolm::ModelContext &context = tolm::PersistenceController::shared().mainContext();

@@ -784,8 +784,7 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *e
         if (wal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return failWith(QStringLiteral("the store cannot use a write-ahead log"));
     }
-    if (!db->execute("PRAGMA foreign_keys = ON") || !db->execute("PRAGMA synchronous = NORMAL") ||
-        !db->execute("PRAGMA busy_timeout = 5000"))
+    if (!db->execute("PRAGMA foreign_keys = ON") || !db->execute("PRAGMA synchronous = NORMAL"))
         return failWith(db->lastError());
     if (!store::prepareSchema(*db, &schemaError))
         return failWith(schemaError);

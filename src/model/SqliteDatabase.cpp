@@ -145,6 +145,9 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const QString &path, QStrin
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
+    // From the first statement on (the schema check of an opening store included), a file another
+    // connection holds locked is waited for: a copy that is quitting closes it a moment later.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db));
 }
 

@@ -71,7 +71,11 @@ public:
         // without creating "-wal" or "-shm" companions beside it.
         ReadOnlyUnchanging,
     };
-    // Opens the database file; null and an error text on failure.
+    // How long a statement waits for a lock another connection holds before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // Opens the database file; null and an error text on failure. Statements wait up to
+    // kBusyTimeoutMs for locks held by other connections.
     static std::unique_ptr<SqliteDatabase> open(const QString &path, QString *error,
                                                 OpenMode mode = OpenMode::ReadWrite);
 

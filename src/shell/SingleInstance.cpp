@@ -35,7 +35,7 @@ SingleInstance::SingleInstance(QString lockPath, QString serverPath, QObject *pa
 SingleInstance::~SingleInstance()
 {
     stopListening();
-    if (m_lockFd >= 0)
+    if (m_lockFd >= 0 && !m_holdUntilExit)
         ::close(m_lockFd); // lets go of the lock
 }
 
@@ -150,6 +150,7 @@ void SingleInstance::stopListening()
     m_server->close();
     delete m_server;
     m_server = nullptr;
+    qCInfo(lcInstance) << "no longer answering later starts";
 }
 
 void SingleInstance::answer()

@@ -39,6 +39,9 @@ public:
     // Answers later starts again after stopListening, when the quit it was for did not happen (the new
     // copy could not be started). False when this copy does not hold the lock or cannot listen.
     bool resumeListening();
+    // Keeps the lock when this object goes, to the end of the process: what closes after it (the store,
+    // at the very end) is closed before a new copy that waits for the lock opens it.
+    void holdLockUntilExit() { m_holdUntilExit = true; }
 
     // The lock file and the socket for a store file.
     static QString lockPathFor(const QString &storeFile);
@@ -57,6 +60,7 @@ private:
     QString m_lockPath;
     QString m_serverPath;
     int m_lockFd = -1;
+    bool m_holdUntilExit = false;
     QLocalServer *m_server = nullptr;
 };
 

@@ -5,6 +5,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <sqlite3.h>
@@ -14,6 +17,28 @@
 namespace tolm::test {
 
 QString tolmExecutable() { return QStringLiteral(TOLM_EXECUTABLE); }
+
+int shownWindows(const QByteArray &display, qint64 pid, const QString &title)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                   QString::number(pid), QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$'),
+                   QStringLiteral("getwindowgeometry"), QStringLiteral("%@")});
+    if (!xdotool.waitForFinished(10000))
+        return -1;
+    int count = 0;
+    static const QRegularExpression geometry(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    for (auto match = geometry.globalMatch(QString::fromLatin1(xdotool.readAllStandardOutput())); match.hasNext();) {
+        const QRegularExpressionMatch size = match.next();
+        if (size.captured(1).toInt() > 100 && size.captured(2).toInt() > 60)
+            ++count;
+    }
+    return count;
+}
 
 AppRun::~AppRun()
 {
@@ -128,6 +153,25 @@ QList<StoredSession> AppSandbox::sessions() const
     sqlite3_finalize(select);
     sqlite3_close(db);
     return result;
+}
+
+bool AppSandbox::growWriteAheadLog(int megabytes) const
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(storeFile()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db, 5000);
+    const auto exec = [&](const QByteArray &sql) {
+        ok = ok && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    exec("PRAGMA wal_autocheckpoint = 0");
+    exec("BEGIN");
+    exec("CREATE TABLE TestBallast (data BLOB)");
+    exec("INSERT INTO TestBallast (data) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+         + QByteArray::number(megabytes) + ") SELECT randomblob(1048576) FROM n");
+    exec("DROP TABLE TestBallast");
+    exec("COMMIT");
+    sqlite3_close(db); // the running copy has the store open: the log stays
+    return ok;
 }
 
 } // namespace tolm::test

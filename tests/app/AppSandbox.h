@@ -62,11 +62,21 @@ public:
     // The sessions in the store, read through a connection of the test's own.
     QList<StoredSession> sessions() const;
 
+    // Writes `megabytes` of changes into the store's write-ahead log and takes them back (the data stay
+    // as they were), leaving the log for the running copy to fold into the store when it closes it, as
+    // after a busy day. False when the store cannot be written.
+    bool growWriteAheadLog(int megabytes) const;
+
 private:
     QTemporaryDir m_dir;
 };
 
 // The program under test.
 QString tolmExecutable();
+
+// How many windows of process `pid` titled `title` show on `display`, larger than a tray icon (the
+// icon's own window is titled after the program too); -1 when that cannot be told. Needs xdotool,
+// which lists only windows that are mapped.
+int shownWindows(const QByteArray &display, qint64 pid, const QString &title);
 
 } // namespace tolm::test

@@ -4,41 +4,12 @@
 #include "support/X11TestDesktop.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 namespace tolm::test {
-
-namespace {
-
-// How many windows of the program titled `title` show on `display` larger than a tray icon (the icon's
-// own window is titled after the program too). xdotool lists only windows that are mapped.
-int shownWindows(const QByteArray &display, qint64 pid, const QString &title)
-{
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                   QString::number(pid), QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$'),
-                   QStringLiteral("getwindowgeometry"), QStringLiteral("%@")});
-    if (!xdotool.waitForFinished(10000))
-        return -1;
-    int count = 0;
-    static const QRegularExpression geometry(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    for (auto match = geometry.globalMatch(QString::fromLatin1(xdotool.readAllStandardOutput())); match.hasNext();) {
-        const QRegularExpressionMatch size = match.next();
-        if (size.captured(1).toInt() > 100 && size.captured(2).toInt() > 60)
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 // On a desktop without a system tray the program tracked but nothing of it showed. It now says so in
 // a window of its own, and once a tray appears (a panel started later) the icon moves there and the

@@ -32,4 +32,32 @@ TEST(SingleCopy, ASecondStartHandsOverToTheRunningCopyAndEndsWithStatusZero)
     EXPECT_EQ(third->waitForExit(20000), 0);
 }
 
+// A restart ("Reštartovať") once left nothing running in one try of four: the new copy opened the store
+// while the one quitting was still closing it, and ended at once with "database is locked". A restart
+// is this: the running copy stops answering later starts, a new copy starts and waits for the one-copy
+// lock, the running copy quits.
+TEST(SingleCopy, TwentyRestartsInARowEachLeaveOneRunningCopy)
+{
+    AppSandbox sandbox;
+    ASSERT_TRUE(sandbox.valid());
+    sandbox.setSetting(QStringLiteral("onboardingComplete"), true);
+
+    auto running = sandbox.start();
+    ASSERT_TRUE(running->waitForOutput("applicationDidFinishLaunching", 60000)) << running->output().toStdString();
+    for (int restart = 1; restart <= 20; ++restart) {
+        SCOPED_TRACE(restart);
+        ASSERT_TRUE(sandbox.growWriteAheadLog(16)); // the quitting copy takes a moment to close the store
+        running->signal(SIGTERM);
+        ASSERT_TRUE(running->waitForOutput("no longer answering later starts", 20000))
+            << running->output().toStdString();
+        auto next = sandbox.start();
+        EXPECT_EQ(running->waitForExit(20000), 0) << running->output().toStdString();
+        ASSERT_TRUE(next->waitForOutput("applicationDidFinishLaunching", 60000)) << next->output().toStdString();
+        EXPECT_EQ(next->process().state(), QProcess::Running) << next->output().toStdString();
+        running = std::move(next);
+    }
+    running->signal(SIGTERM);
+    EXPECT_EQ(running->waitForExit(20000), 0) << running->output().toStdString();
+}
+
 } // namespace tolm::test

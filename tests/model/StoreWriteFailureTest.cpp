@@ -4,10 +4,13 @@
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSignalSpy>
 
 #include <sqlite3.h>
+
+#include <thread>
 
 namespace tolm::test {
 
@@ -216,6 +219,30 @@ TEST_F(StoreWriteFailureTest, ARefusedStoreIsLeftAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_FALSE(QFile::exists(storePath() + QStringLiteral("-wal")));
+}
+
+// A copy that was quitting still held the store for a moment when a restarted copy opened it: the new
+// copy's first statement (the check of the tables) failed at once with "database is locked", and
+// nothing ran.
+TEST_F(StoreWriteFailureTest, AStoreAnotherConnectionHoldsAtOpenIsWaitedFor)
+{
+    openStore(); // a store that exists
+    FullDisk disk; // tells when the opening finds the file locked
+    auto holder = std::make_unique<RawStore>(storePath());
+    ASSERT_TRUE(holder->exec("PRAGMA locking_mode = EXCLUSIVE"));
+    ASSERT_TRUE(holder->exec("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder->exec("COMMIT")); // the lock stays with the connection until it closes
+    std::thread letGo([&] {
+        const QDeadlineTimer deadline(30000);
+        while (disk.busyLocks() == 0 && !deadline.hasExpired())
+            std::this_thread::yield();
+        holder.reset();
+    });
+    QString error;
+    const auto context = ModelContext::open(storePath(), &error);
+    letGo.join();
+    EXPECT_GT(disk.busyLocks(), 0);
+    EXPECT_TRUE(context) << error.toStdString();
 }
 
 } // namespace tolm::test

@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<bool> g_full{false};
 std::atomic<int> g_refused{0};
+std::atomic<int> g_busy{0};
 sqlite3_vfs *g_system = nullptr;
 sqlite3_vfs g_layer;
 
@@ -44,7 +45,13 @@ int layerWrite(sqlite3_file *f, const void *data, int amount, sqlite3_int64 offs
 int layerTruncate(sqlite3_file *f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
 int layerSync(sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
 int layerFileSize(sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int layerLock(sqlite3_file *f, int level) { return real(f)->pMethods->xLock(real(f), level); }
+int layerLock(sqlite3_file *f, int level)
+{
+    const int rc = real(f)->pMethods->xLock(real(f), level);
+    if ((rc & 0xff) == SQLITE_BUSY)
+        ++g_busy;
+    return rc;
+}
 int layerUnlock(sqlite3_file *f, int level) { return real(f)->pMethods->xUnlock(real(f), level); }
 int layerCheckReservedLock(sqlite3_file *f, int *out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
 int layerFileControl(sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
@@ -106,6 +113,7 @@ FullDisk::FullDisk()
     g_layer.xOpen = layerOpen;
     g_full = false;
     g_refused = 0;
+    g_busy = 0;
     sqlite3_vfs_register(&g_layer, 1);
 }
 
@@ -119,5 +127,7 @@ FullDisk::~FullDisk()
 void FullDisk::setFull(bool full) { g_full = full; }
 
 int FullDisk::refusedWrites() const { return g_refused.load(); }
+
+int FullDisk::busyLocks() const { return g_busy.load(); }
 
 } // namespace tolm::test
