@@ -29,6 +29,7 @@
 #include "shell/Translation.h"
 #include "shell/UnavailablePlatform.h"
 #include "shell/UntitledReminderPanel.h"
+#include "tracking/RunningSessionMark.h"
 #include "tracking/SessionManager.h"
 #include "tracking/TrackingEngine.h"
 #include "ui/AppStyleWidget.h"
@@ -45,6 +46,8 @@
 namespace {
 // How long a later start keeps trying to reach a running copy that is starting or quitting.
 constexpr int kHandOverTimeoutMs = 10000;
+// How long the watcher of termination signals waits for the main thread to leave the store.
+constexpr int kStoreWaitMs = 500;
 } // namespace
 
 int main(int argc, char *argv[])
@@ -246,6 +249,17 @@ int main(int argc, char *argv[])
         context.saveBeforeClosing();
         settings.preferences().sync();
     });
+    // A termination signal the main thread cannot take up (it waits for a display that froze): the
+    // signal's watcher ends the running session at the signal, straight in the store, and ends the
+    // process.
+    const tolm::RunningSessionMark &running = engine.sessionManager().runningSessionMark();
+    quitSignals.setLastResort({[&lastWork] { return lastWork.isDone(); },
+                               [&running, &context](const QDateTime &signalledAt) {
+                                   if (const auto session = running.get())
+                                       tolm::endSessionFromAnotherThread(context, *session, signalledAt,
+                                                                         tolm::SessionManager::kMinimumSessionSeconds,
+                                                                         kStoreWaitMs);
+                               }});
 
     // Where no notification service answers, the tray icon's message shows the notification, and a
     // click on it comes back as the notification's action.
@@ -256,6 +270,7 @@ int main(int argc, char *argv[])
                      &tolm::linux_platform::FreedesktopNotifier::fallbackClicked);
     const int status = app.exec();
     lastWork.run(status);
+    quitSignals.setLastResort({});
     tolm::SmtpService::setShared(nullptr);
     tolm::UpdateChecker::setShared(nullptr);
     return status;

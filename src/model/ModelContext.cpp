@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 
 namespace tolm {
 
@@ -730,7 +732,13 @@ struct ContextData {
     int writeErrorCode = 0;
     QTimer retry;
     int retryMs = ModelContext::kFirstRetryMs;
+
+    // Held while the main thread uses the connection; writeFromAnotherThread() takes it too.
+    std::recursive_timed_mutex access;
 };
+
+// The main thread's hold on the connection, for one operation.
+using StoreAccess = std::lock_guard<std::recursive_timed_mutex>;
 
 template <class R> SqliteDatabase &Repository<R>::db() { return *m_data.db; }
 
@@ -762,6 +770,7 @@ template <class R> template <class Child> void Repository<R>::removeChildren(con
 } // namespace store
 
 using store::ContextData;
+using store::StoreAccess;
 
 std::unique_ptr<ModelContext> ModelContext::open(const QString &path, QString *error)
 {
@@ -865,6 +874,7 @@ template <class R> QList<std::shared_ptr<R>> ModelContext::fetch(const Query<R> 
 
 template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFetch(const Query<R> &query)
 {
+    const StoreAccess access(d->access);
     const bool overlay = pendingOnlyInMemory();
     bool ok = true;
     QList<std::shared_ptr<R>> found = d->repository<R>().fetch(query.terms(), &ok, overlay);
@@ -875,6 +885,7 @@ template <class R> std::optional<QList<std::shared_ptr<R>>> ModelContext::tryFet
 
 template <class R> qint64 ModelContext::count(const Query<R> &query)
 {
+    const StoreAccess access(d->access);
     const bool overlay = pendingOnlyInMemory();
     return d->repository<R>().count(query.terms(), overlay).value_or(0);
 }
@@ -894,6 +905,7 @@ void ModelContext::loadSessions(const FCPProject &project)
 {
     if (project.m_state != Record::State::Stored)
         return;
+    const StoreAccess access(d->access);
     const bool overlay = pendingOnlyInMemory();
     project.m_sessions.assign(d->sessions.childrenOf(project, overlay));
 }
@@ -902,12 +914,14 @@ void ModelContext::loadIdlePeriods(const WorkSession &session)
 {
     if (session.m_state != Record::State::Stored)
         return;
+    const StoreAccess access(d->access);
     const bool overlay = pendingOnlyInMemory();
     session.m_idlePeriods.assign(d->idlePeriods.childrenOf(session, overlay));
 }
 
 void ModelContext::loadAll()
 {
+    const StoreAccess access(d->access);
     const bool overlay = pendingOnlyInMemory();
     d->projects.all(overlay);
     const QList<SessionPtr> sessions = d->sessions.all(overlay);
@@ -1014,6 +1028,7 @@ int ModelContext::writeErrorCode() const { return d->writeErrorCode; }
 
 bool ModelContext::save()
 {
+    const StoreAccess access(d->access);
     if (!flush())
         return false;
     if (!d->db->inTransaction()) {
@@ -1043,6 +1058,24 @@ bool ModelContext::saveBeforeClosing()
     qCCritical(lcStore).noquote() << "the store could not be written before closing (" + d->writeError
                                          + "); these changes are lost:\n  " + lost.join(QStringLiteral("\n  "));
     return false;
+}
+
+bool ModelContext::writeFromAnotherThread(int waitMs, const std::function<bool(SqliteDatabase &)> &write)
+{
+    std::unique_lock access(d->access, std::chrono::milliseconds(waitMs));
+    if (!access.owns_lock()) {
+        qCWarning(lcStore) << "the store stayed in use; nothing written from another thread";
+        return false;
+    }
+    SqliteDatabase &db = *d->db;
+    // Outside its operations the main thread leaves whole sets of changes in the open transaction (see
+    // flush()): they go in with this write, as its next save would have written them.
+    if (db.inTransaction()) {
+        if (write(db) && db.execute("COMMIT"))
+            return true;
+        db.execute("ROLLBACK");
+    }
+    return write(db);
 }
 
 } // namespace tolm

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,7 @@ namespace store {
 struct ContextData;
 }
 
-// The one way to read and write the store, on the main thread.
+// The one way to read and write the store, on the main thread (writeFromAnotherThread() aside).
 //
 // - fetch() runs a query and gives the records of the matching rows; a row already loaded gives the
 //   object loaded before, so every fetch of one row yields the same object.
@@ -73,6 +74,13 @@ public:
     // The last attempt to write pending changes before the store closes (at quit, and when the context
     // goes away); what still cannot be written is logged record by record. True when nothing is lost.
     bool saveBeforeClosing();
+
+    // The one use of the store from a thread other than the main thread, for the last moments of a
+    // process whose main thread does not come back (stuck waiting for a display that froze): waits up to
+    // `waitMs` for the main thread to leave the store, then runs `write` on the connection and commits
+    // it together with what the open transaction holds. True when that was written. The records in
+    // memory do not learn of it: the process is to end.
+    bool writeFromAnotherThread(int waitMs, const std::function<bool(SqliteDatabase &)> &write);
 
     // True from a failed write until a save succeeds.
     bool writesFailing() const;

@@ -65,6 +65,7 @@ void LastWork::run(int status)
     if (!work)
         return;
     work();
+    m_done = true;
     std::thread([status] {
         std::this_thread::sleep_for(std::chrono::milliseconds(kTeardownGraceMs));
         std::fflush(nullptr);

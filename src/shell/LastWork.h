@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 namespace tolm {
@@ -31,12 +32,15 @@ public:
 
     // Does the work now, unless it has been done; `status` is the exit status of a teardown that hangs.
     void run(int status);
+    // True once the work is done; any thread may ask.
+    bool isDone() const { return m_done.load(); }
 
     // True for the warning with which the X11 platform announces that it ends the process.
     static bool isConnectionLossWarning(const QString &message);
 
 private:
     std::function<void()> m_work;
+    std::atomic<bool> m_done{false};
 };
 
 } // namespace tolm

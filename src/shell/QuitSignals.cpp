@@ -1,10 +1,19 @@
 #include "shell/QuitSignals.h"
 
 #include <QLoggingCategory>
-#include <QSocketNotifier>
+#include <QMetaObject>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcQuitSignals, "tolm.shell.signals")
@@ -12,26 +21,99 @@ Q_LOGGING_CATEGORY(lcQuitSignals, "tolm.shell.signals")
 namespace tolm {
 
 namespace {
-// The write end of the pipe the signal handler writes to; a handler may only touch plain data.
+// The pipe the signal handler writes to ([0]) and the watcher reads from ([1]); a handler may only
+// touch plain data.
 int g_signalPipe[2] = {-1, -1};
+// When the first signal arrived, in milliseconds since 1970 UTC; 0 until then.
+std::atomic<qint64> g_signalledAtMs{0};
+static_assert(std::atomic<qint64>::is_always_lock_free, "read in a signal handler");
+
+// Asks the watcher to stop (a signal number is never 0).
+constexpr char kStop = 0;
 
 void onSignal(int number)
 {
+    const int savedErrno = errno;
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) == 0) {
+        qint64 unset = 0;
+        g_signalledAtMs.compare_exchange_strong(unset, qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+    }
     const char byte = char(number);
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// One byte from the pipe, waiting up to `timeoutMs` (-1: for ever); -1 when none came or the pipe broke.
+int readByte(int fd, int timeoutMs)
+{
+    pollfd entry{fd, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&entry, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return -1;
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1 ? int(byte) : -1;
+}
 } // namespace
+
+struct QuitSignals::Watcher {
+    std::thread thread;
+    std::mutex lastResortMutex;
+    LastResort lastResort;
+
+    void run(QuitSignals *owner)
+    {
+        int number = readByte(g_signalPipe[1], -1);
+        if (number <= 0)
+            return; // stopped
+        qint64 signalledAtMs = g_signalledAtMs.load();
+        const QDateTime signalledAt = signalledAtMs > 0 ? QDateTime::fromMSecsSinceEpoch(signalledAtMs, Qt::UTC)
+                                                        : QDateTime::currentDateTimeUtc();
+        QMetaObject::invokeMethod(owner, [owner, number] { emit owner->quitRequested(number); }, Qt::QueuedConnection);
+
+        // The main thread has its grace to do its last work; further signals change nothing.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMainThreadGraceMs);
+        constexpr int kLookMs = 10;
+        while (std::chrono::steady_clock::now() < deadline) {
+            {
+                const std::lock_guard lock(lastResortMutex);
+                if (!lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone()))
+                    break;
+            }
+            if (readByte(g_signalPipe[1], kLookMs) == kStop)
+                return;
+        }
+        const std::lock_guard lock(lastResortMutex);
+        if (!lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone()))
+            return; // the main thread ends the process
+        qCWarning(lcQuitSignals) << "the main thread did not answer the termination signal within"
+                                 << kMainThreadGraceMs << "ms; ending the running session from here";
+        lastResort.work(signalledAt);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+};
 
 QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 {
-    if (g_signalPipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+    if (g_signalPipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) {
         qCWarning(lcQuitSignals) << "termination signals are not handled";
         return;
     }
-    m_notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitSignals::readSignal);
+    // A handler must never wait: a full pipe (signals nobody reads any more) drops the byte.
+    ::fcntl(g_signalPipe[0], F_SETFL, ::fcntl(g_signalPipe[0], F_GETFL) | O_NONBLOCK);
+    g_signalledAtMs = 0;
+    m_watcher = std::make_unique<Watcher>();
+    m_watcher->thread = std::thread([this] { m_watcher->run(this); });
     for (int number : kSignals) {
         struct sigaction action = {};
         action.sa_handler = onSignal;
@@ -44,20 +126,25 @@ QuitSignals::QuitSignals(QObject *parent) : QObject(parent)
 
 QuitSignals::~QuitSignals()
 {
-    if (!m_notifier)
+    if (!m_watcher)
         return;
     for (int number : kSignals)
         std::signal(number, SIG_DFL);
+    [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &kStop, 1);
+    m_watcher->thread.join();
     ::close(g_signalPipe[0]);
     ::close(g_signalPipe[1]);
     g_signalPipe[0] = g_signalPipe[1] = -1;
 }
 
-void QuitSignals::readSignal()
+bool QuitSignals::isActive() const { return m_watcher != nullptr; }
+
+void QuitSignals::setLastResort(LastResort lastResort)
 {
-    char byte = 0;
-    if (::read(g_signalPipe[1], &byte, 1) == 1)
-        emit quitRequested(int(byte));
+    if (!m_watcher)
+        return;
+    const std::lock_guard lock(m_watcher->lastResortMutex);
+    m_watcher->lastResort = std::move(lastResort);
 }
 
 } // namespace tolm

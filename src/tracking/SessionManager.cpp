@@ -315,6 +315,15 @@ void SessionManager::storeSaved()
     writeHeartbeats();
 }
 
+void SessionManager::markRunningSession()
+{
+    std::optional<RunningSessionMark::Session> running;
+    if (m_currentSession)
+        running = RunningSessionMark::Session{m_currentSession->id(), m_currentSession->startedAt(),
+                                              m_currentSession->totalIdle()};
+    m_runningMark.set(running);
+}
+
 void SessionManager::writeHeartbeats()
 {
     QList<SessionHeartbeat> heartbeats = m_unsavedEnds;
@@ -329,6 +338,7 @@ void SessionManager::setCurrent(const ProjectPtr &project, const SessionPtr &ses
         return;
     m_currentProject = project;
     m_currentSession = session;
+    markRunningSession();
     emit currentSessionChanged();
 }
 
@@ -397,6 +407,7 @@ void SessionManager::updateTrackingState()
     setTodayTotal(computeTodayTotal());
     if (m_currentSession) {
         m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, now()));
+        markRunningSession(); // its start or idle time may have been edited
         writeHeartbeatIfDue(false);
     } else {
         m_trackingState = TrackingState::idle();

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/TaskScheduler.h"
+#include "tracking/RunningSessionMark.h"
 #include "tracking/SessionHeartbeat.h"
 #include "tracking/TrackingState.h"
 
@@ -100,6 +101,8 @@ public:
     void notificationActionInvoked(const QString &notificationId, const QString &actionId);
 
     std::shared_ptr<WorkSession> currentSession() const { return m_currentSession; }
+    // The running session as any thread may read it.
+    const RunningSessionMark &runningSessionMark() const { return m_runningMark; }
     std::shared_ptr<FCPProject> currentProject() const { return m_currentProject; }
     TrackingState trackingState() const { return m_trackingState; }
     double todayTotalSeconds() const { return m_todayTotalSeconds; }
@@ -131,6 +134,7 @@ private:
     void writeHeartbeatIfDue(bool force);
     // Stores the heartbeats: the ends not saved yet, then the running session's.
     void writeHeartbeats();
+    void markRunningSession();
     void storeSaved();
     void showUntitledReminderPanel(const QString &name);
     void assignEventsFromLibraries();
@@ -153,6 +157,7 @@ private:
     QDateTime m_lastHeartbeat;
     // Sessions ended while the store could not be written, at their ends; until a save succeeds.
     QList<SessionHeartbeat> m_unsavedEnds;
+    RunningSessionMark m_runningMark;
     QHash<QString, QString> m_postedReminders; // notification identifier → the untitled project's name
 };
 
