@@ -1,17 +1,20 @@
 #include "AppSandbox.h"
 
+#include "shell/SingleInstance.h"
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace tolm::test {
@@ -172,6 +175,24 @@ bool AppSandbox::growWriteAheadLog(int megabytes) const
     exec("COMMIT");
     sqlite3_close(db); // the running copy has the store open: the log stays
     return ok;
+}
+
+bool AppSandbox::answersLaterStarts(int timeoutMs) const
+{
+    // The running copy listens in its runtime folder, on a socket named after its store.
+    const QString name = QFileInfo(SingleInstance::serverPathFor(storeFile())).fileName();
+    QLocalSocket socket;
+    socket.connectToServer(QDir(home()).filePath(QStringLiteral("runtime/") + name));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(SingleInstance::kActivateRequest);
+    const QDeadlineTimer deadline(timeoutMs);
+    QByteArray reply;
+    while (!reply.contains('\n') && !deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState) {
+        socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        reply += socket.readAll();
+    }
+    return reply == SingleInstance::kActivateAnswer;
 }
 
 } // namespace tolm::test

@@ -67,6 +67,10 @@ public:
     // after a busy day. False when the store cannot be written.
     bool growWriteAheadLog(int megabytes) const;
 
+    // Whether the running copy answers a later start's request to come forward within `timeoutMs`, as
+    // its main thread does while it is free (the copy then brings its main window forward).
+    bool answersLaterStarts(int timeoutMs) const;
+
 private:
     QTemporaryDir m_dir;
 };

@@ -17,6 +17,8 @@ namespace {
 // The program tracking a document on a test X server of its own: a Blender window in front.
 class XServerTest : public ::testing::Test {
 protected:
+    enum class Tray { None, Panel };
+
     void SetUp() override
     {
         QString error;
@@ -33,25 +35,51 @@ protected:
         window.className = "Blender";
         window.pid = owner.processId();
         window.size = QSize(800, 600);
-        const xcb_window_t blender = client->create(window);
-        client->activate(blender);
-
-        app = sandbox.start(desktop.display());
-        // Without a tray the program shows a window of its own at start; the user goes back to work.
-        ASSERT_TRUE(app->waitForOutput("applicationDidFinishLaunching", 60000)) << app->output().toStdString();
-        QThread::msleep(1000);
-        client->activate(blender);
-        ASSERT_TRUE(waitUntil([&] {
-            const auto sessions = sandbox.sessions();
-            return !sessions.isEmpty() && sessions.last().project == QStringLiteral("Scene")
-                && !sessions.last().endedAt;
-        }, 60000)) << app->output().toStdString();
+        blender = client->create(window);
     }
     void TearDown() override
     {
         desktop.pauseServer(false);
+        if (tray) {
+            tray->kill();
+            tray->waitForFinished();
+        }
         owner.kill();
         owner.waitForFinished();
+    }
+
+    // Starts the program, with the Blender window in front, and waits until it tracks the document.
+    // With a panel, the program's icon goes into the panel's tray (trayer, an XEmbed tray).
+    void startTracking(Tray withTray)
+    {
+        if (withTray == Tray::Panel) {
+            if (!haveProgram(QStringLiteral("trayer")))
+                GTEST_SKIP() << "trayer is not installed (scripts/install-deps.sh)";
+            tray = desktop.startClient(QStringLiteral("trayer"),
+                                       {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                        QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                        QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24")});
+            ASSERT_EQ(tray->state(), QProcess::Running);
+            ASSERT_TRUE(waitUntil([&] { return client->hasSystemTray(); }, 30000)) << "the tray never came up";
+        }
+        client->activate(blender);
+        app = sandbox.start(desktop.display());
+        ASSERT_TRUE(app->waitForOutput("applicationDidFinishLaunching", 60000)) << app->output().toStdString();
+        if (withTray == Tray::None) {
+            // Without a tray the program shows a window of its own at start, which takes the focus.
+            ASSERT_TRUE(waitUntil([&] { return !client->managedWindowsOf(app->pid()).isEmpty(); }, 60000))
+                << "the program's window never showed" << app->output().toStdString();
+        }
+        // The user goes back to work.
+        client->activate(blender);
+        ASSERT_TRUE(waitUntil([&] { return client->activeWindow() == blender; }, 30000)) << "Blender never came to the front";
+        ASSERT_TRUE(waitUntil([&] {
+            if (client->activeWindow() != blender)
+                client->activate(blender); // a late window of the program took the focus again
+            const auto sessions = sandbox.sessions();
+            return !sessions.isEmpty() && sessions.last().project == QStringLiteral("Scene")
+                && !sessions.last().endedAt;
+        }, 60000)) << app->output().toStdString();
     }
 
     // The session once the program has ended: one, ended close to `end`, its active time its span.
@@ -72,6 +100,8 @@ protected:
     AppSandbox sandbox;
     QProcess owner;
     std::unique_ptr<X11TestClient> client;
+    xcb_window_t blender = 0;
+    std::unique_ptr<QProcess> tray;
     std::unique_ptr<AppRun> app;
 };
 
@@ -81,6 +111,7 @@ protected:
 // heartbeat at the next start, up to a minute lost.
 TEST_F(XServerTest, WhenTheServerGoesAwayTheSessionIsSavedWithItsTime)
 {
+    startTracking(Tray::None);
     QThread::sleep(4);
     client.reset();
     const QDateTime gone = QDateTime::currentDateTimeUtc();
@@ -93,6 +124,7 @@ TEST_F(XServerTest, WhenTheServerGoesAwayTheSessionIsSavedWithItsTime)
 // termination signal was ignored until the server answered.
 TEST_F(XServerTest, WithAFrozenServerATerminationSignalStillEndsAndSavesTheSessionWithinTwoSeconds)
 {
+    startTracking(Tray::None);
     QThread::sleep(2);
     desktop.pauseServer(true);
     QThread::sleep(4); // ticks and idle checks meet the frozen server
@@ -105,6 +137,32 @@ TEST_F(XServerTest, WithAFrozenServerATerminationSignalStillEndsAndSavesTheSessi
     ASSERT_TRUE(status.has_value()) << app->output().toStdString();
     EXPECT_EQ(*status, 0);
     expectSavedEndingAt(asked, 1000);
+}
+
+// With the icon in a panel's tray, the main thread waited for the frozen server in a repaint: a
+// termination signal ended the program only once the server answered again, and the session was billed
+// until then.
+TEST_F(XServerTest, WithAFrozenServerAndATrayATerminationSignalEndsAndSavesTheSessionAtTheSignal)
+{
+    startTracking(Tray::Panel);
+    // Longer than the shortest session kept.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto sessions = sandbox.sessions();
+        return !sessions.isEmpty() && sessions.last().startedAt.secsTo(QDateTime::currentDateTimeUtc()) >= 4;
+    }, 30000));
+    desktop.pauseServer(true);
+    // A request to come forward makes the main thread draw a window too; once it waits for the
+    // server, it answers no more.
+    ASSERT_TRUE(waitUntil([&] { return !sandbox.answersLaterStarts(2000); }, 60000))
+        << "the main thread never waited for the frozen server" << app->output().toStdString();
+    const QDateTime asked = QDateTime::currentDateTimeUtc();
+    app->signal(SIGTERM);
+    const std::optional<int> status = app->waitForExit(30000);
+    ASSERT_TRUE(status.has_value()) << "the program did not end while the server was frozen"
+                                    << app->output().toStdString();
+    EXPECT_EQ(*status, 0);
+    expectSavedEndingAt(asked, 1000);
+    EXPECT_TRUE(app->output().contains("did not answer the termination signal")) << app->output().toStdString();
 }
 
 } // namespace tolm::test

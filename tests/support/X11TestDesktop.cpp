@@ -258,4 +258,44 @@ void X11TestClient::destroy(xcb_window_t window)
     xcb_flush(m_connection);
 }
 
+QList<quint32> X11TestClient::cardinals(xcb_window_t window, const char *property, xcb_atom_t type)
+{
+    QList<quint32> values;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom(property), type, 0, 4096), nullptr);
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values.append(data[i]);
+    }
+    std::free(reply);
+    return values;
+}
+
+xcb_window_t X11TestClient::activeWindow()
+{
+    const QList<quint32> active = cardinals(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.isEmpty() ? 0 : active.first();
+}
+
+QList<xcb_window_t> X11TestClient::managedWindowsOf(qint64 pid)
+{
+    QList<xcb_window_t> windows;
+    for (const quint32 window : cardinals(m_root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW)) {
+        const QList<quint32> owner = cardinals(window, "_NET_WM_PID", XCB_ATOM_CARDINAL);
+        if (!owner.isEmpty() && qint64(owner.first()) == pid)
+            windows.append(window);
+    }
+    return windows;
+}
+
+bool X11TestClient::hasSystemTray()
+{
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
 } // namespace tolm::test

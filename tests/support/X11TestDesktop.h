@@ -5,6 +5,7 @@
 // benchmark; needs no test framework.
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -72,8 +73,17 @@ public:
     void minimise(xcb_window_t window);
     void destroy(xcb_window_t window);
 
+    // The window the window manager has made active (_NET_ACTIVE_WINDOW); 0 when none.
+    xcb_window_t activeWindow();
+    // The windows the window manager manages (_NET_CLIENT_LIST) that belong to process `pid`.
+    QList<xcb_window_t> managedWindowsOf(qint64 pid);
+    // Whether a system tray runs on the first screen (the owner of _NET_SYSTEM_TRAY_S0).
+    bool hasSystemTray();
+
 private:
     xcb_atom_t atom(const char *name);
+    // The 32-bit values of a property; empty when it is not set.
+    QList<quint32> cardinals(xcb_window_t window, const char *property, xcb_atom_t type);
     void sendToWindowManager(xcb_window_t window, const char *type, quint32 first, quint32 second);
 
     xcb_connection_t *m_connection = nullptr;
