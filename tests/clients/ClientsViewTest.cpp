@@ -190,7 +190,7 @@ TEST_F(ClientsViewTest, TrackingLeavesTheScrolledListAndItsSelectionAlone)
     QListWidgetItem *firstItem = view.list()->item(0);
 
     // The tracking engine's heartbeat, every 15 s while a session runs: nothing the screen shows.
-    writeSessionHeartbeat(preferences, {QUuid::createUuid(), clock.now()});
+    writeSessionHeartbeats(preferences, {{QUuid::createUuid(), clock.now()}});
     settle();
     EXPECT_EQ(view.list()->item(0), firstItem) << "the list was built anew";
     EXPECT_EQ(bar->value(), scrolledTo);
