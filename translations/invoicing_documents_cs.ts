@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>Dobropis neuvádí číslo dokladu, který opravuje; Facturae ho vyžaduje.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Formát %1 nepřenáší zálohové faktury: zná jen faktury a dobropisy.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Formát %1 nepřenáší cenové nabídky: zná jen faktury a dobropisy.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Formát Factur-X nepřenáší cenové nabídky: jeho profil nezná typ dokladu 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

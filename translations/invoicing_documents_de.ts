@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>Die Gutschrift nennt die Nummer des Belegs nicht, den sie korrigiert; Facturae verlangt sie.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Das Format %1 überträgt keine Anzahlungsrechnungen: Es kennt nur Rechnungen und Gutschriften.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Das Format %1 überträgt keine Angebote: Es kennt nur Rechnungen und Gutschriften.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Das Format Factur-X überträgt keine Angebote: Sein Profil kennt den Belegtyp 331 nicht.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

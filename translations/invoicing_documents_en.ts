@@ -55,6 +55,18 @@
         <source>Odberateľovi chýba elektronická adresa v sieti PEPPOL. Odvodí sa z IČ DPH (slovenskému odberateľovi z DIČ), no odberateľ nemá IČ DPH, ktoré sieť PEPPOL prijíma ako adresu.</source>
         <translation>The customer has no electronic address in the PEPPOL network. It is derived from the VAT number (for a Slovak customer, from the tax number DIČ), but the customer has no VAT number that PEPPOL accepts as an address.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>The %1 format does not carry proforma invoices: it knows invoices and credit notes only.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>The %1 format does not carry quotes: it knows invoices and credit notes only.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>The Factur-X format does not carry quotes: its profile does not know document type 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>The credit memo does not name the document it corrects; Facturae requires it.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>The %1 format does not carry proforma invoices: it knows invoices and credit memos only.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>The %1 format does not carry quotes: it knows invoices and credit memos only.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>The Factur-X format does not carry quotes: its profile does not know document type 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>La nota de crédito no indica el número del documento que rectifica; Facturae lo exige.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>El formato %1 no admite facturas proforma: solo conoce facturas y notas de crédito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>El formato %1 no admite presupuestos: solo conoce facturas y notas de crédito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>El formato Factur-X no admite presupuestos: su perfil no conoce el tipo de documento 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>L&apos;avoir n&apos;indique pas le numéro du document qu&apos;il corrige&#xa0;; Facturae l&apos;exige.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Le format %1 ne transmet pas les factures proforma : il ne connaît que les factures et les avoirs.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Le format %1 ne transmet pas les devis : il ne connaît que les factures et les avoirs.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Le format Factur-X ne transmet pas les devis : son profil ne connaît pas le type de document 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

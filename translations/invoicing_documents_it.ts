@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>La nota di credito non indica il numero del documento che rettifica; Facturae lo richiede.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Il formato %1 non trasmette fatture proforma: conosce solo fatture e note di credito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Il formato %1 non trasmette preventivi: conosce solo fatture e note di credito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Il formato Factur-X non trasmette preventivi: il suo profilo non conosce il tipo di documento 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>クレジットノートに訂正対象の書類番号がありません。Facturae では必須です。</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>%1 形式は仮請求書を扱えません。請求書とクレジットノートのみに対応しています。</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>%1 形式は見積書を扱えません。請求書とクレジットノートのみに対応しています。</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Factur-X 形式は見積書を扱えません。そのプロファイルは書類タイプ 331 に対応していません。</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

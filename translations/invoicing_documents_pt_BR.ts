@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>A nota de crédito não informa o número do documento que corrige; o Facturae exige isso.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>O formato %1 não transmite faturas proforma: conhece apenas faturas e notas de crédito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>O formato %1 não transmite orçamentos: conhece apenas faturas e notas de crédito.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>O formato Factur-X não transmite orçamentos: seu perfil não conhece o tipo de documento 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

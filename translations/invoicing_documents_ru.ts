@@ -55,6 +55,18 @@
         <source>Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.</source>
         <translation>В кредит-ноте не указан номер исправляемого документа; Facturae этого требует.</translation>
     </message>
+    <message>
+        <source>Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Формат %1 не передаёт счета на предоплату: он знает только счета и кредит-ноты.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy.</source>
+        <translation>Формат %1 не передаёт коммерческие предложения: он знает только счета и кредит-ноты.</translation>
+    </message>
+    <message>
+        <source>Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.</source>
+        <translation>Формат Factur-X не передаёт коммерческие предложения: его профиль не знает тип документа 331.</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

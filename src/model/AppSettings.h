@@ -100,7 +100,7 @@ public:
     const StoredSetting<QString> invoiceICDPH{m_stored, "invoiceICDPH", "inv.icDph", QString()};
     const StoredSetting<QString> invoiceIBAN{m_stored, "invoiceIBAN", "inv.iban", QString()};
     const StoredSetting<bool> invoiceIsVatPayer{m_stored, "invoiceIsVatPayer", "inv.isVatPayer", false};
-    const StoredSetting<double> invoiceVatRate{m_stored, "invoiceVatRate", "inv.vatRate", 20.0};
+    const StoredSetting<double> invoiceVatRate{m_stored, "invoiceVatRate", "inv.vatRate", 23.0};
     const StoredSetting<QString> invFPrefix{m_stored, "invFPrefix", "inv.fPrefix", QStringLiteral("F")};
     const StoredSetting<qint64> invFCounter{m_stored, "invFCounter", "inv.fCounter", 1};
     const StoredSetting<QString> invZFPrefix{m_stored, "invZFPrefix", "inv.zfPrefix", QStringLiteral("ZF")};

@@ -368,6 +368,18 @@ QString alpha3CountryCode(const QString &alpha2)
     return countryIndex().alpha3ByAlpha2.value(alpha2);
 }
 
+bool isEuMemberState(const QString &alpha2)
+{
+    static const QStringList members = {
+        QStringLiteral("AT"), QStringLiteral("BE"), QStringLiteral("BG"), QStringLiteral("CY"), QStringLiteral("CZ"),
+        QStringLiteral("DE"), QStringLiteral("DK"), QStringLiteral("EE"), QStringLiteral("ES"), QStringLiteral("FI"),
+        QStringLiteral("FR"), QStringLiteral("GR"), QStringLiteral("HR"), QStringLiteral("HU"), QStringLiteral("IE"),
+        QStringLiteral("IT"), QStringLiteral("LT"), QStringLiteral("LU"), QStringLiteral("LV"), QStringLiteral("MT"),
+        QStringLiteral("NL"), QStringLiteral("PL"), QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("SE"),
+        QStringLiteral("SI"), QStringLiteral("SK")};
+    return members.contains(alpha2);
+}
+
 std::optional<QString> countryCode(const QString &text)
 {
     return countryIndex().codeOf(text);

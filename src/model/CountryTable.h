@@ -32,6 +32,9 @@ QString alpha3CountryCode(const QString &alpha2);
 // Absent when the text names no country or could name more than one: a code is never guessed.
 std::optional<QString> countryCode(const QString &text);
 
+// True for the alpha-2 code of a member state of the European Union ("SK", "DE"; Greece is "GR").
+bool isEuMemberState(const QString &alpha2);
+
 // The name of a country (alpha-2 code) in a language ("sk", "en_US", "pt-BR"); empty when the text
 // is no code.
 QString countryName(const QString &alpha2, const QString &language);

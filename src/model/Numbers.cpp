@@ -35,7 +35,87 @@ qsizetype writeFixed(char *buffer, double value, int decimals)
     }
     return length;
 }
+// A finite real as the shortest decimal that reads back as it: digits × 10^exponent, the digits
+// without sign (at most 17 of them).
+struct ShortestDecimal {
+    bool negative = false;
+    unsigned long long digits = 0;
+    int exponent = 0;
+};
+
+std::optional<ShortestDecimal> shortestDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    // "-d.ddde+XX": the digits around the point, then the power of ten of the first digit.
+    ShortestDecimal decimal;
+    const char *c = buffer;
+    if (*c == '-') {
+        decimal.negative = true;
+        ++c;
+    }
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (; c < written.ptr && *c != 'e'; ++c) {
+        if (*c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        decimal.digits = decimal.digits * 10 + unsigned(*c - '0');
+        if (afterPoint)
+            ++fractionDigits;
+    }
+    int exponent = 0;
+    if (c < written.ptr && *c == 'e') {
+        ++c;
+        if (std::from_chars(*c == '+' ? c + 1 : c, written.ptr, exponent).ec != std::errc())
+            return std::nullopt;
+    }
+    decimal.exponent = exponent - fractionDigits;
+    return decimal;
+}
+
 } // namespace
+
+std::optional<qint64> roundedDecimalProduct(double a, double b, int powerOfTen)
+{
+    const std::optional<ShortestDecimal> x = shortestDecimal(a);
+    const std::optional<ShortestDecimal> y = shortestDecimal(b);
+    if (!x || !y)
+        return std::nullopt;
+    if (x->digits == 0 || y->digits == 0)
+        return 0;
+    // Two numbers of at most 17 digits: the product stays below 10^34, inside 128 bits.
+    using Wide = unsigned __int128;
+    Wide product = Wide(x->digits) * Wide(y->digits);
+    const Wide limit = Wide(std::numeric_limits<qint64>::max());
+    int shift = x->exponent + y->exponent + powerOfTen;
+    if (shift > 0) {
+        for (; shift > 0; --shift) {
+            if (product > limit)
+                return std::nullopt;
+            product *= 10;
+        }
+    } else if (shift < 0) {
+        if (shift < -38) // 10^38 is more than the product: it rounds to zero
+            return 0;
+        Wide divisor = 1;
+        for (; shift < 0; ++shift)
+            divisor *= 10;
+        const Wide remainder = product % divisor;
+        product /= divisor;
+        if (remainder * 2 >= divisor)
+            ++product;
+    }
+    if (product > limit)
+        return std::nullopt;
+    const qint64 magnitude = qint64(product);
+    return x->negative != y->negative ? -magnitude : magnitude;
+}
 
 QString fixedDecimalText(double value, int decimals)
 {

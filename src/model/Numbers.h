@@ -28,6 +28,13 @@ QString fixedDecimalText(double value, int decimals);
 // The same text appended to UTF-8 bytes (for writers of large files).
 void appendFixedDecimal(QByteArray &out, double value, int decimals);
 
+// a × b × 10^powerOfTen rounded to a whole number, half away from zero, computed from the decimals
+// the two reals were written as (the shortest decimal that reads back as each: 0.333 and 6.5015),
+// not from their binary values: 0.333 × 6.5015 × 100 is exactly 216.49995 and rounds to 216, where
+// the binary product would round up. Absent when a factor is not finite or the result does not fit
+// a 64-bit signed integer.
+std::optional<qint64> roundedDecimalProduct(double a, double b, int powerOfTen);
+
 // A whole base-10 integer in the strict form: an optional "+" or "-", then one or more of the digits
 // 0 to 9 and nothing else (no blanks), within the 64-bit signed range.
 std::optional<qint64> parseStrictInt64(QStringView text);

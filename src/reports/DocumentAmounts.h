@@ -1,8 +1,11 @@
 #pragma once
 
 #include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace tolm {
 
@@ -11,11 +14,20 @@ namespace tolm {
 // document on every redraw. Whoever keeps one clears it when the documents may have changed.
 class DocumentAmounts {
 public:
+    // What the document itself states, rounded to cents as it prints them.
     Invoice::PlainAmounts of(const Invoice &document) const;
-    void clear() { m_amounts.clear(); }
+    // What it adds to the sales and the VAT (see countedTotals); absent for a document that is not a
+    // tax document. `ledger` is that of the documents the amounts are kept for.
+    std::optional<Invoice::PlainAmounts> counted(const Invoice &document, const DepositLedger &ledger) const;
+    void clear()
+    {
+        m_amounts.clear();
+        m_counted.clear();
+    }
 
 private:
     mutable QHash<const Invoice *, Invoice::PlainAmounts> m_amounts;
+    mutable QHash<const Invoice *, std::optional<Invoice::PlainAmounts>> m_counted;
 };
 
 } // namespace tolm

@@ -8,11 +8,6 @@ namespace tolm {
 
 namespace {
 
-bool isQuote(const Invoice &document)
-{
-    return document.typeRaw() == QLatin1String("quote");
-}
-
 bool isCreditNote(const Invoice &document)
 {
     return document.typeRaw() == QLatin1String("creditNote");
@@ -40,7 +35,7 @@ QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const Repo
 {
     QList<InvoicePtr> inRange;
     for (const InvoicePtr &document : documents) {
-        if (!isQuote(*document) && period.contains(document->issueDate()))
+        if (isTaxDocument(*document) && period.contains(document->issueDate()))
             inRange.append(document);
     }
     return inRange;
@@ -48,9 +43,10 @@ QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const Repo
 
 QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
 {
+    const DepositLedger ledger = depositLedger(documents);
     QList<InvoicePtr> unpaid;
     for (const InvoicePtr &document : documents) {
-        if (!document->isPaid() && !isQuote(*document) && !isCreditNote(*document))
+        if (awaitsPayment(*document, ledger) && !isCreditNote(*document))
             unpaid.append(document);
     }
     std::stable_sort(unpaid.begin(), unpaid.end(),
@@ -60,9 +56,10 @@ QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
 
 DocumentSums documentSums(const QList<InvoicePtr> &documents)
 {
+    const DocumentAmounts amounts;
     DocumentSums sums;
     for (const InvoicePtr &document : documents)
-        add(sums, document->plainAmounts());
+        add(sums, amounts.of(*document));
     return sums;
 }
 
@@ -70,10 +67,12 @@ FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPe
                               const DocumentAmounts &amounts)
 {
     FinanceFigures figures;
+    figures.ledger = depositLedger(documents);
     figures.invoicesInRange = invoicesInRange(documents, period);
     figures.allUnpaidInvoices = allUnpaidInvoices(documents);
     for (const InvoicePtr &document : std::as_const(figures.invoicesInRange)) {
-        const Invoice::PlainAmounts documentAmounts = amounts.of(*document);
+        const Invoice::PlainAmounts documentAmounts =
+            amounts.counted(*document, figures.ledger).value_or(Invoice::PlainAmounts());
         add(figures.invoiced, documentAmounts);
         (paidByEndOf(*document, period) ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
     }

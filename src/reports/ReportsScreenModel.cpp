@@ -252,7 +252,7 @@ FinanceReport ReportsScreenModel::financeReport() const
 
     report.hasDocuments = !figures.invoicesInRange.isEmpty();
     report.buckets = revenueBuckets(figures.invoicesInRange, report.daysInRange, report.period.start,
-                                    report.period.end, m_calendar, m_amounts);
+                                    report.period.end, m_calendar, m_amounts, figures.ledger);
 
     if (!figures.allUnpaidInvoices.isEmpty())
         report.documentCountText = tr("%n dokladov", nullptr, int(figures.allUnpaidInvoices.size()));

@@ -81,7 +81,7 @@ QString bucketId(const QDateTime &start)
 
 QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int daysInRange, const QDateTime &start,
                                     const QDateTime &end, const ReportCalendar &calendar,
-                                    const DocumentAmounts &amounts)
+                                    const DocumentAmounts &amounts, const DepositLedger &ledger)
 {
     QList<RevenueBucket> buckets;
     const BucketKind kind = bucketKind(daysInRange);
@@ -97,8 +97,11 @@ QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int days
     };
     QHash<qint64, Sums> sums;
     for (const InvoicePtr &document : documents) {
+        const std::optional<Invoice::PlainAmounts> counted = amounts.counted(*document, ledger);
+        if (!counted)
+            continue;
+        const Invoice::PlainAmounts documentAmounts = *counted;
         const qint64 key = bucketStart(document->issueDate(), kind, calendar).toMSecsSinceEpoch();
-        const Invoice::PlainAmounts documentAmounts = amounts.of(*document);
         Sums &bucket = sums[key];
         (document->isPaid() ? bucket.paid : bucket.unpaid) += documentAmounts.net + documentAmounts.vat;
     }

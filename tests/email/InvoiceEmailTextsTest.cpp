@@ -1,7 +1,7 @@
 // What the e-mail sheet starts with: recipient, subject and body of a document or a reminder, the
 // amount asked for and the days overdue.
-#include "invoicing/list/InvoiceEmailTexts.h"
 #include "EmailFixtures.h"
+#include "invoicing/list/InvoiceEmailTexts.h"
 #include "mail/EmailPrinters.h"
 #include "model/UuidText.h"
 #include "support/InterfaceLanguage.h"
@@ -31,9 +31,13 @@ TEST(InvoiceEmailTexts, AmountLessADeductedDeposit)
         {line(QStringLiteral("Strih"), 2, 500), line(QStringLiteral("Odpočet zálohy ZF2025003"), 1, -300)});
     EXPECT_EQ(emailAmountText(*invoice), QStringLiteral("840.00 EUR"));
 
-    // A tax document settled by its paid proforma asks for nothing.
+    // Paid, the final invoice was paid by its own payment: its deduction already took the deposit off.
     invoice->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
     invoice->setIsPaid(true);
+    EXPECT_EQ(emailAmountText(*invoice), QStringLiteral("840.00 EUR"));
+
+    // The tax document for the paid deposit asks for nothing.
+    (void)invoice->setLineItems({line(QStringLiteral("Záloha na strih"), 1, 300)});
     EXPECT_EQ(emailAmountText(*invoice), QStringLiteral("0.00 EUR"));
 }
 

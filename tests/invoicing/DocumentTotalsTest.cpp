@@ -1,4 +1,4 @@
-#include "invoicing/documents/DocumentTotals.h"
+#include "model/DocumentTotals.h"
 
 #include "QStringPrinting.h"
 
@@ -59,6 +59,13 @@ TEST(DocumentTotals, RoundedPartsAddUpToTheTotal)
          7626, 40781},
         // −99.98 − 0.01 = −99.99; × 20 % = −19.998 → −20.00
         {"credit note", {item(-2, 49.99), item(-1, 0.01)}, 20, {-9998, -1}, {{20, -9999, -2000}}, -9999, -2000, -11999},
+        // 0.333 × 6.5015 = 2.1649995 exactly: 2.16, however close to the half cent; 1.005 × 1 = 1.005 is
+        // a half cent and goes up (its binary value lies below it); −1.005 goes down.
+        // 2.16 + 1.01 − 1.01 = 2.16; × 23 % = 0.4968 → 0.50
+        {"products beyond four decimals", {item(0.333, 6.5015), item(1, 1.005), item(-1, 1.005)}, 23, {216, 101, -101},
+         {{23, 216, 50}}, 216, 50, 266},
+        // 33.333 × 3 = 99.999 → 100.00; 0.1 × 0.3 = 0.03 (binary 0.030000000000000002)
+        {"typed decimals", {item(3, 33.333), item(0.1, 0.3)}, 20, {10000, 3}, {{20, 10003, 2001}}, 10003, 2001, 12004},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

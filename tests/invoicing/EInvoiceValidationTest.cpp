@@ -111,13 +111,16 @@ TEST(EInvoiceValidation, UblPassesTheSchemaTheEuropeanRulesAndThePeppolRules)
 TEST(EInvoiceValidation, FatturaPAPassesItsSchema)
 {
     TOLM_REQUIRE_VALIDATORS();
-    const QStringList files = writeSamples(QStringLiteral(".fatturapa.xml"), makeFatturaPAXML);
+    // FatturaPA and Facturae know invoices and credit notes only.
+    const QStringList files =
+        writeSamples(QStringLiteral(".fatturapa.xml"), makeFatturaPAXML, {QStringLiteral("proforma-fractional-hours")});
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("fatturapa")}}, files));
 }
 
 TEST(EInvoiceValidation, FacturaePassesItsSchema)
 {
     TOLM_REQUIRE_VALIDATORS();
-    const QStringList files = writeSamples(QStringLiteral(".facturae.xml"), makeFacturaeXML);
+    const QStringList files =
+        writeSamples(QStringLiteral(".facturae.xml"), makeFacturaeXML, {QStringLiteral("proforma-fractional-hours")});
     expectAllPass(runValidatorChecks({{QStringLiteral("validate-xsd"), QStringLiteral("facturae")}}, files));
 }

@@ -4,8 +4,8 @@
 #include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/FacturaeWriter.h"
 #include "invoicing/documents/FatturaPAWriter.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "invoicing/documents/UblInvoiceWriter.h"
+#include "model/InvoiceTotals.h"
 
 #include "SampleInvoices.h"
 #include "XmlTree.h"
@@ -356,6 +356,108 @@ TEST(EInvoiceWriters, ATaxDocumentSettledByAPaidProformaHasNothingToPay)
               QStringLiteral("492.00"));
 }
 
+// A final invoice takes the deposit off in its deduction lines: paid, it prepaid nothing besides them.
+TEST(EInvoiceWriters, APaidFinalInvoiceDeclaresNoPrepaymentBesideItsDeduction)
+{
+    InvoicePtr final = invoiceWith({itemLine(QStringLiteral("Strih"), 1, QStringLiteral("ks"), 1200),
+                                    itemLine(QStringLiteral("Odpočet zálohy (ZF2025003)"), 1, QStringLiteral("—"), -600)});
+    final->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
+    final->setIsPaid(true);
+    const Documents d = writeAll(*final);
+    // 600.00 + 23 % = 738.00
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:GrandTotalAmount")), QStringLiteral("738.00"));
+    EXPECT_TRUE(d.cii->all(kCiiSums + QStringLiteral("/ram:TotalPrepaidAmount")).isEmpty());
+    EXPECT_EQ(d.cii->value(kCiiSums + QStringLiteral("/ram:DuePayableAmount")), QStringLiteral("738.00"));
+    EXPECT_TRUE(d.ubl->all(QStringLiteral("cac:LegalMonetaryTotal/cbc:PrepaidAmount")).isEmpty());
+    EXPECT_EQ(d.ubl->value(QStringLiteral("cac:LegalMonetaryTotal/cbc:PayableAmount")), QStringLiteral("738.00"));
+    EXPECT_TRUE(d.facturae->all(QStringLiteral("Invoices/Invoice/InvoiceTotals/TotalPaymentsOnAccount")).isEmpty());
+}
+
+// A VAT payer's 0 % line to a business with the VAT number of another member state: the buyer
+// accounts for the VAT (AE, with its exemption reason). The same line at home is zero-rated (Z), and
+// a buyer outside the Union or without a VAT number changes nothing either.
+TEST(EInvoiceWriters, ZeroRatedSupplyToABusinessInAnotherMemberStateIsReverseCharged)
+{
+    const QString breakdown = kCiiSettlement + QStringLiteral("/ram:ApplicableTradeTax");
+    const QString lineTax = kCiiLines + QStringLiteral("/ram:SpecifiedLineTradeSettlement/ram:ApplicableTradeTax");
+    const struct {
+        const char *name;
+        const char *country;
+        const char *vatNumber;
+        const char *category;
+    } cases[] = {
+        {"German GmbH", "Nemecko", "DE123456789", "AE"},
+        {"VAT number naming the country", "", "DE123456789", "AE"},
+        {"Greek company", "Grécko", "EL094019245", "AE"},
+        {"Slovak company", "SK", "SK2023456789", "Z"},
+        {"Swiss company", "Švajčiarsko", "CHE-123.456.789", "Z"},
+        {"German consumer", "Nemecko", "", "Z"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Color grading"), 6, QStringLiteral("hod."), 55, 0),
+                                          itemLine(QStringLiteral("Licencia"), 1, QStringLiteral("ks"), 100)});
+        invoice->setBuyerCountry(QString::fromUtf8(c.country));
+        invoice->setBuyerICDPH(QString::fromLatin1(c.vatNumber));
+        invoice->setBuyerDIC(QString());
+        const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*invoice));
+        const QString category = QString::fromLatin1(c.category);
+        EXPECT_EQ(cii->values(breakdown + QStringLiteral("/ram:CategoryCode")), (QStringList{category, "S"}));
+        EXPECT_EQ(cii->values(lineTax + QStringLiteral("/ram:CategoryCode")), (QStringList{category, "S"}));
+        const bool reverse = category == QLatin1String("AE");
+        EXPECT_EQ(cii->values(breakdown + QStringLiteral("/ram:ExemptionReasonCode")),
+                  reverse ? QStringList{"VATEX-EU-AE"} : QStringList{});
+        EXPECT_EQ(cii->values(breakdown + QStringLiteral("/ram:ExemptionReason")),
+                  reverse ? QStringList{"Reverse charge"} : QStringList{});
+        EXPECT_EQ(cii->value(breakdown + QStringLiteral("/ram:RateApplicablePercent")), QStringLiteral("0.00"));
+        if (!reverse || QString::fromLatin1(c.vatNumber).startsWith(QLatin1String("EL")))
+            continue;
+        const std::shared_ptr<XmlNode> ubl = parsed(makeUBLInvoiceXML(*invoice));
+        const QString taxCategory = QStringLiteral("cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory");
+        EXPECT_EQ(ubl->values(taxCategory + QStringLiteral("/cbc:ID")), (QStringList{"AE", "S"}));
+        EXPECT_EQ(ubl->values(taxCategory + QStringLiteral("/cbc:TaxExemptionReasonCode")),
+                  QStringList{"VATEX-EU-AE"});
+        EXPECT_EQ(ubl->values(QStringLiteral("cac:InvoiceLine/cac:Item/cac:ClassifiedTaxCategory/cbc:ID")),
+                  (QStringList{"AE", "S"}));
+    }
+}
+
+// Party addresses carry what the store holds; a credit note names the invoice it corrects.
+TEST(EInvoiceWriters, AddressesAndTheCorrectedInvoiceAreNamed)
+{
+    InvoicePtr invoice = invoiceWith({itemLine(QStringLiteral("Strih"), -1, QStringLiteral("hod."), 45)});
+    invoice->setType(InvoiceType::creditNote);
+    invoice->setRelatedInvoiceNumber(QStringLiteral("F2025014"));
+    const std::shared_ptr<XmlNode> ubl = parsed(makeUBLInvoiceXML(*invoice));
+    EXPECT_EQ(ubl->value(QStringLiteral("cac:BillingReference/cac:InvoiceDocumentReference/cbc:ID")),
+              QStringLiteral("F2025014"));
+    const QString seller = QStringLiteral("cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/");
+    EXPECT_EQ(ubl->value(seller + QStringLiteral("cbc:StreetName")), QStringLiteral("Ľubovnianska 14"));
+    EXPECT_EQ(ubl->value(seller + QStringLiteral("cbc:CityName")), QStringLiteral("Bratislava"));
+    EXPECT_EQ(ubl->value(seller + QStringLiteral("cbc:PostalZone")), QStringLiteral("851 07"));
+    const QString buyer = QStringLiteral("cac:AccountingCustomerParty/cac:Party/cac:PostalAddress/");
+    EXPECT_EQ(ubl->value(buyer + QStringLiteral("cbc:StreetName")), QStringLiteral("Dlhá 5"));
+    EXPECT_EQ(ubl->value(buyer + QStringLiteral("cbc:CityName")), QStringLiteral("Košice"));
+    EXPECT_EQ(ubl->value(buyer + QStringLiteral("cbc:PostalZone")), QStringLiteral("040 01"));
+
+    const std::shared_ptr<XmlNode> cii = parsed(makeCIIInvoiceXML(*invoice));
+    EXPECT_EQ(cii->value(kCiiSettlement + QStringLiteral("/ram:InvoiceReferencedDocument/ram:IssuerAssignedID")),
+              QStringLiteral("F2025014"));
+    const QString ciiBuyer = QStringLiteral(
+        "rsm:SupplyChainTradeTransaction/ram:ApplicableHeaderTradeAgreement/ram:BuyerTradeParty/ram:PostalTradeAddress/");
+    EXPECT_EQ(cii->value(ciiBuyer + QStringLiteral("ram:LineOne")), QStringLiteral("Dlhá 5"));
+    EXPECT_EQ(cii->value(ciiBuyer + QStringLiteral("ram:CityName")), QStringLiteral("Košice"));
+    EXPECT_EQ(cii->value(ciiBuyer + QStringLiteral("ram:PostcodeCode")), QStringLiteral("040 01"));
+
+    // An invoice names no corrected document, and an empty address adds no address lines.
+    invoice->setType(InvoiceType::invoice);
+    invoice->setBuyerAddress(QString());
+    const std::shared_ptr<XmlNode> plain = parsed(makeUBLInvoiceXML(*invoice));
+    EXPECT_TRUE(plain->all(QStringLiteral("cac:BillingReference")).isEmpty());
+    EXPECT_TRUE(plain->all(buyer + QStringLiteral("cbc:StreetName")).isEmpty());
+    EXPECT_EQ(plain->value(buyer + QStringLiteral("cac:Country/cbc:IdentificationCode")), QStringLiteral("SK"));
+}
+
 TEST(EInvoiceWriters, ASettledTaxDocumentWithANegativeTotalPrepaysThatTotal)
 {
     // −100.00 net at 23 %: the prepaid amount carries the total's sign, so that the grand total less
@@ -504,14 +606,20 @@ TEST(EInvoiceWriters, TypeCodes)
     } cases[] = {{"invoice", "380"}, {"proforma", "325"}, {"quote", "331"}, {"", "380"}, {"other", "380"}};
     for (const auto &c : cases) {
         invoice->setTypeRaw(QLatin1String(c.raw));
-        EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")),
-                  QLatin1String(c.code))
-            << c.raw;
-        EXPECT_EQ(
-            parsed(makeFatturaPAXML(*invoice))
-                ->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
-            QStringLiteral("TD01"))
-            << c.raw;
+        // The Factur-X profile has no quote; FatturaPA knows invoices and credit notes only (the
+        // refusals: WritersRefuseWhatTheirFormatCannotCarryAndSayWhy).
+        if (QLatin1String(c.raw) != QLatin1String("quote")) {
+            EXPECT_EQ(parsed(makeCIIInvoiceXML(*invoice))->value(QStringLiteral("rsm:ExchangedDocument/ram:TypeCode")),
+                      QLatin1String(c.code))
+                << c.raw;
+        }
+        if (QLatin1String(c.code) == QLatin1String("380")) {
+            EXPECT_EQ(
+                parsed(makeFatturaPAXML(*invoice))
+                    ->value(QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/TipoDocumento")),
+                QStringLiteral("TD01"))
+                << c.raw;
+        }
         // PEPPOL carries no proforma.
         const EInvoiceResult ubl = makeUBLInvoiceXML(*invoice);
         if (QLatin1String(c.raw) == QLatin1String("proforma")) {
@@ -611,6 +719,16 @@ TEST(EInvoiceWriters, WritersRefuseWhatTheirFormatCannotCarryAndSayWhy)
          {facturae},
          {cii, ubl, fatturaPA},
          "opravuje"},
+        {"quote",
+         [](Invoice &i) { i.setType(InvoiceType::quote); },
+         {cii, fatturaPA, facturae},
+         {ubl},
+         "Cenovú ponuku"},
+        {"proforma",
+         [](Invoice &i) { i.setType(InvoiceType::proforma); },
+         {ubl, fatturaPA, facturae},
+         {cii},
+         "Zálohovú faktúru"},
         {"foreign buyer outside PEPPOL's derivable addresses",
          [](Invoice &i) {
              // Sweden's VAT numbers have no scheme of their own in PEPPOL's list.

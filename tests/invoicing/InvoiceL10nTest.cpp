@@ -177,6 +177,19 @@ const FieldRow kFieldRows[] = {
      &InvoiceL10n::creditNoteTitle,
      {"Dobropis", "Dobropis", "Credit Note", "Credit Memo", "Gutschrift", "Avoir", "Nota de crédito", "Nota di credito",
       "クレジットノート", "Nota de crédito", "Кредит-нота"}},
+    {"paymentTaxDocTitle",
+     &InvoiceL10n::paymentTaxDocTitle,
+     {"Daňový doklad k prijatej platbe", "Daňový doklad k přijaté platbě", "Tax invoice for payment received",
+      "Tax Invoice for Payment Received", "Rechnung über erhaltene Anzahlung", "Facture d’acompte",
+      "Factura de anticipo", "Fattura d’acconto", "前受金の税務書類", "Documento fiscal de adiantamento recebido",
+      "Счёт-фактура на аванс"}},
+    {"reverseCharge",
+     &InvoiceL10n::reverseCharge,
+     {"Prenesenie daňovej povinnosti.", "Přenesení daňové povinnosti.",
+      "Reverse charge: the customer accounts for the VAT.", "Reverse charge: the customer accounts for the VAT.",
+      "Steuerschuldnerschaft des Leistungsempfängers.", "Autoliquidation.", "Inversión del sujeto pasivo.",
+      "Inversione contabile.", "リバースチャージ（顧客がVATを申告・納付）。",
+      "Autoliquidação: o IVA é devido pelo adquirente.", "Обратное начисление: НДС уплачивает покупатель."}},
     {"dateLocaleId",
      &InvoiceL10n::dateLocaleId,
      {"sk", "cs", "en_GB", "en_US", "de", "fr_FR", "es_ES", "it_IT", "ja_JP", "pt_BR", "ru_RU"}},
@@ -210,7 +223,7 @@ QString u(const char *text)
 
 TEST(InvoiceL10n, EveryFieldOfEveryLanguage)
 {
-    ASSERT_EQ(std::size(kFieldRows), 36u);
+    ASSERT_EQ(std::size(kFieldRows), 38u);
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         const InvoiceL10n labels = makeInvoiceL10n(u(kLanguages[lang]));
         for (const FieldRow &row : kFieldRows)

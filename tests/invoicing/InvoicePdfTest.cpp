@@ -2,10 +2,10 @@
 #include "InvoicePdfFixture.h"
 #include "QStringPrinting.h"
 
-#include "model/DocumentDates.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"
+#include "model/DocumentDates.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "support/TestSupport.h"
 
@@ -144,7 +144,7 @@ TEST_F(InvoicePdfTest, MultiPageDocumentNumbersItsPages)
         EXPECT_TRUE(text.contains(QStringLiteral("Strana %1/3").arg(page))) << page;
         if (page > 1) {
             // The continuation header, and the table header again where the table goes on.
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("FAKTÚRA\\s+F2024017")))) << page;
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("DAŇOVÝ DOKLAD K PRIJATEJ PLATBE\\s+F2024017")))) << page;
             EXPECT_FALSE(text.contains(QStringLiteral("DODÁVATEĽ"))) << page;
         }
         EXPECT_EQ(text.contains(QStringLiteral("Celkom s DPH")), page == 3) << page;
@@ -215,6 +215,78 @@ TEST_F(InvoicePdfTest, DocumentSettledByDepositAsksForNothing)
     // Nothing is due, so there is no payment code to scan.
     EXPECT_TRUE(epcQRPayload(*invoice).isEmpty());
     EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty());
+}
+
+// The tax document for a received payment: its own title, the proforma named once (not again by
+// the note it was issued with), and no due date, as it asks for nothing.
+TEST_F(InvoicePdfTest, TaxDocumentForAPaymentHasItsTitleOneReferenceAndNoDueDate)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice();
+    invoice->setIsPaid(true);
+    invoice->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
+    invoice->setNotes(QStringLiteral("Daňový doklad k zálohovej faktúre ZF2024003\nĎakujeme."));
+    const QString text = pdfText(render(*invoice, QStringLiteral("invoice-tax-document.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("DAŇOVÝ DOKLAD K PRIJATEJ PLATBE"))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("FAKTÚRA"))) << text;
+    EXPECT_EQ(text.count(QStringLiteral("Daňový doklad k zálohov")), 1) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Ďakujeme."))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("Splatnosť"))) << text;
+}
+
+// A final invoice takes its deposit off in its deduction lines; marked paid, it was paid by its own
+// payment: it asks the total of its lines like any paid invoice, and says nothing of the deposit's
+// tax document.
+TEST_F(InvoicePdfTest, PaidFinalInvoiceIsNotTakenForItsDepositsTaxDocument)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice();
+    setLines(*invoice, {itemLine(QStringLiteral("Strih"), 1, QStringLiteral("ks"), 1200),
+                        itemLine(QStringLiteral("Odpočet zálohy (ZF2024003)"), 1, QStringLiteral("—"), -600, 20)});
+    invoice->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
+    invoice->setIsPaid(true);
+    const QString file = render(*invoice, QStringLiteral("invoice-final-paid.pdf"));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("FAKTÚRA"))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("Uhradené zálohou"))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("Daňový doklad"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Splatnosť"))) << text;
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€720.00"));
+    EXPECT_TRUE(moneyAfter(text, QStringLiteral("Na úhradu")).isEmpty()) << text;
+    EXPECT_TRUE(epcQRPayload(*invoice).contains(QStringLiteral("\nEUR720.00\n"))) << epcQRPayload(*invoice);
+    EXPECT_EQ(decodeQrCodes(file, 1), QList<QByteArray>{epcQRPayload(*invoice).toUtf8()});
+}
+
+// A VAT payer's 0 % supply to a business in another member state: the buyer accounts for the VAT,
+// and the invoice says so in its language; a domestic 0 % line says nothing of the kind.
+TEST_F(InvoicePdfTest, ReverseChargeIsStatedInTheDocumentLanguage)
+{
+    const struct {
+        const char *language;
+        const char *buyerCountry;
+        const char *buyerVat;
+        const char *statement; // empty: none
+    } cases[] = {
+        {"sk", "Nemecko", "DE123456789", "Prenesenie daňovej povinnosti"},
+        {"de", "DE", "DE123456789", "Steuerschuldnerschaft des Leistungsempfängers"},
+        {"en", "Deutschland", "DE123456789", "Reverse charge"},
+        {"sk", "SK", "SK2023456789", ""},
+        {"sk", "Švajčiarsko", "CHE123456789", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.buyerVat);
+        const std::shared_ptr<Invoice> invoice = studioInvoice(QString::fromLatin1(c.language));
+        invoice->setBuyerCountry(QString::fromUtf8(c.buyerCountry));
+        invoice->setBuyerICDPH(QString::fromLatin1(c.buyerVat));
+        setLines(*invoice, {itemLine(QStringLiteral("Color grading"), 6, QStringLiteral("hod."), 55, 0)});
+        const QString text = pdfText(render(*invoice, QStringLiteral("invoice-reverse-charge-%1-%2.pdf")
+                                                          .arg(QLatin1String(c.language), QLatin1String(c.buyerVat))));
+        const QString statement = QString::fromUtf8(c.statement);
+        if (statement.isEmpty()) {
+            for (const char *other : {"Prenesenie", "Reverse charge", "Steuerschuldnerschaft"})
+                EXPECT_FALSE(text.contains(QString::fromUtf8(other))) << text;
+        } else {
+            EXPECT_TRUE(text.contains(statement)) << text;
+        }
+    }
 }
 
 TEST_F(InvoicePdfTest, PaymentQrCodeCarriesThePayloadByteForByte)

@@ -149,6 +149,28 @@ QList<SampleInvoice> sampleInvoices()
     settled->setIsPaid(true);
     samples.append({QStringLiteral("tax-document-settled-by-deposit"), settled});
 
+    // Marked paid, a final invoice is paid by its own payment: the deduction lines took the deposit off.
+    InvoicePtr final = slovakInvoice();
+    final->setNumber(QStringLiteral("F2025016"));
+    final->setRelatedInvoiceNumber(QStringLiteral("ZF2025003"));
+    setLines(*final, {itemLine(QStringLiteral("Animácia loga"), 20, QStringLiteral("hod."), 40),
+                      itemLine(QStringLiteral("Odpočet zálohy (ZF2025003)"), 1, QStringLiteral("—"), -400, 23)});
+    final->setIsPaid(true);
+    samples.append({QStringLiteral("final-invoice-paid"), final});
+
+    // A VAT payer's 0 % service to a business in another member state: the buyer accounts for the VAT.
+    InvoicePtr reverse = slovakInvoice();
+    reverse->setNumber(QStringLiteral("F2025017"));
+    reverse->setBuyerCompany(QStringLiteral("Filmhaus Spree GmbH"));
+    reverse->setBuyerAddress(QStringLiteral("Friedrichstraße 12, Berlin, 10117"));
+    reverse->setBuyerCountry(QStringLiteral("Nemecko"));
+    reverse->setBuyerICO(QString());
+    reverse->setBuyerDIC(QString());
+    reverse->setBuyerICDPH(QStringLiteral("DE123456789"));
+    setLines(*reverse, {itemLine(QStringLiteral("Color grading"), 6, QStringLiteral("hod."), 55, 0),
+                        itemLine(QStringLiteral("Export DCP"), 2, QStringLiteral("ks"), 300, 0)});
+    samples.append({QStringLiteral("reverse-charge-german-gmbh"), reverse});
+
     InvoicePtr sparse = slovakInvoice();
     sparse->setSellerIBAN(QString());
     sparse->setVariableSymbol(QString());

@@ -1,6 +1,5 @@
 // Rules of the forms that need no store: document language, method pickers, picker options, totals
 // rows and the deposit lines of a proforma.
-#include "invoicing/documents/DocumentTotals.h"
 #include "invoicing/forms/DepositDeduction.h"
 #include "invoicing/forms/DocumentLanguage.h"
 #include "invoicing/forms/DueDays.h"
@@ -8,6 +7,7 @@
 #include "invoicing/forms/MethodChoice.h"
 #include "invoicing/forms/PickerOptions.h"
 #include "model/AppSettings.h"
+#include "model/DocumentTotals.h"
 #include "model/MemoryPreferences.h"
 
 #include <QLocale>
@@ -219,7 +219,7 @@ TEST(Deposit, LinesDeductTheNetBasePerRate)
 TEST(Deposit, OnlyPaidProformasOfTheBuyerAndCurrencyNotDeductedYet)
 {
     const auto document = [](const char *type, const char *number, bool paid, const char *client, const char *currency,
-                             const char *related = "") {
+                             const char *related = "", bool deducting = false) {
         Invoice::Fields fields;
         fields.typeRaw = QString::fromLatin1(type);
         fields.number = QString::fromLatin1(number);
@@ -229,6 +229,20 @@ TEST(Deposit, OnlyPaidProformasOfTheBuyerAndCurrencyNotDeductedYet)
         fields.relatedInvoiceNumber = QString::fromLatin1(related);
         InvoicePtr made = Invoice::create(fields);
         made->setIsPaid(paid);
+        InvoiceLineItem work;
+        work.id = QUuid::createUuid();
+        work.description = QStringLiteral("Strih");
+        work.quantity = 1;
+        work.unitPrice = 1200;
+        QList<InvoiceLineItem> lines{work};
+        if (deducting) {
+            InvoiceLineItem deduction = work;
+            deduction.id = QUuid::createUuid();
+            deduction.description = QStringLiteral("Odpočet zálohy (%1)").arg(QString::fromLatin1(related));
+            deduction.unitPrice = -600;
+            lines.append(deduction);
+        }
+        EXPECT_EQ(made->setLineItems(lines), ListWrite::Written);
         return made;
     };
     const QList<InvoicePtr> all{
@@ -237,16 +251,21 @@ TEST(Deposit, OnlyPaidProformasOfTheBuyerAndCurrencyNotDeductedYet)
         document("invoice", "F1", true, "A", "EUR"),         // not a proforma
         document("proforma", "ZF3", true, "B", "EUR"),       // another client
         document("proforma", "ZF4", true, "A", "CZK"),       // another currency
-        document("proforma", "ZF5", true, "A", "EUR"),       // deducted by F2
-        document("invoice", "F2", false, "A", "EUR", "ZF5"), //
-        document("proforma", "ZF6", true, "A", "EUR"),       // a credit note naming it deducts nothing
+        document("proforma", "ZF5", true, "A", "EUR"),             // deducted by F2
+        document("invoice", "F2", false, "A", "EUR", "ZF5", true), //
+        document("proforma", "ZF6", true, "A", "EUR"),             // a credit note naming it deducts nothing
         document("creditNote", "DB1", false, "A", "EUR", "ZF6"),
-        document("proforma", "ZF7", true, "", "EUR"), // typed buyer
+        document("proforma", "ZF7", true, "", "EUR"),              // typed buyer
+        document("proforma", "ZF8", true, "A", "EUR"),             // its tax document deducts nothing
+        document("invoice", "F3", true, "A", "EUR", "ZF8"),
+        document("proforma", "ZF9", true, "A", "EUR"),             // confirmed by F4, deducted by F5
+        document("invoice", "F4", true, "A", "EUR", "ZF9"),
+        document("invoice", "F5", false, "A", "EUR", "ZF9", true),
     };
     QStringList offered;
     for (const InvoicePtr &proforma : deductibleProformas(all, QStringLiteral("A"), QStringLiteral("EUR")))
         offered << proforma->number();
-    EXPECT_EQ(offered, (QStringList{"ZF1", "ZF6"}));
+    EXPECT_EQ(offered, (QStringList{"ZF1", "ZF6", "ZF8"}));
     ASSERT_EQ(deductibleProformas(all, QString(), QStringLiteral("EUR")).size(), 1);
     EXPECT_EQ(deductibleProformas(all, QString(), QStringLiteral("EUR")).first()->number(), QStringLiteral("ZF7"));
 }

@@ -1,10 +1,9 @@
 #include "invoicing/forms/NewDocumentModel.h"
-#include "invoicing/documents/InvoiceTotals.h"
-
 #include "invoicing/list/DocumentActions.h"
-#include "support/FormsFixture.h"
 #include "model/BlankTrimming.h"
+#include "model/InvoiceTotals.h"
 #include "model/UuidText.h"
+#include "support/FormsFixture.h"
 
 #include <QSignalSpy>
 
@@ -352,6 +351,32 @@ TEST_F(NewDocument, AFullyDeductedProformaLeavesNothingToPay)
     ASSERT_TRUE(created.document) << created.error.toStdString();
     EXPECT_EQ(created.document->relatedInvoiceNumber(), QStringLiteral("ZF2025001"));
     EXPECT_EQ(documentTotals(*created.document).grossCents, 0);
+    EXPECT_TRUE(open({client->id()})->paidProformas().isEmpty());
+}
+
+// The tax document issued for the paid deposit names the proforma too, yet the deposit stays to be
+// deducted; the final invoice that deducts it uses it up.
+TEST_F(NewDocument, ADepositWithItsTaxDocumentIsStillDeducted)
+{
+    settings.invoiceVatRate.set(23.0);
+    const ClientPtr client = addClient(QStringLiteral("Eva"), std::nullopt, {});
+    const InvoicePtr proforma = addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"),
+                                            {line(QStringLiteral("Záloha na strih"), 1, 600)}, client, true);
+    DocumentActions actions(*context, settings, clock);
+    const DerivedDocument taxDocument = actions.issueTaxDocument(*proforma);
+    ASSERT_TRUE(taxDocument.document) << taxDocument.error.toStdString();
+
+    const auto model = open({client->id()});
+    ASSERT_EQ(model->paidProformas(), QList<InvoicePtr>{proforma});
+    const QUuid work = model->lineItems().addLineItem(false);
+    model->lineItems().setDescription(work, QStringLiteral("Strih"));
+    model->lineItems().setUnitPrice(work, 1200);
+    model->setLinkedAdvance(proforma);
+    EXPECT_EQ(model->totalsRows().last().amount, QStringLiteral("€738.00"));
+
+    const CreateDocumentResult created = model->createDocument();
+    ASSERT_TRUE(created.document) << created.error.toStdString();
+    EXPECT_EQ(documentTotals(*created.document).grossCents, 73800);
     EXPECT_TRUE(open({client->id()})->paidProformas().isEmpty());
 }
 

@@ -108,23 +108,69 @@ TEST_F(DocumentListRulesTest, CardsTotalEachCurrencyApartAndLeaveQuotesOut)
     const InvoicePtr credit = document("creditNote", QStringLiteral("DB1"), {line("d", 1, -50)});
     const InvoicePtr quote = document("quote", QStringLiteral("CP1"), {line("e", 1, 9999)});
 
-    const DocumentSummary summary = summarizeDocuments({euros, crowns, paid, credit, quote}, QStringLiteral("EUR"));
+    const QList<InvoicePtr> shown{euros, crowns, paid, credit, quote};
+    const DocumentSummary summary = summarizeDocuments(shown, shown, QStringLiteral("EUR"));
     EXPECT_EQ(summary.unpaid.count, 3);
     EXPECT_EQ(summary.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€60.00 · Kč1000.00"));
     EXPECT_EQ(summary.unpaid.netText(CurrencySymbolPosition::before), QStringLiteral("€50.00 · Kč1000.00"));
-    EXPECT_EQ(summary.invoiced.count, 4);
-    EXPECT_EQ(summary.invoiced.grossText(CurrencySymbolPosition::after), QStringLiteral("1260.00 € · 1000.00 Kč"));
+    // The paid proforma asked for a deposit: it invoiced nothing.
+    EXPECT_EQ(summary.invoiced.count, 3);
+    EXPECT_EQ(summary.invoiced.grossText(CurrencySymbolPosition::after), QStringLiteral("60.00 € · 1000.00 Kč"));
     EXPECT_EQ(DocumentSummaryTexts::countText(1), QStringLiteral("1 doklad"));
     EXPECT_EQ(DocumentSummaryTexts::countText(3), QStringLiteral("3 doklady"));
 
     // Only quotes shown: neither card.
-    const DocumentSummary quotes = summarizeDocuments({quote}, QStringLiteral("EUR"));
+    const DocumentSummary quotes = summarizeDocuments({quote}, shown, QStringLiteral("EUR"));
     EXPECT_FALSE(quotes.showsUnpaid());
     EXPECT_FALSE(quotes.showsInvoiced());
 
     // No VAT anywhere: no net line.
     crowns->setIsPaid(false);
-    EXPECT_FALSE(summarizeDocuments({crowns}, QStringLiteral("EUR")).unpaid.netText(CurrencySymbolPosition::before));
+    EXPECT_FALSE(
+        summarizeDocuments({crowns}, shown, QStringLiteral("EUR")).unpaid.netText(CurrencySymbolPosition::before));
+}
+
+// A deposit is asked by a proforma, invoiced by its tax document and deducted by the final invoice:
+// "Vyfakturované spolu" counts each sale once, "Očakávané platby" each payment still to come once.
+TEST_F(DocumentListRulesTest, CardsCountEachSaleOnceAcrossADeposit)
+{
+    settings.currencySymbolPositionRaw.set(QStringLiteral("BEFORE"));
+    const InvoicePtr proforma = document("proforma", QStringLiteral("ZF1"), {line("záloha", 1, 100)}, "EUR", true);
+    const InvoicePtr taxDocument = document("invoice", QStringLiteral("F1"), {line("záloha", 1, 100)}, "EUR", true);
+    taxDocument->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+    InvoiceLineItem deduction = line("Odpočet zálohy (ZF1)", 1, -100);
+    deduction.vatRate = 20;
+    const InvoicePtr final = document("invoice", QStringLiteral("F2"), {line("strih", 1, 300), deduction});
+    final->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+    const InvoicePtr other = document("invoice", QStringLiteral("F3"), {line("farby", 1, 50)});
+
+    // One paid proforma and its tax document: one sale of 120.
+    const QList<InvoicePtr> pair{proforma, taxDocument};
+    const DocumentSummary deposit = summarizeDocuments(pair, pair, QStringLiteral("EUR"));
+    EXPECT_EQ(deposit.invoiced.count, 1);
+    EXPECT_EQ(deposit.invoiced.grossText(CurrencySymbolPosition::before), QStringLiteral("€120.00"));
+    EXPECT_FALSE(deposit.showsUnpaid());
+
+    // Work of 300 (100 of it paid in advance) and 50, at 20 %; the final invoice still asks 240, F3 60.
+    const QList<InvoicePtr> all{proforma, taxDocument, final, other};
+    const DocumentSummary summary = summarizeDocuments(all, all, QStringLiteral("EUR"));
+    EXPECT_EQ(summary.invoiced.count, 3);
+    EXPECT_EQ(summary.invoiced.grossText(CurrencySymbolPosition::before), QStringLiteral("€420.00"));
+    EXPECT_EQ(summary.invoiced.netText(CurrencySymbolPosition::before), QStringLiteral("€350.00"));
+    EXPECT_EQ(summary.unpaid.count, 2);
+    EXPECT_EQ(summary.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€300.00"));
+
+    // Without the tax document nothing counted the deposit: the final invoice counts it.
+    const QList<InvoicePtr> untaxed{proforma, final, other};
+    EXPECT_EQ(summarizeDocuments(untaxed, untaxed, QStringLiteral("EUR")).invoiced.grossText(CurrencySymbolPosition::before),
+              QStringLiteral("€420.00"));
+
+    // A tax document issued before the money came: the payment is awaited once.
+    proforma->setIsPaid(false);
+    taxDocument->setIsPaid(false);
+    const DocumentSummary awaited = summarizeDocuments(pair, pair, QStringLiteral("EUR"));
+    EXPECT_EQ(awaited.unpaid.count, 1);
+    EXPECT_EQ(awaited.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€120.00"));
 }
 
 TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)

@@ -147,7 +147,8 @@ TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
     EXPECT_TRUE(view->unpaidCard()->isVisible());
     EXPECT_EQ(view->unpaidCard()->countLabel()->text(), QStringLiteral("3 doklady"));
     EXPECT_EQ(view->unpaidCard()->grossLabel()->text(), QStringLiteral("€156,00"));
-    EXPECT_EQ(view->invoicedCard()->countLabel()->text(), QStringLiteral("3 doklady"));
+    // The proforma awaits its deposit but invoices nothing yet.
+    EXPECT_EQ(view->invoicedCard()->countLabel()->text(), QStringLiteral("2 doklady"));
 
     view->typePicker()->segment(1)->click();
     EXPECT_EQ(shownNumbers(), (QStringList{"DB2025001", "F2025001"}));

@@ -52,7 +52,7 @@ TEST_F(AppSettingsTest, EveryStoredPreferenceHasItsKeyAndDefaultAndReadingWrites
         {"invoiceICDPH", "inv.icDph", QString()},
         {"invoiceIBAN", "inv.iban", QString()},
         {"invoiceIsVatPayer", "inv.isVatPayer", false},
-        {"invoiceVatRate", "inv.vatRate", 20.0},
+        {"invoiceVatRate", "inv.vatRate", 23.0}, // the Slovak standard rate since 2025
         {"invFPrefix", "inv.fPrefix", QStringLiteral("F")},
         {"invFCounter", "inv.fCounter", qint64(1)},
         {"invZFPrefix", "inv.zfPrefix", QStringLiteral("ZF")},
@@ -105,12 +105,13 @@ TEST_F(AppSettingsTest, WritesGoStraightToTheStoreAndAreAnnounced)
 {
     QStringList announced;
     QObject::connect(&settings, &AppSettings::changed, [&](const QString &key) { announced.append(key); });
-    settings.invoiceVatRate.set(23.0);
+    // A rate stored before the default changed is the user's and stays.
+    settings.invoiceVatRate.set(20.0);
     settings.untitledReminderEnabled.set(false);
     settings.invoiceDueDays.set(30);
-    EXPECT_EQ(preferences.value(QStringLiteral("inv.vatRate")), QVariant(23.0));
+    EXPECT_EQ(preferences.value(QStringLiteral("inv.vatRate")), QVariant(20.0));
     EXPECT_EQ(preferences.value(QStringLiteral("reminder.untitled.enabled")), QVariant(false));
-    EXPECT_EQ(settings.invoiceVatRate(), 23.0);
+    EXPECT_EQ(settings.invoiceVatRate(), 20.0);
     EXPECT_FALSE(settings.untitledReminderEnabled());
 
     // A second object over the same store sees the values at once: nothing is cached.
@@ -120,7 +121,7 @@ TEST_F(AppSettingsTest, WritesGoStraightToTheStoreAndAreAnnounced)
     EXPECT_EQ(settings.invoiceDueDays(), 7);
 
     settings.invoiceVatRate.reset();
-    EXPECT_EQ(settings.invoiceVatRate(), 20.0);
+    EXPECT_EQ(settings.invoiceVatRate(), 23.0);
     EXPECT_EQ(announced,
               (QStringList{"inv.vatRate", "reminder.untitled.enabled", "inv.dueDays", "inv.dueDays", "inv.vatRate"}));
 }

@@ -291,6 +291,38 @@ TEST(Numbers, Conversions)
         EXPECT_EQ(parseStrictInt64(QString::fromUtf8(row.text)), row.value) << row.text;
 }
 
+// Products of amounts as they were typed, rounded half away from zero at the asked power of ten.
+TEST(Numbers, DecimalProductsRoundTheTypedValues)
+{
+    struct Row {
+        double a;
+        double b;
+        int powerOfTen;
+        std::optional<qint64> expected;
+    };
+    const Row rows[] = {
+        {0.333, 6.5015, 2, 216},      // 2.1649995: below the half cent, however close
+        {-0.333, 6.5015, 2, -216},
+        {1.005, 1, 2, 101},           // a half cent (binary 1.00499…) goes up
+        {-1.005, 1, 2, -101},         // and away from zero below it
+        {0.1, 0.3, 2, 3},
+        {12.5, 45, 2, 56250},
+        {21666, 23, -2, 4983},        // 216.66 × 23 % = 49.8318 → 49.83
+        {1001, 10.5, -2, 105},        // 10.01 × 10.5 % = 1.05105 → 1.05
+        {50, 21, -2, 11},             // 0.50 × 21 % = 0.105 → 0.11
+        {81.30081300813008, 3, 2, 24390}, // a net price kept from a gross one, at full precision
+        {1e-20, 5, 2, 0},
+        {1.5e300, 1e-300, 2, 150},
+        {1e300, 1, 2, std::nullopt},  // beyond 64 bits
+        {9.3e16, 1, 2, std::nullopt},
+        {0, 1e300, 2, 0},
+        {kNaN, 1, 2, std::nullopt},
+        {1, kInf, 2, std::nullopt},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(roundedDecimalProduct(row.a, row.b, row.powerOfTen), row.expected) << row.a << " × " << row.b;
+}
+
 TEST(Formatting, FixedDecimalsRoundLikePrintfWithoutALocale)
 {
     struct Row {

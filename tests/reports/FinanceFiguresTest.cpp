@@ -1,6 +1,6 @@
-#include "reports/FinanceFigures.h"
 #include "ReportFixtures.h"
 #include "model/Invoice.h"
+#include "reports/FinanceFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,16 @@ QString line(double quantity, double price, bool header = false, std::optional<d
     return json + u'}';
 }
 
+// A line that takes the deposit of a proforma off, at its own rate.
+QString deduction(const QString &proforma, double price, double rate)
+{
+    return QString::fromUtf8(R"json({"id":"%1","description":"Odpočet zálohy (%2)","quantity":1,"unit":"—",)json"
+                             R"json("unitPrice":%3,"isHeader":false,"vatRate":%4})json")
+        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), proforma)
+        .arg(price)
+        .arg(rate);
+}
+
 QString lines(const QStringList &items)
 {
     return u'[' + items.join(u',') + u']';
@@ -58,7 +68,7 @@ QStringList numbers(const QList<InvoicePtr> &documents)
 
 } // namespace
 
-TEST(FinanceFigures, PeriodFiguresCountEveryDocumentButQuotes)
+TEST(FinanceFigures, PeriodFiguresCountTheTaxDocuments)
 {
     const QList<InvoicePtr> documents{
         // Newest created first, as the store gives them.
@@ -73,12 +83,13 @@ TEST(FinanceFigures, PeriodFiguresCountEveryDocumentButQuotes)
         document("early", "invoice", kMarch.start.addSecs(-1), false, lines({line(1, 7000)})),
     };
     const FinanceFigures figures = financeFigures(documents, kMarch);
-    EXPECT_EQ(numbers(figures.invoicesInRange), QStringList({"F1", "P1", "D1", "S", "E"}));
-    EXPECT_DOUBLE_EQ(figures.invoiced.subtotal, 500 + 200 - 100 + 10 + 1);
-    EXPECT_DOUBLE_EQ(figures.invoiced.vat, 40);
-    EXPECT_DOUBLE_EQ(figures.invoiced.total(), 651);
+    // A proforma asks for a deposit: it invoices nothing (its tax document will).
+    EXPECT_EQ(numbers(figures.invoicesInRange), QStringList({"F1", "D1", "S", "E"}));
+    EXPECT_DOUBLE_EQ(figures.invoiced.subtotal, 500 - 100 + 10 + 1);
+    EXPECT_DOUBLE_EQ(figures.invoiced.vat, 0);
+    EXPECT_DOUBLE_EQ(figures.invoiced.total(), 411);
     EXPECT_DOUBLE_EQ(figures.paidTotal, 501);
-    EXPECT_DOUBLE_EQ(figures.unpaidTotal, 240 - 100 + 10);
+    EXPECT_DOUBLE_EQ(figures.unpaidTotal, -100 + 10);
     EXPECT_DOUBLE_EQ(figures.paidTotal + figures.unpaidTotal, figures.invoiced.total());
 }
 
@@ -98,6 +109,51 @@ TEST(FinanceFigures, APaymentCountsFromTheDayItCame)
     const FinanceFigures spring = financeFigures({inMarch, inApril, noDay}, {at(2025, 3, 1), at(2025, 4, 30)});
     EXPECT_DOUBLE_EQ(spring.paidTotal, 135);
     EXPECT_DOUBLE_EQ(spring.unpaidTotal, 0);
+}
+
+// Sales of 300 and 1000 at 23 %, 500 of it paid in advance: the VAT is that of 1300, whether the
+// deposit's tax document counted the 500 (the final invoice then counts the rest) or was never issued
+// (the final invoice then counts all of it). The proforma itself counts nothing.
+TEST(FinanceFigures, VatCountsEachSaleOnceAcrossADeposit)
+{
+    const auto documents = [](bool withTaxDocument) {
+        QList<InvoicePtr> list{
+            document("F1", "invoice", at(2025, 3, 2), true, lines({line(1, 300)}), true, 23),
+            document("ZF1", "proforma", at(2025, 3, 3), true, lines({line(1, 500)}), true, 23),
+            document("F3", "invoice", at(2025, 3, 9), false,
+                     lines({line(1, 1000), deduction(QStringLiteral("ZF1"), -500, 23)}), true, 23),
+        };
+        list.last()->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+        if (withTaxDocument) {
+            list.append(document("F2", "invoice", at(2025, 3, 4), true, lines({line(1, 500)}), true, 23));
+            list.last()->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+        }
+        return list;
+    };
+    for (const bool withTaxDocument : {true, false}) {
+        SCOPED_TRACE(withTaxDocument ? "with the tax document" : "without it");
+        const FinanceFigures figures = financeFigures(documents(withTaxDocument), kMarch);
+        EXPECT_NEAR(figures.invoiced.subtotal, 1300, 1e-9);
+        EXPECT_NEAR(figures.invoiced.vat, 299, 1e-9);
+        // The final invoice still asks for what it prints: 500 + 23 %.
+        EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"F3"}));
+        EXPECT_NEAR(figures.allUnpaid.total(), 615, 1e-9);
+    }
+}
+
+// A proforma whose tax document was issued before the money came waits for it once, as that tax
+// document.
+TEST(FinanceFigures, AnUnpaidDepositIsAwaitedOnce)
+{
+    QList<InvoicePtr> documents{
+        document("ZF1", "proforma", at(2025, 3, 3), false, lines({line(1, 500)}), true, 23),
+        document("F2", "invoice", at(2025, 3, 4), false, lines({line(1, 500)}), true, 23),
+    };
+    documents.last()->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+    const FinanceFigures figures = financeFigures(documents, kMarch);
+    EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"F2"}));
+    EXPECT_NEAR(figures.allUnpaid.total(), 615, 1e-9);
+    EXPECT_NEAR(figures.unpaidTotal, 615, 1e-9);
 }
 
 TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)

@@ -325,9 +325,10 @@ TEST_F(ReportsViewTest, FinanceMode)
     QStringList cards;
     for (const ReportStatCard *card : finance->cards())
         cards.append(card->value());
-    // Issued in March, quotes left out: 1200 + 600 + 100 + 100 = 2000; paid 1300; unpaid 700; VAT 300.
-    EXPECT_EQ(cards, QStringList({"€2.0k", "€1.3k", "€700.00", "€300.00"}));
-    EXPECT_EQ(finance->vatLineText().simplified(), QStringLiteral("Základ: €1700.00 · DPH: €300.00 · Spolu: €2000.00"));
+    // Invoiced in March (the proforma asks a deposit, the quote offers): 1200 + 600 + 100 = 1900;
+    // paid 1300; unpaid 600; VAT 300.
+    EXPECT_EQ(cards, QStringList({"€1.9k", "€1.3k", "€600.00", "€300.00"}));
+    EXPECT_EQ(finance->vatLineText().simplified(), QStringLiteral("Základ: €1600.00 · DPH: €300.00 · Spolu: €1900.00"));
     EXPECT_TRUE(finance->showsChart());
     EXPECT_TRUE(finance->currencyNote().contains(QStringLiteral("EUR")));
     EXPECT_TRUE(finance->currencyNote().contains(QStringLiteral("CZK")));

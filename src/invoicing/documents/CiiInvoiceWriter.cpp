@@ -6,6 +6,7 @@
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/FacturXMetadata.h"
 #include "invoicing/documents/UnitCodes.h"
+#include "model/AddressFields.h"
 
 namespace tolm {
 
@@ -70,6 +71,10 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
         xml.end();
     }
     xml.start(QStringLiteral("ram:PostalTradeAddress"));
+    const AddressFields address = splitAddress(party.address);
+    xml.optionalText(QStringLiteral("ram:PostcodeCode"), address.postalCode);
+    xml.optionalText(QStringLiteral("ram:LineOne"), address.street);
+    xml.optionalText(QStringLiteral("ram:CityName"), address.city);
     xml.text(QStringLiteral("ram:CountryID"), party.countryCode);
     xml.end();
     if (withVatId && !party.vatNumber.isEmpty())
@@ -130,13 +135,14 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
         xml.start(QStringLiteral("ram:ApplicableTradeTax"));
         xml.text(QStringLiteral("ram:CalculatedAmount"), amount(vat.taxCents));
         xml.text(QStringLiteral("ram:TypeCode"), QStringLiteral("VAT"));
-        if (vat.category == VatCategory::notSubjectToVat)
-            xml.text(QStringLiteral("ram:ExemptionReason"), QStringLiteral("Not subject to VAT"));
+        const std::optional<VatExemption> exemption = vatExemption(vat.category);
+        if (exemption)
+            xml.text(QStringLiteral("ram:ExemptionReason"), exemption->reason);
         xml.text(QStringLiteral("ram:BasisAmount"), amount(vat.baseCents));
         xml.text(QStringLiteral("ram:CategoryCode"), vatCategoryCode(vat.category));
-        if (vat.category == VatCategory::notSubjectToVat)
-            xml.text(QStringLiteral("ram:ExemptionReasonCode"), QStringLiteral("VATEX-EU-O"));
-        else
+        if (exemption)
+            xml.text(QStringLiteral("ram:ExemptionReasonCode"), exemption->code);
+        if (vat.category != VatCategory::notSubjectToVat)
             xml.text(QStringLiteral("ram:RateApplicablePercent"), eInvoiceDecimal(vat.percent));
         xml.end();
     }
@@ -153,6 +159,10 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
         xml.text(QStringLiteral("ram:TotalPrepaidAmount"), amount(document.prepaidCents));
     xml.text(QStringLiteral("ram:DuePayableAmount"), amount(document.amountDueCents));
     xml.end();
+    // A credit note names the invoice it corrects.
+    if (document.isCreditNote && !document.relatedNumber.trimmed().isEmpty())
+        xml.wrapped(QStringLiteral("ram:InvoiceReferencedDocument"), QStringLiteral("ram:IssuerAssignedID"),
+                    document.relatedNumber.trimmed());
     xml.end(); // settlement
     xml.end(); // transaction
     return xml.finish();
@@ -161,7 +171,7 @@ QString ciiInvoiceXml(const EInvoiceDocument &document)
 EInvoiceResult makeCIIInvoiceXML(const Invoice &invoice)
 {
     const EInvoiceDocument document = eInvoiceDocument(invoice);
-    if (const QStringList problems = en16931Problems(document); !problems.isEmpty())
+    if (const QStringList problems = facturXProblems(document); !problems.isEmpty())
         return EInvoiceResult::failure(problems);
     return EInvoiceResult::success(ciiInvoiceXml(document));
 }

@@ -1,21 +1,24 @@
 #include "invoicing/documents/EInvoiceDocument.h"
 
 #include "invoicing/documents/EInvoiceRules.h"
-#include "invoicing/documents/InvoiceTotals.h"
+#include "invoicing/documents/ReverseCharge.h"
 #include "model/CountryTable.h"
 #include "model/DocumentDate.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
 
 namespace tolm {
 
 namespace {
 
-VatCategory lineCategory(bool sellerIsVatPayer, double percent)
+VatCategory lineCategory(bool sellerIsVatPayer, bool reverseCharge, double percent)
 {
     if (!sellerIsVatPayer)
         return VatCategory::notSubjectToVat;
-    return percent == 0 ? VatCategory::zeroRated : VatCategory::standard;
+    if (percent != 0)
+        return VatCategory::standard;
+    return reverseCharge ? VatCategory::reverseCharge : VatCategory::zeroRated;
 }
 
 } // namespace
@@ -29,8 +32,24 @@ QString vatCategoryCode(VatCategory category)
         return QStringLiteral("Z");
     case VatCategory::notSubjectToVat:
         return QStringLiteral("O");
+    case VatCategory::reverseCharge:
+        return QStringLiteral("AE");
     }
     return QStringLiteral("S");
+}
+
+std::optional<VatExemption> vatExemption(VatCategory category)
+{
+    switch (category) {
+    case VatCategory::notSubjectToVat:
+        return VatExemption{QStringLiteral("VATEX-EU-O"), QStringLiteral("Not subject to VAT")};
+    case VatCategory::reverseCharge:
+        return VatExemption{QStringLiteral("VATEX-EU-AE"), QStringLiteral("Reverse charge")};
+    case VatCategory::standard:
+    case VatCategory::zeroRated:
+        break;
+    }
+    return std::nullopt;
 }
 
 EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
@@ -50,6 +69,7 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.sellerEmail = invoice.sellerEmail();
     document.sellerIsVatPayer = invoice.isVatPayer();
     document.documentVatPercent = invoice.isVatPayer() ? invoice.vatRate() : 0;
+    document.reverseCharge = buyerAccountsForVat(invoice);
 
     document.seller.name = invoice.sellerName();
     document.seller.address = invoice.sellerAddress();
@@ -84,16 +104,18 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
         line.unit = item.unit;
         line.unitPrice = item.unitPrice;
         line.vatPercent = amounts.vatRate;
-        line.category = lineCategory(document.sellerIsVatPayer, amounts.vatRate);
+        line.category = lineCategory(document.sellerIsVatPayer, document.reverseCharge, amounts.vatRate);
         line.netCents = amounts.netCents;
         line.vatCents = amounts.vatCents;
         document.lines.append(line);
     }
     for (const VatRateTotal &rate : totals.vatRates)
-        document.vatBreakdown.append({lineCategory(true, rate.rate), rate.rate, rate.baseCents, rate.vatCents});
+        document.vatBreakdown.append(
+            {lineCategory(true, document.reverseCharge, rate.rate), rate.rate, rate.baseCents, rate.vatCents});
     if (document.vatBreakdown.isEmpty()) {
         // A seller outside VAT, or a document without lines: one breakdown of the whole net amount.
-        const VatCategory category = lineCategory(document.sellerIsVatPayer, document.documentVatPercent);
+        const VatCategory category =
+            lineCategory(document.sellerIsVatPayer, document.reverseCharge, document.documentVatPercent);
         document.vatBreakdown.append({category, document.documentVatPercent, totals.netCents, 0});
     }
     document.netCents = totals.netCents;

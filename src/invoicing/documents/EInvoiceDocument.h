@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace tolm {
 
 class Invoice;
@@ -14,10 +16,19 @@ enum class VatCategory {
     standard,      // "S": a VAT payer's line with a rate above 0
     zeroRated,     // "Z": a VAT payer's line at 0 %
     notSubjectToVat, // "O": every line of a seller who is not a VAT payer
+    reverseCharge,   // "AE": a VAT payer's line at 0 % on which the buyer accounts for the VAT
 };
 
-// "S", "Z" or "O".
+// "S", "Z", "O" or "AE".
 QString vatCategoryCode(VatCategory category);
+
+// Why a category charges no VAT, as the formats state it: the code of the exemption reason
+// (VATEX) and its text; absent for a category that needs none.
+struct VatExemption {
+    QString code;
+    QString reason;
+};
+std::optional<VatExemption> vatExemption(VatCategory category);
 
 // One party as the electronic invoices name it.
 struct EInvoiceParty {
@@ -82,6 +93,7 @@ struct EInvoiceDocument {
     QString iban;               // machine-read form: upper case, no blanks (machineReadableIban)
     QString sellerEmail;
     bool sellerIsVatPayer = false;
+    bool reverseCharge = false; // its lines at 0 % are taxed by the buyer (buyerAccountsForVat)
     double documentVatPercent = 0; // the document's rate for a VAT payer, else 0
     EInvoiceParty seller;
     EInvoiceParty buyer;

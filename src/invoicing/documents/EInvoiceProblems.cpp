@@ -57,6 +57,20 @@ void checkLines(QStringList &problems, const EInvoiceDocument &document)
             QT_TRANSLATE_NOOP("EInvoiceProblems", "Doklad nemá žiadnu položku s cenou (nadpisy sekcií sa nerátajú).")));
 }
 
+// A format that knows invoices and credit notes only: a quote or a proforma written as an invoice
+// would be taken for one.
+void checkInvoiceOrCreditNote(QStringList &problems, const EInvoiceDocument &document, const QString &format)
+{
+    if (document.isProforma)
+        problems.append(text(QT_TRANSLATE_NOOP("EInvoiceProblems",
+                                               "Zálohovú faktúru formát %1 neprenáša: pozná len faktúry a dobropisy."))
+                            .arg(format));
+    else if (document.typeCode == QLatin1String("331"))
+        problems.append(text(QT_TRANSLATE_NOOP("EInvoiceProblems",
+                                               "Cenovú ponuku formát %1 neprenáša: pozná len faktúry a dobropisy."))
+                            .arg(format));
+}
+
 void checkParties(QStringList &problems, const EInvoiceDocument &document)
 {
     checkName(problems, document.seller, Role::seller);
@@ -172,6 +186,15 @@ QStringList en16931Problems(const EInvoiceDocument &document)
     return problems;
 }
 
+QStringList facturXProblems(const EInvoiceDocument &document)
+{
+    QStringList problems = en16931Problems(document);
+    if (document.typeCode == QLatin1String("331"))
+        problems.append(text(QT_TRANSLATE_NOOP(
+            "EInvoiceProblems", "Cenovú ponuku formát Factur-X neprenáša: jeho profil nepozná typ dokladu 331.")));
+    return problems;
+}
+
 QStringList peppolProblems(const EInvoiceDocument &document)
 {
     QStringList problems = en16931Problems(document);
@@ -196,7 +219,9 @@ QStringList peppolProblems(const EInvoiceDocument &document)
 
 QStringList fatturaPAProblems(const EInvoiceDocument &document)
 {
-    return en16931Problems(document);
+    QStringList problems = en16931Problems(document);
+    checkInvoiceOrCreditNote(problems, document, QStringLiteral("FatturaPA"));
+    return problems;
 }
 
 QStringList facturaeProblems(const EInvoiceDocument &document)
@@ -213,6 +238,7 @@ QStringList facturaeProblems(const EInvoiceDocument &document)
             QT_TRANSLATE_NOOP("EInvoiceProblems",
                               "Odberateľ nemá IČO ani IČ DPH (aspoň tri znaky); Facturae bez neho doklad neprijme.")));
     checkLines(problems, document);
+    checkInvoiceOrCreditNote(problems, document, QStringLiteral("Facturae"));
     if (document.isCreditNote && document.relatedNumber.trimmed().isEmpty())
         problems.append(text(QT_TRANSLATE_NOOP(
             "EInvoiceProblems", "Dobropis neuvádza číslo dokladu, ktorý opravuje; Facturae ho vyžaduje.")));

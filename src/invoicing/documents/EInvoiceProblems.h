@@ -18,16 +18,21 @@ struct EInvoiceParty;
 // and at least one line that is not a section heading.
 QStringList en16931Problems(const EInvoiceDocument &document);
 
+// CII of the Factur-X EN 16931 profile: the European standard, and a document type the profile's
+// list carries (no quote, type 331).
+QStringList facturXProblems(const EInvoiceDocument &document);
+
 // PEPPOL BIS Billing 3.0 on top of the European standard: a document type PEPPOL carries (no
 // proforma), a buyer reference (the variable symbol) and both parties' electronic addresses.
 QStringList peppolProblems(const EInvoiceDocument &document);
 
-// FatturaPA: the parties' names and countries and at least one line.
+// FatturaPA: the parties' names and countries, at least one line, and an invoice or a credit note
+// (it has no type for a proforma or a quote).
 QStringList fatturaPAProblems(const EInvoiceDocument &document);
 
 // Facturae: the parties' countries, a tax identifier of each party (the company registration number
-// or the VAT number, at least three characters), at least one line, and for a credit note the number
-// of the document it corrects.
+// or the VAT number, at least three characters), at least one line, an invoice or a credit note (no
+// proforma or quote), and for a credit note the number of the document it corrects.
 QStringList facturaeProblems(const EInvoiceDocument &document);
 
 // The tax identifier Facturae gives a party: its company registration number, else its VAT number.

@@ -1,9 +1,9 @@
 #include "invoicing/documents/EpcPayload.h"
 
-#include "pdf/GraphemeText.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
+#include "pdf/GraphemeText.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 #include "invoicing/documents/EInvoiceProblems.h"
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
-#include "pdf/GraphemeText.h"
 #include "model/AddressFields.h"
+#include "pdf/GraphemeText.h"
 
 #include <QRegularExpression>
 
@@ -21,16 +21,9 @@ QString cut(const QString &text, qsizetype maxLength) { return leftGraphemes(tex
 // Residence for tax purposes: in Spain, elsewhere in the European Union, or outside it.
 QString residenceTypeCode(const QString &countryCode)
 {
-    static const QStringList union_ = {QStringLiteral("AT"), QStringLiteral("BE"), QStringLiteral("BG"), QStringLiteral("CY"),
-                                       QStringLiteral("CZ"), QStringLiteral("DE"), QStringLiteral("DK"), QStringLiteral("EE"),
-                                       QStringLiteral("FI"), QStringLiteral("FR"), QStringLiteral("GR"), QStringLiteral("HR"),
-                                       QStringLiteral("HU"), QStringLiteral("IE"), QStringLiteral("IT"), QStringLiteral("LT"),
-                                       QStringLiteral("LU"), QStringLiteral("LV"), QStringLiteral("MT"), QStringLiteral("NL"),
-                                       QStringLiteral("PL"), QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("SE"),
-                                       QStringLiteral("SI"), QStringLiteral("SK")};
     if (countryCode == QLatin1String("ES"))
         return QStringLiteral("R");
-    return union_.contains(countryCode) ? QStringLiteral("U") : QStringLiteral("E");
+    return isEuMemberState(countryCode) ? QStringLiteral("U") : QStringLiteral("E");
 }
 
 void writeTaxIdentification(EInvoiceXmlWriter &xml, const EInvoiceParty &party)

@@ -41,6 +41,7 @@ QString natureCode(VatCategory category, const QString &sellerCountry, const QSt
     case VatCategory::notSubjectToVat:
         return QStringLiteral("N2");
     case VatCategory::zeroRated:
+    case VatCategory::reverseCharge:
         return buyerCountry == sellerCountry ? QStringLiteral("N4") : QStringLiteral("N2");
     }
     return {};

@@ -18,6 +18,7 @@ InvoiceL10n slovak()
         .totalDue = QStringLiteral("Celkom na úhradu"),
         .amountDue = QStringLiteral("Na úhradu"),
         .notVatPayer = QStringLiteral("Nie som platca DPH."),
+        .reverseCharge = QStringLiteral("Prenesenie daňovej povinnosti."),
         .descHeader = QStringLiteral("POPIS TOVARU / SLUŽBY"),
         .qtyHeader = QStringLiteral("MN."),
         .unitHeader = QStringLiteral("JED."),
@@ -46,6 +47,7 @@ InvoiceL10n slovak()
         .proformaTitle = QStringLiteral("Zálohová faktúra"),
         .quoteTitle = QStringLiteral("Cenová ponuka"),
         .creditNoteTitle = QStringLiteral("Dobropis"),
+        .paymentTaxDocTitle = QStringLiteral("Daňový doklad k prijatej platbe"),
         .dateLocaleId = QStringLiteral("sk"),
     };
 }
@@ -62,6 +64,7 @@ InvoiceL10n czech()
         .totalDue = QStringLiteral("Celkem k úhradě"),
         .amountDue = QStringLiteral("K úhradě"),
         .notVatPayer = QStringLiteral("Nejsem plátce DPH."),
+        .reverseCharge = QStringLiteral("Přenesení daňové povinnosti."),
         .descHeader = QStringLiteral("POPIS ZBOŽÍ / SLUŽBY"),
         .qtyHeader = QStringLiteral("MNŽ."),
         .unitHeader = QStringLiteral("JED."),
@@ -90,6 +93,7 @@ InvoiceL10n czech()
         .proformaTitle = QStringLiteral("Zálohová faktura"),
         .quoteTitle = QStringLiteral("Cenová nabídka"),
         .creditNoteTitle = QStringLiteral("Dobropis"),
+        .paymentTaxDocTitle = QStringLiteral("Daňový doklad k přijaté platbě"),
         .dateLocaleId = QStringLiteral("cs"),
     };
 }
@@ -106,6 +110,7 @@ InvoiceL10n englishUK()
         .totalDue = QStringLiteral("Total due"),
         .amountDue = QStringLiteral("Amount due"),
         .notVatPayer = QStringLiteral("Not VAT registered."),
+        .reverseCharge = QStringLiteral("Reverse charge: the customer accounts for the VAT."),
         .descHeader = QStringLiteral("DESCRIPTION OF GOODS / SERVICES"),
         .qtyHeader = QStringLiteral("QTY"),
         .unitHeader = QStringLiteral("UNIT"),
@@ -134,6 +139,7 @@ InvoiceL10n englishUK()
         .proformaTitle = QStringLiteral("Proforma Invoice"),
         .quoteTitle = QStringLiteral("Quote"),
         .creditNoteTitle = QStringLiteral("Credit Note"),
+        .paymentTaxDocTitle = QStringLiteral("Tax invoice for payment received"),
         .dateLocaleId = QStringLiteral("en_GB"),
     };
 }
@@ -150,6 +156,7 @@ InvoiceL10n englishUS()
         .totalDue = QStringLiteral("Total Due"),
         .amountDue = QStringLiteral("Amount Due"),
         .notVatPayer = QStringLiteral("Sales tax exempt."),
+        .reverseCharge = QStringLiteral("Reverse charge: the customer accounts for the VAT."),
         .descHeader = QStringLiteral("DESCRIPTION OF GOODS / SERVICES"),
         .qtyHeader = QStringLiteral("QTY"),
         .unitHeader = QStringLiteral("UNIT"),
@@ -178,6 +185,7 @@ InvoiceL10n englishUS()
         .proformaTitle = QStringLiteral("Proforma Invoice"),
         .quoteTitle = QStringLiteral("Quote"),
         .creditNoteTitle = QStringLiteral("Credit Memo"),
+        .paymentTaxDocTitle = QStringLiteral("Tax Invoice for Payment Received"),
         .dateLocaleId = QStringLiteral("en_US"),
     };
 }
@@ -194,6 +202,7 @@ InvoiceL10n german()
         .totalDue = QStringLiteral("Gesamtbetrag"),
         .amountDue = QStringLiteral("Zu zahlen"),
         .notVatPayer = QStringLiteral("Nicht umsatzsteuerpflichtig."),
+        .reverseCharge = QStringLiteral("Steuerschuldnerschaft des Leistungsempfängers."),
         .descHeader = QStringLiteral("BESCHREIBUNG DER LEISTUNG"),
         .qtyHeader = QStringLiteral("MG."),
         .unitHeader = QStringLiteral("EINH."),
@@ -222,6 +231,7 @@ InvoiceL10n german()
         .proformaTitle = QStringLiteral("Proforma-Rechnung"),
         .quoteTitle = QStringLiteral("Angebot"),
         .creditNoteTitle = QStringLiteral("Gutschrift"),
+        .paymentTaxDocTitle = QStringLiteral("Rechnung über erhaltene Anzahlung"),
         .dateLocaleId = QStringLiteral("de"),
     };
 }
@@ -238,6 +248,7 @@ InvoiceL10n french()
         .totalDue = QStringLiteral("Total à payer"),
         .amountDue = QStringLiteral("Montant dû"),
         .notVatPayer = QStringLiteral("Non assujetti à la TVA."),
+        .reverseCharge = QStringLiteral("Autoliquidation."),
         .descHeader = QStringLiteral("DESCRIPTION DES BIENS / SERVICES"),
         .qtyHeader = QStringLiteral("QTÉ"),
         .unitHeader = QStringLiteral("UNITÉ"),
@@ -266,6 +277,7 @@ InvoiceL10n french()
         .proformaTitle = QStringLiteral("Facture proforma"),
         .quoteTitle = QStringLiteral("Devis"),
         .creditNoteTitle = QStringLiteral("Avoir"),
+        .paymentTaxDocTitle = QStringLiteral("Facture d’acompte"),
         .dateLocaleId = QStringLiteral("fr_FR"),
     };
 }
@@ -282,6 +294,7 @@ InvoiceL10n spanish()
         .totalDue = QStringLiteral("Total a pagar"),
         .amountDue = QStringLiteral("Importe"),
         .notVatPayer = QStringLiteral("No sujeto a IVA."),
+        .reverseCharge = QStringLiteral("Inversión del sujeto pasivo."),
         .descHeader = QStringLiteral("DESCRIPCIÓN DE BIENES / SERVICIOS"),
         .qtyHeader = QStringLiteral("CANT."),
         .unitHeader = QStringLiteral("UNIDAD"),
@@ -310,6 +323,7 @@ InvoiceL10n spanish()
         .proformaTitle = QStringLiteral("Factura proforma"),
         .quoteTitle = QStringLiteral("Presupuesto"),
         .creditNoteTitle = QStringLiteral("Nota de crédito"),
+        .paymentTaxDocTitle = QStringLiteral("Factura de anticipo"),
         .dateLocaleId = QStringLiteral("es_ES"),
     };
 }
@@ -326,6 +340,7 @@ InvoiceL10n italian()
         .totalDue = QStringLiteral("Totale da pagare"),
         .amountDue = QStringLiteral("Importo"),
         .notVatPayer = QStringLiteral("Non soggetto a IVA."),
+        .reverseCharge = QStringLiteral("Inversione contabile."),
         .descHeader = QStringLiteral("DESCRIZIONE BENI / SERVIZI"),
         .qtyHeader = QStringLiteral("Q.TÀ"),
         .unitHeader = QStringLiteral("UNITÀ"),
@@ -354,6 +369,7 @@ InvoiceL10n italian()
         .proformaTitle = QStringLiteral("Fattura proforma"),
         .quoteTitle = QStringLiteral("Preventivo"),
         .creditNoteTitle = QStringLiteral("Nota di credito"),
+        .paymentTaxDocTitle = QStringLiteral("Fattura d’acconto"),
         .dateLocaleId = QStringLiteral("it_IT"),
     };
 }
@@ -370,6 +386,7 @@ InvoiceL10n japanese()
         .totalDue = QStringLiteral("合計"),
         .amountDue = QStringLiteral("請求金額"),
         .notVatPayer = QStringLiteral("免税事業者"),
+        .reverseCharge = QStringLiteral("リバースチャージ（顧客がVATを申告・納付）。"),
         .descHeader = QStringLiteral("品目・サービス"),
         .qtyHeader = QStringLiteral("数量"),
         .unitHeader = QStringLiteral("単位"),
@@ -398,6 +415,7 @@ InvoiceL10n japanese()
         .proformaTitle = QStringLiteral("仮請求書"),
         .quoteTitle = QStringLiteral("見積書"),
         .creditNoteTitle = QStringLiteral("クレジットノート"),
+        .paymentTaxDocTitle = QStringLiteral("前受金の税務書類"),
         .dateLocaleId = QStringLiteral("ja_JP"),
     };
 }
@@ -414,6 +432,7 @@ InvoiceL10n portugueseBrazil()
         .totalDue = QStringLiteral("Total a pagar"),
         .amountDue = QStringLiteral("Valor a pagar"),
         .notVatPayer = QStringLiteral("Não contribuinte de ICMS."),
+        .reverseCharge = QStringLiteral("Autoliquidação: o IVA é devido pelo adquirente."),
         .descHeader = QStringLiteral("DESCRIÇÃO DE BENS / SERVIÇOS"),
         .qtyHeader = QStringLiteral("QTDE."),
         .unitHeader = QStringLiteral("UNID."),
@@ -442,6 +461,7 @@ InvoiceL10n portugueseBrazil()
         .proformaTitle = QStringLiteral("Fatura proforma"),
         .quoteTitle = QStringLiteral("Orçamento"),
         .creditNoteTitle = QStringLiteral("Nota de crédito"),
+        .paymentTaxDocTitle = QStringLiteral("Documento fiscal de adiantamento recebido"),
         .dateLocaleId = QStringLiteral("pt_BR"),
     };
 }
@@ -458,6 +478,7 @@ InvoiceL10n russian()
         .totalDue = QStringLiteral("Итого к оплате"),
         .amountDue = QStringLiteral("К оплате"),
         .notVatPayer = QStringLiteral("Без НДС (УСН)."),
+        .reverseCharge = QStringLiteral("Обратное начисление: НДС уплачивает покупатель."),
         .descHeader = QStringLiteral("НАИМЕНОВАНИЕ ТОВАРОВ / УСЛУГ"),
         .qtyHeader = QStringLiteral("КОЛ."),
         .unitHeader = QStringLiteral("ЕД."),
@@ -486,6 +507,7 @@ InvoiceL10n russian()
         .proformaTitle = QStringLiteral("Счёт на предоплату"),
         .quoteTitle = QStringLiteral("Коммерческое предложение"),
         .creditNoteTitle = QStringLiteral("Кредит-нота"),
+        .paymentTaxDocTitle = QStringLiteral("Счёт-фактура на аванс"),
         .dateLocaleId = QStringLiteral("ru_RU"),
     };
 }

@@ -17,6 +17,7 @@ struct InvoiceL10n {
     QString totalDue;     // caption of the total to pay (seller without VAT)
     QString amountDue;    // caption of what is still to pay
     QString notVatPayer;  // sentence printed for a seller who charges no VAT
+    QString reverseCharge; // sentence printed when the buyer accounts for the VAT (reverse charge)
     QString descHeader;   // item table column headers, in capitals
     QString qtyHeader;
     QString unitHeader;
@@ -45,6 +46,7 @@ struct InvoiceL10n {
     QString proformaTitle;
     QString quoteTitle;
     QString creditNoteTitle;
+    QString paymentTaxDocTitle; // the tax document issued for a received payment (a paid deposit)
     QString dateLocaleId; // locale of the document's dates, e.g. "en_GB"
 
     // Labels chosen by the date locale rather than stored per language.

@@ -1,17 +1,18 @@
 #include "invoicing/documents/InvoicePdf.h"
 
-#include "model/DocumentDates.h"
-#include "pdf/DocumentFonts.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "invoicing/documents/PartyInfoRows.h"
+#include "invoicing/documents/ReverseCharge.h"
 #include "model/AppSettings.h"
+#include "model/DocumentDates.h"
 #include "model/Formatting.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
 #include "model/KeyText.h"
+#include "pdf/DocumentFonts.h"
 
 #include <cmath>
 
@@ -19,9 +20,11 @@ namespace tolm {
 
 namespace {
 
-QString documentTitle(InvoiceType type, const InvoiceL10n &labels)
+QString documentTitle(const Invoice &invoice, const InvoiceL10n &labels)
 {
-    switch (type) {
+    if (isPaymentTaxDocument(invoice))
+        return labels.paymentTaxDocTitle;
+    switch (invoice.type()) {
     case InvoiceType::proforma:
         return labels.proformaTitle;
     case InvoiceType::quote:
@@ -48,6 +51,41 @@ QString contactLine(const Invoice &invoice)
             parts.append(part);
     }
     return parts.join(QStringLiteral("   ·   "));
+}
+
+// The line under the header that names the document this one refers to: the invoice a credit note
+// corrects, the proforma whose payment a tax document confirms. A final invoice names its deposit in
+// its deduction lines.
+QString relatedDocumentLine(const Invoice &invoice, const InvoiceL10n &labels)
+{
+    if (invoice.relatedInvoiceNumber().isEmpty())
+        return {};
+    if (invoice.type() == InvoiceType::creditNote)
+        return labels.creditNoteRef + u' ' + invoice.relatedInvoiceNumber();
+    if (isPaymentTaxDocument(invoice))
+        return labels.taxDocRef + u' ' + invoice.relatedInvoiceNumber();
+    return {};
+}
+
+// The notes without the sentence a derived document was issued with ("Dobropis k faktúre F2025001"),
+// which the reference line already says; whatever the user wrote besides stays.
+QString notesBesideReference(const Invoice &invoice, const InvoiceL10n &labels)
+{
+    const QString notes = invoice.notes();
+    if (invoice.relatedInvoiceNumber().isEmpty())
+        return notes;
+    QString issued;
+    if (invoice.type() == InvoiceType::creditNote)
+        issued = labels.creditNoteNote;
+    else if (isPaymentTaxDocument(invoice))
+        issued = labels.taxDocNote;
+    else
+        return notes;
+    issued += u' ' + invoice.relatedInvoiceNumber();
+    const QString trimmed = notes.trimmed();
+    if (!trimmed.startsWith(issued) || (trimmed.size() > issued.size() && !trimmed.at(issued.size()).isSpace()))
+        return notes;
+    return trimmed.mid(issued.size()).trimmed();
 }
 
 } // namespace
@@ -81,9 +119,11 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
     QList<InfoRow> rows = {
         {labels.issueDateLabel, mediumDocumentDate(invoice.issueDate(), locale), false},
         {labels.deliveryDateLabel, mediumDocumentDate(invoice.deliveryDate(), locale), false},
-        {labels.dueDateLabel, mediumDocumentDate(invoice.dueDate(), locale), true},
-        {labels.paymentLabel, invoice.paymentMethod(), false},
     };
+    // A document the deposit paid asks for nothing, so it has no due date.
+    if (!isSettledByDeposit(invoice))
+        rows.append({labels.dueDateLabel, mediumDocumentDate(invoice.dueDate(), locale), true});
+    rows.append({labels.paymentLabel, invoice.paymentMethod(), false});
     if (!invoice.deliveryMethod().isEmpty())
         rows.append({labels.deliveryMethodLabel(), invoice.deliveryMethod(), false});
     if (!invoice.variableSymbol().isEmpty())
@@ -105,7 +145,6 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
     // may run on a worker thread.
     documentFontFamilies();
 
-    const InvoiceType type = invoice.type();
     const DocumentTotals totals = documentTotals(invoice);
     const QString symbol = invoice.currencySymbol();
     const CurrencySymbolPosition position = AppSettings::shared().currencySymbolPosition();
@@ -116,16 +155,13 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
 
     InvoicePdfContent content;
     content.labels = labels;
-    content.title = documentTitle(type, labels).toUpper();
+    content.title = documentTitle(invoice, labels).toUpper();
     content.number = invoice.number();
     content.sellerRows = sellerInfoRows(invoice, labels);
     content.buyerRows = buyerInfoRows(invoice, labels);
     content.datesRows = invoiceDatesPaymentRows(invoice, labels);
     content.registerLine = invoice.sellerRegister();
-    if (!invoice.relatedInvoiceNumber().isEmpty()) {
-        content.relatedDocumentLine = (type == InvoiceType::creditNote ? labels.creditNoteRef : labels.taxDocRef) +
-                                      u' ' + invoice.relatedInvoiceNumber();
-    }
+    content.relatedDocumentLine = relatedDocumentLine(invoice, labels);
 
     content.isVatPayer = invoice.isVatPayer();
     const QList<InvoiceLineItem> items = invoice.lineItems();
@@ -152,8 +188,10 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
         for (const VatRateTotal &rate : totals.vatRates)
             content.vatRows.append(
                 {labels.vatLabel + u' ' + vatRateText(rate.rate) + QStringLiteral(" %"), money(rate.vatCents)});
+        if (buyerAccountsForVat(invoice))
+            content.vatNote = labels.reverseCharge;
     } else {
-        content.notVatPayerNote = labels.notVatPayer;
+        content.vatNote = labels.notVatPayer;
     }
     content.grandTotalRow = {content.isVatPayer ? labels.totalWithVat : labels.totalDue, money(totals.grossCents)};
     if (totals.settledByDeposit) {
@@ -161,14 +199,15 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
         content.depositNote = labels.paidByDeposit + u' ' + invoice.relatedInvoiceNumber();
     }
 
-    content.notes = invoice.notes();
+    content.notes = notesBesideReference(invoice, labels);
     content.signatureLabel = labels.signatureLabel;
     if (showPaymentQR)
         content.paymentQrPayload = epcQRPayload(invoice);
     content.strip = {{
         {labels.bankAccountLabel, valueOrDash(printedIban(invoice.sellerIBAN()))},
         {labels.varSymStrip, valueOrDash(invoice.variableSymbol())},
-        {labels.dueDateStrip, numericDocumentDate(invoice.dueDate())},
+        {labels.dueDateStrip,
+         totals.settledByDeposit ? QStringLiteral("—") : numericDocumentDate(invoice.dueDate())},
         {labels.amountStrip, money(totals.amountDueCents)},
     }};
     content.contactLine = contactLine(invoice);

@@ -49,9 +49,11 @@ struct InvoicePdfContent {
 
     InvoiceTotalsRow netRow;
     QList<InvoiceTotalsRow> vatRows; // a VAT payer's rates, ascending
-    QString notVatPayerNote;         // empty for a VAT payer
+    // The sentence about VAT beside the totals: the seller charges none, or the buyer accounts for it
+    // (reverse charge); empty otherwise.
+    QString vatNote;
     InvoiceTotalsRow grandTotalRow;
-    // A tax document settled by a paid deposit: nothing is left to pay.
+    // A tax document for a received payment, paid by the deposit: nothing is left to pay.
     std::optional<InvoiceTotalsRow> amountDueRow;
     QString depositNote;
 

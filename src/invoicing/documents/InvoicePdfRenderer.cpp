@@ -251,12 +251,11 @@ private:
     double drawTotals(double y)
     {
         y = drawTotalsRow(m_content.netRow, false, y);
+        if (!m_content.vatNote.isEmpty())
+            m_canvas.drawText(m_content.vatNote, documentFont(8), grey(0.5), Qt::AlignLeft, {kLeft, y - 12, 304.2, 12});
         if (m_content.isVatPayer) {
             for (const InvoiceTotalsRow &row : m_content.vatRows)
                 y = drawTotalsRow(row, false, y);
-        } else {
-            m_canvas.drawText(m_content.notVatPayerNote, documentFont(8), grey(0.5), Qt::AlignLeft,
-                              {kLeft, y - 12, 304.2, 12});
         }
         m_canvas.drawLine(341, y, kRight, y, grey(0.4), 0.5);
         y -= 6;

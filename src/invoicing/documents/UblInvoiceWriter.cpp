@@ -5,6 +5,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/UnitCodes.h"
+#include "model/AddressFields.h"
 
 namespace tolm {
 
@@ -36,9 +37,9 @@ void writeTaxCategory(EInvoiceXmlWriter &xml, const QString &element, VatCategor
     xml.text(QStringLiteral("cbc:ID"), vatCategoryCode(category));
     if (category != VatCategory::notSubjectToVat)
         xml.text(QStringLiteral("cbc:Percent"), eInvoiceDecimal(percent));
-    if (withReason && category == VatCategory::notSubjectToVat) {
-        xml.text(QStringLiteral("cbc:TaxExemptionReasonCode"), QStringLiteral("VATEX-EU-O"));
-        xml.text(QStringLiteral("cbc:TaxExemptionReason"), QStringLiteral("Not subject to VAT"));
+    if (const std::optional<VatExemption> exemption = vatExemption(category); withReason && exemption) {
+        xml.text(QStringLiteral("cbc:TaxExemptionReasonCode"), exemption->code);
+        xml.text(QStringLiteral("cbc:TaxExemptionReason"), exemption->reason);
     }
     xml.wrapped(QStringLiteral("cac:TaxScheme"), QStringLiteral("cbc:ID"), QStringLiteral("VAT"));
     xml.end();
@@ -54,6 +55,10 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
         xml.text(QStringLiteral("cbc:EndpointID"), endpoint->identifier, {{"schemeID", endpoint->scheme}});
     xml.wrapped(QStringLiteral("cac:PartyName"), QStringLiteral("cbc:Name"), party.name);
     xml.start(QStringLiteral("cac:PostalAddress"));
+    const AddressFields address = splitAddress(party.address);
+    xml.optionalText(QStringLiteral("cbc:StreetName"), address.street);
+    xml.optionalText(QStringLiteral("cbc:CityName"), address.city);
+    xml.optionalText(QStringLiteral("cbc:PostalZone"), address.postalCode);
     xml.wrapped(QStringLiteral("cac:Country"), QStringLiteral("cbc:IdentificationCode"), party.countryCode);
     xml.end();
     if (withVatId && !party.vatNumber.isEmpty()) {
@@ -97,6 +102,13 @@ QString ublInvoiceXml(const EInvoiceDocument &document)
     xml.text(kind.typeCode, document.typeCode);
     xml.text(QStringLiteral("cbc:DocumentCurrencyCode"), document.currency);
     xml.optionalText(QStringLiteral("cbc:BuyerReference"), document.paymentReference);
+    // A credit note names the invoice it corrects.
+    if (document.isCreditNote && !document.relatedNumber.trimmed().isEmpty()) {
+        xml.start(QStringLiteral("cac:BillingReference"));
+        xml.wrapped(QStringLiteral("cac:InvoiceDocumentReference"), QStringLiteral("cbc:ID"),
+                    document.relatedNumber.trimmed());
+        xml.end();
+    }
 
     writeParty(xml, QStringLiteral("cac:AccountingSupplierParty"), document.seller, taxed);
     writeParty(xml, QStringLiteral("cac:AccountingCustomerParty"), document.buyer, taxed);

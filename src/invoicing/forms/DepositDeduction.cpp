@@ -1,7 +1,7 @@
 #include "invoicing/forms/DepositDeduction.h"
 
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/Formatting.h"
+#include "model/InvoiceTotals.h"
 
 #include <QSet>
 
@@ -16,7 +16,10 @@ QList<InvoicePtr> deductibleProformas(const QList<InvoicePtr> &documents, const 
 {
     QSet<QString> deducted;
     for (const InvoicePtr &document : documents) {
-        if (document && document->type() != InvoiceType::creditNote && !document->relatedInvoiceNumber().isEmpty())
+        // The proforma's own tax document confirms the payment and leaves the deposit to deduct;
+        // a credit note corrects, and a proforma only asks.
+        if (document && !document->relatedInvoiceNumber().isEmpty() && document->type() != InvoiceType::creditNote &&
+            document->type() != InvoiceType::proforma && !isPaymentTaxDocument(*document))
             deducted.insert(document->relatedInvoiceNumber());
     }
     QList<InvoicePtr> result;

@@ -10,8 +10,9 @@ namespace tolm {
 
 // The paid proformas a new invoice can deduct, in the order of `documents`: proformas marked paid,
 // of the buyer's client (`clientId`, "" for a buyer typed by hand: proformas without a client), in
-// the document currency, and not yet deducted by (or settled with) any other document, that is,
-// no invoice, proforma or quote names the proforma's number as its related number.
+// the document currency, and not yet deducted: no document names the proforma's number as its
+// related number except the proforma's tax document for the received payment, credit notes and
+// other proformas.
 QList<InvoicePtr> deductibleProformas(const QList<InvoicePtr> &documents, const QString &clientId,
                                       const QString &currency);
 

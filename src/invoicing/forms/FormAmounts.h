@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/documents/DocumentTotals.h"
+#include "model/DocumentTotals.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicing/documents/DocumentTotals.h"
 #include "model/CurrencySymbolPosition.h"
+#include "model/DocumentTotals.h"
 #include "model/InvoiceLineItem.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ public:
     // of their own, whether the seller charges VAT, and where the symbol of a line total stands.
     struct Pricing {
         QString currencySymbol = QStringLiteral("€");
-        double documentVatRate = 20;
+        double documentVatRate = 23;
         bool isVatPayer = true;
         CurrencySymbolPosition symbolPosition = CurrencySymbolPosition::before;
     };

@@ -227,7 +227,7 @@ std::optional<QString> NewDocumentModel::projectAmountText(const QString &projec
         return std::nullopt;
     for (const QUuid &lineId : m_projectLineIds.value(projectId)) {
         if (const auto line = m_lines.item(lineId)) {
-            const qint64 cents = line->isHeader ? 0 : roundToCents(line->amount());
+            const qint64 cents = line->isHeader ? 0 : lineNetCents(*line);
             return formCentsText(m_settings.currencySymbol(), cents);
         }
     }

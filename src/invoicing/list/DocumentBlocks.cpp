@@ -1,11 +1,11 @@
 #include "invoicing/list/DocumentBlocks.h"
 
-#include "model/DocumentDates.h"
 #include "invoicing/documents/InvoiceL10n.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/DocumentDate.h"
+#include "model/DocumentDates.h"
 #include "model/Formatting.h"
 #include "model/Iban.h"
+#include "model/InvoiceTotals.h"
 #include "model/Numbers.h"
 
 #include <QLocale>

@@ -1,12 +1,12 @@
 #include "invoicing/list/DocumentListModel.h"
 
-#include "model/ShownText.h"
-#include "model/DocumentDates.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/AppSettings.h"
 #include "model/DocumentDate.h"
+#include "model/DocumentDates.h"
 #include "model/Formatting.h"
+#include "model/InvoiceTotals.h"
 #include "model/ModelContext.h"
+#include "model/ShownText.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "invoicing/list/DocumentSummary.h"
 
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/Formatting.h"
+#include "model/InvoiceTotals.h"
 
 #include <QMap>
 
@@ -57,18 +57,20 @@ std::optional<QString> SummaryFigures::netText(CurrencySymbolPosition position) 
     return joinedAmounts(totals, position, false);
 }
 
-DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QString &workingCurrency)
+DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QList<InvoicePtr> &all,
+                                   const QString &workingCurrency)
 {
     DocumentSummary summary;
+    const DepositLedger ledger = depositLedger(all);
     QMap<QString, CurrencyTotal> unpaid;
     QMap<QString, CurrencyTotal> invoiced;
     for (const InvoicePtr &document : shown) {
-        if (!document || document->typeRaw() == rawValue(InvoiceType::quote))
+        if (!document)
             continue;
-        const DocumentTotals totals = documentTotals(*document);
-        if (!document->isPaid())
-            add(summary.unpaid, unpaid, *document, totals);
-        add(summary.invoiced, invoiced, *document, totals);
+        if (awaitsPayment(*document, ledger))
+            add(summary.unpaid, unpaid, *document, documentTotals(*document));
+        if (const std::optional<DocumentTotals> counted = countedTotals(*document, ledger))
+            add(summary.invoiced, invoiced, *document, *counted);
     }
     summary.unpaid.totals = ordered(unpaid, workingCurrency);
     summary.invoiced.totals = ordered(invoiced, workingCurrency);

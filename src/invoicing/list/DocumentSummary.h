@@ -33,7 +33,11 @@ struct SummaryFigures {
 };
 
 // The two cards under the document list, over the documents the list shows (quotes never count):
-// "Očakávané platby" the unpaid ones, "Vyfakturované spolu" the paid and unpaid ones together.
+// "Očakávané platby" the documents that still wait for money (a proforma whose deposit a tax document
+// already asks for or confirms counts there once, as that tax document), "Vyfakturované spolu" the
+// tax documents, paid or not, each once (a proforma is a request, not an invoice; a final invoice
+// counts net of the deposit its tax document counted). `all` are every stored document, which say
+// which deposits have their tax document.
 struct DocumentSummary {
     SummaryFigures unpaid;
     SummaryFigures invoiced;
@@ -41,7 +45,8 @@ struct DocumentSummary {
     bool showsInvoiced() const { return invoiced.count > 0; }
 };
 
-DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QString &workingCurrency);
+DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QList<InvoicePtr> &all,
+                                   const QString &workingCurrency);
 
 struct DocumentSummaryTexts {
     Q_DECLARE_TR_FUNCTIONS(tolm::DocumentSummaryTexts)

@@ -1,8 +1,8 @@
 #include "invoicing/list/InvoiceEmailTexts.h"
 
 #include "model/DocumentDates.h"
-#include "invoicing/documents/InvoiceTotals.h"
 #include "model/DocumentFileName.h"
+#include "model/InvoiceTotals.h"
 #include "model/KeyText.h"
 #include "model/UuidText.h"
 

@@ -1,4 +1,6 @@
-#include "invoicing/documents/DocumentTotals.h"
+#include "model/DocumentTotals.h"
+
+#include "model/Numbers.h"
 
 #include <QMap>
 
@@ -19,7 +21,18 @@ qint64 rateKey(double rate)
     return std::llround(rate * 1e6);
 }
 
+// cents × rate % in whole cents, from the rate as written.
+qint64 vatOf(qint64 cents, double rate)
+{
+    return roundedDecimalProduct(double(cents), rate, -2).value_or(0);
+}
+
 } // namespace
+
+qint64 lineNetCents(const InvoiceLineItem &item)
+{
+    return roundedDecimalProduct(item.quantity, item.unitPrice, 2).value_or(0);
+}
 
 qint64 roundToCents(double amount)
 {
@@ -61,8 +74,8 @@ DocumentTotals computeDocumentTotals(const QList<InvoiceLineItem> &items, bool i
         LineAmounts line;
         line.itemIndex = i;
         line.vatRate = isVatPayer ? finiteOrZero(item.vatRate.value_or(documentVatRate)) : 0.0;
-        line.netCents = roundToCents(finiteOrZero(item.quantity) * finiteOrZero(item.unitPrice));
-        line.vatCents = roundToCents(double(line.netCents) * line.vatRate / 10000.0);
+        line.netCents = lineNetCents(item);
+        line.vatCents = vatOf(line.netCents, line.vatRate);
         totals.netCents += line.netCents;
         if (isVatPayer)
             linesByRate[rateKey(line.vatRate)].append(totals.lines.size());
@@ -74,7 +87,7 @@ DocumentTotals computeDocumentTotals(const QList<InvoiceLineItem> &items, bool i
         rate.rate = totals.lines[it.value().first()].vatRate;
         for (qsizetype index : it.value())
             rate.baseCents += totals.lines[index].netCents;
-        rate.vatCents = roundToCents(double(rate.baseCents) * rate.rate / 10000.0);
+        rate.vatCents = vatOf(rate.baseCents, rate.rate);
         totals.vatCents += rate.vatCents;
         totals.vatRates.append(rate);
     }

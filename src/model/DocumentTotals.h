@@ -12,7 +12,8 @@ namespace tolm {
 // here, and every total is the sum of the rounded parts it stands for, so the printed rows always
 // add up to the printed totals. The PDF and the electronic invoices take their figures from here.
 //
-// Rules: a line's net amount is quantity × unit price rounded to cents; a VAT rate's base is the
+// Rules: a line's net amount is quantity × unit price rounded to cents, computed from the two
+// numbers as they were typed (0.333 × 6.5015 is 2.1649995, which nets 2.16); a VAT rate's base is the
 // sum of the net amounts of its lines and its tax is that base × rate rounded to cents (never a
 // sum of per-line roundings); the net total is the sum of the bases, the VAT total the sum of the
 // taxes and the gross total their sum. Rounding is half away from zero.
@@ -55,6 +56,10 @@ struct DocumentTotals {
 // finite number counts as 0.
 DocumentTotals computeDocumentTotals(const QList<InvoiceLineItem> &items, bool isVatPayer, double documentVatRate,
                                      bool settledByDeposit = false);
+
+// quantity × unit price in whole cents, half away from zero, from the decimals as typed; 0 when a
+// number is not finite or the amount does not fit.
+qint64 lineNetCents(const InvoiceLineItem &item);
 
 // An amount rounded to whole cents, half away from zero; 0 for a value that is not finite or
 // does not fit.
