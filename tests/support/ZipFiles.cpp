@@ -19,10 +19,14 @@ void writeZip(const QString &path, const QList<ZipEntry> &entries)
         if ((entry.unixMode & 0170000) == 040000) {
             index = zip_dir_add(zip, entry.name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
         } else {
-            // libzip keeps the buffer until the archive is closed.
-            auto *copy = static_cast<char *>(malloc(size_t(std::max<qsizetype>(1, entry.content.size()))));
-            memcpy(copy, entry.content.constData(), size_t(entry.content.size()));
-            zip_source_t *source = zip_source_buffer(zip, copy, zip_uint64_t(entry.content.size()), 1);
+            // libzip keeps the buffer until the archive is closed, and frees it then (an empty entry
+            // needs none: libzip would not free a buffer of no length).
+            char *copy = nullptr;
+            if (!entry.content.isEmpty()) {
+                copy = static_cast<char *>(malloc(size_t(entry.content.size())));
+                memcpy(copy, entry.content.constData(), size_t(entry.content.size()));
+            }
+            zip_source_t *source = zip_source_buffer(zip, copy, zip_uint64_t(entry.content.size()), copy ? 1 : 0);
             index = zip_file_add(zip, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
         }
         ASSERT_GE(index, 0) << zip_strerror(zip);
