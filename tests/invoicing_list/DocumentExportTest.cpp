@@ -122,6 +122,20 @@ TEST_F(DocumentExportTest, FacturXPdfCarriesTheCiiInvoice)
     EXPECT_EQ(outputLines(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), plainPath}).size(), 1);
 }
 
+// The Factur-X profile has no quote: neither the Factur-X PDF nor the CII beside it is made, and the
+// reason names the type.
+TEST_F(DocumentExportTest, AQuoteIsRefusedAsFacturX)
+{
+    m_document->setType(InvoiceType::quote);
+    for (const EInvoiceFormat format : {EInvoiceFormat::zugferd, EInvoiceFormat::zugferdSeparate}) {
+        const ExportFile file = eInvoiceExportFile(*m_document, m_options, format, clock.now());
+        EXPECT_FALSE(file.ok());
+        EXPECT_TRUE(file.bytes.isEmpty());
+        EXPECT_TRUE(file.error.contains(QStringLiteral("331"))) << file.error.toStdString();
+    }
+    EXPECT_TRUE(eInvoiceExportFile(*m_document, m_options, EInvoiceFormat::peppolUBL, clock.now()).ok());
+}
+
 TEST_F(DocumentExportTest, NumbersBecomeOnePlainFileNameOrAreRefused)
 {
     m_document->setNumber(QStringLiteral("F/2025/007"));
