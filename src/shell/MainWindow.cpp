@@ -6,7 +6,7 @@
 #include "shell/PlaceholderView.h"
 #include "ui/ShellStyle.h"
 #include "ui/SymbolIcon.h"
-#include "shell/WindowFit.h"
+#include "ui/WindowFit.h"
 
 #include <QHash>
 #include <QTabBar>

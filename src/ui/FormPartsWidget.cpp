@@ -2,9 +2,12 @@
 
 #include "ui/LabelWidget.h"
 #include "ui/SymbolIcon.h"
+#include "ui/WindowFit.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,6 +62,21 @@ QString formFieldCss(bool borderless)
                           "QLineEdit:disabled { background: %3; color: %4; }")
         .arg(style::css(QColor(0xC7, 0xC7, 0xCC)), style::css(style::blue()), style::css(QColor(0xF2, 0xF2, 0xF4)),
              style::css(style::tertiaryText()));
+}
+
+void fitFormWindow(QWidget *window, const QScrollArea *scroll)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QSize wanted = window->size();
+    const int content = scroll->widget()->minimumSizeHint().width() +
+                        scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth();
+    wanted.setWidth(std::max(wanted.width(), content));
+    const WindowPlacement placement =
+        placeWindow(window->minimumSize(), wanted, QMargins(4, 30, 4, 4), screen->availableGeometry());
+    window->setMinimumSize(placement.minimumSize);
+    window->resize(placement.size);
 }
 
 QScrollArea *formScrollArea(QWidget *parent, QVBoxLayout *&sections)

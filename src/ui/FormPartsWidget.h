@@ -32,6 +32,11 @@ QLabel *formSymbol(const QString &resource, const QColor &tint, int size, QWidge
 QString formFieldCss(bool borderless = false);
 
 // The scrolling column of a form's sections (24 around, 20 between); `sections` receives its layout.
+// Sizes a form window to the screen it opens on (see placeWindow): as wide as the content of its
+// `scroll` area needs, when the screen has the room, and never larger than the screen, so that a form
+// taller than the screen scrolls its content. The scroll area fills the window's width.
+void fitFormWindow(QWidget *window, const QScrollArea *scroll);
+
 QScrollArea *formScrollArea(QWidget *parent, QVBoxLayout *&sections);
 
 // Keeps a text editor between `fewest` and `most` lines high, growing as its text wraps; call it

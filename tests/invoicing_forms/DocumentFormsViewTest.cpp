@@ -43,7 +43,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -667,4 +669,30 @@ TEST_F(DocumentForms, TabsOpenTheFormsOverTheirWindowAndTheFormsGoWhenClosed)
     QTest::mouseClick(edit->closeButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(edit);
+}
+
+// At 150 % on a full-HD screen the forms were taller than the screen, and the edit form narrower
+// than its content (a horizontal scroll bar, the last column and the totals cut off).
+TEST_F(DocumentForms, TheFormsFitTheScreenAndTheirContent)
+{
+    const ClientPtr client = addClient(QStringLiteral("Eva Malá"), QStringLiteral("Reklama Jar s.r.o."), {});
+    const InvoicePtr stored =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)}, client);
+    NewInvoiceView created(*context, settings, {client->id(), InvoiceType::invoice}, nullptr, clock);
+    EditInvoiceView edited(*context, settings, stored);
+    const std::pair<QDialog *, QScrollArea *> forms[] = {{&created, created.scrollArea()},
+                                                          {&edited, edited.scrollArea()}};
+    for (const auto &[form, scroll] : forms) {
+        form->show();
+        QCoreApplication::processEvents();
+        const QRect available = form->screen()->availableGeometry();
+        EXPECT_LE(form->height(), available.height()) << form->windowTitle().toStdString();
+        EXPECT_LE(form->width(), available.width());
+        EXPECT_LT(form->minimumHeight(), available.height());
+        EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "what does not fit scrolls";
+        if (scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->width() <= available.width()) {
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the content is as wide as the form";
+        }
+        form->close();
+    }
 }

@@ -10,7 +10,7 @@
 #include "ui/SymbolWidget.h"
 #include "shell/TodaySessionsView.h"
 #include "shell/UntitledReminderPanel.h"
-#include "shell/WindowFit.h"
+#include "ui/WindowFit.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -183,6 +183,7 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
     connect(&m_model, &EditDocumentModel::changed, this, &EditInvoiceView::refresh);
     connect(&m_model, &EditDocumentModel::documentSaved, this, &EditInvoiceView::documentSaved);
     refresh();
+    fitFormWindow(this, m_scroll);
 }
 
 void EditInvoiceView::reject()

@@ -180,6 +180,7 @@ NewInvoiceView::NewInvoiceView(ModelContext &context, AppSettings &settings, con
 
     m_notes->setPlainText(m_model.notes());
     refresh();
+    fitFormWindow(this, m_scroll);
 }
 
 void NewInvoiceView::reject()

@@ -1,4 +1,4 @@
-#include "shell/WindowFit.h"
+#include "ui/WindowFit.h"
 
 #include <algorithm>
 
