@@ -9,16 +9,30 @@ bool isDepositDeductionLine(const InvoiceLineItem &item)
     return !item.isHeader && item.description.startsWith(QStringLiteral("Odpočet zálohy"));
 }
 
+namespace {
+
+bool hasDeductionLine(const QList<InvoiceLineItem> &items)
+{
+    return std::any_of(items.cbegin(), items.cend(), isDepositDeductionLine);
+}
+
+// The checks below without reading the stored lines again.
+bool isPaymentTaxDocument(const Invoice &document, const QList<InvoiceLineItem> &items)
+{
+    return document.type() == InvoiceType::invoice && !document.relatedInvoiceNumber().isEmpty() &&
+           !hasDeductionLine(items);
+}
+
+} // namespace
+
 bool deductsDeposit(const Invoice &document)
 {
-    const QList<InvoiceLineItem> items = document.lineItems();
-    return std::any_of(items.cbegin(), items.cend(), isDepositDeductionLine);
+    return hasDeductionLine(document.lineItems());
 }
 
 bool isPaymentTaxDocument(const Invoice &document)
 {
-    return document.type() == InvoiceType::invoice && !document.relatedInvoiceNumber().isEmpty() &&
-           !deductsDeposit(document);
+    return isPaymentTaxDocument(document, document.lineItems());
 }
 
 bool isSettledByDeposit(const Invoice &invoice)
@@ -28,8 +42,9 @@ bool isSettledByDeposit(const Invoice &invoice)
 
 DocumentTotals documentTotals(const Invoice &invoice)
 {
-    return computeDocumentTotals(invoice.lineItems(), invoice.isVatPayer(), invoice.vatRate(),
-                                 isSettledByDeposit(invoice));
+    const QList<InvoiceLineItem> items = invoice.lineItems();
+    return computeDocumentTotals(items, invoice.isVatPayer(), invoice.vatRate(),
+                                 invoice.isPaid() && isPaymentTaxDocument(invoice, items));
 }
 
 DepositLedger depositLedger(const QList<InvoicePtr> &documents)
