@@ -1,7 +1,9 @@
 #include "shell/GoalBarModel.h"
 
 #include "model/AppSettings.h"
+#include "model/DocumentTotals.h"
 #include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
 
@@ -33,11 +35,17 @@ void GoalBarModel::setStore(ModelContext &context)
             Query<Invoice>()
                 .where(Invoice::Column::issueDate, Compare::GreaterOrEqual, QDate(year, 1, 1).startOfDay())
                 .where(Invoice::Column::issueDate, Compare::Less, QDate(year + 1, 1, 1).startOfDay()));
+        // Each sale counts once, as in the documents' cards and the reports: tax documents only (a
+        // proforma asks for a deposit, which its tax document counts), a final invoice net of a
+        // deposit counted there.
+        const DepositLedger ledger = depositLedger(context.fetch(Query<Invoice>()));
         QList<GoalDocument> documents;
         documents.reserve(invoices.size());
-        for (const auto &invoice : invoices)
-            documents.append({invoice->typeRaw(), invoice->issueDate().toLocalTime().date(), invoice->subtotal(),
-                              invoice->vatAmount()});
+        for (const auto &invoice : invoices) {
+            if (const std::optional<DocumentTotals> counted = countedTotals(*invoice, ledger))
+                documents.append({invoice->typeRaw(), invoice->issueDate().toLocalTime().date(),
+                                  DocumentTotals::amount(counted->netCents), DocumentTotals::amount(counted->vatCents)});
+        }
         return documents;
     });
     connect(&context, &ModelContext::changed, this, [this](RecordKinds kinds) {

@@ -1,5 +1,14 @@
 #include "shell/GoalFigures.h"
 
+#include "model/Invoice.h"
+#include "model/ModelContext.h"
+#include "model/ScopedSharedAppSettings.h"
+#include "platform/fake/FakeClock.h"
+#include "shell/GoalBarModel.h"
+
+#include <QTemporaryDir>
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 using namespace tolm;
@@ -71,4 +80,42 @@ TEST(GoalFigures, BarOnlyWithATargetAndWhenAskedFor)
     EXPECT_FALSE(goalBarVisible(true, 0));
     EXPECT_FALSE(goalBarVisible(false, 1000));
     EXPECT_TRUE(goalBarVisible(true, 1000));
+}
+
+// The bar counts each sale once, as the documents' cards and the reports do: a paid proforma is counted
+// by its tax document, not as well by itself.
+TEST(GoalBar, CountsADepositOnceThroughItsTaxDocument)
+{
+    QTemporaryDir dir;
+    QString error;
+    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    const auto add = [&](const char *type, const char *number, double price, const char *related = nullptr) {
+        Invoice::Fields fields;
+        fields.typeRaw = QString::fromLatin1(type);
+        fields.number = QString::fromLatin1(number);
+        fields.issueDate = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
+        fields.currency = QStringLiteral("EUR");
+        const InvoicePtr document = Invoice::create(fields);
+        InvoiceLineItem line;
+        line.id = QUuid::createUuid();
+        line.description = QStringLiteral("Strih");
+        line.quantity = 1;
+        line.unitPrice = price;
+        ASSERT_EQ(document->setLineItems({line}), ListWrite::Written);
+        if (related)
+            document->setRelatedInvoiceNumber(QString::fromLatin1(related));
+        context->insert(document);
+    };
+    add("invoice", "F2026001", 100);
+    add("proforma", "ZF2026001", 120);
+    add("invoice", "F2026002", 120, "ZF2026001"); // the tax document for the received payment
+    add("quote", "CP2026001", 1000);
+    ASSERT_TRUE(context->save());
+
+    FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    ScopedSharedAppSettings shared(clock);
+    GoalBarModel goal(shared.settings(), clock);
+    goal.setStore(*context);
+    EXPECT_DOUBLE_EQ(goal.figures().revenue, 220);
 }
