@@ -53,7 +53,7 @@ bool anyEquals(const QString &text, const QList<const char *> &values)
 
 } // namespace
 
-QString creativeAppCode(const RunningApplication &app)
+QString runningAppBadgeCode(const RunningApplication &app)
 {
     const QString id = app.bundleId.toLower();
     const QString name = app.name.toLower();
@@ -80,7 +80,7 @@ QStringList runningCreativeApps(const QList<RunningApplication> &running)
         }
     }
     for (const RunningApplication &app : regular) {
-        const QString code = creativeAppCode(app);
+        const QString code = runningAppBadgeCode(app);
         if (!code.isEmpty() && !codes.contains(code))
             codes << code;
     }

@@ -12,8 +12,9 @@ namespace tolm {
 // Only ordinary applications (with windows) count.
 QStringList runningCreativeApps(const QList<RunningApplication> &running);
 
-// The application code a running application stands for, or empty.
-QString creativeAppCode(const RunningApplication &app);
+// The code of a running application's badge in the popover, or empty. (The tracking engine names
+// applications by rules of its own, tracking/ApplicationCodes.)
+QString runningAppBadgeCode(const RunningApplication &app);
 
 // Colour of an application code's badge in the popover.
 QColor appBadgeColor(const QString &code);
