@@ -58,7 +58,7 @@
         <translation>Přístup k oknům aplikací</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm čte název aktivního projektu z okna aplikace, ve které pracuješ. K tomu potřebuje relaci X11 nebo XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Sledování oken není dostupné</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Přihlas se do relace X11 nebo XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Přístup neudělen</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Přihlas se do relace X11 (například „GNOME on Xorg“) a spusť Tolm znovu.</translation>
     </message>
 </context>

@@ -58,7 +58,7 @@
         <translation>Zugriff auf Programmfenster</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm liest den Namen des aktiven Projekts aus dem Fenster des Programms, in dem du arbeitest. Dafür braucht es eine X11- oder XWayland-Sitzung.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Fenstererfassung ist nicht verfügbar</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Melde dich in einer X11- oder XWayland-Sitzung an</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Zugriff nicht erteilt</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Melde dich in einer X11-Sitzung an (zum Beispiel „GNOME on Xorg“) und starte Tolm erneut.</translation>
     </message>
 </context>

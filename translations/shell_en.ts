@@ -58,7 +58,7 @@
         <translation>Access to application windows</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm reads the name of the active project from the window of the application you are working in. For that it needs an X11 or XWayland session.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Window tracking is not available</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Log in to an X11 or XWayland session</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Access not granted</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Log in to an X11 session (for example “GNOME on Xorg”) and start Tolm again.</translation>
     </message>
 </context>

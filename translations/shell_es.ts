@@ -58,7 +58,7 @@
         <translation>Acceso a las ventanas de las aplicaciones</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm lee el nombre del proyecto activo de la ventana de la aplicación en la que trabajas. Para ello necesita una sesión X11 o XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>El seguimiento de ventanas no está disponible</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Inicia una sesión X11 o XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Acceso no concedido</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Inicia una sesión X11 (por ejemplo, «GNOME on Xorg») y vuelve a abrir Tolm.</translation>
     </message>
 </context>

@@ -58,7 +58,7 @@
         <translation>Accès aux fenêtres des applications</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm lit le nom du projet actif dans la fenêtre de l&apos;application où vous travaillez. Pour cela, il lui faut une session X11 ou XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Le suivi des fenêtres n&apos;est pas disponible</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Ouvrez une session X11 ou XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Accès non accordé</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Ouvrez une session X11 (par exemple «&#xa0;GNOME on Xorg&#xa0;») et relancez Tolm.</translation>
     </message>
 </context>

@@ -58,7 +58,7 @@
         <translation>Accesso alle finestre delle applicazioni</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm legge il nome del progetto attivo dalla finestra dell&apos;applicazione in cui lavori. Per questo serve una sessione X11 o XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Il tracciamento delle finestre non è disponibile</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Accedi a una sessione X11 o XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Accesso non consentito</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Accedi a una sessione X11 (ad esempio «GNOME on Xorg») e riavvia Tolm.</translation>
     </message>
 </context>

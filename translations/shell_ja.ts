@@ -58,7 +58,7 @@
         <translation>アプリケーションのウィンドウへのアクセス</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm は作業中のアプリケーションのウィンドウから、アクティブなプロジェクトの名前を読み取ります。そのために X11 または XWayland のセッションが必要です。</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>ウィンドウの記録を利用できません</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>X11 または XWayland のセッションにログインしてください</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>アクセスが許可されていません</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>X11 セッション（例:「GNOME on Xorg」）にログインし、Tolm をもう一度起動してください。</translation>
     </message>
 </context>

@@ -58,7 +58,7 @@
         <translation>Acesso às janelas dos aplicativos</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>O Tolm lê o nome do projeto ativo na janela do aplicativo em que você está trabalhando. Para isso, ele precisa de uma sessão X11 ou XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>O rastreamento de janelas não está disponível</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Entre em uma sessão X11 ou XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Acesso não concedido</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Entre em uma sessão X11 (por exemplo, “GNOME on Xorg”) e abra o Tolm de novo.</translation>
     </message>
 </context>

@@ -58,7 +58,7 @@
         <translation>Доступ к окнам приложений</translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation>Tolm считывает название активного проекта из окна приложения, в котором вы работаете. Для этого нужен сеанс X11 или XWayland.</translation>
     </message>
     <message>
@@ -126,7 +126,7 @@
         <translation>Отслеживание окон недоступно</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
         <translation>Войдите в сеанс X11 или XWayland</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@
         <translation>Доступ не разрешён</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
         <translation>Войдите в сеанс X11 (например, «GNOME on Xorg») и снова запустите Tolm.</translation>
     </message>
 </context>

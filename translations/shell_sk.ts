@@ -58,7 +58,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje sedenie X11 alebo XWayland.</source>
+        <source>Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. Na to potrebuje reláciu X11 alebo XWayland.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -126,8 +126,8 @@
         <translation>Sledovanie okien nie je dostupné</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 alebo XWayland</source>
-        <translation>Prihlás sa do sedenia X11 alebo XWayland</translation>
+        <source>Prihlás sa do relácie X11 alebo XWayland</source>
+        <translation>Prihlás sa do relácie X11 alebo XWayland</translation>
     </message>
     <message>
         <source>Prístup udelený ✓</source>
@@ -138,8 +138,8 @@
         <translation>Prístup neudelený</translation>
     </message>
     <message>
-        <source>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
-        <translation>Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</translation>
+        <source>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</source>
+        <translation>Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.</translation>
     </message>
 </context>
 <context>

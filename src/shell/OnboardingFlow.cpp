@@ -12,7 +12,7 @@ QList<OnboardingStep> onboardingSteps()
         {QStringLiteral(":/shell/icons/onboarding-windows.svg"), QColor::fromRgbF(0.0f, 0.48f, 1.0f),
          text(QT_TRANSLATE_NOOP("Onboarding", "Prístup k oknám aplikácií")),
          text(QT_TRANSLATE_NOOP("Onboarding", "Tolm číta názov aktívneho projektu z okna aplikácie, v ktorej pracuješ. "
-                                              "Na to potrebuje sedenie X11 alebo XWayland."))},
+                                              "Na to potrebuje reláciu X11 alebo XWayland."))},
         {QStringLiteral(":/shell/icons/onboarding-autostart.svg"), QColor::fromRgbF(1.0f, 0.78f, 0.0f),
          text(QT_TRANSLATE_NOOP("Onboarding", "Automatické spustenie")),
          text(QT_TRANSLATE_NOOP("Onboarding", "Chceš aby sa Tolm automaticky spustil pri štarte počítača?"))},

@@ -28,7 +28,7 @@ std::optional<PermissionBannerText> permissionBanner(bool dismissed, const Windo
         return std::nullopt;
     return PermissionBannerText{text(QT_TRANSLATE_NOOP("WindowAccessNotice", "Sledovanie okien nie je dostupné")),
                                 access.problem.isEmpty()
-                                    ? text(QT_TRANSLATE_NOOP("WindowAccessNotice", "Prihlás sa do sedenia X11 alebo XWayland"))
+                                    ? text(QT_TRANSLATE_NOOP("WindowAccessNotice", "Prihlás sa do relácie X11 alebo XWayland"))
                                     : access.problem};
 }
 
@@ -39,7 +39,7 @@ AccessStepText accessStepText(const WindowAccess &access)
     return {false, text(QT_TRANSLATE_NOOP("WindowAccessNotice", "Prístup neudelený")),
             access.problem.isEmpty()
                 ? text(QT_TRANSLATE_NOOP("WindowAccessNotice",
-                                         "Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."))
+                                         "Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."))
                 : access.problem};
 }
 

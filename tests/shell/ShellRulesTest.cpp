@@ -163,8 +163,8 @@ TEST(WindowAccessNotice, BannerAndOnboardingGiveTheWindowSystemsReason)
 {
     const QString wayland = QStringLiteral("Relácia Wayland nedovoľuje čítať okná iných aplikácií.");
     const QString bannerHeadline = QStringLiteral("Sledovanie okien nie je dostupné");
-    const QString bannerGeneral = QStringLiteral("Prihlás sa do sedenia X11 alebo XWayland");
-    const QString stepGeneral = QStringLiteral("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.");
+    const QString bannerGeneral = QStringLiteral("Prihlás sa do relácie X11 alebo XWayland");
+    const QString stepGeneral = QStringLiteral("Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova.");
     struct Row {
         const char *name;
         bool trusted, listReadable, dismissed;

@@ -140,7 +140,7 @@ TEST(OnboardingWindow, UserWalksThroughAndFinishesWithARate)
     EXPECT_FALSE(window->backButton()->isVisible());
     EXPECT_EQ(window->accessText(), QStringLiteral("Prístup neudelený"));
     EXPECT_EQ(window->accessHintText(),
-              QStringLiteral("Prihlás sa do sedenia X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."));
+              QStringLiteral("Prihlás sa do relácie X11 (napríklad „GNOME on Xorg“) a spusti Tolm znova."));
     EXPECT_EQ(window->nextButton()->text(), QStringLiteral("Ďalej →"));
 
     QTest::mouseClick(window->nextButton(), Qt::LeftButton);
