@@ -103,12 +103,12 @@ TEST_F(InvoicePdfFitTest, NumbersAreNeverCutAndRowsMultiplyOut)
     const QString file = render(*invoice, QStringLiteral("fit-numbers.pdf"));
     const QString text = pdfText(file, 1);
     // 1234.75 × 45 = 55 563.75 and 20 % VAT: 66 676.50.
-    for (const char *expected : {"1234.75", "€66676.50", "0.333", "€1.005", "človekodeň", "Pauschale"})
+    for (const char *expected : {"1234,75", "€66676,50", "0,333", "€1,005", "človekodeň", "Pauschale"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text;
     EXPECT_TRUE(text.contains(QStringLiteral("…"))) << text; // the unit that does not fit even when smaller
     // Every number of the table stays inside its column.
     const QList<PdfWord> words = pdfWords(file, 1);
-    const PdfWord *quantity = findWord(words, QStringLiteral("1234.75"));
+    const PdfWord *quantity = findWord(words, QStringLiteral("1234,75"));
     ASSERT_NE(quantity, nullptr);
     EXPECT_GE(quantity->box.left(), 44 + 192.66);
     EXPECT_LE(quantity->box.right(), 44 + 228.66);

@@ -42,11 +42,18 @@ QByteArray pngImage(int width, int height, const QColor &color)
     return bytes;
 }
 
-// The amount of a money text such as "€1 234.50" or "1234.50 Kč".
+// The amount of a money text such as "€1234.50" or "1234,50 Kč".
 double amountIn(const QString &money)
 {
-    static const QRegularExpression number(QStringLiteral("-?\\d+\\.\\d\\d"));
-    return number.match(money).captured(0).toDouble();
+    static const QRegularExpression number(QStringLiteral("-?\\d+[.,]\\d\\d"));
+    return number.match(money).captured(0).replace(u',', u'.').toDouble();
+}
+
+// The decimal mark a document in the language prints its numbers with.
+QChar decimalMark(const QString &languageCode)
+{
+    static const QStringList pointLanguages{QStringLiteral("en"), QStringLiteral("en_US"), QStringLiteral("ja")};
+    return pointLanguages.contains(languageCode) ? u'.' : u',';
 }
 
 // The money text at the end of the first text line that starts with the label.
@@ -82,6 +89,7 @@ TEST_F(InvoicePdfTest, EveryLanguagePrintsItsLabels)
         EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << code << fonts.join(u',');
 
         const QString text = pdfText(file);
+        const QChar mark = decimalMark(code);
         for (const QString &expected : {labels.invoiceTitle.toUpper(),
                                         labels.supplierLabel,
                                         labels.customerLabel,
@@ -91,7 +99,8 @@ TEST_F(InvoicePdfTest, EveryLanguagePrintsItsLabels)
                                         labels.priceExclVatHeader(),
                                         labels.totalInclVatHeader(),
                                         labels.taxBase,
-                                        labels.vatLabel + QStringLiteral(" 10.5 %"),
+                                        labels.vatLabel + QStringLiteral(" 10") + mark + QStringLiteral("5 %"),
+                                        QStringLiteral("1440") + mark + QStringLiteral("00"),
                                         labels.totalWithVat,
                                         labels.signatureLabel,
                                         labels.varSymStrip,
@@ -196,7 +205,7 @@ TEST_F(InvoicePdfTest, SellerWithoutVat)
     for (const char *absent : {"DPH 20 %", "CENA BEZ DPH", "Celkom s DPH", "20%"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
     // 1200 + 14.5 × 45 + 12 × 55 + 89.90, nothing added.
-    EXPECT_EQ(moneyAfter(text, QStringLiteral("Základ DPH")), QStringLiteral("€2602.40"));
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Základ DPH")), QStringLiteral("€2602,40"));
     EXPECT_EQ(decodeQrCodes(file, 1), QList<QByteArray>{epcQRPayload(*invoice).toUtf8()});
     EXPECT_TRUE(epcQRPayload(*invoice).contains(QStringLiteral("\nEUR2602.40\n")));
 }
@@ -210,8 +219,8 @@ TEST_F(InvoicePdfTest, DocumentSettledByDepositAsksForNothing)
     const QString text = pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("Daňový doklad k zálohovej faktúre č. ZF2024003")));
     EXPECT_TRUE(text.contains(QStringLiteral("Uhradené zálohou ZF2024003")));
-    EXPECT_EQ(moneyAfter(text, QStringLiteral("Na úhradu")), QStringLiteral("€0.00"));
-    EXPECT_NE(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€0.00"));
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Na úhradu")), QStringLiteral("€0,00"));
+    EXPECT_NE(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€0,00"));
     // Nothing is due, so there is no payment code to scan.
     EXPECT_TRUE(epcQRPayload(*invoice).isEmpty());
     EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty());
@@ -249,7 +258,7 @@ TEST_F(InvoicePdfTest, PaidFinalInvoiceIsNotTakenForItsDepositsTaxDocument)
     EXPECT_FALSE(text.contains(QStringLiteral("Uhradené zálohou"))) << text;
     EXPECT_FALSE(text.contains(QStringLiteral("Daňový doklad"))) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("Splatnosť"))) << text;
-    EXPECT_EQ(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€720.00"));
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€720,00"));
     EXPECT_TRUE(moneyAfter(text, QStringLiteral("Na úhradu")).isEmpty()) << text;
     EXPECT_TRUE(epcQRPayload(*invoice).contains(QStringLiteral("\nEUR720.00\n"))) << epcQRPayload(*invoice);
     EXPECT_EQ(decodeQrCodes(file, 1), QList<QByteArray>{epcQRPayload(*invoice).toUtf8()});
@@ -338,15 +347,15 @@ TEST_F(InvoicePdfTest, PrintedAmountsAddUp)
     const QString text = pdfText(render(*invoice, QStringLiteral("amounts.pdf")));
     const double net = amountIn(moneyAfter(text, QStringLiteral("Základ DPH")));
     const double vat20 = amountIn(moneyAfter(text, QStringLiteral("DPH 20 %")));
-    const double vat105 = amountIn(moneyAfter(text, QStringLiteral("DPH 10.5 %")));
+    const double vat105 = amountIn(moneyAfter(text, QStringLiteral("DPH 10,5 %")));
     const double total = amountIn(moneyAfter(text, QStringLiteral("Celkom s DPH")));
     EXPECT_DOUBLE_EQ(net, 11.39);   // 3 × 3.33 + 1.05 + 0.35
     EXPECT_DOUBLE_EQ(vat20, 2.00);  // 9.99 × 20 %
     EXPECT_DOUBLE_EQ(vat105, 0.15); // 1.40 × 10.5 %
     EXPECT_DOUBLE_EQ(total, 13.54);
     EXPECT_EQ(qRound64((net + vat20 + vat105) * 100), qRound64(total * 100));
-    EXPECT_TRUE(text.contains(QStringLiteral("10.5%")));
-    EXPECT_TRUE(text.contains(QStringLiteral("0.33")));
+    EXPECT_TRUE(text.contains(QStringLiteral("10,5%")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0,33")));
 }
 
 TEST_F(InvoicePdfTest, FirstPageGeometry)
@@ -373,7 +382,7 @@ TEST_F(InvoicePdfTest, FirstPageGeometry)
     ASSERT_NE(dates, nullptr);
     EXPECT_NEAR(dates->box.left(), 382, 1);
     // The line totals end at 543, the amounts of the totals block too.
-    const PdfWord *lineTotal = findWord(words, QStringLiteral("€1440.00"));
+    const PdfWord *lineTotal = findWord(words, QStringLiteral("€1440,00"));
     ASSERT_NE(lineTotal, nullptr);
     EXPECT_NEAR(lineTotal->box.right(), 543, 1.5);
     const PdfWord *page = findWord(words, QStringLiteral("Strana"));

@@ -126,12 +126,12 @@ TEST(InvoiceRows, ItemTexts)
     const InvoicePdfContent content = invoicePdfContent(*invoice, makeInvoiceL10n(QStringLiteral("sk")), true);
     ASSERT_EQ(content.rows.size(), 6);
     EXPECT_TRUE(content.rows[0].isHeading);
-    EXPECT_EQ(content.rows[2].quantity, QStringLiteral("14.50"));
-    EXPECT_EQ(content.rows[2].unitPrice, QStringLiteral("€45.00"));
-    EXPECT_EQ(content.rows[2].total, QStringLiteral("€783.00"));
-    EXPECT_EQ(content.rows[5].vatRate, QStringLiteral("10.5%"));
-    EXPECT_EQ(content.rows[5].total, QStringLiteral("€99.34"));
-    EXPECT_EQ(content.vatRows.first().label, QStringLiteral("DPH 10.5 %"));
+    EXPECT_EQ(content.rows[2].quantity, QStringLiteral("14,50"));
+    EXPECT_EQ(content.rows[2].unitPrice, QStringLiteral("€45,00"));
+    EXPECT_EQ(content.rows[2].total, QStringLiteral("€783,00"));
+    EXPECT_EQ(content.rows[5].vatRate, QStringLiteral("10,5%"));
+    EXPECT_EQ(content.rows[5].total, QStringLiteral("€99,34"));
+    EXPECT_EQ(content.vatRows.first().label, QStringLiteral("DPH 10,5 %"));
     EXPECT_EQ(content.title, QStringLiteral("FAKTÚRA"));
     EXPECT_EQ(content.contactLine,
               QStringLiteral("Štúdio Ďurčo s.r.o.   ·   +421 905 123 456   ·   studio@durco.sk   ·   durco.sk"));
@@ -147,7 +147,7 @@ TEST(InvoiceRows, ItemTexts)
     EXPECT_EQ(after.strip[0].value, QStringLiteral("—"));
     EXPECT_EQ(after.strip[1].value, QStringLiteral("—"));
     EXPECT_EQ(after.strip[2].value, QStringLiteral("26.03.2024"));
-    EXPECT_EQ(after.strip[3].value, QStringLiteral("3114.34 €"));
+    EXPECT_EQ(after.strip[3].value, QStringLiteral("3114,34 €"));
     EXPECT_EQ(after.contactLine, QStringLiteral("Štúdio Ďurčo s.r.o.   ·   durco.sk"));
     EXPECT_EQ(after.title, QStringLiteral("FAKTÚRA"));
     EXPECT_TRUE(after.paymentQrPayload.isEmpty());

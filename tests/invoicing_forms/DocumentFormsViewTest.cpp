@@ -267,8 +267,8 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     ASSERT_EQ(invoice->lineItems().size(), 6);
     EXPECT_EQ(documentTotals(*invoice).grossCents, 26218);
     const QString printed = printedText(*invoice, QStringLiteral("new-invoice"));
-    EXPECT_TRUE(printed.contains(QStringLiteral("262.18"))) << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("20.53"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("262,18"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("20,53"))) << printed.toStdString();
 
     // Reopened: a new number, a dearer print run, saved.
     EditInvoiceView edit(*context, settings, invoice);
@@ -300,7 +300,7 @@ TEST_F(DocumentForms, AnInvoiceFromTrackedHoursIsCreatedReopenedCorrectedAndSave
     EXPECT_EQ(invoice->variableSymbol(), QStringLiteral("12025100"));
     EXPECT_EQ(documentTotals(*invoice).grossCents, 27268);
     const QString corrected = printedText(*invoice, QStringLiteral("edited-invoice"));
-    EXPECT_TRUE(corrected.contains(QStringLiteral("272.68"))) << corrected.toStdString();
+    EXPECT_TRUE(corrected.contains(QStringLiteral("272,68"))) << corrected.toStdString();
     EXPECT_TRUE(corrected.contains(QStringLiteral("F2025100")));
 }
 

@@ -147,10 +147,11 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
 
     const DocumentTotals totals = documentTotals(invoice);
     const QString symbol = invoice.currencySymbol();
+    // Numbers are written as the document's language writes them ("1234,50 €" in Slovak).
+    const QLocale locale(labels.dateLocaleId);
     const CurrencySymbolPosition position = AppSettings::shared().currencySymbolPosition();
-    auto price = [&](double amount, int decimals) {
-        return formatMoney(symbol, decimals, amount, position, QLocale::c());
-    };
+    auto price = [&](double amount, int decimals) { return formatMoney(symbol, decimals, amount, position, locale); };
+    auto rate = [&](double percent) { return localizedNumber(vatRateText(percent), locale); };
     auto money = [&](qint64 cents) { return price(DocumentTotals::amount(cents), 2); };
 
     InvoicePdfContent content;
@@ -174,20 +175,20 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
         const LineAmounts &amounts = totals.lines[nextAmounts++];
         InvoiceTableRow row;
         row.description = item.description;
-        row.quantity = quantityText(item.quantity);
+        row.quantity = localizedNumber(quantityText(item.quantity), locale);
         row.unit = item.unit;
         row.unitPrice = price(item.unitPrice, priceDecimals(item.unitPrice));
         if (content.isVatPayer)
-            row.vatRate = vatRateText(amounts.vatRate) + u'%';
+            row.vatRate = rate(amounts.vatRate) + u'%';
         row.total = money(amounts.grossCents());
         content.rows.append(row);
     }
 
     content.netRow = {labels.taxBase, money(totals.netCents)};
     if (content.isVatPayer) {
-        for (const VatRateTotal &rate : totals.vatRates)
+        for (const VatRateTotal &vatRate : totals.vatRates)
             content.vatRows.append(
-                {labels.vatLabel + u' ' + vatRateText(rate.rate) + QStringLiteral(" %"), money(rate.vatCents)});
+                {labels.vatLabel + u' ' + rate(vatRate.rate) + QStringLiteral(" %"), money(vatRate.vatCents)});
         if (buyerAccountsForVat(invoice))
             content.vatNote = labels.reverseCharge;
     } else {
