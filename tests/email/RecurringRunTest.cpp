@@ -350,7 +350,9 @@ TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyA
     EXPECT_TRUE(sent[0].message.contains("Subject: =?UTF-8?B?" +
                                          QStringLiteral("Faktúra: F2025001").toUtf8().toBase64() + "?="));
     EXPECT_TRUE(sent[0].message.contains("filename=\"F2025001.pdf\""));
-    EXPECT_FALSE(sent[0].message.contains("Bcc"));
+    // The blind copy is named to the server only, never in a header (the attached PDF's base64 may hold "Bcc").
+    const QByteArray headers = "\r\n" + sent[0].message.left(sent[0].message.indexOf("\r\n\r\n"));
+    EXPECT_FALSE(headers.contains("\r\nBcc:")) << headers.toStdString();
 
     const InvoicePtr copy = copies().first();
     const QList<EmailLogEntry> log = copy->emailLog();
