@@ -2,6 +2,7 @@
 
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
+#include "model/ShownText.h"
 #include "ui/LabelWidget.h"
 #include "ui/ShellStyle.h"
 #include "ui/ProjectSymbolWidget.h"
@@ -30,7 +31,7 @@ ClientRowView::ClientRowView(const AppSettings &settings, const ClientPtr &clien
     m_name = makeLabel(m_fullName, style::font(style::Text::Headline, QFont::DemiBold),
                        palette().color(QPalette::WindowText), this);
     m_name->setTextFormat(Qt::PlainText);
-    m_name->setToolTip(m_fullName);
+    m_name->setToolTip(plainToolTip(m_fullName));
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     first->addWidget(m_name, 1);
     if (client->isHidden()) {

@@ -143,6 +143,13 @@ TEST_F(UserTextOnScreens, ClientsListAndDetailShowNamesAsTyped)
     const QStringList texts = shownTexts(&view);
     for (const QString &name : {kTagged, kLink})
         EXPECT_TRUE(anyShows(texts, name)) << name.toStdString() << ": " << texts.join(u'|').toStdString();
+    // A row's name carries the whole name as its tooltip, as typed.
+    QStringList tips;
+    for (const QLabel *label : view.findChildren<QLabel *>()) {
+        if (!label->toolTip().isEmpty())
+            tips << toolTipShown(label->toolTip());
+    }
+    EXPECT_TRUE(anyShows(tips, kLink)) << tips.join(u'|').toStdString();
 
     // Deleting asks with the name as it is.
     view.confirmDelete(client);
