@@ -1,5 +1,6 @@
 // Rendering invoice PDFs: a one-page and a ten-page document. Reports the time per document and,
-// as "per_page", the time per page.
+// as "per_page", the time per page. Goal: a one-page invoice in at most 5 ms warm, also when its
+// text needs font subsets no earlier document had (BM_RenderOnePageInvoiceOfNewText).
 #include "invoicing/documents/InvoicePdf.h"
 #include "model/Invoice.h"
 #include "model/ScopedSharedAppSettings.h"
@@ -101,6 +102,40 @@ void BM_RenderOnePageInvoice(benchmark::State &state)
     renderDocument(state, 1);
 }
 BENCHMARK(BM_RenderOnePageInvoice)->Unit(benchmark::kMillisecond);
+
+// One-page invoices that each use another set of characters (the buyer's name takes letters by the
+// bits of its number), so that no font subset made for an earlier document fits: what a new
+// document costs when only the fonts and the logo are reused.
+void BM_RenderOnePageInvoiceOfNewText(benchmark::State &state)
+{
+    tolm::ScopedSharedAppSettings settings;
+    QList<std::shared_ptr<tolm::Invoice>> invoices;
+    for (int i = 0; i < 256; ++i) {
+        QString name = QStringLiteral("Odberateľ ");
+        for (int bit = 0; bit < 8; ++bit) {
+            if (i & (1 << bit))
+                name.append(QChar(u'Q' + bit));
+        }
+        tolm::Invoice::Fields fields = invoiceWithItems(8)->fields();
+        fields.buyerCompany = name;
+        invoices.append(tolm::Invoice::create(fields));
+        if (invoices.last()->setLineItems(invoiceWithItems(8)->lineItems()) != tolm::ListWrite::Written)
+            qFatal("line items could not be stored");
+    }
+    tolm::InvoicePdfOptions options;
+    options.logo = logoBytes();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const tolm::InvoicePdfResult result = tolm::renderInvoicePDF(*invoices[next], options);
+        next = (next + 1) % invoices.size();
+        if (!result.isOk() || result.pageCount() != 1) {
+            state.SkipWithError("rendering failed");
+            break;
+        }
+        benchmark::DoNotOptimize(result.bytes().constData());
+    }
+}
+BENCHMARK(BM_RenderOnePageInvoiceOfNewText)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTenPageInvoice(benchmark::State &state)
 {

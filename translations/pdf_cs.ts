@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>PDF dokument se nepodařilo dokončit.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>PDF dokument vyšel prázdný.</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>Das PDF-Dokument konnte nicht fertiggestellt werden.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>Das PDF-Dokument ist leer geblieben.</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>The PDF document could not be finished.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>The PDF document came out empty.</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>No se pudo terminar el documento PDF.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>El documento PDF ha salido vacío.</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>Le document PDF n&apos;a pas pu être terminé.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>Le document PDF est vide.</translation>
-    </message>
 </context>
 </TS>

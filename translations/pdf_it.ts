@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>Impossibile completare il documento PDF.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>Il documento PDF è risultato vuoto.</translation>
-    </message>
 </context>
 </TS>

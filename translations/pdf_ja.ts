@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>PDF 書類を完成できませんでした。</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>PDF 書類が空になりました。</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>Não foi possível concluir o documento PDF.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>O documento PDF saiu vazio.</translation>
-    </message>
 </context>
 </TS>

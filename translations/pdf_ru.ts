@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>Не удалось завершить PDF-документ.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>PDF-документ получился пустым.</translation>
-    </message>
 </context>
 </TS>

@@ -19,9 +19,5 @@
         <source>PDF dokument sa nepodarilo dokončiť.</source>
         <translation>PDF dokument sa nepodarilo dokončiť.</translation>
     </message>
-    <message>
-        <source>PDF dokument vyšiel prázdny.</source>
-        <translation>PDF dokument vyšiel prázdny.</translation>
-    </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
 #include "pdf/PdfCanvas.h"
 
 #include "pdf/DocumentFonts.h"
+#include "pdf/PdfDocumentWriter.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -18,8 +18,8 @@ constexpr double kTextScale = kPdfTextScale;
 
 } // namespace
 
-PdfCanvas::PdfCanvas(QPainter &painter, double pageHeight)
-    : m_painter(painter), m_pageHeight(pageHeight), m_measure(painter.device())
+PdfCanvas::PdfCanvas(PdfDocumentWriter &pdf, double pageHeight)
+    : m_pdf(pdf), m_surface(pdf.surface()), m_pageHeight(pageHeight), m_measure(m_surface.layoutDevice())
 {
 }
 
@@ -35,12 +35,12 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
         return;
     const QRectF area = toDevice(box);
     const DocumentText set = documentText(text, font);
-    // CJK characters and surrogate pairs: their text maps need a repair.
-    if (!m_drewCjkText)
-        m_drewCjkText = std::any_of(set.text.cbegin(), set.text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    // CJK characters and surrogate pairs: Qt's writer gets their text maps wrong.
+    if (std::any_of(set.text.cbegin(), set.text.cend(), [](QChar c) { return c.unicode() >= 0x2E80; }))
+        m_pdf.noteCjkText();
 
     const QString laidOut = withLineSeparators(set.text);
-    QTextLayout layout(laidOut, pdfLayoutFont(set.font), m_painter.device());
+    QTextLayout layout(laidOut, pdfLayoutFont(set.font), m_measure.device());
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -58,13 +58,7 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     }
     layout.endLayout();
 
-    m_painter.save();
-    m_painter.setPen(color);
-    m_painter.translate(area.topLeft());
-    m_painter.scale(1 / kTextScale, 1 / kTextScale);
-    for (const QTextLine &line : lines)
-        line.draw(&m_painter, QPointF(0, 0));
-    m_painter.restore();
+    m_surface.drawTextLines(layout, lines, area.topLeft(), kTextScale, color);
 }
 
 void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
@@ -89,18 +83,15 @@ double PdfCanvas::textWidth(const QString &text, const QFont &font) const { retu
 
 PdfCanvas::LineMetrics PdfCanvas::lineMetrics(const QFont &font) const
 {
-    const QFontMetricsF metrics(pdfLayoutFont(font), m_painter.device());
+    const QFontMetricsF metrics(pdfLayoutFont(font), m_measure.device());
     return {metrics.ascent() / kTextScale, metrics.descent() / kTextScale, metrics.leading() / kTextScale};
 }
 
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width)
 {
-    m_painter.save();
     QPen pen(color, width);
     pen.setCapStyle(Qt::FlatCap);
-    m_painter.setPen(pen);
-    m_painter.drawLine(QPointF(x1, m_pageHeight - y1), QPointF(x2, m_pageHeight - y2));
-    m_painter.restore();
+    m_surface.strokeLine(QLineF(x1, m_pageHeight - y1, x2, m_pageHeight - y2), pen);
 }
 
 void PdfCanvas::fillRoundedRect(const PageBox &box, double radius, const QColor &color)
@@ -112,28 +103,13 @@ void PdfCanvas::fillRoundedRect(const PageBox &box, double radius, const QColor 
 
 void PdfCanvas::strokeRoundedRect(const PageBox &box, double radius, const QColor &color, double width)
 {
-    m_painter.save();
-    m_painter.setPen(QPen(color, width));
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawRoundedRect(toDevice(box), radius, radius);
-    m_painter.restore();
+    QPainterPath path;
+    path.addRoundedRect(toDevice(box), radius, radius);
+    m_surface.strokePath(path, QPen(color, width));
 }
 
-void PdfCanvas::drawImage(const QImage &image, const PageBox &box)
-{
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    m_painter.drawImage(toDevice(box), image);
-    m_painter.restore();
-}
+void PdfCanvas::drawImage(const QImage &image, const PageBox &box) { m_surface.drawImage(image, toDevice(box)); }
 
-void PdfCanvas::fillPath(const QPainterPath &path, const QColor &color)
-{
-    m_painter.save();
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(color);
-    m_painter.drawPath(path);
-    m_painter.restore();
-}
+void PdfCanvas::fillPath(const QPainterPath &path, const QColor &color) { m_surface.fillPath(path, color); }
 
 } // namespace tolm

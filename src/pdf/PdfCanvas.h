@@ -9,9 +9,10 @@
 #include <QRectF>
 #include <QString>
 
-class QPainter;
-
 namespace tolm {
+
+class PdfDocumentWriter;
+class PdfSurface;
 
 // A box on a document page in points, measured the way PDF does: from the bottom-left corner of the
 // page, y growing upwards; (x, y) is the box's bottom-left corner.
@@ -22,11 +23,11 @@ struct PageBox {
     double height = 0;
 };
 
-// Draws on one page of a paged paint device whose unit is the point, in page coordinates with the
-// origin at the bottom left (the document layouts are written that way).
+// Draws on the current page of a document, in page coordinates with the origin at the bottom left
+// (the document layouts are written that way).
 class PdfCanvas {
 public:
-    PdfCanvas(QPainter &painter, double pageHeight);
+    PdfCanvas(PdfDocumentWriter &pdf, double pageHeight);
 
     // The text laid out from the top of the box with word wrapping (a word longer than the box
     // breaks anywhere), aligned as asked. Lines below the box's bottom are left out, but the first
@@ -66,18 +67,14 @@ public:
     // A filled outline given in the device's top-left coordinates (see toDevice).
     void fillPath(const QPainterPath &path, const QColor &color);
 
-    // True once a text was drawn whose fonts need repairTextMapping: CJK characters, or characters
-    // outside the basic plane (emoji of an installed fallback face).
-    bool drewCjkText() const { return m_drewCjkText; }
-
-    // The box in the painter's own coordinates (origin at the top left, y growing downwards).
+    // The box in the surface's coordinates (origin at the top left, y growing downwards).
     QRectF toDevice(const PageBox &box) const;
 
 private:
-    QPainter &m_painter;
+    PdfDocumentWriter &m_pdf;
+    PdfSurface &m_surface;
     double m_pageHeight;
     PdfTextMeasure m_measure;
-    bool m_drewCjkText = false;
 };
 
 } // namespace tolm

@@ -1,21 +1,20 @@
 #include "pdf/PdfDocumentWriter.h"
 
+#include "pdf/DirectPdfSurface.h"
 #include "pdf/DocumentFonts.h"
+#include "pdf/PainterPdfSurface.h"
 #include "pdf/PdfTextMapping.h"
 
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPdfWriter>
 
 namespace tolm {
 
-PdfDocumentWriter::PdfDocumentWriter(QSizeF pageSizeInPoints) : m_pageSize(pageSizeInPoints), m_buffer(&m_bytes) {}
-
-PdfDocumentWriter::~PdfDocumentWriter()
+PdfDocumentWriter::PdfDocumentWriter(QSizeF pageSizeInPoints, PdfEngine engine)
+    : m_pageSize(pageSizeInPoints), m_engine(engine)
 {
-    if (m_painter.isActive())
-        m_painter.end();
 }
+
+PdfDocumentWriter::~PdfDocumentWriter() = default;
 
 bool PdfDocumentWriter::begin(QString *error)
 {
@@ -23,44 +22,62 @@ bool PdfDocumentWriter::begin(QString *error)
         *error = tr("Dokument sa nedá nakresliť bez grafického prostredia.");
         return false;
     }
-    if (!m_buffer.open(QIODevice::WriteOnly)) {
-        *error = tr("Pre PDF dokument nie je dosť pamäte.");
-        return false;
+    if (m_engine == PdfEngine::direct) {
+        auto direct = std::make_unique<DirectPdfSurface>(m_pageSize);
+        m_direct = direct.get();
+        m_surface = std::move(direct);
+    } else {
+        auto painter = std::make_unique<PainterPdfSurface>(m_pageSize);
+        const PainterPdfSurface::Start start = painter->begin();
+        if (start != PainterPdfSurface::Start::started) {
+            *error = start == PainterPdfSurface::Start::noMemory ? tr("Pre PDF dokument nie je dosť pamäte.")
+                                                                 : tr("PDF dokument sa nepodarilo začať.");
+            return false;
+        }
+        m_surface = std::move(painter);
     }
-    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
-    m_writer->setResolution(72);
-    m_writer->setPageSize(QPageSize(m_pageSize, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    m_writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    m_writer->setCreator(QString());
-    if (!m_painter.begin(m_writer.get())) {
-        *error = tr("PDF dokument sa nepodarilo začať.");
-        return false;
-    }
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_pageCount = 1;
     return true;
 }
 
 void PdfDocumentWriter::newPage()
 {
-    m_writer->newPage();
+    m_surface->newPage();
     ++m_pageCount;
 }
 
-QByteArray PdfDocumentWriter::finish(bool repairCjkText, QString *error)
+bool PdfDocumentWriter::needsQtEngine() const { return m_direct && m_direct->metFaceItCannotEmbed(); }
+
+QByteArray PdfDocumentWriter::finish(QString *error)
 {
-    const bool ended = m_painter.end();
-    m_writer.reset();
-    m_buffer.close();
-    if (!ended) {
+    const QByteArray bytes = m_surface->finish();
+    if (bytes.isEmpty()) {
         *error = tr("PDF dokument sa nepodarilo dokončiť.");
         return {};
     }
-    if (m_bytes.isEmpty()) {
-        *error = tr("PDF dokument vyšiel prázdny.");
-        return {};
+    // The direct writer maps each glyph to the text that was drawn with it; Qt's needs a repair.
+    return m_engine == PdfEngine::qt && m_drewCjkText ? repairTextMapping(bytes, documentFontFiles()) : bytes;
+}
+
+PdfDocument drawPdfDocument(QSizeF pageSizeInPoints, const std::function<void(PdfDocumentWriter &)> &draw)
+{
+    PdfDocument document;
+    for (const PdfEngine engine : {PdfEngine::direct, PdfEngine::qt}) {
+        PdfDocumentWriter pdf(pageSizeInPoints, engine);
+        if (!pdf.begin(&document.error))
+            return document;
+        draw(pdf);
+        if (pdf.needsQtEngine())
+            continue;
+        document.bytes = pdf.finish(&document.error);
+        if (pdf.needsQtEngine()) {
+            document.error.clear();
+            continue;
+        }
+        document.pageCount = document.bytes.isEmpty() ? 0 : pdf.pageCount();
+        return document;
     }
-    return repairCjkText ? repairTextMapping(m_bytes, documentFontFiles()) : m_bytes;
+    return document;
 }
 
 } // namespace tolm

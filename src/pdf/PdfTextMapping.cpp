@@ -1,6 +1,7 @@
 #include "pdf/PdfTextMapping.h"
 
 #include "pdf/DocumentFonts.h"
+#include "pdf/PdfEmbeddedFont.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -40,36 +41,6 @@ int naturalness(char32_t c)
         (c >= 0xFF00 && c <= 0xFFEF))
         return 0;
     return 1;
-}
-
-// The PostScript name of a face (name table entry 6), as PDF writers put it in /BaseFont.
-QString postScriptName(const QRawFont &font)
-{
-    const QByteArray table = font.fontTable("name");
-    if (table.size() < 6)
-        return {};
-    const auto *data = reinterpret_cast<const uchar *>(table.constData());
-    const int count = qFromBigEndian<quint16>(data + 2);
-    const int stringsAt = qFromBigEndian<quint16>(data + 4);
-    for (int i = 0; i < count && 6 + (i + 1) * 12 <= table.size(); ++i) {
-        const uchar *record = data + 6 + i * 12;
-        const quint16 platform = qFromBigEndian<quint16>(record);
-        const quint16 nameId = qFromBigEndian<quint16>(record + 6);
-        const quint16 length = qFromBigEndian<quint16>(record + 8);
-        const quint16 offset = qFromBigEndian<quint16>(record + 10);
-        if (nameId != 6 || stringsAt + offset + length > table.size())
-            continue;
-        const QByteArray bytes = table.mid(stringsAt + offset, length);
-        if (platform == 1)
-            return QString::fromLatin1(bytes);
-        if (platform == 3 || platform == 0) {
-            QString name;
-            for (qsizetype j = 0; j + 1 < bytes.size(); j += 2)
-                name.append(QChar(char16_t((uchar(bytes[j]) << 8) | uchar(bytes[j + 1]))));
-            return name;
-        }
-    }
-    return {};
 }
 
 // For every glyph of the face that more than one code point of the basic plane reaches, the code
@@ -231,7 +202,7 @@ QHash<QString, FaceText> facesOf(const QStringList &fontFiles)
         if (!byFile.contains(file)) {
             QHash<QString, FaceText> own;
             QRawFont font(file, 12);
-            const QString name = font.isValid() ? postScriptName(font) : QString();
+            const QString name = font.isValid() ? fontPostScriptName(font) : QString();
             if (!name.isEmpty())
                 own.insert(name, faceText(font));
             byFile.insert(file, own);
@@ -251,7 +222,7 @@ std::optional<FaceText> installedFaceText(const QString &name)
     if (familyByName.isEmpty()) {
         for (const QString &family : QFontDatabase::families()) {
             const QRawFont face = installedFace(family);
-            const QString faceName = face.isValid() ? postScriptName(face) : QString();
+            const QString faceName = face.isValid() ? fontPostScriptName(face) : QString();
             if (!faceName.isEmpty())
                 familyByName.insert(faceName, family);
         }

@@ -26,15 +26,16 @@ QString withLineSeparators(const QString &text)
     return laidOut;
 }
 
-PdfTextMeasure::PdfTextMeasure() : m_buffer(std::make_unique<QBuffer>())
+PdfTextMeasure::PdfTextMeasure(QPaintDevice *device) : m_device(device)
 {
+    if (m_device)
+        return;
+    m_buffer = std::make_unique<QBuffer>();
     m_buffer->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
     m_writer->setResolution(72);
     m_device = m_writer.get();
 }
-
-PdfTextMeasure::PdfTextMeasure(QPaintDevice *device) : m_device(device) {}
 
 PdfTextMeasure::~PdfTextMeasure() = default;
 

@@ -24,10 +24,8 @@ QFont pdfLayoutFont(const QFont &font);
 // sizes kept with their fractions), so that a layout planned before drawing matches the drawing.
 class PdfTextMeasure {
 public:
-    // Measures on a PDF device of its own.
-    PdfTextMeasure();
-    // Measures on the device being drawn on.
-    explicit PdfTextMeasure(QPaintDevice *device);
+    // Measures on the device being drawn on; on a PDF device of its own when none is given.
+    explicit PdfTextMeasure(QPaintDevice *device = nullptr);
     ~PdfTextMeasure();
     PdfTextMeasure(const PdfTextMeasure &) = delete;
     PdfTextMeasure &operator=(const PdfTextMeasure &) = delete;
@@ -38,6 +36,9 @@ public:
     // The lines the text breaks into in a box this wide: at line breaks, between words, and inside
     // a word wider than the box. Blanks at the ends of lines are dropped; empty paragraphs too.
     QStringList lines(const QString &text, const QFont &font, double width) const;
+
+    // The device texts are measured and laid out on.
+    QPaintDevice *device() const { return m_device; }
 
     // The text cut to fit the width with "…" at its end; the text itself when it fits.
     QString elided(const QString &text, const QFont &font, double width) const;

@@ -9,7 +9,7 @@
 
 namespace tolm {
 
-TimeReportCanvas::TimeReportCanvas(PdfDocumentWriter &pdf) : m_pdf(pdf), m_canvas(pdf.painter(), kPageHeight) {}
+TimeReportCanvas::TimeReportCanvas(PdfDocumentWriter &pdf) : m_pdf(pdf), m_canvas(pdf, kPageHeight) {}
 
 QFont TimeReportCanvas::font(double size, bool bold)
 {

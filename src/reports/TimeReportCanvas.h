@@ -49,7 +49,6 @@ public:
     // Ends the page and begins the next.
     void newPage();
     int pageCount() const;
-    bool drewCjkText() const { return m_canvas.drewCjkText(); }
 
     static QFont font(double size, bool bold = false);
     static QColor white(double level) { return QColor::fromRgbF(float(level), float(level), float(level)); }

@@ -11,26 +11,25 @@ namespace tolm {
 TimeReportPdf generateTimeReportPdf(const TimeReportOptions &options)
 {
     TimeReportPdf result;
-    PdfDocumentWriter pdf(QSizeF(TimeReportCanvas::kPageWidth, TimeReportCanvas::kPageHeight));
-    if (!pdf.begin(&result.error))
-        return result;
-    TimeReportCanvas canvas(pdf);
-    // The texts cover the period; sessions end later and the footer's moment may lie anywhere.
-    MomentTexts texts(options.calendar, options.locale, options.startDate, options.endDate);
+    PdfDocument document =
+        drawPdfDocument(QSizeF(TimeReportCanvas::kPageWidth, TimeReportCanvas::kPageHeight), [&](PdfDocumentWriter &pdf) {
+            TimeReportCanvas canvas(pdf);
+            // The texts cover the period; sessions end later and the footer's moment may lie anywhere.
+            MomentTexts texts(options.calendar, options.locale, options.startDate, options.endDate);
 
-    drawTimeReportSummary(canvas, options, texts);
-    if (options.exportMode != 3) {
-        for (const ExportProject &project : options.projects) {
-            if (project.sessions.isEmpty())
-                continue;
-            canvas.newPage();
-            drawTimeReportProject(canvas, project, options, texts);
-        }
-    }
-    result.pageCount = pdf.pageCount();
-    result.bytes = pdf.finish(canvas.drewCjkText(), &result.error);
-    if (result.bytes.isEmpty())
-        result.pageCount = 0;
+            drawTimeReportSummary(canvas, options, texts);
+            if (options.exportMode != 3) {
+                for (const ExportProject &project : options.projects) {
+                    if (project.sessions.isEmpty())
+                        continue;
+                    canvas.newPage();
+                    drawTimeReportProject(canvas, project, options, texts);
+                }
+            }
+        });
+    result.bytes = std::move(document.bytes);
+    result.pageCount = document.pageCount;
+    result.error = document.error;
     return result;
 }
 

@@ -130,7 +130,7 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
                                  "<fx:ConformanceLevel>EN 16931</fx:ConformanceLevel>",
                                  "urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#",
                                  "<xmp:ModifyDate>2025-03-14T09:30:00+01:00</xmp:ModifyDate>",
-                                 "<pdf:Producer>Qt "})
+                                 "<pdf:Producer>Tolm</pdf:Producer>"})
         EXPECT_TRUE(meta.contains(expected)) << expected << "\n" << meta.toStdString();
 
     const QByteArray info = run(QStringLiteral("pdfinfo"), {path});

@@ -102,6 +102,24 @@ QStringList fontsNotEmbedded(const QString &file, QStringList *all)
     return missing;
 }
 
+QImage renderPdfPage(const QString &file, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runProgram(QStringLiteral("pdftoppm"),
+               pageRange(page) + QStringList{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+QString pdfProducer(const QString &file)
+{
+    QByteArray info;
+    runProgram(QStringLiteral("pdfinfo"), {file}, &info);
+    static const QRegularExpression producer(QStringLiteral("^Producer:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return producer.match(QString::fromUtf8(info)).captured(1).trimmed();
+}
+
 QList<QByteArray> decodeQrCodes(const QString &file, int page)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -24,6 +25,10 @@ int pdfPageCount(const QString &file);
 QString pdfPageSize(const QString &file);
 // Font names of the PDF that are not embedded (pdffonts); the list of all fonts in `all`.
 QStringList fontsNotEmbedded(const QString &file, QStringList *all = nullptr);
+// One page rendered at `dpi` (pdftoppm); null when it could not be rendered.
+QImage renderPdfPage(const QString &file, int page, int dpi);
+// pdfinfo's "Producer:" line.
+QString pdfProducer(const QString &file);
 // The raw bytes of the QR codes found on a page rendered at 300 dpi (zbarimg).
 QList<QByteArray> decodeQrCodes(const QString &file, int page);
 

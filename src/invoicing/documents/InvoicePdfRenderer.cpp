@@ -65,7 +65,7 @@ class InvoicePainter {
 public:
     InvoicePainter(PdfDocumentWriter &pdf, const InvoicePdfContent &content, const InvoicePdfOptions &options,
                    const InvoiceLayoutPlan &plan)
-        : m_pdf(pdf), m_canvas(pdf.painter(), kHeight), m_content(content), m_plan(plan),
+        : m_pdf(pdf), m_canvas(pdf, kHeight), m_content(content), m_plan(plan),
           m_accent(documentColorFromHex(options.accentColorHex)), m_logo(decodeDocumentImage(options.logo)),
           m_stamp(decodeDocumentImage(options.stamp)),
           m_columns(content.isVatPayer ? std::span<const TableColumn>(kVatColumns)
@@ -74,8 +74,6 @@ public:
         if (options.showPaymentQR && !content.paymentQrPayload.isEmpty())
             m_qrCode = QrCodeMatrix::encode(content.paymentQrPayload.toUtf8());
     }
-
-    bool drewCjkText() const { return m_canvas.drewCjkText(); }
 
     void draw()
     {
@@ -377,16 +375,12 @@ private:
 InvoicePdfResult renderInvoicePdfContent(const InvoicePdfContent &content, const InvoicePdfOptions &options)
 {
     const InvoiceLayoutPlan plan = planInvoiceLayout(content);
-    PdfDocumentWriter pdf(QSizeF(kWidth, kHeight));
-    QString error;
-    if (!pdf.begin(&error))
-        return InvoicePdfResult::failure(error);
-    InvoicePainter invoicePainter(pdf, content, options, plan);
-    invoicePainter.draw();
-    QByteArray bytes = pdf.finish(invoicePainter.drewCjkText(), &error);
-    if (bytes.isEmpty())
-        return InvoicePdfResult::failure(error);
-    return InvoicePdfResult::success(std::move(bytes), plan.pageCount);
+    PdfDocument document = drawPdfDocument(QSizeF(kWidth, kHeight), [&](PdfDocumentWriter &pdf) {
+        InvoicePainter(pdf, content, options, plan).draw();
+    });
+    if (document.bytes.isEmpty())
+        return InvoicePdfResult::failure(document.error);
+    return InvoicePdfResult::success(std::move(document.bytes), plan.pageCount);
 }
 
 } // namespace tolm
