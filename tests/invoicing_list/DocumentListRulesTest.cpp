@@ -1,5 +1,6 @@
 // What the document list decides: the type filter, the search, the summary cards, the row and
 // status texts, the blocks of the detail and the file names made from document numbers.
+#include "invoicing/documents/InvoiceL10n.h"
 #include "invoicing/list/DocumentBlocks.h"
 #include "invoicing/list/DocumentListFilter.h"
 #include "invoicing/list/DocumentStatus.h"
@@ -298,8 +299,24 @@ TEST_F(DocumentListRulesTest, BlocksOfAVatPayersDocument)
     EXPECT_EQ(t.vatRows[1].value, QStringLiteral("€40.00"));
     EXPECT_EQ(t.vatRows[2].value, QStringLiteral("€2.05"));
     EXPECT_EQ(t.total.value, QStringLiteral("€262.05"));
-    EXPECT_TRUE(t.notVatPayerNote.isEmpty());
+    EXPECT_TRUE(t.vatNote.isEmpty());
     EXPECT_FALSE(t.deposit);
+}
+
+// The detail states the reverse charge as the PDF does: a buyer with another member state's VAT
+// number and a line at 0 %.
+TEST_F(DocumentListRulesTest, ReverseChargeIsStatedUnderTheTotals)
+{
+    const InvoicePtr d = document("invoice", QStringLiteral("F4"), {line(QStringLiteral("Color grading"), 6, 55, 0)});
+    d->setSellerICDPH(QStringLiteral("SK2120987654"));
+    d->setBuyerCountry(QStringLiteral("DE"));
+    d->setBuyerICDPH(QStringLiteral("DE123456789"));
+    EXPECT_EQ(documentBlocks(*d, CurrencySymbolPosition::after).totals.vatNote,
+              makeInvoiceL10n(QStringLiteral("sk")).reverseCharge);
+    EXPECT_TRUE(makeInvoiceL10n(QStringLiteral("sk")).reverseCharge.startsWith(QStringLiteral("Prenesenie daňovej povinnosti")));
+    d->setBuyerICDPH(QStringLiteral("SK2023456789"));
+    d->setBuyerCountry(QStringLiteral("SK"));
+    EXPECT_TRUE(documentBlocks(*d, CurrencySymbolPosition::after).totals.vatNote.isEmpty());
 }
 
 TEST_F(DocumentListRulesTest, BlocksOutsideVatInAnotherLanguageAndTheDepositRow)
@@ -312,16 +329,19 @@ TEST_F(DocumentListRulesTest, BlocksOutsideVatInAnotherLanguageAndTheDepositRow)
     EXPECT_EQ(blocks.items[0].grossUnitPrice, QStringLiteral("100.00 €"));
     EXPECT_TRUE(blocks.totals.vatRows.isEmpty());
     EXPECT_EQ(blocks.totals.total.value, QStringLiteral("100.00 €"));
-    EXPECT_FALSE(blocks.totals.notVatPayerNote.isEmpty());
+    EXPECT_FALSE(blocks.totals.vatNote.isEmpty());
     EXPECT_EQ(blocks.seller.caption, QStringLiteral("Dodávateľ")) << "captions follow the interface";
     EXPECT_EQ(blocks.dates.dates[0].value, QStringLiteral("01.03.2025")) << "dates follow the document language";
 
-    // A paid tax document with its proforma: the amount due is 0.
+    // A paid tax document with its proforma: the amount due is 0, and there is no due date.
     d->setRelatedInvoiceNumber(QStringLiteral("ZF7"));
     EXPECT_FALSE(documentBlocks(*d, CurrencySymbolPosition::after).totals.deposit);
+    EXPECT_EQ(documentBlocks(*d, CurrencySymbolPosition::after).dates.dates.size(), 3);
     d->setIsPaid(true);
     blocks = documentBlocks(*d, CurrencySymbolPosition::after);
     ASSERT_TRUE(blocks.totals.deposit);
+    ASSERT_EQ(blocks.dates.dates.size(), 2);
+    EXPECT_NE(blocks.dates.dates.last().label, makeInvoiceL10n(QStringLiteral("de")).dueDateLabel);
     EXPECT_EQ(blocks.totals.deposit->value, QStringLiteral("0.00 €"));
     EXPECT_TRUE(blocks.totals.deposit->note.endsWith(QStringLiteral(" ZF7")));
     EXPECT_EQ(blocks.totals.total.value, QStringLiteral("100.00 €")) << "the total keeps the whole amount";

@@ -1,6 +1,7 @@
 #include "invoicing/list/DocumentBlocks.h"
 
 #include "invoicing/documents/InvoiceL10n.h"
+#include "invoicing/documents/ReverseCharge.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentDates.h"
 #include "model/Formatting.h"
@@ -80,9 +81,10 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     const MediumDateFormat dateFormat(labels.dateLocaleId);
     const auto day = [&](const QDateTime &date) { return date.isValid() ? dateFormat.format(documentDay(date)) : QString(); };
     dates.title = labels.datesLabel;
-    dates.dates = {{labels.issueDateLabel, day(d.issueDate())},
-                   {labels.deliveryDateLabel, day(d.deliveryDate())},
-                   {labels.dueDateLabel, day(d.dueDate())}};
+    dates.dates = {{labels.issueDateLabel, day(d.issueDate())}, {labels.deliveryDateLabel, day(d.deliveryDate())}};
+    // A document the deposit paid asks for nothing, so it has no due date (as on its PDF).
+    if (!isSettledByDeposit(d))
+        dates.dates.append({labels.dueDateLabel, day(d.dueDate())});
     dates.paymentTitle = labels.paymentLabel;
     dates.paymentRows = {LabelValue{labels.paymentLabel, d.paymentMethod()}};
     addIfSet(dates.paymentRows, labels.varSymLabel, d.variableSymbol());
@@ -117,9 +119,11 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
             t.vatRows.append({labels.vatLabel + u' ' + vatRateText(rate.rate) + QStringLiteral(" %"),
                               cents(rate.vatCents)});
         t.total = {labels.totalWithVat, cents(totals.grossCents)};
+        if (buyerAccountsForVat(d))
+            t.vatNote = labels.reverseCharge;
     } else {
         t.total = {labels.totalDue, cents(totals.grossCents)};
-        t.notVatPayerNote = labels.notVatPayer;
+        t.vatNote = labels.notVatPayer;
     }
     if (totals.settledByDeposit)
         t.deposit = TotalsBlock::Deposit{labels.amountDue, labels.paidByDeposit + u' ' + d.relatedInvoiceNumber(),

@@ -34,7 +34,7 @@ struct PartyColumn {
 // The dates and payment column.
 struct DatesColumn {
     QString title;            // the document's "dates" label
-    QList<LabelValue> dates;  // issue, delivery, due (always all three)
+    QList<LabelValue> dates;  // issue, delivery and due; no due date when a paid deposit settled the document
     QString paymentTitle;
     QList<LabelValue> paymentRows; // payment method (always), variable symbol when set
 };
@@ -56,7 +56,7 @@ struct TotalsBlock {
     LabelValue taxBase;
     QList<LabelValue> vatRows; // a VAT payer's rates, ascending
     LabelValue total;          // total with VAT, or total to pay for a seller outside VAT
-    QString notVatPayerNote;   // empty for a VAT payer
+    QString vatNote;           // the not-VAT-payer sentence, or the reverse-charge statement; else empty
     // A tax document settled by a paid deposit: nothing is left to pay.
     struct Deposit {
         QString label; // amount due

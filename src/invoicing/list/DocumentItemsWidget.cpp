@@ -145,8 +145,8 @@ DocumentItemsWidget::DocumentItemsWidget(const DocumentBlocks &blocks, QWidget *
     totals->addWidget(divider(totalsWidget));
     addRow(t.total.label, style::font(style::Text::Headline), t.total.value,
            style::font(style::Text::Title3, QFont::Bold), primary);
-    if (!t.notVatPayerNote.isEmpty()) {
-        QLabel *note = makeLabel(t.notVatPayerNote, style::font(style::Text::Caption), style::secondaryText(),
+    if (!t.vatNote.isEmpty()) {
+        QLabel *note = makeLabel(t.vatNote, style::font(style::Text::Caption), style::secondaryText(),
                                  totalsWidget);
         note->setWordWrap(true);
         totals->addWidget(note);
