@@ -78,3 +78,29 @@ TEST(BrowserHostManifests, MatchTheExtensionsOwnManifest)
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_TRUE(script.readAll().contains(QByteArray("\"") + browser_hosts::kHostName + "\""));
 }
+
+// After an update the manifests still name the replaced version's host; the running copy points
+// them at its own, and leaves browsers that were never set up alone.
+TEST(BrowserHostManifests, AnEarlierCopysManifestsArePointedAtThisCopysHost)
+{
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral(".config"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/chromium")));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral(".mozilla"))));
+    const QList<browser_hosts::Browser> browsers = browser_hosts::knownBrowsers(home.path(), config);
+    ASSERT_EQ(browser_hosts::install(browsers, QStringLiteral("/opt/tolm/1.4.0/tolm-browser-host")).written.size(), 2);
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/BraveSoftware/Brave-Browser"))); // run since, never set up
+
+    const QString newHost = QStringLiteral("/opt/tolm/1.5.0/tolm-browser-host");
+    QStringList rewritten = browser_hosts::repointInstalled(browsers, newHost);
+    rewritten.sort();
+    EXPECT_EQ(rewritten, (QStringList{QStringLiteral("Chromium"), QStringLiteral("Firefox")}));
+    EXPECT_EQ(readJson(config + QStringLiteral("/chromium/NativeMessagingHosts/tolm.browser_tabs.json"))
+                  .value(QStringLiteral("path")).toString(),
+              newHost);
+    EXPECT_EQ(readJson(home.filePath(QStringLiteral(".mozilla/native-messaging-hosts/tolm.browser_tabs.json")))
+                  .value(QStringLiteral("path")).toString(),
+              newHost);
+    EXPECT_FALSE(QFileInfo::exists(config + QStringLiteral("/BraveSoftware/Brave-Browser/NativeMessagingHosts")));
+    EXPECT_TRUE(browser_hosts::repointInstalled(browsers, newHost).isEmpty()) << "nothing to do the second time";
+}

@@ -1,6 +1,9 @@
 #include "platform/linux/BrowserHostManifests.h"
 
+#include "platform/linux/PlatformLog.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,15 +104,42 @@ bool anyInstalled(const QList<Browser> &browsers)
     return false;
 }
 
+QStringList repointInstalled(const QList<Browser> &browsers, const QString &hostPath)
+{
+    QStringList rewritten;
+    for (const Browser &browser : browsers) {
+        QFile file(QDir(browser.hostFolder).filePath(manifestFileName()));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const bool current = file.readAll() == manifest(browser.family, hostPath);
+        file.close();
+        if (current)
+            continue;
+        QString error;
+        if (writeManifest(browser.hostFolder, browser.family, hostPath, &error))
+            rewritten << browser.name;
+        else
+            qCWarning(lcPlatform).noquote() << "the browser host manifest of" << browser.name << "could not be updated:" << error;
+    }
+    return rewritten;
+}
+
+QString hostBeside(const QString &programFolder)
+{
+    const QFileInfo host(QDir(programFolder).filePath(QString::fromLatin1(kHostProgram)));
+    return host.isFile() && host.isExecutable() ? host.canonicalFilePath() : QString();
+}
+
 int runInstallCommand(const QString &programFolder, FILE *out)
 {
     const auto print = [out](const QString &line) { std::fprintf(out, "%s\n", qPrintable(line)); };
-    const QFileInfo host(QDir(programFolder).filePath(QString::fromLatin1(kHostProgram)));
-    if (!host.isFile() || !host.isExecutable()) {
-        print(QStringLiteral("The browser host %1 is missing; build Tolm first.").arg(host.absoluteFilePath()));
+    const QString host = hostBeside(programFolder);
+    if (host.isEmpty()) {
+        print(QStringLiteral("The browser host %1 is missing; build Tolm first.")
+                  .arg(QDir(programFolder).filePath(QString::fromLatin1(kHostProgram))));
         return 1;
     }
-    const InstallOutcome outcome = install(knownBrowsers(), host.canonicalFilePath());
+    const InstallOutcome outcome = install(knownBrowsers(), host);
     for (const QString &line : outcome.written)
         print(QStringLiteral("written  %1").arg(line));
     for (const QString &line : outcome.failed)

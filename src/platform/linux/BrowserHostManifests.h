@@ -54,6 +54,14 @@ InstallOutcome install(const QList<Browser> &browsers, const QString &hostPath);
 // True when some known browser has the manifest in its folder.
 bool anyInstalled(const QList<Browser> &browsers);
 
+// Points the manifests already written at `hostPath` where they name another host (an earlier
+// version's, which an update left behind); browsers without the manifest are left alone. Gives the
+// names of the browsers whose manifest was rewritten.
+QStringList repointInstalled(const QList<Browser> &browsers, const QString &hostPath);
+
+// The host program beside `programFolder`, as its canonical path; empty when it is not there.
+QString hostBeside(const QString &programFolder);
+
 // `tolm --install-browser-hosts`: writes the manifests for the current user, pointing at the host beside
 // `programFolder`, and prints what it did and how to add the extension to `out`. The exit status: 0 when
 // every browser found has its manifest.

@@ -6,6 +6,8 @@
 #include "platform/linux/PlatformLog.h"
 #include "platform/linux/browserhost/BrowserTabReport.h"
 
+#include <QCoreApplication>
+
 namespace tolm::linux_platform {
 
 LinuxPlatform::LinuxPlatform(const QString &programToStart)
@@ -33,6 +35,13 @@ PlatformServices LinuxPlatform::services()
 
 void LinuxPlatform::listenForBrowserTabs()
 {
+    // Browsers set up for an earlier copy (a version an update replaced) start this copy's host.
+    const QString host = browser_hosts::hostBeside(QCoreApplication::applicationDirPath());
+    if (!host.isEmpty()) {
+        const QStringList rewritten = browser_hosts::repointInstalled(browser_hosts::knownBrowsers(), host);
+        if (!rewritten.isEmpty())
+            qCInfo(lcPlatform).noquote() << "browser host manifests now point at" << host << "for" << rewritten.join(u", ");
+    }
     if (!browserTabs.listen())
         qCWarning(lcPlatform).noquote() << browserTabs.unavailableReason();
 }
