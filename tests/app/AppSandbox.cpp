@@ -78,7 +78,13 @@ std::optional<int> AppRun::waitForExit(int timeoutMs)
     return m_process->exitCode();
 }
 
-void AppRun::signal(int number) { ::kill(pid_t(m_process->processId()), number); }
+void AppRun::signal(int number)
+{
+    // A program that already ended has no process id (0), and kill(0) would signal this test's whole
+    // process group, the test runner included.
+    if (const qint64 pid = m_process->processId(); pid > 0)
+        ::kill(pid_t(pid), number);
+}
 
 AppSandbox::AppSandbox()
 {

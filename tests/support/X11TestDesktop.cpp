@@ -134,7 +134,8 @@ void X11TestDesktop::stopServer()
     for (QProcess *process : {&m_windowManager, &m_server}) {
         if (process->state() == QProcess::NotRunning)
             continue;
-        ::kill(pid_t(process->processId()), SIGCONT);
+        if (const qint64 pid = process->processId(); pid > 0) // 0 would be this whole process group
+            ::kill(pid_t(pid), SIGCONT);
         process->terminate();
         if (!process->waitForFinished(5000)) {
             process->kill();
@@ -151,8 +152,8 @@ bool X11TestDesktop::restartServer(QString *error)
 
 void X11TestDesktop::pauseServer(bool paused)
 {
-    if (m_server.state() == QProcess::Running)
-        ::kill(pid_t(m_server.processId()), paused ? SIGSTOP : SIGCONT);
+    if (const qint64 pid = m_server.processId(); m_server.state() == QProcess::Running && pid > 0)
+        ::kill(pid_t(pid), paused ? SIGSTOP : SIGCONT);
 }
 
 std::unique_ptr<QProcess> X11TestDesktop::startClient(const QString &program, const QStringList &arguments) const
