@@ -156,7 +156,8 @@ std::vector<quint32> X11Property::values() const
     if (format != 32)
         return result;
     result.resize(size_t(data.size()) / 4);
-    std::memcpy(result.data(), data.constData(), result.size() * 4);
+    if (!result.empty()) // an empty list (a desktop with no windows) has no storage to copy into
+        std::memcpy(result.data(), data.constData(), result.size() * 4);
     return result;
 }
 
