@@ -41,7 +41,7 @@ bench: deps
 # itself, the browser host) is seen too: any report fails the run and is printed at its end.
 # tests/support/*.supp hold what is known to leak in system libraries.
 SANITIZER_REPORTS = $(abspath $(SANITIZE_BUILD))/sanitizer-reports
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:log_path=$(SANITIZER_REPORTS)/asan:log_exe_name=1 \
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$(SANITIZER_REPORTS)/asan:log_exe_name=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tests/support/ubsan.supp:log_path=$(SANITIZER_REPORTS)/ubsan:log_exe_name=1
 sanitize: deps
