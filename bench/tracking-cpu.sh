@@ -15,7 +15,8 @@
 # start-up backup. The icon is now an icon engine that draws only the size the tray shows, with the font
 # size found by halving: 0.07 % while tracking (icon 18 %, tick 15 %, state update 18 %), 0.00 % while
 # not tracking (nothing repaints then). Measured on a machine under load (load average ~38 on 8 cores);
-# processor time, so the load changes little.
+# processor time, so the load changes little. The measurements begin after the start-up backup (90 s
+# after start), which before fell into the tracking minute and made it vary between 0.07 and 0.12 %.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -62,6 +63,10 @@ env -i PATH="$PATH" HOME="$home" DISPLAY="$display" XDG_SESSION_TYPE=x11 \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$tolm" >"$work/tolm.log" 2>&1 & app=$!
 pids+=($app)
+started=$SECONDS
+# Someone at work: a little input now and then, so that the idle threshold never ends the session.
+( while sleep 15; do xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0 >/dev/null 2>&1 || true; done ) &
+pids+=($!)
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -82,6 +87,8 @@ xterm -T "shell" -e sleep 100000 & pids+=($!)
 sleep 3
 xdotool search --name '^shell$' | head -1 | xargs -r xdotool windowactivate >/dev/null 2>&1 || true
 sleep 5
+# The automatic backup 90 s after start runs once; it is no part of the steady cost measured here.
+while (( SECONDS - started < 100 )); do sleep 1; done
 idle=$(measure)
 
 # Tracking: a Blender document in front.

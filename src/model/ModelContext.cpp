@@ -725,6 +725,7 @@ struct ContextData {
     std::unordered_map<const Record *, JournalEntry> journal;
     RecordKinds changedKinds;
     bool changePosted = false;
+    quint64 changeCount = 0;
 
     // Writing: the last failure, kept until a save succeeds, and the retry of the failed save.
     bool writesFailing = false;
@@ -851,8 +852,11 @@ void ModelContext::recordDidChange(Record &record)
     noteChange(record.kind());
 }
 
+quint64 ModelContext::changeCount() const { return d->changeCount; }
+
 void ModelContext::noteChange(RecordKind kind)
 {
+    ++d->changeCount;
     d->changedKinds |= kind;
     if (d->changePosted)
         return;

@@ -68,6 +68,9 @@ public:
 
     // True when there are changes that the next save writes.
     bool hasChanges() const;
+    // Counts every insertion, deletion and change of a record, as it happens: a figure computed from
+    // records is still right while this has not moved.
+    quint64 changeCount() const;
     // Writes all changes in one transaction. On failure nothing is written and the changes stay pending.
     bool save();
 

@@ -138,7 +138,7 @@ void SessionManager::tick()
     m_s.browserWatcher->refresh();
     syncTick();
     if (!m_currentSession)
-        setTodayTotal(computeTodayTotal());
+        setTodayTotal(computeTodayTotal(now()));
 }
 
 void SessionManager::syncTick()
@@ -260,7 +260,7 @@ void SessionManager::openSession(const ProjectPtr &project)
     m_s.context->insert(session);
     save("beginning a session");
     setCurrent(project, session);
-    writeHeartbeatIfDue(true);
+    writeHeartbeatIfDue(true, now());
 }
 
 void SessionManager::endSession() { endSession(false); }
@@ -404,11 +404,12 @@ void SessionManager::stopLiveTimer()
 
 void SessionManager::updateTrackingState()
 {
-    setTodayTotal(computeTodayTotal());
+    const QDateTime current = now();
+    setTodayTotal(computeTodayTotal(current));
     if (m_currentSession) {
-        m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, now()));
+        m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, current));
         markRunningSession(); // its start or idle time may have been edited
-        writeHeartbeatIfDue(false);
+        writeHeartbeatIfDue(false, current);
     } else {
         m_trackingState = TrackingState::idle();
     }
@@ -429,26 +430,33 @@ void SessionManager::setTodayTotal(double seconds)
     emit todayTotalSecondsChanged(seconds);
 }
 
-double SessionManager::computeTodayTotal() const
+double SessionManager::computeTodayTotal(const QDateTime &current) const
 {
-    const QDateTime current = now();
-    const QDateTime startOfToday = current.toLocalTime().date().startOfDay();
-    // Ordered by the start so that the store reads today's rows through its start index instead of
-    // scanning every session (the default order, by row, makes it walk the whole table).
-    const auto sessions = m_s.context->fetch(Query<WorkSession>()
-                                                 .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, startOfToday)
-                                                 .orderBy(WorkSession::Column::startedAt));
+    const QDate today = current.toLocalTime().date();
+    if (!m_todaysSessions || m_todaysSessions->day != today
+        || m_todaysSessions->changeCount != m_s.context->changeCount()) {
+        m_todaysSessions.reset();
+        // Ordered by the start so that the store reads today's rows through its start index instead
+        // of scanning every session (the default order, by row, makes it walk the whole table).
+        const std::optional<QList<SessionPtr>> read = m_s.context->tryFetch(
+            Query<WorkSession>()
+                .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, today.startOfDay())
+                .orderBy(WorkSession::Column::startedAt));
+        if (!read)
+            return 0;
+        // Reading may load records, which counts as a change: the count is taken after it.
+        m_todaysSessions = TodaysSessions{today, m_s.context->changeCount(), *read};
+    }
     double total = 0;
-    for (const SessionPtr &session : sessions)
+    for (const SessionPtr &session : std::as_const(m_todaysSessions->sessions))
         total += session->endedAt() ? session->activeDuration() : runningSeconds(*session, current);
     return total;
 }
 
-void SessionManager::writeHeartbeatIfDue(bool force)
+void SessionManager::writeHeartbeatIfDue(bool force, const QDateTime &current)
 {
     if (!m_currentSession)
         return;
-    const QDateTime current = now();
     if (!force && m_lastHeartbeat.isValid() && m_lastHeartbeat.secsTo(current) < kHeartbeatIntervalSeconds)
         return;
     m_lastHeartbeat = current;

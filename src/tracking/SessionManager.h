@@ -89,7 +89,7 @@ public:
     void startLiveTimer();
     void stopLiveTimer();
     void updateTrackingState();
-    double computeTodayTotal() const;
+    double computeTodayTotal(const QDateTime &current) const;
     void systemWillSleep();
     void systemDidWake();
     // The idle detector's reports (handed on as tasks).
@@ -131,7 +131,7 @@ private:
     void setCurrent(const std::shared_ptr<FCPProject> &project, const std::shared_ptr<WorkSession> &session);
     void endSession(bool keepShort);
     void openSession(const std::shared_ptr<FCPProject> &project);
-    void writeHeartbeatIfDue(bool force);
+    void writeHeartbeatIfDue(bool force, const QDateTime &current);
     // Stores the heartbeats: the ends not saved yet, then the running session's.
     void writeHeartbeats();
     void markRunningSession();
@@ -146,6 +146,14 @@ private:
     std::shared_ptr<FCPProject> m_currentProject;
     TrackingState m_trackingState;
     double m_todayTotalSeconds = 0;
+    // Today's sessions as last read from the store, kept while no record changes (the live timer asks
+    // every second while the store holds still).
+    struct TodaysSessions {
+        QDate day;
+        quint64 changeCount = 0;
+        QList<std::shared_ptr<WorkSession>> sessions;
+    };
+    mutable std::optional<TodaysSessions> m_todaysSessions;
     std::shared_ptr<WorkSession> m_pendingQuickNoteSession;
     TaskScheduler::TimerId m_liveTimer = 0;
     TaskScheduler::TimerId m_syncTimer = 0;

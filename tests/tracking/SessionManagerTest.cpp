@@ -345,3 +345,35 @@ TEST_F(MidnightTest, ASessionBegunBeforeMidnightAddsNothingToTheNewDay)
     EXPECT_TRUE(manager().trackingState().isTracking());
     EXPECT_DOUBLE_EQ(manager().trackingState().elapsed(), 600.0);
 }
+
+// Today's total is kept between reads of the store, but never past a change: an earlier session
+// edited or deleted while another runs shows in the next second's total.
+TEST_F(SessionManagerTest, TodaysTotalFollowsEditsOfEarlierSessionsWhileTracking)
+{
+    frontPhotoshop(psTitle("Poster"));
+    startEngine();
+    work(2);
+    ASSERT_TRUE(manager().currentSession());
+    work(10);
+    const double running = manager().trackingState().elapsed();
+    EXPECT_DOUBLE_EQ(manager().todayTotalSeconds(), running);
+
+    const ProjectPtr project = manager().currentProject();
+    const QDateTime start = platform.clock.now().addSecs(-3600);
+    const SessionPtr earlier = WorkSession::create(project, start);
+    earlier->setEndedAt(start.addSecs(600));
+    earlier->setActiveDuration(600);
+    context->insert(earlier);
+    ASSERT_TRUE(context->save());
+    work(1);
+    EXPECT_DOUBLE_EQ(manager().todayTotalSeconds(), running + 1 + 600);
+
+    earlier->setEndedAt(start.addSecs(300));
+    earlier->setActiveDuration(300);
+    work(1);
+    EXPECT_DOUBLE_EQ(manager().todayTotalSeconds(), running + 2 + 300);
+
+    context->remove(earlier);
+    work(1);
+    EXPECT_DOUBLE_EQ(manager().todayTotalSeconds(), running + 3);
+}
