@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,14 +73,33 @@ void paintCaptionTile(QPainter &p, int size, const QString &caption)
             widest = qMax(widest, fm.horizontalAdvance(line));
         return widest <= s - 2 * margin;
     };
-    qsizetype low = 0;
-    qsizetype high = steps.size() - 1; // the smallest size is taken when none fits
-    while (low < high) {
-        const qsizetype middle = (low + high) / 2;
-        if (fits(steps.at(middle)))
-            high = middle;
-        else
-            low = middle + 1;
+    // The caption changes every second, its shape rarely: the size found for the last caption of the
+    // same shape (digits alike) is taken when it is still the first that fits, which two measurements
+    // tell instead of a whole search.
+    static QHash<QString, qsizetype> lastFound;
+    QString shape = QString::number(size) + QLatin1Char('|') + lines.join(QLatin1Char('|'));
+    for (QChar &c : shape) {
+        if (c.isDigit())
+            c = u'0';
+    }
+    const qsizetype last = steps.size() - 1; // the smallest size is taken when none fits
+    const auto isFirstFit = [&](qsizetype at) {
+        return (at == last || fits(steps.at(at))) && (at == 0 || !fits(steps.at(at - 1)));
+    };
+    qsizetype low = lastFound.value(shape, -1);
+    if (low < 0 || low > last || !isFirstFit(low)) {
+        low = 0;
+        qsizetype high = last;
+        while (low < high) {
+            const qsizetype middle = (low + high) / 2;
+            if (fits(steps.at(middle)))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        if (lastFound.size() > 64)
+            lastFound.clear();
+        lastFound.insert(shape, low);
     }
     font.setPixelSize(steps.at(low));
     p.setFont(font);

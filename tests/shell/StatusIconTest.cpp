@@ -114,6 +114,21 @@ TEST(StatusIcon, EachStateShowsWhatItMeans)
     EXPECT_EQ(textLines(longer), 2);
 }
 
+// The time is set at the size found for the last time of its shape when that still fits best: a
+// picture never depends on the time drawn before it.
+TEST(StatusIcon, TheTimeLooksTheSameWhateverWasDrawnBefore)
+{
+    for (const int size : {22, 64}) {
+        for (const char *caption : {"1:11", "8:48", "0:07", "11:11:11", "88:48:08"}) {
+            const QString text = QString::fromLatin1(caption);
+            const QImage first = paintStatusIcon(true, text, size);
+            for (const char *before : {"8:88", "1:11", "44:44:44", "11:11:11"})
+                paintStatusIcon(true, QString::fromLatin1(before), size);
+            EXPECT_EQ(paintStatusIcon(true, text, size), first) << caption << " at " << size;
+        }
+    }
+}
+
 TEST(StatusIcon, TheTrayGetsThePictureOfTheSizeItShows)
 {
     // The tray's icon is drawn when the tray asks, at the size it asks for: exactly the picture of an
