@@ -8,15 +8,21 @@
 #
 # Needs Xvfb, openbox, trayer, xterm, xdotool and sqlite3 (deps/debian-packages.txt).
 #
-# Where the time goes while tracking (perf record -g --call-graph dwarf over 30 s, 2 s ticks, in an
-# XEmbed tray): before, 0.13 % of a core, of which 44 % repainting the tray icon every second at six
-# sizes (each with a linear search for the font size), 13 % the tick's state update (today's total read
-# from the store), 15 % the tick itself (front window, its titles), the rest Qt's event loop and the
-# start-up backup. The icon is now an icon engine that draws only the size the tray shows, with the font
-# size found by halving: 0.07 % while tracking (icon 18 %, tick 15 %, state update 18 %), 0.00 % while
-# not tracking (nothing repaints then). Measured on a machine under load (load average ~38 on 8 cores);
-# processor time, so the load changes little. The measurements begin after the start-up backup (90 s
-# after start), which before fell into the tracking minute and made it vary between 0.07 and 0.12 %.
+# Where the time goes while tracking (perf record --call-graph dwarf over 60 s, 2 s ticks, in an
+# XEmbed tray). First profile: 0.13 % of a core under load, 44 % of it repainting the tray icon every
+# second at six sizes (each with a linear search for the font size); the icon became an icon engine that
+# draws only the size the tray shows, with the size found by halving. Then today's total was read from
+# the store every second (13 %, now only after a change), and the caption's size is checked with two
+# measurements instead of a search.
+# Now, on a quiet machine (load average 0.0): tracking 0.16-0.17 %, not tracking 0.02 %; with the
+# machine busy (load 30-40) the same program measured 0.07-0.12 %: the same work costs less time on
+# cores that other work keeps awake.
+# Per source while tracking: the tray's once-a-second repaint 38 % (Qt's XEmbed icon window: its
+# background round trip to the X server and flush 20 %, drawing the time 17 %), the 2-second tick
+# 14 % (reading the window list 9 %), the live state update 16 % (the heartbeat written every 15 s
+# 6.5 %, the tray's look 5 %, the clock's time-zone check 4 %), the rest Qt's event loop and timers.
+# The measurements begin after the start-up backup (90 s after start), which before fell into the
+# tracking minute.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
