@@ -55,18 +55,6 @@ QByteArray toUnicodeCMap(const std::map<quint32, QString> &text)
     return out;
 }
 
-// The moment the document was made, as PDF dates are written: D:YYYYMMDDHHmmSS+HH'mm'.
-QByteArray pdfDateNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offset = now.offsetFromUtc() / 60;
-    const QString zone = QStringLiteral("%1%2'%3'")
-                             .arg(offset < 0 ? u'-' : u'+')
-                             .arg(std::abs(offset) / 60, 2, 10, QChar(u'0'))
-                             .arg(std::abs(offset) % 60, 2, 10, QChar(u'0'));
-    return "D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone.toLatin1();
-}
-
 } // namespace
 
 DirectPdfSurface::DirectPdfSurface(QSizeF pageSizeInPoints) : m_pageSize(pageSizeInPoints) { newPage(); }
@@ -333,7 +321,7 @@ QByteArray DirectPdfSurface::finish()
     }
     file.writeObject(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(m_pages.size()) + " >>");
     file.writeObject(catalog, "<< /Type /Catalog /Pages " + reference(pageTree) + " >>");
-    file.writeObject(info, "<< /Producer (Tolm) /CreationDate (" + pdfDateNow() + ") >>");
+    file.writeObject(info, "<< /Producer (Tolm) /CreationDate (" + pdfDateText(QDateTime::currentDateTime()) + ") >>");
 
     QByteArray fonts;
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {

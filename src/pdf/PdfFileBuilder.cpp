@@ -22,6 +22,18 @@ void appendPdfNumber(QByteArray &out, double value)
     out.append(buffer, end - buffer);
 }
 
+QByteArray pdfDateText(const QDateTime &time)
+{
+    const int offset = time.offsetFromUtc() / 60;
+    const int magnitude = std::abs(offset);
+    return QStringLiteral("D:%1%2%3'%4'")
+        .arg(time.toString(QStringLiteral("yyyyMMddHHmmss")))
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
 QByteArray deflatePdfStream(const QByteArray &data)
 {
     uLongf size = compressBound(uLong(data.size()));

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 
 namespace tolm {
 
 // Appends a number the way PDF writes it: no exponent, at most four decimals, no trailing zeros.
 void appendPdfNumber(QByteArray &out, double value);
+
+// A moment as PDF writes dates: "D:20250314093000+01'00'", in the moment's own offset from UTC.
+QByteArray pdfDateText(const QDateTime &time);
 
 // The bytes of a PDF data stream deflated for a /FlateDecode filter.
 QByteArray deflatePdfStream(const QByteArray &data);

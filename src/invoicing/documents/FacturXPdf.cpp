@@ -4,6 +4,7 @@
 #define POINTERHOLDER_TRANSITION 4
 
 #include "invoicing/documents/FacturXMetadata.h"
+#include "pdf/PdfFileBuilder.h"
 #include "pdf/SrgbColorProfile.h"
 
 #include <qpdf/Buffer.hh>
@@ -27,24 +28,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFacturX, "tolm.invoicing.facturx")
 
-// "D:20250314093000+01'00'", the date form of PDF.
-std::string pdfDate(const QDateTime &time)
-{
-    const int offset = time.offsetFromUtc() / 60;
-    const QChar sign = offset < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const int magnitude = qAbs(offset);
-    const QString text = QStringLiteral("D:%1%2%3'%4'")
-                             .arg(time.toString(QStringLiteral("yyyyMMddHHmmss")))
-                             .arg(sign)
-                             .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
-                             .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
-    return text.toStdString();
-}
-
-QString isoDate(const std::string &pdfDateText)
+QString isoDate(const std::string &date)
 {
     QUtil::QPDFTime time;
-    if (!QUtil::pdf_time_to_qpdf_time(pdfDateText, &time))
+    if (!QUtil::pdf_time_to_qpdf_time(date, &time))
         return {};
     return QString::fromStdString(QUtil::qpdf_time_to_iso8601(time));
 }
@@ -118,7 +105,7 @@ FacturXPdf embedFacturXInPDF(const QString &ciiXml, const QByteArray &pdfBytes, 
         if (!hasOutputIntent && profile.isEmpty())
             return failure(QStringLiteral("no sRGB colour profile is installed (package icc-profiles-free)"));
 
-        const std::string stamp = pdfDate(now);
+        const std::string stamp = pdfDateText(now).toStdString();
         const QByteArray xml = ciiXml.toUtf8();
         QPDFEFStreamObjectHelper stream = QPDFEFStreamObjectHelper::createEFStream(pdf, xml.toStdString());
         stream.setSubtype("text/xml").setCreationDate(stamp).setModDate(stamp);
