@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 using namespace tolm;
 
@@ -162,6 +163,9 @@ TEST(PdfWriters, DocumentsWithAFaceTheDirectWriterCannotEmbedAreDrawnByQt)
     EXPECT_EQ(latin.pageCount, 2);
     const QString latinFile = writeArtifact(QStringLiteral("writers-latin.pdf"), latin.bytes);
     EXPECT_EQ(test::pdfProducer(latinFile), QStringLiteral("Tolm"));
+    // The creation date in PDF's date form, with the sign of its offset from UTC.
+    static const QRegularExpression created(QStringLiteral("/CreationDate \\(D:\\d{14}[+-]\\d\\d'\\d\\d'\\)"));
+    EXPECT_TRUE(created.match(QString::fromLatin1(latin.bytes)).hasMatch());
 
     const PdfDocument japanese = draw(QStringLiteral("請求書・日付"));
     ASSERT_FALSE(japanese.bytes.isEmpty()) << japanese.error.toStdString();
