@@ -38,89 +38,149 @@ void paintStopwatch(QPainter &p, int size, bool tracking)
     p.drawLine(centre, centre + QPointF(face.width() * 0.20, face.height() * 0.12));
 }
 
-void paintCaptionTile(QPainter &p, int size, const QString &caption)
+// A character of the caption drawn once in white at one pixel size, with where it sits against the pen
+// position on the baseline and how far it moves the pen.
+struct CaptionGlyph {
+    QImage picture;
+    QPoint offset;
+    qreal advance = 0;
+};
+
+// The caption changes every second and is drawn from a handful of characters at a few sizes: each is
+// drawn once, and a caption is laid out from their advances and put together from their pictures.
+class CaptionGlyphs {
+public:
+    // The character's advance, and with `drawn` its picture too (drawn at the first call that asks).
+    const CaptionGlyph &glyph(int pixelSize, QChar c, bool drawn = true)
+    {
+        const quint32 key = (quint32(pixelSize) << 16) | c.unicode();
+        auto found = m_glyphs.find(key);
+        if (found == m_glyphs.end()) {
+            if (m_glyphs.size() > 1024)
+                m_glyphs.clear();
+            const QFontMetricsF metrics(captionFont(pixelSize));
+            found = m_glyphs.insert(key, CaptionGlyph{QImage(), QPoint(), metrics.horizontalAdvance(c)});
+        }
+        if (drawn && found->picture.isNull()) {
+            const QFont font = captionFont(pixelSize);
+            const QString text(c);
+            const QRect box = QFontMetricsF(font).boundingRect(text).toAlignedRect().adjusted(-1, -1, 1, 1);
+            found->offset = box.topLeft();
+            found->picture = QImage(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+            found->picture.fill(Qt::transparent);
+            QPainter p(&found->picture);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QPointF(-box.left(), -box.top()), text);
+        }
+        return *found;
+    }
+
+    qreal width(int pixelSize, const QString &line)
+    {
+        qreal width = 0;
+        for (const QChar c : line)
+            width += glyph(pixelSize, c, false).advance;
+        return width;
+    }
+
+    // Ascent and height of the font at `pixelSize`.
+    QPointF lineMetrics(int pixelSize)
+    {
+        auto found = m_lines.constFind(pixelSize);
+        if (found != m_lines.constEnd())
+            return *found;
+        const QFontMetricsF metrics(captionFont(pixelSize));
+        return *m_lines.insert(pixelSize, QPointF(metrics.ascent(), metrics.height()));
+    }
+
+private:
+    static QFont captionFont(int pixelSize)
+    {
+        QFont font;
+        font.setBold(true);
+        font.setPixelSize(pixelSize);
+        return font;
+    }
+
+    QHash<quint32, CaptionGlyph> m_glyphs;
+    QHash<int, QPointF> m_lines;
+};
+
+CaptionGlyphs &captionGlyphs()
+{
+    static CaptionGlyphs glyphs;
+    return glyphs;
+}
+
+QImage captionTile(int size)
+{
+    static QHash<int, QImage> tiles;
+    auto found = tiles.constFind(size);
+    if (found != tiles.constEnd())
+        return *found;
+    QImage tile(size, size, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, s, s), s * 0.2, s * 0.2);
+    p.fillPath(shape, kTrackingColour);
+    return *tiles.insert(size, tile);
+}
+
+QImage paintCaptionTile(int size, const QString &caption)
 {
     const qreal s = size;
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(0, 0, s, s), s * 0.2, s * 0.2);
-    p.fillPath(tile, kTrackingColour);
-
     QStringList lines{caption};
     if (caption.count(QLatin1Char(':')) == 2) { // h:mm:ss on two lines
         const int cut = caption.lastIndexOf(QLatin1Char(':'));
         lines = {caption.left(cut), caption.mid(cut)};
     }
-    QFont font;
-    font.setBold(true);
     const qreal margin = s * 0.08;
     const qreal lineHeight = (s - 2 * margin) / lines.size();
     // The text shrinks in half-pixel steps from 95 % of a line's height until every line fits the
-    // width, but no further than 4 px. Only whole pixel sizes are drawn, so the steps are those sizes,
-    // largest first; text narrows as it shrinks, so the first size that fits is found by halving.
-    QList<int> steps;
+    // width, but no further than 4 px; only whole pixel sizes are drawn.
+    CaptionGlyphs &glyphs = captionGlyphs();
+    int pixelSize = 1;
     for (qreal pixel = lineHeight * 0.95;; pixel -= 0.5) {
-        const int size = qMax(1, int(pixel));
-        if (steps.isEmpty() || steps.last() != size)
-            steps.append(size);
-        if (pixel <= 4)
-            break;
-    }
-    const auto fits = [&](int size) {
-        font.setPixelSize(size);
-        const QFontMetricsF fm(font);
+        pixelSize = qMax(1, int(pixel));
         qreal widest = 0;
         for (const QString &line : lines)
-            widest = qMax(widest, fm.horizontalAdvance(line));
-        return widest <= s - 2 * margin;
-    };
-    // The caption changes every second, its shape rarely: the size found for the last caption of the
-    // same shape (digits alike) is taken when it is still the first that fits, which two measurements
-    // tell instead of a whole search.
-    static QHash<QString, qsizetype> lastFound;
-    QString shape = QString::number(size) + QLatin1Char('|') + lines.join(QLatin1Char('|'));
-    for (QChar &c : shape) {
-        if (c.isDigit())
-            c = u'0';
+            widest = qMax(widest, glyphs.width(pixelSize, line));
+        if (widest <= s - 2 * margin || pixel <= 4)
+            break;
     }
-    const qsizetype last = steps.size() - 1; // the smallest size is taken when none fits
-    const auto isFirstFit = [&](qsizetype at) {
-        return (at == last || fits(steps.at(at))) && (at == 0 || !fits(steps.at(at - 1)));
-    };
-    qsizetype low = lastFound.value(shape, -1);
-    if (low < 0 || low > last || !isFirstFit(low)) {
-        low = 0;
-        qsizetype high = last;
-        while (low < high) {
-            const qsizetype middle = (low + high) / 2;
-            if (fits(steps.at(middle)))
-                high = middle;
-            else
-                low = middle + 1;
+
+    QImage image = captionTile(size);
+    QPainter p(&image);
+    const QPointF font = glyphs.lineMetrics(pixelSize);
+    for (int i = 0; i < lines.size(); ++i) {
+        // Centred in its line, as centred text is.
+        qreal x = (s - glyphs.width(pixelSize, lines.at(i))) / 2;
+        const int baseline = qRound(margin + i * lineHeight + (lineHeight - font.y()) / 2 + font.x());
+        for (const QChar c : lines.at(i)) {
+            const CaptionGlyph &glyph = glyphs.glyph(pixelSize, c);
+            p.drawImage(QPoint(qRound(x) + glyph.offset.x(), baseline + glyph.offset.y()), glyph.picture);
+            x += glyph.advance;
         }
-        if (lastFound.size() > 64)
-            lastFound.clear();
-        lastFound.insert(shape, low);
     }
-    font.setPixelSize(steps.at(low));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    for (int i = 0; i < lines.size(); ++i)
-        p.drawText(QRectF(0, margin + i * lineHeight, s, lineHeight), Qt::AlignCenter, lines.at(i));
+    return image;
 }
 
 } // namespace
 
 QImage paintStatusIcon(bool tracking, const QString &caption, int size)
 {
+    if (tracking && !caption.isEmpty())
+        return paintCaptionTile(size, caption);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    if (tracking && !caption.isEmpty())
-        paintCaptionTile(p, size, caption);
-    else
-        paintStopwatch(p, size, tracking);
+    paintStopwatch(p, size, tracking);
     return image;
 }
 

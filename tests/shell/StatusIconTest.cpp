@@ -114,8 +114,8 @@ TEST(StatusIcon, EachStateShowsWhatItMeans)
     EXPECT_EQ(textLines(longer), 2);
 }
 
-// The time is set at the size found for the last time of its shape when that still fits best: a
-// picture never depends on the time drawn before it.
+// A time is put together from characters drawn once and kept: a picture never depends on the times
+// drawn before it.
 TEST(StatusIcon, TheTimeLooksTheSameWhateverWasDrawnBefore)
 {
     for (const int size : {22, 64}) {
@@ -125,6 +125,28 @@ TEST(StatusIcon, TheTimeLooksTheSameWhateverWasDrawnBefore)
             for (const char *before : {"8:88", "1:11", "44:44:44", "11:11:11"})
                 paintStatusIcon(true, QString::fromLatin1(before), size);
             EXPECT_EQ(paintStatusIcon(true, text, size), first) << caption << " at " << size;
+        }
+    }
+}
+
+// However long the time, it stays inside its tile: no text in the tile's outermost columns. (The
+// orange has no blue; white text, however faint at a small size, adds some.)
+TEST(StatusIcon, TheTimeFitsItsTile)
+{
+    const auto text = [](QRgb pixel) { return qBlue(pixel) > 64; };
+    for (const int size : {16, 22, 24, 64}) {
+        for (const char *caption : {"0:00", "59:59", "8:88:88", "100:00:00"}) {
+            const QImage image = paintStatusIcon(true, QString::fromLatin1(caption), size);
+            int inside = 0;
+            int edge = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const bool outer = x == 0 || x == size - 1;
+                    (outer ? edge : inside) += text(image.pixel(x, y)) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(edge, 0) << caption << " at " << size;
+            EXPECT_GT(inside, size) << caption << " at " << size;
         }
     }
 }
