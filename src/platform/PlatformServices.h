@@ -11,6 +11,7 @@ class LoginItem;
 class OpenFileSource;
 class PowerEvents;
 class TaskScheduler;
+class TrayIconPresenter;
 class UserNotifier;
 class WindowSystem;
 class Workspace;
@@ -32,6 +33,7 @@ struct PlatformServices {
     LoginItem *loginItem = nullptr;
     GlobalShortcut *shortcut = nullptr;
     Keychain *keychain = nullptr;
+    TrayIconPresenter *trayIcon = nullptr; // none where the tray icon is only repainted
 };
 
 } // namespace tolm

@@ -108,7 +108,7 @@ void AppDelegate::applicationDidFinishLaunching()
     qCInfo(lcShell) << "[MORVANE] applicationDidFinishLaunching";
 
     // 1-2: the tray icon, idle; the popover, built once for the whole run.
-    m_tray = new StatusTray(this);
+    m_tray = new StatusTray(this, m_s.platform.trayIcon);
     updateStatusItem(TrackingState::idle());
     m_popover = new MenuBarPopover({*m_s.session, *m_s.context, m_s.settings->preferences(), *m_s.platform.windows,
                                     *m_s.platform.workspace, *m_s.platform.clock});

@@ -7,9 +7,31 @@
 
 namespace tolm {
 
-StatusIconEngine::StatusIconEngine(bool tracking, const QString &caption) : m_tracking(tracking), m_caption(caption)
+QRect statusIconSquare(const QRect &rect)
 {
+    const int side = qMin(rect.width(), rect.height());
+    return QRect(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
 }
+
+QImage statusIconPicture(const StatusItemLook &look, const QSize &size)
+{
+    if (size.isEmpty())
+        return QImage();
+    // The smallest offered size that covers the request, else the largest.
+    int side = StatusIconEngine::offeredSizes().last().width();
+    for (const QSize &offered : StatusIconEngine::offeredSizes()) {
+        if (offered.width() >= size.width() && offered.height() >= size.height()) {
+            side = offered.width();
+            break;
+        }
+    }
+    const QImage picture = paintStatusIcon(look.tracking, look.caption, side);
+    if (picture.size() == size)
+        return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+StatusIconEngine::StatusIconEngine(std::shared_ptr<StatusIconScene> scene) : m_scene(std::move(scene)) {}
 
 const QList<QSize> &StatusIconEngine::offeredSizes()
 {
@@ -20,30 +42,30 @@ const QList<QSize> &StatusIconEngine::offeredSizes()
 
 void StatusIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
+    noteTrayWindow(*painter);
     const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap picture = pixmap(rect.size() * scale, mode, state);
-    painter->drawPixmap(rect, picture);
+    const QRect square = statusIconSquare(rect);
+    painter->drawPixmap(square, pixmap(square.size() * scale, mode, state));
+}
+
+void StatusIconEngine::noteTrayWindow(const QPainter &painter)
+{
+    auto *window = dynamic_cast<QObject *>(painter.device()); // a widget is both
+    if (!window || qstrcmp(window->metaObject()->className(), "QSystemTrayIconSys") != 0)
+        return;
+    m_scene->window = window;
+    ++m_scene->windowPaints;
 }
 
 QPixmap StatusIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
 {
     if (size.isEmpty())
         return QPixmap();
-    if (m_last.size() == size)
+    if (m_last.size() == size && m_lastVersion == m_scene->version)
         return m_last;
-    // The smallest offered size that covers the request, else the largest.
-    int side = offeredSizes().last().width();
-    for (const QSize &offered : offeredSizes()) {
-        if (offered.width() >= size.width() && offered.height() >= size.height()) {
-            side = offered.width();
-            break;
-        }
-    }
-    QPixmap picture = QPixmap::fromImage(paintStatusIcon(m_tracking, m_caption, side));
-    if (picture.size() != size)
-        picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_last = picture;
-    return picture;
+    m_last = QPixmap::fromImage(statusIconPicture(m_scene->look, size));
+    m_lastVersion = m_scene->version;
+    return m_last;
 }
 
 QList<QSize> StatusIconEngine::availableSizes(QIcon::Mode, QIcon::State)
@@ -53,7 +75,7 @@ QList<QSize> StatusIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 
 QIconEngine *StatusIconEngine::clone() const
 {
-    return new StatusIconEngine(m_tracking, m_caption);
+    return new StatusIconEngine(m_scene);
 }
 
 QString StatusIconEngine::key() const

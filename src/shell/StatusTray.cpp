@@ -1,23 +1,30 @@
 #include "shell/StatusTray.h"
 
-#include "model/ShownText.h"
 #include "model/KeyText.h"
+#include "model/ShownText.h"
+#include "platform/TrayIconPresenter.h"
 #include "shell/StatusIconEngine.h"
 #include "shell/TrayMessage.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMenu>
+#include <QWidget>
 
 #include <utility>
 
 namespace tolm {
 
+Q_LOGGING_CATEGORY(lcTray, "tolm.shell.tray")
+
 namespace {
 constexpr int kMessageMs = 10000;
 } // namespace
 
-StatusTray::StatusTray(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu)
+StatusTray::StatusTray(QObject *parent, TrayIconPresenter *presenter)
+    : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu), m_presenter(presenter),
+      m_scene(std::make_shared<StatusIconScene>())
 {
     m_menu->addAction(tr("Otvoriť okno"), this, &StatusTray::openWindowRequested);
     m_menu->addAction(tr("Nastavenia…"), this, &StatusTray::settingsRequested);
@@ -43,14 +50,40 @@ StatusTray::~StatusTray()
     delete m_menu;
 }
 
+const StatusItemLook &StatusTray::look() const
+{
+    return m_scene->look;
+}
+
 void StatusTray::setLook(const StatusItemLook &look)
 {
-    // Drawn again only when what it shows changes: the icon goes to the tray as a new picture each time.
-    if (look == m_look && !m_icon->icon().isNull())
+    // Drawn again only when what it shows changes.
+    if (look == m_scene->look && !m_icon->icon().isNull())
         return;
-    m_look = look;
-    m_icon->setIcon(QIcon(new StatusIconEngine(look.tracking, look.caption)));
+    // Only a new time goes straight into the window; a new kind of picture is repainted by Qt.
+    const bool onlyTheTime = !m_scene->look.caption.isEmpty() && !look.caption.isEmpty()
+                             && m_scene->look.tracking == look.tracking && !m_icon->icon().isNull();
+    m_scene->look = look;
+    ++m_scene->version;
     m_icon->setToolTip(plainToolTip(look.toolTip));
+    if (onlyTheTime && presentDirectly())
+        return;
+    // The icon goes to the tray as a new picture.
+    m_icon->setIcon(QIcon(new StatusIconEngine(m_scene)));
+}
+
+bool StatusTray::presentDirectly()
+{
+    auto *window = qobject_cast<QWidget *>(m_scene->window.data());
+    if (!m_presenter || !window || !window->isVisible())
+        return false;
+    // The picture Qt's paint of the window would draw (StatusIconEngine::paint()).
+    const QSize pixels = statusIconSquare(window->rect()).size() * window->devicePixelRatioF();
+    if (!m_presenter->present(window->winId(), statusIconPicture(m_scene->look, pixels), m_scene->windowPaints))
+        return false;
+    if (!std::exchange(m_toldDirect, true))
+        qCInfo(lcTray) << "the tray icon's time is drawn straight into its window";
+    return true;
 }
 
 QRect StatusTray::iconGeometry() const

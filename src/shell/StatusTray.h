@@ -6,10 +6,15 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 
 namespace tolm {
+
+struct StatusIconScene;
+class TrayIconPresenter;
 
 // The tray icon: the application's permanent face. A left click asks for the popover; the context
 // menu offers the main window, the settings, the update check and quitting. Where no notification service runs, its
@@ -17,12 +22,14 @@ namespace tolm {
 class StatusTray : public QObject {
     Q_OBJECT
 public:
-    explicit StatusTray(QObject *parent = nullptr);
+    // With a `presenter`, a new time goes straight into Qt's icon window in an XEmbed tray (see
+    // presentDirectly()).
+    explicit StatusTray(QObject *parent = nullptr, TrayIconPresenter *presenter = nullptr);
     ~StatusTray() override;
 
     QSystemTrayIcon *icon() { return m_icon; }
     QMenu *menu() { return m_menu; }
-    const StatusItemLook &look() const { return m_look; }
+    const StatusItemLook &look() const;
 
     void setLook(const StatusItemLook &look);
     // Where the icon sits on the screen; empty when the tray does not tell.
@@ -41,9 +48,16 @@ signals:
     void notificationClicked(const QString &notificationIdentifier);
 
 private:
+    // Puts the scene's look into Qt's icon window in an XEmbed tray through the presenter, sparing
+    // the window's repaint (Qt's waits for the X server on every paint); false when there is no such
+    // window or the presenter cannot, and the icon must be repainted.
+    bool presentDirectly();
+
     QSystemTrayIcon *m_icon;
     QMenu *m_menu;
-    StatusItemLook m_look;
+    TrayIconPresenter *m_presenter;
+    std::shared_ptr<StatusIconScene> m_scene;
+    bool m_toldDirect = false;
     QString m_messageIdentifier; // of the message on screen; empty once clicked
 };
 

@@ -163,4 +163,28 @@ TEST_F(XServerTest, WithAFrozenServerAndATrayATerminationSignalEndsAndSavesTheSe
     EXPECT_TRUE(app->output().contains("did not answer the termination signal")) << app->output().toStdString();
 }
 
+// In a panel's tray the running time goes straight into the icon's window every second, past Qt's
+// repaint, and the panel still shows around the icon's rounded corners.
+TEST_F(XServerTest, InAPanelsTrayTheRunningTimeIsDrawnIntoTheIconOverThePanel)
+{
+    startTracking(Tray::Panel);
+    ASSERT_TRUE(app->waitForOutput("drawn straight into its window", 30000)) << app->output().toStdString();
+    xcb_window_t icon = 0;
+    ASSERT_TRUE(waitUntil([&] { return (icon = client->embeddedWindowOf(app->pid())) != 0; }, 30000))
+        << "the icon is not in the tray";
+    const QImage first = client->picture(icon);
+    ASSERT_FALSE(first.isNull());
+    int orange = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb pixel = first.pixel(x, y);
+            orange += qAbs(qRed(pixel) - 0xF0) < 24 && qAbs(qGreen(pixel) - 0x8A) < 24 && qBlue(pixel) < 24 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(orange, first.width() * first.height() / 4) << "no tile in the icon";
+    // The panel's light background, not black, where the tile's corner is cut away.
+    EXPECT_GT(qGray(first.pixel(0, 0)), 100) << std::hex << first.pixel(0, 0);
+    EXPECT_TRUE(waitUntil([&] { return client->picture(icon) != first; }, 15000)) << "the time stands still";
+}
+
 } // namespace tolm::test

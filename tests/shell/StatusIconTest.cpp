@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QSignalSpy>
 #include <QMenu>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -149,6 +150,22 @@ TEST(StatusIcon, TheTimeFitsItsTile)
             EXPECT_GT(inside, size) << caption << " at " << size;
         }
     }
+}
+
+// A tray whose icon window is not square (Qt's is 22 points wide, as tall as the panel) gets the square
+// icon in its middle, not stretched to the window's shape.
+TEST(StatusIcon, InAWindowOfAnotherShapeTheIconStaysSquare)
+{
+    StatusTray tray;
+    tray.setLook(StatusItemLook{true, QStringLiteral("12:05"), QStringLiteral("Tolm 12:05")});
+    QImage window(33, 22, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::transparent);
+    QPainter painter(&window);
+    tray.icon()->icon().paint(&painter, window.rect());
+    painter.end();
+    EXPECT_EQ(window.copy(5, 0, 22, 22), paintStatusIcon(true, QStringLiteral("12:05"), 22));
+    EXPECT_EQ(qAlpha(window.pixel(2, 11)), 0);
+    EXPECT_EQ(qAlpha(window.pixel(30, 11)), 0);
 }
 
 TEST(StatusIcon, TheTrayGetsThePictureOfTheSizeItShows)

@@ -299,4 +299,59 @@ bool X11TestClient::hasSystemTray()
     return owned;
 }
 
+xcb_window_t X11TestClient::embeddedWindowOf(qint64 pid)
+{
+    // Top-level windows are children of the root; an embedded one lies deeper.
+    QList<xcb_window_t> level{m_root};
+    for (int depth = 0; depth < 8 && !level.isEmpty(); ++depth) {
+        QList<xcb_window_t> next;
+        for (const xcb_window_t parent : level) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
+            if (!tree)
+                continue;
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                const QList<quint32> owner = cardinals(children[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
+                if (depth > 0 && !owner.isEmpty() && qint64(owner.first()) == pid) {
+                    const xcb_window_t found = children[i];
+                    std::free(tree);
+                    return found;
+                }
+                next.append(children[i]);
+            }
+            std::free(tree);
+        }
+        level = next;
+    }
+    return 0;
+}
+
+QImage X11TestClient::picture(xcb_window_t window)
+{
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!geometry)
+        return QImage();
+    const int width = geometry->width;
+    const int height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, quint16(width), quint16(height), ~0u),
+        nullptr);
+    if (!reply)
+        return QImage();
+    QImage image;
+    if (xcb_get_image_data_length(reply) == width * height * 4) {
+        image = QImage(width, height, QImage::Format_RGB32);
+        std::memcpy(image.bits(), xcb_get_image_data(reply), size_t(width) * size_t(height) * 4);
+        for (int y = 0; y < height; ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] |= 0xff000000u;
+        }
+    }
+    std::free(reply);
+    return image;
+}
+
 } // namespace tolm::test

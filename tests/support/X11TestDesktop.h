@@ -5,6 +5,7 @@
 // benchmark; needs no test framework.
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QSize>
@@ -79,6 +80,11 @@ public:
     QList<xcb_window_t> managedWindowsOf(qint64 pid);
     // Whether a system tray runs on the first screen (the owner of _NET_SYSTEM_TRAY_S0).
     bool hasSystemTray();
+    // The icon window of process `pid` that a tray has embedded (reparented into a window of its own);
+    // 0 when there is none.
+    xcb_window_t embeddedWindowOf(qint64 pid);
+    // What `window` shows (RGB32); a null image when it cannot be read.
+    QImage picture(xcb_window_t window);
 
 private:
     xcb_atom_t atom(const char *name);

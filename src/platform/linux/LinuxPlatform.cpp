@@ -30,7 +30,8 @@ PlatformServices LinuxPlatform::services()
                             &notifier,
                             &loginItem,
                             &shortcut,
-                            &keychain};
+                            &keychain,
+                            &trayIcon};
 }
 
 void LinuxPlatform::listenForBrowserTabs()

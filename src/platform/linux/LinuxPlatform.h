@@ -8,6 +8,7 @@
 #include "platform/linux/ProcOpenFileSource.h"
 #include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/X11GlobalShortcut.h"
+#include "platform/linux/X11TrayIconPresenter.h"
 #include "platform/linux/X11WindowSystem.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
@@ -39,6 +40,7 @@ struct LinuxPlatform {
     XdgAutostartLoginItem loginItem;
     X11GlobalShortcut shortcut;
     SecretServiceKeychain keychain;
+    X11TrayIconPresenter trayIcon;
 };
 
 // The Linux backends of the running application (see LinuxPlatform).
