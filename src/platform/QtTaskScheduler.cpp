@@ -29,7 +29,10 @@ QtTaskScheduler::TimerId QtTaskScheduler::start(QObject *context, double seconds
 {
     const TimerId id = m_timers->next++;
     auto *timer = new QTimer(context ? context : QCoreApplication::instance());
-    timer->setTimerType(Qt::PreciseTimer);
+    // A repeating timer of a second or more may fire up to 5 % early or late: Qt then puts it on whole
+    // and half seconds, so that the tick, the live timer and the idle check wake the process once
+    // between them instead of each on its own. Everything else fires when asked.
+    timer->setTimerType(repeat && seconds >= 1.0 ? Qt::CoarseTimer : Qt::PreciseTimer);
     timer->setSingleShot(!repeat);
     timer->setInterval(std::chrono::milliseconds(std::max<qint64>(0, std::llround(seconds * 1000.0))));
     Timers *timers = m_timers;
