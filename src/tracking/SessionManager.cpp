@@ -404,7 +404,8 @@ void SessionManager::stopLiveTimer()
 
 void SessionManager::updateTrackingState()
 {
-    const QDateTime current = now();
+    // In UTC: the sums below need no local time (see Clock::nowUtc()).
+    const QDateTime current = m_s.platform.clock->nowUtc();
     setTodayTotal(computeTodayTotal(current));
     if (m_currentSession) {
         m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, current));
@@ -432,9 +433,11 @@ void SessionManager::setTodayTotal(double seconds)
 
 double SessionManager::computeTodayTotal(const QDateTime &current) const
 {
-    const QDate today = current.toLocalTime().date();
-    if (!m_todaysSessions || m_todaysSessions->day != today
-        || m_todaysSessions->changeCount != m_s.context->changeCount()) {
+    // The local day is looked up only once `current` leaves the day kept, not every second. A new time
+    // zone therefore moves the day's bounds at the next turn of the day.
+    const bool sameDay = m_todaysSessions && current >= m_todaysSessions->start && current < m_todaysSessions->end;
+    const QDate today = sameDay ? m_todaysSessions->day : current.toLocalTime().date();
+    if (!sameDay || m_todaysSessions->changeCount != m_s.context->changeCount()) {
         m_todaysSessions.reset();
         // Ordered by the start so that the store reads today's rows through its start index instead
         // of scanning every session (the default order, by row, makes it walk the whole table).
@@ -445,7 +448,8 @@ double SessionManager::computeTodayTotal(const QDateTime &current) const
         if (!read)
             return 0;
         // Reading may load records, which counts as a change: the count is taken after it.
-        m_todaysSessions = TodaysSessions{today, m_s.context->changeCount(), *read};
+        m_todaysSessions = TodaysSessions{today, today.startOfDay().toUTC(), today.addDays(1).startOfDay().toUTC(),
+                                          m_s.context->changeCount(), *read};
     }
     double total = 0;
     for (const SessionPtr &session : std::as_const(m_todaysSessions->sessions))

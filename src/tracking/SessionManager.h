@@ -150,6 +150,8 @@ private:
     // every second while the store holds still).
     struct TodaysSessions {
         QDate day;
+        QDateTime start; // of the day, in UTC
+        QDateTime end;   // the start of the next day
         quint64 changeCount = 0;
         QList<std::shared_ptr<WorkSession>> sessions;
     };
