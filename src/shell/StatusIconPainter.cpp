@@ -1,5 +1,7 @@
 #include "shell/StatusIconPainter.h"
 
+#include "model/PictureBlend.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -155,7 +157,6 @@ QImage paintCaptionTile(int size, const QString &caption)
     }
 
     QImage image = captionTile(size);
-    QPainter p(&image);
     const QPointF font = glyphs.lineMetrics(pixelSize);
     for (int i = 0; i < lines.size(); ++i) {
         // Centred in its line, as centred text is.
@@ -163,7 +164,7 @@ QImage paintCaptionTile(int size, const QString &caption)
         const int baseline = qRound(margin + i * lineHeight + (lineHeight - font.y()) / 2 + font.x());
         for (const QChar c : lines.at(i)) {
             const CaptionGlyph &glyph = glyphs.glyph(pixelSize, c);
-            p.drawImage(QPoint(qRound(x) + glyph.offset.x(), baseline + glyph.offset.y()), glyph.picture);
+            blendOver(image, glyph.picture, QPoint(qRound(x) + glyph.offset.x(), baseline + glyph.offset.y()));
             x += glyph.advance;
         }
     }

@@ -1,7 +1,8 @@
 #include "platform/linux/X11TrayIconPresenter.h"
 
+#include "model/PictureBlend.h"
+
 #include <QGuiApplication>
-#include <QPainter>
 
 #include <cstdlib>
 #include <cstring>
@@ -121,9 +122,8 @@ bool X11TrayIconPresenter::present(quintptr window, const QImage &picture, quint
     if (m_background.isNull())
         return false;
     QImage frame = m_background.copy();
-    QPainter painter(&frame);
-    painter.drawImage((frame.width() - picture.width()) / 2, (frame.height() - picture.height()) / 2, picture);
-    painter.end();
+    blendOver(frame, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              QPoint((frame.width() - picture.width()) / 2, (frame.height() - picture.height()) / 2));
     xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_context, quint16(frame.width()),
                   quint16(frame.height()), 0, 0, 0, m_depth, quint32(frame.sizeInBytes()), frame.constBits());
     xcb_flush(connection);
