@@ -256,7 +256,8 @@ void SessionManager::beginSession(const ProjectPtr &project)
 
 void SessionManager::openSession(const ProjectPtr &project)
 {
-    const SessionPtr session = WorkSession::create(project, now());
+    // In UTC, as the store gives back every session: the running time is counted from it every second.
+    const SessionPtr session = WorkSession::create(project, m_s.platform.clock->nowUtc());
     m_s.context->insert(session);
     save("beginning a session");
     setCurrent(project, session);
