@@ -11,16 +11,23 @@
 # Where the time goes while tracking (perf record --call-graph dwarf over 60 s, 2 s ticks, in an
 # XEmbed tray). First profile: 0.13 % of a core under load, 44 % of it repainting the tray icon every
 # second at six sizes (each with a linear search for the font size); the icon became an icon engine that
-# draws only the size the tray shows, with the size found by halving. Then today's total was read from
-# the store every second (13 %, now only after a change), and the caption's size is checked with two
-# measurements instead of a search.
-# Now, on a quiet machine (load average 0.0): tracking 0.16-0.17 %, not tracking 0.02 %; with the
-# machine busy (load 30-40) the same program measured 0.07-0.12 %: the same work costs less time on
-# cores that other work keeps awake.
-# Per source while tracking: the tray's once-a-second repaint 38 % (Qt's XEmbed icon window: its
-# background round trip to the X server and flush 20 %, drawing the time 17 %), the 2-second tick
-# 14 % (reading the window list 9 %), the live state update 16 % (the heartbeat written every 15 s
-# 6.5 %, the tray's look 5 %, the clock's time-zone check 4 %), the rest Qt's event loop and timers.
+# draws only the size the tray shows. Then today's total was read from the store every second (13 %,
+# now only after a change).
+# On a quiet machine that left 0.16-0.17 % while tracking. Of it, the once-a-second repaint of Qt's
+# XEmbed icon window took 38 % (the widget's repaint, a wait for the X server in its backing store and
+# the flush 20 %, the time drawn with a new text layout 17 %), the 2-second tick 14 %, the live update
+# 16 % (the heartbeat 6.5 %, the clock's time zone 4 %); the tick and the live timer woke the process
+# 6 ms apart. Now: the time is put together from characters drawn once and goes straight into the
+# icon's window (one image request, no round trip; X11TrayIconPresenter); the repeating timers of a
+# second or more are coarse, so one wake-up serves the tick, the live timer and the idle check; the
+# live update counts in UTC and reads no time-zone rules.
+# Measured on a quiet machine (load average 0.0 while measuring): over 120 s, tracking 0.06-0.07 %
+# and not tracking 0.02-0.03 % (three runs); over 60 s, 0.08 % and 0.02 %.
+# Per source now, while tracking: the 2-second tick 30 % (reading the window list from the X server),
+# the event loop and its timers 24 %, the time drawn and put into the icon 12 %, the heartbeat written
+# every 15 s 11 % (QSettings locks, writes and syncs the whole settings file: the next thing to make
+# lighter), the live update 11 % (most of it the running time counted from a start in local time, since
+# mended: a new session starts in UTC), the tray's look and tooltip 7 %, the idle check 2 %.
 # The measurements begin after the start-up backup (90 s after start), which before fell into the
 # tracking minute.
 set -euo pipefail
