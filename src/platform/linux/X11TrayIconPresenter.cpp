@@ -53,18 +53,20 @@ bool X11TrayIconPresenter::adopt(xcb_window_t window)
 {
     xcb_connection_t *connection = m_qt;
     release();
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_generic_error_t *error = nullptr; // a window gone meanwhile: no error for Qt to log
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), &error);
+    std::free(error);
     if (!geometry)
         return false;
     const quint8 depth = geometry->depth;
     const QSize size(geometry->width, geometry->height);
     std::free(geometry);
-    const quint64 bytes = quint64(size.width()) * quint64(size.height()) * 4;
-    // The request's header is 24 bytes; the maximum length counts 4-byte units.
     if ((depth != 24 && depth != 32) || !takesOurPixels(connection, depth)) {
         m_refused = window;
         return false;
     }
+    // The request's header is 24 bytes; the maximum length counts 4-byte units.
+    const quint64 bytes = quint64(size.width()) * quint64(size.height()) * 4;
     if (size.isEmpty() || bytes + 24 > quint64(xcb_get_maximum_request_length(connection)) * 4)
         return false;
     m_window = window;
@@ -85,11 +87,13 @@ QImage X11TrayIconPresenter::readBackground(const QSize &size) const
     // Clearing the window paints its parent-relative background; reading it back gives what the tray
     // shows behind the icon.
     xcb_clear_area(m_qt, 0, m_window, 0, 0, quint16(size.width()), quint16(size.height()));
+    xcb_generic_error_t *error = nullptr; // a window not on screen cannot be read: no error for Qt to log
     xcb_get_image_reply_t *reply = xcb_get_image_reply(
         m_qt,
         xcb_get_image(m_qt, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0, 0, quint16(size.width()),
                       quint16(size.height()), ~0u),
-        nullptr);
+        &error);
+    std::free(error);
     if (!reply)
         return QImage();
     QImage background;
