@@ -57,6 +57,9 @@ SessionManager::~SessionManager()
 
 QDateTime SessionManager::now() const { return m_s.platform.clock->now(); }
 
+// For sums and comparisons, which need no local time (see Clock::nowUtc()).
+QDateTime SessionManager::nowUtc() const { return m_s.platform.clock->nowUtc(); }
+
 bool SessionManager::save(const char *what)
 {
     if (m_s.context->save())
@@ -138,7 +141,7 @@ void SessionManager::tick()
     m_s.browserWatcher->refresh();
     syncTick();
     if (!m_currentSession)
-        setTodayTotal(computeTodayTotal(now()));
+        setTodayTotal(computeTodayTotal(nowUtc()));
 }
 
 void SessionManager::syncTick()
@@ -257,11 +260,12 @@ void SessionManager::beginSession(const ProjectPtr &project)
 void SessionManager::openSession(const ProjectPtr &project)
 {
     // In UTC, as the store gives back every session: the running time is counted from it every second.
-    const SessionPtr session = WorkSession::create(project, m_s.platform.clock->nowUtc());
+    const QDateTime start = nowUtc();
+    const SessionPtr session = WorkSession::create(project, start);
     m_s.context->insert(session);
     save("beginning a session");
     setCurrent(project, session);
-    writeHeartbeatIfDue(true, now());
+    writeHeartbeatIfDue(true, start);
 }
 
 void SessionManager::endSession() { endSession(false); }
@@ -405,8 +409,7 @@ void SessionManager::stopLiveTimer()
 
 void SessionManager::updateTrackingState()
 {
-    // In UTC: the sums below need no local time (see Clock::nowUtc()).
-    const QDateTime current = m_s.platform.clock->nowUtc();
+    const QDateTime current = nowUtc();
     setTodayTotal(computeTodayTotal(current));
     if (m_currentSession) {
         m_trackingState = TrackingState::tracking(runningSeconds(*m_currentSession, current));
@@ -440,16 +443,17 @@ double SessionManager::computeTodayTotal(const QDateTime &current) const
     const QDate today = sameDay ? m_todaysSessions->day : current.toLocalTime().date();
     if (!sameDay || m_todaysSessions->changeCount != m_s.context->changeCount()) {
         m_todaysSessions.reset();
+        const QDateTime start = today.startOfDay().toUTC();
         // Ordered by the start so that the store reads today's rows through its start index instead
         // of scanning every session (the default order, by row, makes it walk the whole table).
         const std::optional<QList<SessionPtr>> read = m_s.context->tryFetch(
             Query<WorkSession>()
-                .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, today.startOfDay())
+                .where(WorkSession::Column::startedAt, Compare::GreaterOrEqual, start)
                 .orderBy(WorkSession::Column::startedAt));
         if (!read)
             return 0;
         // Reading may load records, which counts as a change: the count is taken after it.
-        m_todaysSessions = TodaysSessions{today, today.startOfDay().toUTC(), today.addDays(1).startOfDay().toUTC(),
+        m_todaysSessions = TodaysSessions{today, start, today.addDays(1).startOfDay().toUTC(),
                                           m_s.context->changeCount(), *read};
     }
     double total = 0;

@@ -140,6 +140,7 @@ private:
     void assignEventsFromLibraries();
     bool save(const char *what);
     QDateTime now() const;
+    QDateTime nowUtc() const;
 
     Services m_s;
     std::shared_ptr<WorkSession> m_currentSession;
