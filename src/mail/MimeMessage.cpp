@@ -21,6 +21,13 @@ bool isAscii(const QString &text)
     return true;
 }
 
+// Control characters and the Unicode line and paragraph separators, which a reader would take for a
+// line break even inside an encoded word.
+bool isDroppedFromHeaders(QChar c)
+{
+    return c.category() == QChar::Other_Control || c == u'\u2028' || c == u'\u2029';
+}
+
 } // namespace
 
 bool isSingleEmailAddress(const QString &text)
@@ -81,7 +88,7 @@ QString singleLine(const QString &text)
     for (const QChar c : text) {
         if (c == u'\r' || c == u'\n' || c == u'\t')
             line += u' ';
-        else if (c.category() != QChar::Other_Control)
+        else if (!isDroppedFromHeaders(c))
             line += c;
     }
     return line;
@@ -187,7 +194,7 @@ QString safeFileName(const QString &name)
     QString safe;
     safe.reserve(name.size());
     for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || c == u'\u2028' || c == u'\u2029')
+        if (isDroppedFromHeaders(c))
             continue;
         safe += (c == u'"' || c == u'\\' || c == u'/') ? u'_' : c;
     }

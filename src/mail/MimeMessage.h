@@ -24,7 +24,7 @@ struct MimeStamp {
 //
 // The addresses must have passed isSingleEmailAddress(); every other text is made safe for its header:
 // line breaks and tabs in the subject and the sender's name become spaces and other control
-// characters are dropped; texts with non-ASCII characters (or an unbreakable run too long for a line)
+// characters (the line and paragraph separators among them) are dropped; texts with non-ASCII characters (or an unbreakable run too long for a line)
 // become RFC 2047 encoded words of at most 75 characters, each holding whole characters; a display name
 // holding a comma or another special character is quoted; and the attachment's file name loses
 // control characters, quotes, backslashes and slashes and is written in RFC 2231 form when it is not
@@ -46,7 +46,7 @@ constexpr int kMaxLineLength = 998;
 constexpr int kMaxEncodedWordLength = 75;
 
 // A user's text as it may stand in one header: CR, LF and tab become spaces, other control characters
-// (NUL, ESC, DEL, C1) are dropped.
+// (NUL, ESC, DEL, C1) and the line and paragraph separators (U+2028, U+2029) are dropped.
 QString singleLine(const QString &text);
 // The text for a header whose value starts `firstColumn` characters into its line: ASCII text as it
 // is; text with a character outside ASCII (or with "=?", or a run without blanks that no line could

@@ -231,6 +231,23 @@ TEST(MimeMessage, LineBreaksInSubjectAndSenderNameBecomeSpacesAndOtherControlsAr
         EXPECT_FALSE(header.startsWith(QStringLiteral("Bcc"))) << header.toStdString();
     for (const char c : mime.left(mime.indexOf("\r\n\r\n")))
         EXPECT_TRUE(c == '\r' || c == '\n' || uchar(c) >= 0x20) << "control " << int(c);
+
+    // Line and paragraph separators go too, also from a text that ends up in encoded words.
+    message.subject = QStringLiteral("Faktúra\u2028Bcc: evil@example.test\u2029!");
+    const auto [encodedHeaders, encodedBody] =
+        split(buildMimeMessage(message, account(QStringLiteral("Jána\u2029Nová\u2028")), fixedStamp()));
+    bool whole = false;
+    EXPECT_TRUE(encodedHeaders.contains(QStringLiteral("Subject: ") +
+                                        mime::encodedText(QStringLiteral("FaktúraBcc: evil@example.test!"), 9)))
+        << encodedHeaders.join(u'|').toStdString();
+    for (const QString &header : encodedHeaders) {
+        if (!header.startsWith(QStringLiteral("Subject: ")) && !header.startsWith(QStringLiteral("From: ")))
+            continue;
+        const QString value = header.mid(header.indexOf(u' ') + 1).section(QStringLiteral(" <"), 0, 0);
+        const QString text = decodedWords(value, &whole);
+        EXPECT_TRUE(whole) << header.toStdString();
+        EXPECT_FALSE(text.contains(u'\u2028') || text.contains(u'\u2029')) << header.toStdString();
+    }
 }
 
 TEST(MimeMessage, SenderNameIsEncodedQuotedOrLeftAsItIs)
