@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>Std.</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>Das Budget muss eine positive Stundenzahl sein, z. B. 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -120,10 +124,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>Diese Zahl lässt sich nicht verwenden.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -141,6 +141,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Einzelnes Projekt</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>Das Budget muss eine nicht negative Stundenzahl sein, z. B. 12,5.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
     <message>
         <source>/h</source>
         <translation>/Std.</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>Der Satz muss eine nicht negative Zahl sein, z. B. 45,9.</translation>
     </message>
 </context>
 <context>

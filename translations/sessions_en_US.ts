@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>The budget must be a number of hours above 0, e.g. 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -120,10 +124,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>This number cannot be used.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -141,6 +141,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Standalone project</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>The budget must be a number of hours of 0 or more, e.g. 12.5.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
     <message>
         <source>/h</source>
         <translation>/h</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>The rate must be a number of 0 or more, e.g. 45.9.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>El presupuesto debe ser un número de horas positivo, p. ej. 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -120,10 +124,6 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>No se puede usar este número.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -141,6 +141,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Proyecto independiente</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>El presupuesto debe ser un número de horas no negativo, p. ej. 12,5.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
     <message>
         <source>/h</source>
         <translation>/h</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>La tarifa debe ser un número no negativo, p. ej. 45,9.</translation>
     </message>
 </context>
 <context>

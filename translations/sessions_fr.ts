@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>Le budget doit être un nombre d’heures supérieur à 0, p. ex. 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -120,10 +124,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>Ce nombre ne peut pas être utilisé.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -141,6 +141,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Projet indépendant</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>Le budget doit être un nombre d’heures positif ou nul, p. ex. 12,5.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
     <message>
         <source>/h</source>
         <translation>/h</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>Le taux doit être un nombre positif ou nul, p. ex. 45,9.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>時間</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>予算は0より大きい時間数で入力してください（例: 12.5）。</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -119,10 +123,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>この数値は使えません。</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -139,6 +139,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>単独プロジェクト</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>予算は0以上の時間数で入力してください（例: 12.5）。</translation>
     </message>
 </context>
 <context>
@@ -268,6 +272,10 @@
     <message>
         <source>/h</source>
         <translation>/時</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>単価は0以上の数値で入力してください（例: 45.9）。</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>O orçamento deve ser um número de horas positivo, p. ex. 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -120,10 +124,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>Este número não pode ser usado.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -141,6 +141,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Projeto avulso</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>O orçamento deve ser um número de horas não negativo, p. ex. 12,5.</translation>
     </message>
 </context>
 <context>
@@ -270,6 +274,10 @@
     <message>
         <source>/h</source>
         <translation>/h</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>A tarifa deve ser um número não negativo, p. ex. 45,9.</translation>
     </message>
 </context>
 <context>

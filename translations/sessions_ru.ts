@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>ч</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>Бюджет должен быть положительным числом часов, например 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -121,10 +125,6 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>Это число использовать нельзя.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -143,6 +143,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Отдельный проект</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>Бюджет должен быть неотрицательным числом часов, например 12,5.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +276,10 @@
     <message>
         <source>/h</source>
         <translation>/ч</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>Ставка должна быть неотрицательным числом, например 45,9.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>h</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</source>
+        <translation>Rozpočet musí byť kladné číslo hodín, napr. 12,5.</translation>
+    </message>
 </context>
 <context>
     <name>tolm::CalendarView</name>
@@ -121,10 +125,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>Toto číslo sa nedá použiť.</source>
-        <translation>Toto číslo sa nedá použiť.</translation>
-    </message>
 </context>
 <context>
     <name>tolm::GroupTimeCard</name>
@@ -143,6 +143,10 @@
     <message>
         <source>Samostatný projekt</source>
         <translation>Samostatný projekt</translation>
+    </message>
+    <message>
+        <source>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</source>
+        <translation>Rozpočet musí byť nezáporné číslo hodín, napr. 12,5.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +276,10 @@
     <message>
         <source>/h</source>
         <translation>/h</translation>
+    </message>
+    <message>
+        <source>Sadzba musí byť nezáporné číslo, napr. 45,9.</source>
+        <translation>Sadzba musí byť nezáporné číslo, napr. 45,9.</translation>
     </message>
 </context>
 <context>

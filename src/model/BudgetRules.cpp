@@ -51,7 +51,7 @@ TypedValue readGroupBudget(const QString &text)
     if (text.isEmpty())
         return cleared();
     const std::optional<double> value = readTypedNumber(text);
-    if (!value)
+    if (!value || *value < 0)
         return invalid();
     return *value > 0 ? stored(*value) : cleared();
 }

@@ -24,7 +24,7 @@ struct TypedValue {
     double value = 0;
 };
 
-// Group budget in hours: empty, 0 or less clears it; a number above 0 is stored.
+// Group budget in hours: empty or 0 clears it; a number above 0 is stored; a negative one is refused.
 TypedValue readGroupBudget(const QString &text);
 // Project budget in hours: empty clears it; a number above 0 is stored; 0 or less is refused.
 TypedValue readProjectBudget(const QString &text);

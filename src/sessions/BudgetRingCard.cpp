@@ -16,6 +16,7 @@ BudgetRingCard::BudgetRingCard(ModelContext &context, QWidget *parent)
     setObjectName(QStringLiteral("budgetRingCard"));
     setUnit(tr("h"));
     setPlaceholder(keyText(QT_TRANSLATE_NOOP("keys", "budget_placeholder")));
+    setRefusal(tr("Rozpočet musí byť kladné číslo hodín, napr. 12,5."));
 }
 
 void BudgetRingCard::setProject(const ProjectPtr &project)

@@ -139,7 +139,7 @@ void EditableCard::beginEdit()
 void EditableCard::commit()
 {
     if (!store(m_field->text())) {
-        m_error->setText(tr("Toto číslo sa nedá použiť."));
+        m_error->setText(m_refusal);
         m_error->show();
         return;
     }
@@ -166,6 +166,11 @@ void EditableCard::setUnit(const QString &unit)
 void EditableCard::setPlaceholder(const QString &text)
 {
     m_field->setPlaceholderText(text);
+}
+
+void EditableCard::setRefusal(const QString &text)
+{
+    m_refusal = text;
 }
 
 void EditableCard::showBudget(double hours, double totalSeconds, const QColor &projectColor)

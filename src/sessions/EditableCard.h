@@ -14,7 +14,8 @@ class BudgetRingWidget;
 
 // The frame shared by the group-budget, project-budget and rate cards: a display state (ring, caption,
 // two lines, the edit link) and an inline edit state (caption, field with its unit, "OK" and cancel).
-// Input that cannot be used keeps the editor open and says so under the field.
+// Return in the field does what "OK" does. Input that cannot be used keeps the editor open and says
+// under the field what the card takes.
 // The colour of a budget ring for how far the total has eaten into the budget.
 QColor budgetStatusColor(double totalSeconds, double budgetSeconds, const QColor &projectColor);
 // A colour at an opacity.
@@ -50,6 +51,8 @@ protected:
     virtual bool store(const QString &text) = 0;
     void setUnit(const QString &unit);
     void setPlaceholder(const QString &text);
+    // What the card takes, shown when typed text is refused.
+    void setRefusal(const QString &text);
     // Ring and lines of an hour budget: the progress ring with the percentage when it is above 0 (the
     // dashed ring otherwise), the hours and the remaining or overrun time.
     void showBudget(double hours, double totalSeconds, const QColor &projectColor);
@@ -68,6 +71,7 @@ private:
     QLabel *m_unit;
     QLabel *m_error;
     QPushButton *m_ok;
+    QString m_refusal;
 };
 
 } // namespace tolm

@@ -17,6 +17,7 @@ GroupTimeCard::GroupTimeCard(Preferences &preferences, QWidget *parent)
     setObjectName(QStringLiteral("groupTimeCard"));
     setUnit(tr("h"));
     setPlaceholder(keyText(QT_TRANSLATE_NOOP("keys", "budget_placeholder")));
+    setRefusal(tr("Rozpočet musí byť nezáporné číslo hodín, napr. 12,5."));
 }
 
 void GroupTimeCard::setGroup(const std::optional<QString> &groupName, double totalSeconds, int projectCount,

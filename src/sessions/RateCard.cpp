@@ -18,6 +18,7 @@ RateCard::RateCard(ModelContext &context, AppSettings &settings, QWidget *parent
 {
     setObjectName(QStringLiteral("rateCard"));
     setPlaceholder(tr("0"));
+    setRefusal(tr("Sadzba musí byť nezáporné číslo, napr. 45,9."));
 }
 
 void RateCard::setProject(const ProjectPtr &project)
