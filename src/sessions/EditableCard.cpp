@@ -118,6 +118,7 @@ EditableCard::EditableCard(const QString &caption, QWidget *parent)
 
     connect(m_edit, &QPushButton::clicked, this, &EditableCard::beginEdit);
     connect(m_ok, &QPushButton::clicked, this, &EditableCard::commit);
+    connect(m_field, &QLineEdit::returnPressed, this, &EditableCard::commit);
     connect(cancelButton, &QPushButton::clicked, this, &EditableCard::cancel);
     connect(m_field, &QLineEdit::textEdited, m_error, &QWidget::hide);
 }

@@ -255,6 +255,7 @@ ProjectDetailView::ProjectDetailView(const ProjectDetailServices &services, EndR
     column->addWidget(m_urlBody);
     connect(m_urlHeaderButton, &QPushButton::clicked, this, &ProjectDetailView::openUrlEditor);
     connect(urlSave, &QPushButton::clicked, this, &ProjectDetailView::saveUrlPattern);
+    connect(m_urlEdit, &QLineEdit::returnPressed, this, &ProjectDetailView::saveUrlPattern);
     connect(m_urlRemove, &QPushButton::clicked, this, &ProjectDetailView::removeUrlPattern);
 
     auto *divider = new QFrame(content);

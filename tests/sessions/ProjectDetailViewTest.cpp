@@ -100,6 +100,40 @@ TEST_F(ProjectDetailScreen, BudgetAndRateAreStoredAsTyped)
     EXPECT_TRUE(view.groupCard()->secondaryLine()->text().startsWith(QStringLiteral("⚠️ +30m")));
 }
 
+TEST_F(ProjectDetailScreen, ReturnConfirmsAndRefusedInputSaysWhatTheCardTakes)
+{
+    const auto p = addProject(QStringLiteral("Klip"), QStringLiteral("Reklama"), 30);
+    view.setProject(p);
+    const auto typeAndPressReturn = [](QLineEdit *field, const QString &text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+
+    typeAndConfirm(*view.groupCard(), QStringLiteral("4"));
+    typeAndConfirm(*view.groupCard(), QStringLiteral("-3"));
+    EXPECT_EQ(preferences.realValue(QStringLiteral("morvane.groupBudget.Reklama"), 0), 4);
+    EXPECT_TRUE(view.groupCard()->isEditing());
+    EXPECT_FALSE(view.groupCard()->errorLabel()->isHidden());
+    EXPECT_TRUE(view.groupCard()->errorLabel()->text().contains(QStringLiteral("12,5")));
+
+    QTest::mouseClick(view.rateCard()->editButton(), Qt::LeftButton);
+    typeAndPressReturn(view.rateCard()->field(), QStringLiteral("12abc,5"));
+    EXPECT_EQ(p->hourlyRate(), 30);
+    EXPECT_TRUE(view.rateCard()->isEditing());
+    EXPECT_FALSE(view.rateCard()->errorLabel()->isHidden());
+    EXPECT_TRUE(view.rateCard()->errorLabel()->text().contains(QStringLiteral("45,9")));
+    typeAndPressReturn(view.rateCard()->field(), QStringLiteral("12,5"));
+    EXPECT_EQ(p->hourlyRate(), 12.5);
+    EXPECT_FALSE(view.rateCard()->isEditing());
+
+    view.openUrlEditor();
+    typeAndPressReturn(view.urlEdit(), QStringLiteral("klient.sk"));
+    EXPECT_EQ(p->urlPattern(), QStringLiteral("klient.sk"));
+    EXPECT_FALSE(view.urlEditorOpen());
+}
+
 TEST_F(ProjectDetailScreen, SelectingAnotherProjectClosesEveryEditor)
 {
     const auto a = addProject(QStringLiteral("A"), QStringLiteral("Reklama"), 30);
