@@ -3,12 +3,15 @@
 #include "updates/UpdateBundle.h"
 #include "updates/UpdateTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <sodium.h>
 
 namespace tolm::test {
@@ -249,6 +252,25 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
     // Unpacking stops at a small limit here; every other bundle of the table stays far below it.
     m_setup.maxUnpackedBytes = 64 * 1024;
     const ZipEntry bulky{QStringLiteral("1.1.0/share/data.bin"), QByteArray(200000, 'd'), 0100644};
+    // Peers that never give an HTTP answer: a port nothing listens on, and one that answers in plain text.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    QObject::connect(&plain, &QTcpServer::newConnection, &plain, [&plain] {
+        while (QTcpSocket *socket = plain.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+        }
+    });
+    const auto elsewhere = [&](quint16 port) {
+        return release(QStringLiteral("https://127.0.0.1:%1/b.zip").arg(port), QStringLiteral("AAAA"));
+    };
     const QList<Case> cases = {
         {"unsigned", [&] { return release(serveBundle(QStringLiteral("u.zip"), QStringLiteral("1.1.0")), QString()); },
          texts::installErrorTitle(), texts::noSignature() + hint},
@@ -344,6 +366,11 @@ TEST_F(UpdateInstallTest, UnsafeBundlesAreRefusedAndTheOldVersionStaysByteForByt
         {"missing on the server",
          [&] { return release(m_peer.url(QStringLiteral("gone.zip")), QStringLiteral("AAAA")); },
          texts::downloadErrorTitle(), texts::httpStatus(404)},
+        // The network's own reason (in Qt's words, in the language loaded), not an HTTP status that never came.
+        {"nothing listens at the address", [&] { return elsewhere(closedPort); }, texts::downloadErrorTitle(),
+         QCoreApplication::translate("QHttp", "Connection refused")},
+        {"no TLS at the address", [&] { return elsewhere(plain.serverPort()); }, texts::downloadErrorTitle(),
+         QCoreApplication::translate("QHttp", "SSL handshake failed")},
     };
 
     const QMap<QString, QByteArray> before = snapshot(prefix());
@@ -418,6 +445,20 @@ TEST_F(UpdateInstallTest, AnInterruptedOrStalledDownloadIsATransferErrorAndInsta
         EXPECT_FALSE(m_windowOpen);
     }
     EXPECT_TRUE(preupdateArchives().isEmpty());
+}
+
+// A slow line is not a stalled one: a download that takes longer than the stall limit in all, while
+// its bytes never pause that long, is installed.
+TEST_F(UpdateInstallTest, ADownloadSlowerThanTheStallLimitButNeverSilentThatLongIsInstalled)
+{
+    m_setup.downloadStallTimeoutMs = 1000; // the server sends a piece every 0.1 s for 2.4 s
+    const QString url = serveBundle(QStringLiteral("ok.zip"), QStringLiteral("1.1.0"));
+    const QString signature = QString::fromLatin1(sign(QDir(m_peer.www()).filePath(QStringLiteral("ok.zip"))));
+    updateTo(release(QString(url).replace(QStringLiteral("ok.zip"), QStringLiteral("steady/ok.zip")), signature));
+    EXPECT_TRUE(m_alerts.isEmpty()) << (m_alerts.isEmpty() ? "" : m_alerts.first().second.toStdString());
+    EXPECT_EQ(m_quitRequests, 1);
+    EXPECT_EQ(linkTarget(), versions() + QStringLiteral("/1.1.0/tolm"));
+    EXPECT_TRUE(m_peer.requests().contains(QStringLiteral("/steady/ok.zip")));
 }
 
 TEST_F(UpdateInstallTest, AFailedBackupStopsTheUpdateBeforeTheSwitch)

@@ -7,6 +7,7 @@ Prints "PORT <n>" once it listens. Every request line goes to <folder>/../reques
   /cut/<name>   announces the file's length, sends its first eighth and closes the connection
   /stall/<name> announces the file's length, sends its first eighth and then nothing, until the client
                 goes away
+  /steady/<name> announces the file's length and sends it in 25 pieces 0.1 s apart: slow, never silent
   anything else: the file below the folder, or 404
 """
 import argparse
@@ -53,7 +54,7 @@ def main():
                 self.close_connection = True
                 return
             mode = path.split("/")[1] if path.count("/") > 1 else ""
-            if mode in ("nosize", "cut", "stall"):
+            if mode in ("nosize", "cut", "stall", "steady"):
                 path = path[len(mode) + 1:]
             nosize = mode == "nosize"
             target = os.path.normpath(os.path.join(folder, path.lstrip("/")))
@@ -75,6 +76,14 @@ def main():
                 return
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
+            if mode == "steady":
+                pieces = 25
+                for i in range(pieces):
+                    if i > 0:
+                        time.sleep(0.1)
+                    self.wfile.write(body[len(body) * i // pieces:len(body) * (i + 1) // pieces])
+                    self.wfile.flush()
+                return
             if mode in ("cut", "stall"):
                 self.wfile.write(body[:len(body) // 8])
                 self.wfile.flush()
