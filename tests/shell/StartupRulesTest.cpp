@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
 using namespace tolm;
 
@@ -75,12 +76,23 @@ TEST(ActiveSessionText, TimerRunsOnlyWhileTracking)
     EXPECT_EQ(activeTimerText(false, 3661), QStringLiteral("0:00:00"));
 }
 
+// A logout or shutdown (SIGTERM), a closed terminal or a lost login session (SIGHUP) and Ctrl+C (SIGINT)
+// each end the program as its quit does, ending the running session; one left to its default would end
+// the process at once, the session unsaved.
 TEST(QuitSignals, ATerminationSignalBecomesANormalQuitRequest)
 {
-    QuitSignals signals_;
-    ASSERT_TRUE(signals_.isActive());
-    QSignalSpy spy(&signals_, &QuitSignals::quitRequested);
-    ::raise(SIGTERM);
-    EXPECT_TRUE(test::waitUntil([&] { return spy.count() == 1; }, 5000));
-    EXPECT_EQ(spy.at(0).at(0).toInt(), SIGTERM);
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(number));
+        QuitSignals signals_;
+        ASSERT_TRUE(signals_.isActive());
+        // Checked first, so that a signal left to its default fails this test instead of ending the program.
+        struct sigaction current = {};
+        ASSERT_EQ(::sigaction(number, nullptr, &current), 0);
+        ASSERT_TRUE(current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) << "not handled";
+        QSignalSpy spy(&signals_, &QuitSignals::quitRequested);
+        ::raise(number);
+        EXPECT_TRUE(test::waitUntil([&] { return spy.count() == 1; }, 5000));
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toInt(), number);
+    }
 }
