@@ -7,6 +7,7 @@
 #include "ExternalChecks.h"
 #include "SampleInvoices.h"
 #include "XmlTree.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,21 @@ TEST(FacturXPdf, AttachesTheInvoiceAsAnArchivalFacturXDocument)
         if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(" yes yes ") || line.contains(" yes no ")) << line.toStdString();
         }
+    }
+
+    // An archival file names every glyph it draws in its font's CIDSet, and a reader may check each one.
+    const QList<PdfCidFont> cidFonts = pdfCidFonts(result.pdf);
+    ASSERT_FALSE(cidFonts.isEmpty());
+    for (const PdfCidFont &font : cidFonts) {
+        SCOPED_TRACE(font.name.toStdString());
+        EXPECT_FALSE(font.drawn.isEmpty());
+        ASSERT_FALSE(font.cidSet.isEmpty()) << "no CIDSet";
+        QStringList unnamed;
+        for (const quint32 glyph : font.drawn) {
+            if (!font.names(glyph))
+                unnamed << QString::number(glyph);
+        }
+        EXPECT_TRUE(unnamed.isEmpty()) << "glyphs drawn, not in the CIDSet: " << unnamed.join(u' ').toStdString();
     }
 
     // The PDF/A rules that PDF/A-3 keeps: PDFBox checks PDF/A-1b, whose bans on embedded files and

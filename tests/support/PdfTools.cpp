@@ -7,6 +7,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+// qpdf: use std::shared_ptr throughout, without the old PointerHolder. Its handles have few const
+// methods, hence the copies below.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <map>
+#include <set>
+
 namespace tolm::test {
 
 namespace {
@@ -138,6 +150,100 @@ QList<QByteArray> decodeQrCodes(const QString &file, int page)
     if (output.endsWith('\n'))
         output.chop(1);
     return {output};
+}
+
+namespace {
+
+// Follows the text operators of a content stream: the font each string is shown in, and its bytes.
+class ShownText : public QPDFObjectHandle::ParserCallbacks {
+public:
+    explicit ShownText(QPDFObjectHandle fonts) : m_fonts(std::move(fonts)) {}
+
+    // Per font object, the two-byte codes shown with it.
+    std::map<QPDFObjGen, std::set<quint32>> codes;
+    std::map<QPDFObjGen, QPDFObjectHandle> fonts;
+
+    void handleObject(QPDFObjectHandle object) override
+    {
+        if (!object.isOperator()) {
+            m_operands.push_back(object);
+            return;
+        }
+        const std::string op = object.getOperatorValue();
+        if (op == "Tf" && m_operands.size() == 2 && m_operands[0].isName() && m_fonts.isDictionary())
+            m_font = m_fonts.getKey(m_operands[0].getName());
+        else if ((op == "Tj" || op == "'" || op == "\"") && !m_operands.empty())
+            show(m_operands.back());
+        else if (op == "TJ" && m_operands.size() == 1 && m_operands[0].isArray()) {
+            for (QPDFObjectHandle item : m_operands[0].aitems())
+                show(item);
+        }
+        m_operands.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    void show(QPDFObjectHandle text)
+    {
+        if (!text.isString() || !m_font.isIndirect())
+            return;
+        const std::string bytes = text.getStringValue();
+        std::set<quint32> &shown = codes[m_font.getObjGen()];
+        fonts[m_font.getObjGen()] = m_font;
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            shown.insert(quint32(uchar(bytes[i])) << 8 | uchar(bytes[i + 1]));
+    }
+
+    QPDFObjectHandle m_fonts;
+    QPDFObjectHandle m_font;
+    std::vector<QPDFObjectHandle> m_operands;
+};
+
+} // namespace
+
+bool PdfCidFont::names(quint32 glyph) const
+{
+    return glyph / 8 < quint32(cidSet.size()) && (uchar(cidSet[glyph / 8]) & (0x80 >> (glyph % 8))) != 0;
+}
+
+QList<PdfCidFont> pdfCidFonts(const QByteArray &pdf)
+{
+    QList<PdfCidFont> found;
+    try {
+        QPDF document;
+        document.processMemoryFile("document.pdf", pdf.constData(), size_t(pdf.size()));
+        std::map<QPDFObjGen, std::set<quint32>> codes;
+        std::map<QPDFObjGen, QPDFObjectHandle> fonts;
+        for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(document).getAllPages()) {
+            QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+            ShownText text(resources.isDictionary() ? resources.getKey("/Font") : QPDFObjectHandle::newNull());
+            page.parseContents(&text);
+            for (const auto &[font, shown] : text.codes)
+                codes[font].insert(shown.begin(), shown.end());
+            fonts.insert(text.fonts.begin(), text.fonts.end());
+        }
+        for (auto &[id, font] : fonts) {
+            if (!font.isDictionary() || !font.getKey("/Subtype").isNameAndEquals("/Type0")
+                || !font.getKey("/Encoding").isNameAndEquals("/Identity-H"))
+                continue;
+            QPDFObjectHandle descendant = font.getKey("/DescendantFonts").getArrayItem(0);
+            if (!descendant.isDictionary() || !descendant.getKey("/CIDToGIDMap").isNameAndEquals("/Identity"))
+                continue;
+            PdfCidFont entry;
+            entry.name = QString::fromStdString(font.getKey("/BaseFont").getName());
+            const std::set<quint32> &shown = codes[id];
+            entry.drawn = QList<quint32>(shown.begin(), shown.end());
+            QPDFObjectHandle cidSet = descendant.getKey("/FontDescriptor").getKey("/CIDSet");
+            if (cidSet.isStream()) {
+                const auto data = cidSet.getStreamData(qpdf_dl_generalized);
+                entry.cidSet = QByteArray(reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize()));
+            }
+            found.append(entry);
+        }
+    } catch (const std::exception &) {
+        return {};
+    }
+    return found;
 }
 
 bool havePdfTools()
