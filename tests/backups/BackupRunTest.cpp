@@ -3,6 +3,7 @@
 #include "model/StoreFileCheck.h"
 #include "model/WorkSession.h"
 #include "settings/BackupRun.h"
+#include "settings/PreferencesSnapshot.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -45,6 +46,32 @@ TEST_F(BackupRunTest, AnArchiveHoldsOneCheckedCopyOfTheStoreAndThePreferencesNam
     EXPECT_EQ(archivesInFolder(), QStringList{QStringLiteral("FennroTolm_backup_2025-03-07_14-05-09.zip")});
     ASSERT_TRUE(manager().lastBackupOutcome());
     EXPECT_TRUE(manager().lastBackupOutcome()->succeeded());
+}
+
+// The preferences go into a backup without the keys of this computer: put back later or on another
+// computer, they would move its backups, start a restore nobody chose there (a backup taken while a
+// chosen restore waits for the restart) or pass over a version's first start.
+TEST_F(BackupRunTest, AnArchivesPreferencesLeaveOutTheKeysOfThisComputer)
+{
+    makeStore(store(), {QStringLiteral("A")});
+    m_preferences.setValue(QStringLiteral("companyName"), QStringLiteral("Štúdio Breza"));
+    const QVariantMap thisComputer{
+        {QStringLiteral("backup.useCustomPath"), false},
+        {QStringLiteral("backup.customPath"), m_dir.filePath(QStringLiteral("inde"))},
+        {QLatin1String(BackupManager::kPendingRestoreKey), true},
+        {QLatin1String(BackupManager::kLastLaunchedVersionKey), QStringLiteral("1.5.2")},
+    };
+    for (auto it = thisComputer.begin(); it != thisComputer.end(); ++it)
+        m_preferences.setValue(it.key(), it.value());
+    const BackupOutcome outcome = manager().performBackup();
+    ASSERT_TRUE(outcome.succeeded()) << outcome.message.toStdString();
+    QString error;
+    const std::optional<QVariantMap> carried =
+        preferences_snapshot::read(zipEntry(outcome.archive, QLatin1String(preferences_snapshot::kEntryName)), &error);
+    ASSERT_TRUE(carried) << error.toStdString();
+    EXPECT_EQ(carried->value(QStringLiteral("companyName")).toString(), QStringLiteral("Štúdio Breza"));
+    for (auto it = thisComputer.begin(); it != thisComputer.end(); ++it)
+        EXPECT_FALSE(carried->contains(it.key())) << it.key().toStdString();
 }
 
 TEST_F(BackupRunTest, ALabelledRunPutsTheLabelBeforeTheStamp)
