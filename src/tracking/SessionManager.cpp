@@ -272,11 +272,16 @@ void SessionManager::endSession() { endSession(false); }
 
 void SessionManager::releaseSession(const SessionPtr &session)
 {
-    if (session && session == m_currentSession)
-        endSession(true);
+    if (!session || session != m_currentSession)
+        return;
+    // As after a switch away: no grace period is left running for a session that has ended, the state
+    // turns idle, and the next tick tracks whatever is in front.
+    cancelGracePeriod();
+    endSession(true);
+    setTrackingState(TrackingState::idle());
 }
 
-void SessionManager::endSession(bool keepShort)
+void SessionManager::endSession(bool byUser)
 {
     if (!m_currentSession)
         return;
@@ -285,14 +290,17 @@ void SessionManager::endSession(bool keepShort)
     const double active = secondsBetween(session->startedAt(), now()) - session->totalIdle();
     session->setActiveDuration(active >= 0 && !std::isnan(active) ? active : 0.0);
 
+    // The user ending it (to edit or delete it) keeps it however short, and is asked for no quick note:
+    // the edit sheet has its own note field.
     bool saved = false;
-    if (!keepShort && session->activeDuration() < kMinimumSessionSeconds) {
+    if (!byUser && session->activeDuration() < kMinimumSessionSeconds) {
         m_s.context->remove(session);
         saved = save("deleting a short session");
     } else {
         saved = save("ending a session");
         const ProjectPtr &project = session->project();
-        if (project && text::sameName(project->name(), project->appSource()) && m_s.settings->quickNoteEnabled())
+        if (!byUser && project && text::sameName(project->name(), project->appSource())
+            && m_s.settings->quickNoteEnabled())
             setPendingQuickNoteSession(session);
     }
 

@@ -82,7 +82,8 @@ public:
     void beginSession(const std::shared_ptr<FCPProject> &project);
     void endSession();
     // Before the user edits or deletes `session`: when it is the running one, ends it now and keeps it
-    // however short it is, since the user's edit gives it its span.
+    // however short it is, since the user's edit gives it its span. Tracking stops as after a switch
+    // away (no grace period, idle state) and the next tick goes on from what is in front.
     void releaseSession(const std::shared_ptr<WorkSession> &session);
     void startGracePeriod();
     void cancelGracePeriod();
@@ -129,7 +130,7 @@ private:
     void setTodayTotal(double seconds);
     void setGrace(bool inGrace);
     void setCurrent(const std::shared_ptr<FCPProject> &project, const std::shared_ptr<WorkSession> &session);
-    void endSession(bool keepShort);
+    void endSession(bool byUser);
     void openSession(const std::shared_ptr<FCPProject> &project);
     void writeHeartbeatIfDue(bool force, const QDateTime &current);
     // Stores the heartbeats: the ends not saved yet, then the running session's.

@@ -55,3 +55,49 @@ TEST_F(RunningSessionEdit, AnEditOfAJustStartedSessionKeepsItWithTheEditedSpan)
     EXPECT_EQ(stored.first()->endedAt(), end);
     EXPECT_GE(stored.first()->activeDuration(), 1800);
 }
+
+// Saving the edit of the running session (or deleting it) from the main window, while the grace period
+// ran, left the grace period and the last running time standing with no project: the tray's time froze
+// and the popover said the timer ran beside "no active project".
+TEST_F(RunningSessionEdit, AfterTheRunningSessionIsEditedOrDeletedTrackingGoesOnFromTheDocumentInFront)
+{
+    settings.quickNoteEnabled.set(true);
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "deleted" : "edited");
+        // Named like its application, so that an ordinary end would ask for a quick note.
+        frontPhotoshop(QStringLiteral("Ps.psd @ 100% (RGB/8)"));
+        if (!engine)
+            startEngine();
+        work(10);
+        const SessionPtr running = manager().currentSession();
+        ASSERT_TRUE(running);
+        frontFinder(); // the program's own window comes to the front
+        work(2);
+        ASSERT_TRUE(manager().isInGracePeriod());
+
+        if (deleting) {
+            deleteSession(*context, running, [this](const SessionPtr &s) { manager().releaseSession(s); });
+        } else {
+            const auto sheet = openEditSheet(running);
+            QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+            ASSERT_EQ(sheet->result(), QDialog::Accepted) << sheet->problemLabel()->text().toStdString();
+        }
+        EXPECT_FALSE(manager().currentSession());
+        EXPECT_FALSE(manager().isInGracePeriod());
+        EXPECT_EQ(manager().trackingState(), TrackingState::idle());
+        EXPECT_EQ(states.last(), TrackingState::idle()) << "the tray shows the idle state";
+        EXPECT_FALSE(manager().pendingQuickNoteSession()) << "the user is at the session already";
+        work(4);
+        EXPECT_FALSE(manager().currentSession());
+        EXPECT_FALSE(manager().isInGracePeriod());
+
+        frontPhotoshop(QStringLiteral("Ps.psd @ 100% (RGB/8)"));
+        work(4);
+        ASSERT_TRUE(manager().currentSession());
+        EXPECT_NE(manager().currentSession(), running);
+        EXPECT_TRUE(manager().trackingState().isTracking());
+        EXPECT_TRUE(states.last().isTracking());
+        manager().endSession();
+        manager().setPendingQuickNoteSession(nullptr);
+    }
+}
