@@ -25,10 +25,17 @@ ProjectPtr resolveProject(ModelContext &context, const QString &name, const std:
     if (isRejectedProjectName(n))
         return nullptr;
 
-    const auto found = context.tryFetch(Query<FCPProject>()
-                                            .where(FCPProject::Column::name, Compare::Equal, n)
-                                            .where(FCPProject::Column::appSource, Compare::Equal, appSource)
-                                            .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    // The project of that name; failing that, one tracking detected under that name that the user has
+    // renamed since (a project made by hand has no detected name and is found by its name only).
+    const auto sameApplication = [&](FCPProject::Column column) {
+        return context.tryFetch(Query<FCPProject>()
+                                    .where(column, Compare::Equal, n)
+                                    .where(FCPProject::Column::appSource, Compare::Equal, appSource)
+                                    .where(FCPProject::Column::isArchived, Compare::Equal, false));
+    };
+    auto found = sameApplication(FCPProject::Column::name);
+    if (found && found->isEmpty())
+        found = sameApplication(FCPProject::Column::autoDetectedName);
     if (!found) {
         qCWarning(lcProjectResolution) << "store did not answer; no project for" << n << "this time";
         return nullptr;
@@ -50,6 +57,15 @@ ProjectPtr resolveProject(ModelContext &context, const QString &name, const std:
     context.insert(project);
     autoAssignGroup(*project, context);
     return project;
+}
+
+bool isProjectOfDetection(const FCPProject &project, const QString &name, const QString &appSource)
+{
+    if (!text::sameName(project.appSource(), appSource))
+        return false;
+    const std::optional<QString> &detectedAs = project.autoDetectedName();
+    return text::sameName(project.name(), name)
+        || (detectedAs && !detectedAs->isEmpty() && text::sameName(*detectedAs, name));
 }
 
 void autoAssignGroup(FCPProject &project, ModelContext &context)

@@ -157,8 +157,7 @@ void SessionManager::syncTick()
         cancelGracePeriod();
         if (isRejectedProjectName(info->projectName))
             return;
-        if (m_currentProject && text::sameName(m_currentProject->name(), info->projectName)
-            && text::sameName(m_currentProject->appSource(), info->source)) {
+        if (m_currentProject && isProjectOfDetection(*m_currentProject, info->projectName, info->source)) {
             if (!m_currentSession)
                 beginSession(info->projectName, info->eventName, info->source, info->filePath);
             return;
@@ -179,8 +178,7 @@ void SessionManager::syncTick()
         if (isRejectedProjectName(*fcpName))
             return;
         const QString code = QStringLiteral("FCP");
-        if (m_currentProject && text::sameName(m_currentProject->name(), *fcpName)
-            && text::sameName(m_currentProject->appSource(), code)) {
+        if (m_currentProject && isProjectOfDetection(*m_currentProject, *fcpName, code)) {
             if (!m_currentSession) {
                 beginSession(*fcpName, event, code, std::nullopt);
                 return;

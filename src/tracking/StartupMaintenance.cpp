@@ -64,6 +64,14 @@ void normalizeProjectNames(ModelContext &context)
                 changed = true;
             }
         }
+        // Detection looks a renamed project up by the name it was detected under, as stored.
+        if (const auto &detectedAs = project->autoDetectedName()) {
+            const QString composed = toNfc(text::withoutControlCharacters(*detectedAs));
+            if (composed != *detectedAs) {
+                project->setAutoDetectedName(composed);
+                changed = true;
+            }
+        }
     }
     if (changed)
         saveOrLog(context, "normalising names");
@@ -74,11 +82,18 @@ void cleanBlenderProjectNames(ModelContext &context)
     bool changed = false;
     const auto projects = context.fetch(Query<FCPProject>().where(FCPProject::Column::appSource, Compare::Equal,
                                                                   QStringLiteral("Bnd")));
+    const auto withoutMark = [](const QString &name) { return text::trimBlanks(name.mid(1)); };
     for (const ProjectPtr &project : projects) {
-        if (!project->name().startsWith(QLatin1Char('*')))
-            continue;
-        project->setName(text::trimBlanks(project->name().mid(1)));
-        changed = true;
+        if (project->name().startsWith(QLatin1Char('*'))) {
+            project->setName(withoutMark(project->name()));
+            changed = true;
+        }
+        // The name it was detected under goes the same way, so that the document still finds the
+        // project once the user has renamed it.
+        if (const auto &detectedAs = project->autoDetectedName(); detectedAs && detectedAs->startsWith(QLatin1Char('*'))) {
+            project->setAutoDetectedName(withoutMark(*detectedAs));
+            changed = true;
+        }
     }
     if (changed)
         saveOrLog(context, "cleaning Blender names");

@@ -23,10 +23,12 @@ class ModelContext;
 bool closeOpenSessions(ModelContext &context, const QList<SessionHeartbeat> &heartbeats, const QDateTime &startup,
                        double minimumSeconds);
 
-// Rewrites project and group names that are not in Unicode Form C or hold control characters.
+// Rewrites project and group names, and the names projects were detected under, that are not in Unicode
+// Form C or hold control characters.
 void normalizeProjectNames(ModelContext &context);
 
-// Blender projects lose one leading "*" (the unsaved-changes mark of its titles) and the blanks after it.
+// Blender projects lose one leading "*" (the unsaved-changes mark of its titles) and the blanks after it,
+// from their names and from the names they were detected under.
 void cleanBlenderProjectNames(ModelContext &context);
 
 // Project folder name (Form C) → name of the library that holds it, from the open libraries' folders.

@@ -28,11 +28,13 @@ TEST_F(OddInputTest, ControlCharactersAreDroppedFromStoredNamesAtStart)
 {
     const ProjectPtr project = FCPProject::create(QStringLiteral("Spot\u0007 2026\u009b"), QStringLiteral("Lib\r\n"),
                                                   QStringLiteral("#FF6B35"), QStringLiteral("FCP"), 0.0, platform.clock.now());
+    project->setAutoDetectedName(QStringLiteral("Spot\u0007 2026\u009b"));
     context->insert(project);
     ASSERT_TRUE(context->save());
     startEngine();
     EXPECT_EQ(project->name(), QStringLiteral("Spot 2026"));
     EXPECT_EQ(project->eventName(), QStringLiteral("Lib"));
+    EXPECT_EQ(project->autoDetectedName(), QStringLiteral("Spot 2026"));
 }
 
 TEST_F(OddInputTest, OnlyControlCharactersAreDropped)

@@ -76,6 +76,44 @@ TEST_F(ProjectResolution, FindsTheProjectOfTheSameNameAndApplication)
     EXPECT_EQ(all().size(), 2);
 }
 
+// Renaming a detected project made its document start a new project of the old name beside it.
+TEST_F(ProjectResolution, ARenamedProjectIsFoundByTheNameItWasDetectedUnder)
+{
+    const ProjectPtr scene = resolve(QStringLiteral("Scene"), QStringLiteral("Bnd"));
+    ASSERT_TRUE(scene);
+    scene->setName(QStringLiteral("Klip pre Novákovcov"));
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(resolve(QStringLiteral("Scene"), QStringLiteral("Bnd")), scene);
+    EXPECT_EQ(resolve(QStringLiteral("Klip pre Novákovcov"), QStringLiteral("Bnd")), scene);
+    EXPECT_NE(resolve(QStringLiteral("Scene"), QStringLiteral("Ps")), scene) << "another application";
+
+    // A project of the name itself comes first.
+    const ProjectPtr named = stored(QStringLiteral("Scene"), QStringLiteral("Bnd"));
+    EXPECT_EQ(resolve(QStringLiteral("Scene"), QStringLiteral("Bnd")), named);
+
+    // Made by hand: no detected name, so only its name finds it.
+    const ProjectPtr byHand = stored(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    byHand->setName(QStringLiteral("Značka"));
+    ASSERT_TRUE(store->save());
+    EXPECT_EQ(resolve(QStringLiteral("Značka"), QStringLiteral("Ps")), byHand);
+    const ProjectPtr logo = resolve(QStringLiteral("Logo"), QStringLiteral("Ps"));
+    ASSERT_TRUE(logo);
+    EXPECT_NE(logo, byHand);
+
+    // Renamed and then archived or ignored, as by its name.
+    const ProjectPtr spot = resolve(QStringLiteral("Spot"), QStringLiteral("Pr"));
+    const ProjectPtr intro = resolve(QStringLiteral("Intro"), QStringLiteral("Ae"));
+    spot->setName(QStringLiteral("Spot 2025"));
+    spot->setIsArchived(true);
+    intro->setName(QStringLiteral("Úvod"));
+    intro->setIsIgnored(true);
+    ASSERT_TRUE(store->save());
+    const ProjectPtr newSpot = resolve(QStringLiteral("Spot"), QStringLiteral("Pr"));
+    ASSERT_TRUE(newSpot);
+    EXPECT_NE(newSpot, spot);
+    EXPECT_FALSE(resolve(QStringLiteral("Intro"), QStringLiteral("Ae")));
+}
+
 TEST_F(ProjectResolution, ArchivedProjectsAreNotFound)
 {
     const ProjectPtr archived = stored(QStringLiteral("Logo"), QStringLiteral("Ai"));

@@ -68,6 +68,36 @@ TEST_F(SessionManagerTest, QuickNoteIsAskedForProjectsNamedLikeTheirApplication)
     }
 }
 
+// A tracked project renamed by the user: its document started a new project of the old name beside it.
+TEST_F(SessionManagerTest, ARenamedProjectKeepsTrackingItsDocument)
+{
+    frontPhotoshop(psTitle("Plagát"));
+    startEngine();
+    work(4);
+    const SessionPtr session = manager().currentSession();
+    ASSERT_TRUE(session);
+    const ProjectPtr project = manager().currentProject();
+    project->setName(QStringLiteral("Plagát pre Nováka"));
+    ASSERT_TRUE(context->save());
+
+    work(10);
+    EXPECT_EQ(manager().currentSession(), session) << "the running session goes on";
+
+    // Back after the grace period has run out: a new session on the same project.
+    frontFinder();
+    work(6 * 60);
+    ASSERT_FALSE(manager().currentSession());
+    frontPhotoshop(psTitle("Plagát"));
+    work(4);
+    ASSERT_TRUE(manager().currentSession());
+    EXPECT_EQ(manager().currentProject(), project);
+    EXPECT_EQ(projects().size(), 1);
+    const QList<SessionPtr> all = sessions();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all.first(), session);
+    EXPECT_GT(session->activeDuration(), 5 * 60);
+}
+
 TEST_F(SessionManagerTest, LeavingARunningApplicationStartsTheGracePeriodAndComingBackKeepsTheSession)
 {
     frontPhotoshop(psTitle("Wedding"));
@@ -315,6 +345,9 @@ TEST_F(SessionManagerTest, StartUpCleansBlenderNamesAndFillsGroupsFromLibraries)
     const ProjectPtr other = addProject(QStringLiteral("*Note"), QStringLiteral("Doc"));
     const ProjectPtr smith = addProject(QStringLiteral("Smith"), QStringLiteral("Pr"));
     const ProjectPtr grouped = addProject(QStringLiteral("Smith"), QStringLiteral("Ps"), QString());
+    scene->setAutoDetectedName(scene->name());
+    other->setAutoDetectedName(other->name());
+    ASSERT_TRUE(context->save());
     makeFCPProject(dir.path(), QStringLiteral("Weddings.fcpbundle"), QStringLiteral("Summer"), QStringLiteral("Smith"), fixtureNow());
     makeFCPProject(dir.path(), QStringLiteral("Weddings.fcpbundle"), QStringLiteral("__Temp"), QStringLiteral("Temp"), fixtureNow());
     writeFCPPreferences(fcpPreferencesFile(), {dir.filePath(QStringLiteral("Weddings.fcpbundle"))});
@@ -324,6 +357,8 @@ TEST_F(SessionManagerTest, StartUpCleansBlenderNamesAndFillsGroupsFromLibraries)
     EXPECT_EQ(scene->name(), QStringLiteral("Scene"));
     EXPECT_EQ(twice->name(), QStringLiteral("*Rig"));
     EXPECT_EQ(other->name(), QStringLiteral("*Note"));
+    EXPECT_EQ(scene->autoDetectedName(), QStringLiteral("Scene")) << "a renamed project is still found by it";
+    EXPECT_EQ(other->autoDetectedName(), QStringLiteral("*Note"));
     EXPECT_FALSE(smith->eventName());
 
     platform.scheduler.advance(3.0);
