@@ -301,23 +301,31 @@ bool X11TestClient::hasSystemTray()
 
 xcb_window_t X11TestClient::embeddedWindowOf(qint64 pid)
 {
-    // Top-level windows are children of the root; an embedded one lies deeper.
-    QList<xcb_window_t> level{m_root};
+    // A window of the process inside a window of another process (the tray's), at any depth. Its own
+    // top-level windows (an alert, say) lie only in the window manager's frames, which belong to no
+    // process.
+    struct Level {
+        xcb_window_t window;
+        qint64 host; // the process of the nearest enclosing window that names one; 0: none
+    };
+    QList<Level> level{{m_root, 0}};
     for (int depth = 0; depth < 8 && !level.isEmpty(); ++depth) {
-        QList<xcb_window_t> next;
-        for (const xcb_window_t parent : level) {
-            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
+        QList<Level> next;
+        for (const Level &parent : level) {
+            xcb_query_tree_reply_t *tree =
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent.window), nullptr);
             if (!tree)
                 continue;
             const xcb_window_t *children = xcb_query_tree_children(tree);
             for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
                 const QList<quint32> owner = cardinals(children[i], "_NET_WM_PID", XCB_ATOM_CARDINAL);
-                if (depth > 0 && !owner.isEmpty() && qint64(owner.first()) == pid) {
+                const qint64 own = owner.isEmpty() ? 0 : qint64(owner.first());
+                if (own == pid && parent.host != 0 && parent.host != pid) {
                     const xcb_window_t found = children[i];
                     std::free(tree);
                     return found;
                 }
-                next.append(children[i]);
+                next.append({children[i], own != 0 ? own : parent.host});
             }
             std::free(tree);
         }

@@ -80,8 +80,8 @@ public:
     QList<xcb_window_t> managedWindowsOf(qint64 pid);
     // Whether a system tray runs on the first screen (the owner of _NET_SYSTEM_TRAY_S0).
     bool hasSystemTray();
-    // The icon window of process `pid` that a tray has embedded (reparented into a window of its own);
-    // 0 when there is none.
+    // The icon window of process `pid` that a tray has embedded (reparented into a window of the tray's
+    // process); 0 when there is none. The process's own top-level windows are never taken for it.
     xcb_window_t embeddedWindowOf(qint64 pid);
     // What `window` shows (RGB32); a null image when it cannot be read.
     QImage picture(xcb_window_t window);
