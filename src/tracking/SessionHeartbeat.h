@@ -4,6 +4,8 @@
 #include <QList>
 #include <QUuid>
 
+#include <optional>
+
 namespace tolm {
 
 class Preferences;
@@ -19,12 +21,18 @@ struct SessionHeartbeat {
     friend bool operator==(const SessionHeartbeat &, const SessionHeartbeat &) = default;
 };
 
+// One heartbeat, "<session id> <milliseconds since 1970 UTC>": the running session's, or while none
+// runs the latest unsaved end. Earlier versions read this key in exactly that form, and a user may go
+// back to one of them.
 inline constexpr const char *kSessionHeartbeatKey = "MORVANETolm.sessionHeartbeat";
+// Every unsaved end, entries of the same form separated by ";".
+inline constexpr const char *kUnsavedSessionEndsKey = "MORVANETolm.unsavedSessionEnds";
 
-// The stored heartbeats; entries that cannot be read are left out.
+// The stored heartbeats, each once; entries that cannot be read are left out.
 QList<SessionHeartbeat> readSessionHeartbeats(const Preferences &preferences);
-// Replaces the stored heartbeats; an empty list removes the key.
-void writeSessionHeartbeats(Preferences &preferences, const QList<SessionHeartbeat> &heartbeats);
+// Replaces the stored heartbeats; with neither, both keys go.
+void writeSessionHeartbeats(Preferences &preferences, const std::optional<SessionHeartbeat> &running,
+                            const QList<SessionHeartbeat> &unsavedEnds = {});
 void clearSessionHeartbeats(Preferences &preferences);
 
 } // namespace tolm

@@ -337,10 +337,10 @@ void SessionManager::markRunningSession()
 
 void SessionManager::writeHeartbeats()
 {
-    QList<SessionHeartbeat> heartbeats = m_unsavedEnds;
+    std::optional<SessionHeartbeat> running;
     if (m_currentSession && m_lastHeartbeat.isValid())
-        heartbeats.append(SessionHeartbeat{m_currentSession->id(), m_lastHeartbeat});
-    writeSessionHeartbeats(m_s.settings->preferences(), heartbeats);
+        running = SessionHeartbeat{m_currentSession->id(), m_lastHeartbeat};
+    writeSessionHeartbeats(m_s.settings->preferences(), running, m_unsavedEnds);
 }
 
 void SessionManager::setCurrent(const ProjectPtr &project, const SessionPtr &session)

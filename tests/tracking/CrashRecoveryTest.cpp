@@ -14,6 +14,20 @@ namespace {
 
 QString psTitle(const char *name) { return QString::fromUtf8(name) + QStringLiteral(".psd @ 100% (RGB/8)"); }
 
+// The heartbeat as the previous version reads it, which a user may go back to: one
+// "<session id> <milliseconds>" under its key; anything else reads as none.
+std::optional<SessionHeartbeat> previousVersionsHeartbeat(const Preferences &preferences)
+{
+    const QStringList parts =
+        preferences.textValue(QLatin1String(kSessionHeartbeatKey), QString()).split(QLatin1Char(' '));
+    bool ok = false;
+    const qint64 msecs = parts.size() == 2 ? parts.at(1).toLongLong(&ok) : 0;
+    const QUuid id = parts.size() == 2 ? QUuid::fromString(parts.at(0)) : QUuid();
+    if (id.isNull() || !ok)
+        return std::nullopt;
+    return SessionHeartbeat{id, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC)};
+}
+
 // What happens when the process dies: no shutdown, no destructors that could still save.
 class CrashRecoveryTest : public EngineFixture {
 protected:
@@ -117,6 +131,7 @@ TEST_F(CrashRecoveryTest, TheHeartbeatStaysUntilTheSessionsEndIsSaved)
     const auto heartbeats = readSessionHeartbeats(preferences);
     ASSERT_EQ(heartbeats.size(), 1);
     EXPECT_EQ(heartbeats.first().at, at(9, 10, 7)); // moved to the end that could not be saved
+    EXPECT_EQ(previousVersionsHeartbeat(preferences), heartbeats.first());
 
     capturedWarnings([&] {
         engine.reset();
@@ -146,6 +161,10 @@ TEST_F(CrashRecoveryTest, AFullDiskAndASwitchKeepTheEarlierSessionsTime)
     work(20); // the switch at 09:00:48; Beta's heartbeats at 09:00:48 and 09:01:03
     ASSERT_GT(disk.refusedWrites(), 0);
     EXPECT_EQ(readSessionHeartbeats(preferences).size(), 2); // Alpha's end and Beta's last sign of life
+    // The previous version, started after a crash now, closes Beta at its heartbeat.
+    ASSERT_TRUE(manager().currentSession());
+    EXPECT_EQ(previousVersionsHeartbeat(preferences),
+              (SessionHeartbeat{manager().currentSession()->id(), at(9, 1, 3)}));
 
     capturedWarnings([&] {
         engine.reset();
