@@ -16,6 +16,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace tolm {
 
 // What the worker shares with the manager: runs hold the lock while they work, so none overlaps
@@ -254,8 +256,7 @@ void BackupManager::start()
     m_startupBackupDue = true;
     scheduler.singleShot(this, kStartupBackupDelay, [this] {
         m_startupBackupDue = false;
-        m_lastAutoBackup = now();
-        backupNow();
+        backupAutomatically();
     });
     scheduleBackupTimer();
     const AppSettings &settings = *m_setup.settings;
@@ -298,8 +299,18 @@ void BackupManager::scheduleDebouncedBackup()
             return;
         if (m_lastAutoBackup.isValid() && m_lastAutoBackup.secsTo(at) < kSaveBackupSpacingSeconds)
             return;
-        m_lastAutoBackup = at;
-        backupNow();
+        backupAutomatically();
+    });
+}
+
+void BackupManager::backupAutomatically()
+{
+    // Counted from now, so that the saves while it waits or runs start no second one; a run that wrote
+    // no archive does not count, and the next saves try again.
+    const QDateTime before = std::exchange(m_lastAutoBackup, now());
+    backupNow(QString(), [this, before, counted = m_lastAutoBackup](const BackupOutcome &outcome) {
+        if (!outcome.succeeded() && m_lastAutoBackup == counted)
+            m_lastAutoBackup = before;
     });
 }
 

@@ -32,7 +32,7 @@ class SyncFolders;
 //
 // - Backups are taken 90 seconds after start(), then every 8 hours (or the interval the user chose),
 //   10 seconds after the last of a run of store saves once the start-up backup has been taken and the
-//   previous automatic backup (the start-up one or a save-triggered one) is at least an hour old, on
+//   previous automatic backup written (the start-up one or a save-triggered one) is at least an hour old, on
 //   request (backupNow, with an optional label) and, at the first start of a new version, before the
 //   store opens. Every run goes through one serial worker: runs never overlap, and
 //   each one reports how it ended (backupFinished and the caller's callback).
@@ -161,6 +161,8 @@ private:
     void enqueue(Job job);
     void runNextJob();
     void finishBackup(const BackupOutcome &outcome, const BackupDone &done);
+    // The start-up backup and a save-triggered one.
+    void backupAutomatically();
     void finishRestore(const RestoreOutcome &outcome, bool parked, const RestoreDone &done);
 
     Setup m_setup;
@@ -171,7 +173,7 @@ private:
     bool m_started = false;
     TaskScheduler::TimerId m_timer = 0;
     TaskScheduler::TimerId m_debounce = 0;
-    QDateTime m_lastAutoBackup; // the last start-up or save-triggered backup; invalid until the first
+    QDateTime m_lastAutoBackup; // the last start-up or save-triggered backup written (or running); invalid until the first
     bool m_startupBackupDue = false; // from start() until the start-up backup
     std::optional<BackupOutcome> m_lastBackup;
     std::optional<RestoreOutcome> m_lastRestore;

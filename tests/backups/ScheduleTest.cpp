@@ -13,13 +13,36 @@ protected:
         makeStore(store(), {QStringLiteral("A")});
         start = m_clock.now();
         QObject::connect(&manager(), &BackupManager::backupFinished, [this](const BackupOutcome &outcome) {
-            EXPECT_TRUE(outcome.succeeded()) << outcome.message.toStdString();
-            runs << start.secsTo(outcome.at);
+            if (outcome.succeeded())
+                runs << start.secsTo(outcome.at);
+            else if (failuresExpected)
+                failed << start.secsTo(outcome.at);
+            else
+                ADD_FAILURE() << outcome.message.toStdString();
         });
     }
 
+    // Opens the store, whose saves the manager follows.
+    void watchStore()
+    {
+        QString error;
+        context = ModelContext::open(store(), &error);
+        ASSERT_TRUE(context) << error.toStdString();
+        manager().watchSaves(*context);
+    }
+    // A save of the store: one project more.
+    void save()
+    {
+        context->insert(FCPProject::create(QStringLiteral("P%1").arg(m_clock.now().toSecsSinceEpoch()), std::nullopt,
+                                           QStringLiteral("#000000"), QStringLiteral("FCP"), 0, m_clock.now()));
+        ASSERT_TRUE(context->save());
+    }
+
+    std::unique_ptr<ModelContext> context;
     QDateTime start;
     QList<qint64> runs; // seconds after the start at which each run happened
+    bool failuresExpected = false;
+    QList<qint64> failed; // the same for the runs that failed (when a test expects some)
 };
 
 TEST_F(ScheduleTest, TheFirstBackupComesNinetySecondsAfterStartThenEveryEightHours)
@@ -72,15 +95,7 @@ TEST_F(ScheduleTest, ChangingTheIntervalRestartsTheTimerAtOnce)
 // A start used to take two automatic backups: one after the first saves, and the start-up one.
 TEST_F(ScheduleTest, AStartTakesOneBackupAndSavesTriggerOneAfterTenQuietSecondsAtMostHourly)
 {
-    QString error;
-    auto context = ModelContext::open(store(), &error);
-    ASSERT_TRUE(context);
-    manager().watchSaves(*context);
-    const auto save = [&] {
-        context->insert(FCPProject::create(QStringLiteral("P%1").arg(m_clock.now().toSecsSinceEpoch()), std::nullopt,
-                                           QStringLiteral("#000000"), QStringLiteral("FCP"), 0, m_clock.now()));
-        ASSERT_TRUE(context->save());
-    };
+    ASSERT_NO_FATAL_FAILURE(watchStore());
     // Saves before start() trigger nothing.
     save();
     m_scheduler.advance(20);
@@ -113,6 +128,36 @@ TEST_F(ScheduleTest, AStartTakesOneBackupAndSavesTriggerOneAfterTenQuietSecondsA
     save();
     m_scheduler.advance(3000);
     EXPECT_EQ(runs, (QList<qint64>{90, 3700}));
+}
+
+// A start-up backup that failed (the backup folder could not be written) held back the backups after
+// saves for an hour, as if it had been taken.
+TEST_F(ScheduleTest, OnlyAWrittenBackupHoldsBackTheNextOneAfterSaves)
+{
+    ASSERT_NO_FATAL_FAILURE(watchStore());
+    failuresExpected = true;
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    writeFile(blocked, "a file where the folder should be");
+    m_settings.backupUseCustomPath.set(true);
+    m_settings.backupCustomPath.set(blocked + QStringLiteral("/zálohy"));
+
+    manager().start();
+    m_scheduler.advance(90);
+    EXPECT_EQ(failed, QList<qint64>{90});
+    save(); // 90 s: the save-triggered backup fails too
+    m_scheduler.advance(10);
+    EXPECT_EQ(failed, (QList<qint64>{90, 100}));
+    EXPECT_TRUE(runs.isEmpty());
+
+    m_settings.backupUseCustomPath.set(false); // the folder can be written again
+    m_scheduler.advance(20);
+    save(); // 120 s
+    m_scheduler.advance(10);
+    EXPECT_EQ(runs, QList<qint64>{130});
+    // A written one holds back the next for an hour.
+    save();
+    m_scheduler.advance(600);
+    EXPECT_EQ(runs, QList<qint64>{130});
 }
 
 TEST_F(ScheduleTest, BusyIsReportedWhileRunsAreQueued)
