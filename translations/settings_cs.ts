@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Všechna aktuální data se nahradí zálohou z %1 a Tolm se restartuje.</translation>
+        <translation>Všechna aktuální data i nastavení (dodavatel, IBAN, číslování dokladů, e-mailový účet) se nahradí zálohou z %1 a Tolm se restartuje.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

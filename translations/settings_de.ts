@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Alle aktuellen Daten werden durch das Backup vom %1 ersetzt, und Tolm startet neu.</translation>
+        <translation>Alle aktuellen Daten und Einstellungen (Verkäufer, IBAN, Belegnummerierung, E-Mail-Konto) werden durch das Backup vom %1 ersetzt, und Tolm startet neu.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>All current data will be replaced with the backup of %1, and Tolm will restart.</translation>
+        <translation>All current data and settings (seller, IBAN, document numbering, e-mail account) will be replaced with the backup of %1, and Tolm will restart.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

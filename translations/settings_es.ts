@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Todos los datos actuales se sustituirán por la copia de seguridad del %1 y Tolm se reiniciará.</translation>
+        <translation>Todos los datos y ajustes actuales (vendedor, IBAN, numeración de documentos, cuenta de correo) se sustituirán por la copia de seguridad del %1 y Tolm se reiniciará.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

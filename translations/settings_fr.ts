@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Toutes les données actuelles seront remplacées par la sauvegarde du %1, puis Tolm redémarrera.</translation>
+        <translation>Toutes les données et tous les réglages actuels (vendeur, IBAN, numérotation des documents, compte e-mail) seront remplacés par la sauvegarde du %1, puis Tolm redémarrera.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Tutti i dati attuali verranno sostituiti con il backup del %1 e Tolm si riavvierà.</translation>
+        <translation>Tutti i dati e le impostazioni attuali (venditore, IBAN, numerazione dei documenti, account e-mail) verranno sostituiti con il backup del %1 e Tolm si riavvierà.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

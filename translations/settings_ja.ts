@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>現在のデータはすべて %1 のバックアップに置き換えられ、Tolm が再起動します。</translation>
+        <translation>現在のデータと設定(販売者、IBAN、書類の番号付け、メールアカウント)はすべて %1 のバックアップに置き換えられ、Tolm が再起動します。</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Todos os dados atuais serão substituídos pelo backup de %1 e o Tolm será reiniciado.</translation>
+        <translation>Todos os dados e configurações atuais (vendedor, IBAN, numeração de documentos, conta de e-mail) serão substituídos pelo backup de %1 e o Tolm será reiniciado.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Все текущие данные будут заменены резервной копией от %1, и Tolm перезапустится.</translation>
+        <translation>Все текущие данные и настройки (продавец, IBAN, нумерация документов, учётная запись почты) будут заменены резервной копией от %1, и Tolm перезапустится.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>backup_restore_from</source>
-        <translation>Všetky aktuálne dáta sa nahradia zálohou z %1 a Tolm sa reštartuje.</translation>
+        <translation>Všetky aktuálne dáta aj nastavenia (dodávateľ, IBAN, číslovanie dokladov, e-mailový účet) sa nahradia zálohou z %1 a Tolm sa reštartuje.</translation>
     </message>
     <message>
         <source>backup_freq_1h</source>

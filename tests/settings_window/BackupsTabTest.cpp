@@ -154,6 +154,7 @@ TEST_F(BackupsTab, ARestoreIsParkedAndTheProgramRestarts)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), u("Obnoviť zálohu?"));
     EXPECT_TRUE(box->informativeText().contains(tab()->restorePicker()->itemText(1)));
+    EXPECT_TRUE(box->informativeText().contains(u("aj nastavenia"))) << box->informativeText().toStdString();
     confirm();
     ASSERT_TRUE(waitUntil([this] { return !launches.isEmpty(); }, 20000));
     EXPECT_TRUE(backups->hasPendingRestore());
