@@ -12,7 +12,11 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
+#include <string>
+#include <string_view>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -63,12 +67,66 @@ int readByte(int fd, int timeoutMs)
     } while (got < 0 && errno == EINTR);
     return got == 1 ? int(byte) : -1;
 }
+
+// What the main thread does, as another thread sees it: the processor time it has used, and whether it
+// waits for the disk (a write the disk is slow to take uses no processor time either).
+class MainThreadProgress {
+public:
+    // On the main thread.
+    MainThreadProgress()
+        : m_hasClock(::pthread_getcpuclockid(::pthread_self(), &m_clock) == 0),
+          m_statPath("/proc/self/task/" + std::to_string(long(::syscall(SYS_gettid))) + "/stat")
+    {}
+
+    // Nanoseconds; -1 when they cannot be read.
+    qint64 processorTime() const
+    {
+        timespec used{};
+        if (!m_hasClock || ::clock_gettime(m_clock, &used) != 0)
+            return -1;
+        return qint64(used.tv_sec) * 1000000000 + used.tv_nsec;
+    }
+
+    bool waitsForDisk() const
+    {
+        const int fd = ::open(m_statPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[512];
+        const ssize_t got = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (got <= 0)
+            return false;
+        text[got] = 0;
+        // "<tid> (<name>) <state> …": the name may hold anything, the state follows its last ')'.
+        const std::string_view stat(text, size_t(got));
+        const size_t nameEnd = stat.rfind(')');
+        return nameEnd != std::string_view::npos && nameEnd + 2 < stat.size() && stat[nameEnd + 2] == 'D';
+    }
+
+private:
+    clockid_t m_clock{};
+    bool m_hasClock = false;
+    std::string m_statPath;
+};
+
+// Less processor time than this over kMainThreadGraceMs counts as none: a thread that waits uses none,
+// and a thread that works uses far more even on a busy machine.
+constexpr qint64 kWorkingNs = 2000000;
 } // namespace
 
 struct QuitSignals::Watcher {
     std::thread thread;
     std::mutex lastResortMutex;
     LastResort lastResort;
+    MainThreadProgress mainThread;
+
+    // True once the main thread's last work is done or there is no last resort to take its place.
+    bool leftToMainThread()
+    {
+        const std::lock_guard lock(lastResortMutex);
+        return !lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone());
+    }
 
     void run(QuitSignals *owner)
     {
@@ -80,22 +138,29 @@ struct QuitSignals::Watcher {
                                                         : QDateTime::currentDateTimeUtc();
         QMetaObject::invokeMethod(owner, [owner, number] { emit owner->quitRequested(number); }, Qt::QueuedConnection);
 
-        // The main thread has its grace to do its last work; further signals change nothing.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMainThreadGraceMs);
+        // The main thread does its last work while it works; the watcher steps in only once it has been
+        // stuck for the grace (without its processor time, for the grace from the signal). Further
+        // signals change nothing.
         constexpr int kLookMs = 10;
-        while (std::chrono::steady_clock::now() < deadline) {
-            {
-                const std::lock_guard lock(lastResortMutex);
-                if (!lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone()))
-                    break;
-            }
+        const auto grace = std::chrono::milliseconds(kMainThreadGraceMs);
+        auto progressedAt = std::chrono::steady_clock::now();
+        qint64 usedThen = mainThread.processorTime();
+        while (!leftToMainThread()) {
             if (readByte(g_signalPipe[1], kLookMs) == kStop)
                 return;
+            const auto now = std::chrono::steady_clock::now();
+            const qint64 used = mainThread.processorTime();
+            if (used >= 0 && (used - usedThen >= kWorkingNs || mainThread.waitsForDisk())) {
+                progressedAt = now;
+                usedThen = used;
+            } else if (now - progressedAt >= grace) {
+                break;
+            }
         }
         const std::lock_guard lock(lastResortMutex);
         if (!lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone()))
             return; // the main thread ends the process
-        qCWarning(lcQuitSignals) << "the main thread did not answer the termination signal within"
+        qCWarning(lcQuitSignals) << "the main thread did not answer the termination signal: stuck for"
                                  << kMainThreadGraceMs << "ms; ending the running session from here";
         lastResort.work(signalledAt);
         std::fflush(nullptr);

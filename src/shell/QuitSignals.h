@@ -14,9 +14,13 @@ namespace tolm {
 //
 // A thread of its own watches for the signals, so that a signal is heard while the main thread waits
 // for something that does not come: a widget repaint waits for the X server, and a frozen server never
-// answers. The main thread is asked to quit; when it has not done its last work within
-// kMainThreadGraceMs, the watcher does what matters itself (the last resort: ending the running session
-// at the moment of the signal) and ends the process.
+// answers. The main thread is asked to quit and does its last work however long that takes while it
+// works (a large settings file, a loaded machine). Only once it has been stuck for kMainThreadGraceMs
+// before that work is done (it used next to no processor time and did not wait for the disk, as a
+// thread waiting for a display does), the watcher does what matters itself (the last resort: ending
+// the running session at the moment of the signal) and ends the process.
+//
+// Made on the main thread: the thread it watches.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
