@@ -1073,11 +1073,15 @@ bool ModelContext::writeFromAnotherThread(int waitMs, const std::function<bool(S
     }
     SqliteDatabase &db = *d->db;
     // Outside its operations the main thread leaves whole sets of changes in the open transaction (see
-    // flush()): they go in with this write, as its next save would have written them.
+    // flush()): they go in with this write, as its next save would have written them, and also when
+    // this write fails (a failed statement takes back only itself).
     if (db.inTransaction()) {
-        if (write(db) && db.execute("COMMIT"))
-            return true;
-        db.execute("ROLLBACK");
+        const bool written = write(db);
+        if (db.execute("COMMIT"))
+            return written;
+        if (db.inTransaction())
+            return false; // the store refuses the commit: nothing of it is taken back from here
+        // The store ended the transaction itself (a full disk): this write alone.
     }
     return write(db);
 }

@@ -1,6 +1,11 @@
 #include "EngineFixture.h"
 
+#include "support/TestSupport.h"
 #include "tracking/RunningSessionMark.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -79,6 +84,29 @@ TEST_F(EndFromAnotherThreadTest, WhatTheOpenTransactionHoldsGoesInWithIt)
     EXPECT_EQ(reader->count(Query<FCPProject>()), 2);
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().first()->endedAt(), at(9, 1, 2));
+}
+
+// A write the store refused took back the open transaction with it: what the main thread had written
+// was gone.
+TEST_F(EndFromAnotherThreadTest, AWriteTheStoreRefusesLeavesWhatTheOpenTransactionHolds)
+{
+    track(60);
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+        const char *refuse = "CREATE TRIGGER refuse BEFORE UPDATE ON WorkSession BEGIN SELECT RAISE(ABORT, 'no'); END";
+        EXPECT_EQ(sqlite3_exec(db, refuse, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    context->insert(FCPProject::create(QStringLiteral("Pending"), std::nullopt, QStringLiteral("#112233"),
+                                       QStringLiteral("Ps"), 0.0, platform.clock.now()));
+    ASSERT_EQ(projects().size(), 2); // written into the open transaction, not committed
+    capturedWarnings([&] { EXPECT_FALSE(endFromAnotherThread(marked(), at(9, 1, 2))); });
+    std::unique_ptr<ModelContext> reader;
+    QString error;
+    reader = ModelContext::open(storePath(), &error);
+    ASSERT_TRUE(reader) << error.toStdString();
+    EXPECT_EQ(reader->count(Query<FCPProject>()), 2);
 }
 
 TEST_F(EndFromAnotherThreadTest, ASessionUnderTheMinimumGoesAndOneEndedAlreadyStaysAsItIs)
