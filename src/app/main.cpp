@@ -84,9 +84,17 @@ int main(int argc, char *argv[])
     // only once the process has ended.
     instance.holdLockUntilExit();
 
+    // A copy that quits answers no later start from that moment on: a start meanwhile waits for the
+    // one-copy lock and runs, instead of handing over to a copy that goes away. No window can turn the
+    // quit down.
+    const auto quit = [&instance] {
+        instance.stopListening();
+        QCoreApplication::exit(0);
+    };
     // Logout, shutdown and Ctrl+C quit like "Ukončiť" does.
     tolm::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &tolm::QuitSignals::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&quitSignals, &tolm::QuitSignals::quitRequested, &app, quit);
+    instance.setQuittingCheck([&quitSignals] { return quitSignals.signalArrived(); });
 
     tolm::AppSettings &settings = tolm::AppSettings::shared();
     const QString language =
@@ -202,7 +210,7 @@ int main(int argc, char *argv[])
     // The new copy must wait for this one to end instead of handing over to it.
     QObject::connect(&updates, &tolm::UpdateChecker::relaunching, &instance, &tolm::SingleInstance::stopListening);
     QObject::connect(&updates, &tolm::UpdateChecker::relaunchFailed, &instance, &tolm::SingleInstance::resumeListening);
-    QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&updates, &tolm::UpdateChecker::quitRequested, &app, quit);
 
     // "Resetovať všetky dáta" in the settings: a kept backup, then the store and the preferences go.
     tolm::DataReset dataReset({&backups, &context, &settings.preferences(), &relauncher, &smtp,
@@ -232,7 +240,7 @@ int main(int argc, char *argv[])
         return failed ? failed->message : QString();
     };
     tolm::AppDelegate delegate(services, hooks);
-    QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&delegate, &tolm::AppDelegate::quitRequested, &app, quit);
     settingsServices.checkForUpdatesNow = [&delegate] { delegate.checkForUpdates(); };
     settingsServices.updateStatusText = [&updates] { return updates.statusText(); };
     settingsServices.updateStateChanged = [&updates](QObject *receiver, std::function<void()> changed) {
@@ -271,6 +279,7 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     lastWork.run(status);
     quitSignals.setLastResort({});
+    instance.setQuittingCheck({});
     tolm::SmtpService::setShared(nullptr);
     tolm::UpdateChecker::setShared(nullptr);
     return status;

@@ -204,6 +204,8 @@ QuitSignals::~QuitSignals()
 
 bool QuitSignals::isActive() const { return m_watcher != nullptr; }
 
+bool QuitSignals::signalArrived() const { return m_watcher && g_signalledAtMs.load() != 0; }
+
 void QuitSignals::setLastResort(LastResort lastResort)
 {
     if (!m_watcher)

@@ -37,6 +37,9 @@ public:
     ~QuitSignals() override;
 
     bool isActive() const;
+    // True from the moment a termination signal arrived, before the quit reaches the main thread; any
+    // thread may ask.
+    bool signalArrived() const;
 
     // Installs the last resort, or with an empty one removes it (before what it uses goes away): a
     // running last resort is waited for. Without one, the watcher leaves the quit to the main thread.

@@ -164,7 +164,9 @@ void SingleInstance::answer()
                 return;
             }
             const QByteArray request = peer->readLine(kLongestRequest);
-            if (request == kActivateRequest) {
+            if (m_quitting && m_quitting()) {
+                qCInfo(lcInstance) << "quitting: a later start is left to wait for the lock";
+            } else if (request == kActivateRequest) {
                 peer->write(kActivateAnswer);
                 peer->flush();
                 qCInfo(lcInstance) << "another start asked this copy to come forward";

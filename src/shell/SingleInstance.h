@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLocalServer;
 
 namespace tolm {
@@ -39,6 +41,9 @@ public:
     // Answers later starts again after stopListening, when the quit it was for did not happen (the new
     // copy could not be started). False when this copy does not hold the lock or cannot listen.
     bool resumeListening();
+    // While `quitting` says so, requests that come in are not answered: a quit decided on another thread
+    // (a termination signal) whose word has not reached this thread yet. Any thread may call `quitting`.
+    void setQuittingCheck(std::function<bool()> quitting) { m_quitting = std::move(quitting); }
     // Keeps the lock when this object goes, to the end of the process: what closes after it (the store,
     // at the very end) is closed before a new copy that waits for the lock opens it.
     void holdLockUntilExit() { m_holdUntilExit = true; }
@@ -62,6 +67,7 @@ private:
     int m_lockFd = -1;
     bool m_holdUntilExit = false;
     QLocalServer *m_server = nullptr;
+    std::function<bool()> m_quitting;
 };
 
 } // namespace tolm

@@ -60,4 +60,31 @@ TEST(SingleCopy, TwentyRestartsInARowEachLeaveOneRunningCopy)
     EXPECT_EQ(running->waitForExit(20000), 0) << running->output().toStdString();
 }
 
+// A start a few milliseconds after the running copy was told to quit once left nothing running (a
+// third of the tries): the quitting copy still took the request to come forward, the new copy ended
+// with status 0, then the quitting one ended. A copy that quits answers no later start; the new copy
+// waits for the one-copy lock and runs.
+TEST(SingleCopy, AStartRightAfterTheQuitSignalRunsOnceTheQuittingCopyHasEnded)
+{
+    AppSandbox sandbox;
+    ASSERT_TRUE(sandbox.valid());
+    sandbox.setSetting(QStringLiteral("onboardingComplete"), true);
+
+    auto running = sandbox.start();
+    ASSERT_TRUE(running->waitForOutput("applicationDidFinishLaunching", 60000)) << running->output().toStdString();
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        SCOPED_TRACE(attempt);
+        running->signal(SIGTERM);
+        auto next = sandbox.start();
+        EXPECT_EQ(running->waitForExit(20000), 0) << running->output().toStdString();
+        EXPECT_FALSE(running->output().contains("another start asked this copy to come forward"))
+            << running->output().toStdString();
+        ASSERT_TRUE(next->waitForOutput("applicationDidFinishLaunching", 60000)) << next->output().toStdString();
+        EXPECT_EQ(next->process().state(), QProcess::Running) << next->output().toStdString();
+        running = std::move(next);
+    }
+    running->signal(SIGTERM);
+    EXPECT_EQ(running->waitForExit(20000), 0) << running->output().toStdString();
+}
+
 } // namespace tolm::test

@@ -97,6 +97,24 @@ TEST_F(SingleInstanceTest, AStartWhileTheRunningCopyQuitsWaitsAndRuns)
     EXPECT_EQ(later.outcome, SingleInstance::Outcome::Primary);
 }
 
+// A start a few milliseconds after a termination signal was answered while the quit was still on its
+// way to the main thread: the new copy ended, then the quitting one. From the signal on, no request is
+// answered; the later start keeps waiting for the lock.
+TEST_F(SingleInstanceTest, ARequestThatComesWhileTheCopyQuitsIsNotAnswered)
+{
+    SingleInstance first(lockPath(), serverPath());
+    ASSERT_EQ(first.start(1000), SingleInstance::Outcome::Primary);
+    QSignalSpy activated(&first, &SingleInstance::activationRequested);
+    std::atomic<bool> quitting{true};
+    first.setQuittingCheck([&quitting] { return quitting.load(); });
+
+    LaterStart later;
+    startLater(later, 1500);
+    ASSERT_TRUE(test::waitUntil([&] { return later.done.load(); }, 20000));
+    EXPECT_EQ(later.outcome, SingleInstance::Outcome::Failed); // the lock stayed taken until it gave up
+    EXPECT_EQ(activated.count(), 0);
+}
+
 // A restart whose new copy could not start leaves this copy running: later starts reach it again.
 TEST_F(SingleInstanceTest, AfterAQuitThatDidNotHappenLaterStartsHandOverAgain)
 {
