@@ -190,6 +190,18 @@ const FieldRow kFieldRows[] = {
       "Steuerschuldnerschaft des Leistungsempfängers.", "Autoliquidation.", "Inversión del sujeto pasivo.",
       "Inversione contabile.", "リバースチャージ（顧客がVATを申告・納付）。",
       "Autoliquidação: o IVA é devido pelo adquirente.", "Обратное начисление: НДС уплачивает покупатель."}},
+    {"totalAmount",
+     &InvoiceL10n::totalAmount,
+     {"Celkom", "Celkem", "Total", "Total", "Gesamt", "Total", "Total", "Totale", "合計", "Total", "Итого"}},
+    {"amountCredited",
+     &InvoiceL10n::amountCredited,
+     {"Dobropisovaná suma", "Dobropisovaná částka", "Amount credited", "Amount Credited", "Gutgeschriebener Betrag", "Montant crédité", "Importe abonado", "Importo accreditato", "クレジット金額", "Valor creditado", "Сумма кредит-ноты"}},
+    {"validUntilLabel",
+     &InvoiceL10n::validUntilLabel,
+     {"Platná do", "Platná do", "Valid until", "Valid Until", "Gültig bis", "Valable jusqu'au", "Válido hasta", "Valido fino al", "有効期限", "Válido até", "Действительно до"}},
+    {"paymentReceivedLabel",
+     &InvoiceL10n::paymentReceivedLabel,
+     {"Prijatie platby", "Přijetí platby", "Payment received", "Payment Received", "Zahlungseingang", "Paiement reçu", "Pago recibido", "Pagamento ricevuto", "入金日", "Pagamento recebido", "Оплата получена"}},
     {"dateLocaleId",
      &InvoiceL10n::dateLocaleId,
      {"sk", "cs", "en_GB", "en_US", "de", "fr_FR", "es_ES", "it_IT", "ja_JP", "pt_BR", "ru_RU"}},
@@ -223,7 +235,7 @@ QString u(const char *text)
 
 TEST(InvoiceL10n, EveryFieldOfEveryLanguage)
 {
-    ASSERT_EQ(std::size(kFieldRows), 38u);
+    ASSERT_EQ(std::size(kFieldRows), 42u);
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         const InvoiceL10n labels = makeInvoiceL10n(u(kLanguages[lang]));
         for (const FieldRow &row : kFieldRows)

@@ -120,7 +120,8 @@ TEST(InvoiceLayoutPlan, ClosingBlocksKeepClearOfTheSignatureArea)
     // Four VAT rates and a deposit settlement would run down into the stamp above the signature
     // line: the whole closing part goes to the next page instead.
     content.vatRows = QList<InvoiceTotalsRow>(4, {QStringLiteral("VAT"), QStringLiteral("1.00")});
-    content.amountDueRow = InvoiceTotalsRow{QStringLiteral("Amount due"), QStringLiteral("0.00")};
+    content.settlementRow = InvoiceTotalsRow{QStringLiteral("Amount due"), QStringLiteral("0.00")};
+    content.settlementNote = QStringLiteral("Paid by deposit");
     EXPECT_EQ(totalsBlockHeight(content), 16 + 4 * 16 + 6 + 22 + 42 + 20);
     const InvoiceLayoutPlan plan = planInvoiceLayout(content);
     EXPECT_EQ(plan.pageCount, 2);

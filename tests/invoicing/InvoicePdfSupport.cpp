@@ -59,6 +59,19 @@ std::shared_ptr<Invoice> studioInvoice(const QString &language)
     return invoice;
 }
 
+std::shared_ptr<Invoice> studioCreditNote(const QString &language)
+{
+    std::shared_ptr<Invoice> credit = studioInvoice(language);
+    QList<InvoiceLineItem> lines = credit->lineItems();
+    for (InvoiceLineItem &line : lines)
+        line.unitPrice = -line.unitPrice;
+    setLines(*credit, lines);
+    credit->setType(InvoiceType::creditNote);
+    credit->setNumber(QStringLiteral("DB2024002"));
+    credit->setRelatedInvoiceNumber(QStringLiteral("F2024017"));
+    return credit;
+}
+
 QString keepSample(const QString &fileName, const QByteArray &pdf)
 {
     const QString path = QDir(artifactsDir(QStringLiteral("invoices"))).filePath(fileName);

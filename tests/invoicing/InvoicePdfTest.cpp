@@ -218,11 +218,50 @@ TEST_F(InvoicePdfTest, DocumentSettledByDepositAsksForNothing)
     const QString file = render(*invoice, QStringLiteral("invoice-deposit-settled.pdf"));
     const QString text = pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("Daňový doklad k zálohovej faktúre č. ZF2024003")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Uhradené zálohou ZF2024003")));
+    // The proforma is named once, by the reference line; the note says how the document was paid.
+    EXPECT_EQ(text.count(QStringLiteral("ZF2024003")), 1) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Uhradené zálohou")));
     EXPECT_EQ(moneyAfter(text, QStringLiteral("Na úhradu")), QStringLiteral("€0,00"));
     EXPECT_NE(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€0,00"));
-    // Nothing is due, so there is no payment code to scan.
+    // Its date is the day the payment was received, not a delivery.
+    EXPECT_TRUE(text.contains(QStringLiteral("Prijatie platby:"))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("Dodanie:"))) << text;
+    // Nothing is due: no payment code to scan and no payment strip.
     EXPECT_TRUE(epcQRPayload(*invoice).isEmpty());
+    EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty());
+    for (const char *strip : {"SUMA NA ÚHRADU", "DÁTUM SPLATNOSTI", "VARIABILNÝ SYMBOL"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(strip))) << strip;
+}
+
+// A quote offers a price until its last date; the buyer is asked for nothing: no payment code, no
+// payment strip, no account to pay to, no due date.
+TEST_F(InvoicePdfTest, QuoteIsAnOfferValidUntilItsLastDate)
+{
+    const std::shared_ptr<Invoice> quote = studioInvoice();
+    quote->setType(InvoiceType::quote);
+    quote->setNumber(QStringLiteral("CP2024005"));
+    const QString file = render(*quote, QStringLiteral("quote.pdf"));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("CENOVÁ PONUKA"))) << text;
+    EXPECT_EQ(moneyAfter(plainSpaces(text), QStringLiteral("Platná do:")), QStringLiteral("26. 3. 2024")) << text;
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("€3114,34"));
+    for (const char *absent : {"Splatnosť", "SUMA NA ÚHRADU", "DÁTUM SPLATNOSTI", "Na úhradu", "SK31 1200"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
+    EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty());
+}
+
+// A credit note states the amount credited to the buyer; it asks nobody to pay it to the seller.
+TEST_F(InvoicePdfTest, CreditNoteStatesTheAmountCredited)
+{
+    const std::shared_ptr<Invoice> credit = studioCreditNote();
+    credit->setNotes(QStringLiteral("Dobropis k faktúre F2024017"));
+    const QString file = render(*credit, QStringLiteral("credit-note.pdf"));
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dobropis k dokladu č. F2024017"))) << text;
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Celkom s DPH")), QStringLiteral("-€3114,34"));
+    EXPECT_EQ(moneyAfter(text, QStringLiteral("Dobropisovaná suma")), QStringLiteral("€3114,34")) << text;
+    for (const char *absent : {"Splatnosť", "SUMA NA ÚHRADU", "DÁTUM SPLATNOSTI", "Na úhradu", "SK31 1200"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent;
     EXPECT_TRUE(decodeQrCodes(file, 1).isEmpty());
 }
 

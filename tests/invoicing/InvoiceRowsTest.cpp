@@ -4,6 +4,7 @@
 
 #include "invoicing/documents/InvoicePdf.h"
 #include "invoicing/documents/PartyInfoRows.h"
+#include "model/DocumentDates.h"
 #include "model/ScopedSharedAppSettings.h"
 
 #include <gtest/gtest.h>
@@ -144,11 +145,80 @@ TEST(InvoiceRows, ItemTexts)
     invoice->setSellerEmail(QString());
     invoice->setTypeRaw(QStringLiteral("receipt"));
     const InvoicePdfContent after = invoicePdfContent(*invoice, makeInvoiceL10n(QStringLiteral("sk")), true);
-    EXPECT_EQ(after.strip[0].value, QStringLiteral("—"));
-    EXPECT_EQ(after.strip[1].value, QStringLiteral("—"));
-    EXPECT_EQ(after.strip[2].value, QStringLiteral("26.03.2024"));
-    EXPECT_EQ(after.strip[3].value, QStringLiteral("3114,34 €"));
+    ASSERT_TRUE(after.strip);
+    EXPECT_EQ((*after.strip)[0].value, QStringLiteral("—"));
+    EXPECT_EQ((*after.strip)[1].value, QStringLiteral("—"));
+    EXPECT_EQ((*after.strip)[2].value, QStringLiteral("26.03.2024"));
+    EXPECT_EQ((*after.strip)[3].value, QStringLiteral("3114,34 €"));
     EXPECT_EQ(after.contactLine, QStringLiteral("Štúdio Ďurčo s.r.o.   ·   durco.sk"));
     EXPECT_EQ(after.title, QStringLiteral("FAKTÚRA"));
     EXPECT_TRUE(after.paymentQrPayload.isEmpty());
+}
+
+// Only an invoice or a proforma asks to be paid. A quote offers until its last date, a credit note
+// states what the buyer is credited, a tax document the paid deposit settled confirms the day the
+// payment came; none of them carries a due date, an account to pay to, a payment code or a strip.
+TEST(InvoiceRows, WhatEachKindOfDocumentAsksFor)
+{
+    ScopedSharedAppSettings settings;
+    for (const QString &code : invoiceLanguageCodes()) {
+        SCOPED_TRACE(code.toStdString());
+        const InvoiceL10n labels = makeInvoiceL10n(code);
+        const auto labelsOf = [](const QList<InfoRow> &rows) {
+            QStringList texts;
+            for (const InfoRow &row : rows)
+                texts.append(row.label);
+            return texts;
+        };
+
+        const std::shared_ptr<Invoice> invoice = studioInvoice(code);
+        InvoicePdfContent content = invoicePdfContent(*invoice, labels, true);
+        EXPECT_TRUE(content.strip);
+        EXPECT_FALSE(content.paymentQrPayload.isEmpty());
+        EXPECT_TRUE(labelsOf(content.datesRows).contains(labels.dueDateLabel));
+        EXPECT_TRUE(labelsOf(content.datesRows).contains(labels.bankAccountLabel));
+
+        const std::shared_ptr<Invoice> quote = studioInvoice(code);
+        quote->setType(InvoiceType::quote);
+        content = invoicePdfContent(*quote, labels, true);
+        EXPECT_FALSE(content.strip);
+        EXPECT_TRUE(content.paymentQrPayload.isEmpty());
+        EXPECT_FALSE(content.settlementRow);
+        ASSERT_GE(content.datesRows.size(), 3);
+        EXPECT_EQ(content.datesRows[2].label, labels.validUntilLabel);
+        EXPECT_EQ(content.datesRows[2].value, mediumDocumentDate(quote->dueDate(), labels.dateLocaleId));
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(labels.dueDateLabel));
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(labels.bankAccountLabel));
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(QStringLiteral("SWIFT/BIC")));
+        quote->setIsVatPayer(false);
+        EXPECT_EQ(invoicePdfContent(*quote, labels, true).grandTotalRow.label, labels.totalAmount);
+
+        const std::shared_ptr<Invoice> credit = studioCreditNote(code);
+        content = invoicePdfContent(*credit, labels, true);
+        EXPECT_FALSE(content.strip);
+        EXPECT_TRUE(content.paymentQrPayload.isEmpty());
+        ASSERT_TRUE(content.settlementRow);
+        EXPECT_EQ(content.settlementRow->label, labels.amountCredited);
+        EXPECT_TRUE(content.settlementRow->value.contains(QStringLiteral("3114"))) << content.settlementRow->value;
+        EXPECT_FALSE(content.settlementRow->value.contains(u'-')) << content.settlementRow->value;
+        EXPECT_TRUE(content.grandTotalRow.value.contains(u'-')) << "the totals keep the credit's sign";
+        EXPECT_EQ(content.datesRows.size(), 2 + 3) << "issue, delivery, payment, delivery method, VS";
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(labels.dueDateLabel));
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(labels.bankAccountLabel));
+        credit->setIsVatPayer(false);
+        EXPECT_EQ(invoicePdfContent(*credit, labels, true).grandTotalRow.label, labels.totalAmount);
+
+        const std::shared_ptr<Invoice> receipt = studioInvoice(code);
+        receipt->setIsPaid(true);
+        receipt->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
+        content = invoicePdfContent(*receipt, labels, true);
+        EXPECT_FALSE(content.strip);
+        EXPECT_TRUE(content.paymentQrPayload.isEmpty());
+        EXPECT_EQ(content.datesRows[1].label, labels.paymentReceivedLabel);
+        EXPECT_EQ(content.datesRows[1].value, mediumDocumentDate(receipt->deliveryDate(), labels.dateLocaleId));
+        EXPECT_FALSE(labelsOf(content.datesRows).contains(labels.dueDateLabel));
+        ASSERT_TRUE(content.settlementRow);
+        EXPECT_EQ(content.settlementRow->label, labels.amountDue);
+        EXPECT_EQ(content.settlementNote, labels.paidByDeposit) << "the reference line names the proforma";
+    }
 }

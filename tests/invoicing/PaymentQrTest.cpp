@@ -94,6 +94,17 @@ TEST(EpcPayload, ACreditNoteHasNoPaymentCode)
     }
 }
 
+// A quote only offers: the same lines that an invoice or a proforma is paid by give it no code.
+TEST(EpcPayload, AQuoteHasNoPaymentCode)
+{
+    InvoicePtr document = test::slovakInvoice();
+    test::setLines(*document, {test::itemLine(QStringLiteral("Strih"), 2, QStringLiteral("hod."), 45)});
+    for (InvoiceType type : {InvoiceType::invoice, InvoiceType::proforma, InvoiceType::quote}) {
+        document->setType(type);
+        EXPECT_EQ(epcQRPayload(*document).isEmpty(), type == InvoiceType::quote) << rawValue(type).toStdString();
+    }
+}
+
 TEST(GraphemeText, CutsWholeCharacters)
 {
     const QString family = QStringLiteral("👨‍👩‍👧");

@@ -343,10 +343,48 @@ TEST_F(DocumentListRulesTest, BlocksOutsideVatInAnotherLanguageAndTheDepositRow)
     ASSERT_EQ(blocks.dates.dates.size(), 2);
     EXPECT_NE(blocks.dates.dates.last().label, makeInvoiceL10n(QStringLiteral("de")).dueDateLabel);
     EXPECT_EQ(blocks.totals.deposit->value, QStringLiteral("0.00 €"));
-    EXPECT_TRUE(blocks.totals.deposit->note.endsWith(QStringLiteral(" ZF7")));
+    // The header names the proforma; the note, as on the PDF, only says how it was paid.
+    EXPECT_EQ(blocks.totals.deposit->note, makeInvoiceL10n(QStringLiteral("de")).paidByDeposit);
+    EXPECT_EQ(blocks.dates.dates[1].label, makeInvoiceL10n(QStringLiteral("de")).paymentReceivedLabel);
     EXPECT_EQ(blocks.totals.total.value, QStringLiteral("100.00 €")) << "the total keeps the whole amount";
     d->setTypeRaw(QStringLiteral("proforma"));
     EXPECT_FALSE(documentBlocks(*d, CurrencySymbolPosition::after).totals.deposit);
+}
+
+// The detail asks for what the PDF asks for: a quote holds until its last date, a credit note states
+// the amount credited, and neither shows a due date or a total to pay.
+TEST_F(DocumentListRulesTest, QuotesAndCreditNotesAskForNoPayment)
+{
+    const InvoicePtr quote = document("quote", QStringLiteral("CP1"), {line(QStringLiteral("Strih"), 2, 100)});
+    quote->setIsVatPayer(false);
+    quote->setInvoiceLanguage(QStringLiteral("en"));
+    DocumentBlocks blocks = documentBlocks(*quote, CurrencySymbolPosition::before);
+    ASSERT_EQ(blocks.dates.dates.size(), 3);
+    EXPECT_EQ(blocks.dates.dates[2].label, QStringLiteral("Valid until"));
+    EXPECT_EQ(blocks.dates.dates[2].value, QStringLiteral("15 Mar 2025"));
+    EXPECT_EQ(blocks.totals.total.label, QStringLiteral("Total"));
+    EXPECT_FALSE(blocks.totals.credited);
+
+    const InvoicePtr credit = document("creditNote", QStringLiteral("DB1"), {line(QStringLiteral("Strih"), 2, -100)});
+    blocks = documentBlocks(*credit, CurrencySymbolPosition::before);
+    ASSERT_EQ(blocks.dates.dates.size(), 2);
+    EXPECT_EQ(blocks.dates.dates[1].label, QStringLiteral("Dodanie"));
+    EXPECT_EQ(blocks.totals.total.value, QStringLiteral("-€240.00"));
+    ASSERT_TRUE(blocks.totals.credited);
+    EXPECT_EQ(blocks.totals.credited->label, QStringLiteral("Dobropisovaná suma"));
+    EXPECT_EQ(blocks.totals.credited->value, QStringLiteral("€240.00"));
+    EXPECT_FALSE(blocks.totals.deposit);
+    credit->setIsVatPayer(false);
+    EXPECT_EQ(documentBlocks(*credit, CurrencySymbolPosition::before).totals.total.label, QStringLiteral("Celkom"));
+
+    // An invoice still asks to be paid by its due date.
+    const InvoicePtr invoice = document("invoice", QStringLiteral("F1"), {line(QStringLiteral("Strih"), 2, 100)});
+    invoice->setIsVatPayer(false);
+    blocks = documentBlocks(*invoice, CurrencySymbolPosition::before);
+    ASSERT_EQ(blocks.dates.dates.size(), 3);
+    EXPECT_EQ(blocks.dates.dates[2].label, QStringLiteral("Splatnosť"));
+    EXPECT_EQ(blocks.totals.total.label, QStringLiteral("Celkom na úhradu"));
+    EXPECT_FALSE(blocks.totals.credited);
 }
 
 TEST_F(DocumentListRulesTest, SendingHistoryInOrder)

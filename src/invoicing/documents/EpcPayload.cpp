@@ -1,5 +1,6 @@
 #include "invoicing/documents/EpcPayload.h"
 
+#include "invoicing/documents/DocumentPurpose.h"
 #include "model/Iban.h"
 #include "model/Invoice.h"
 #include "model/InvoiceTotals.h"
@@ -42,9 +43,9 @@ QString epcPayload(const EpcCreditTransfer &transfer)
 
 QString epcQRPayload(const Invoice &invoice)
 {
-    // A credit note is money the seller owes, never a payment asked of the buyer, whatever sign its
-    // lines were entered with.
-    if (invoice.type() == InvoiceType::creditNote)
+    // Only a payment request is paid by the code. A credit note is money the seller owes, whatever
+    // sign its lines were entered with; a quote only offers; a receipt confirms a payment made.
+    if (!asksForPayment(invoice))
         return {};
     EpcCreditTransfer transfer;
     transfer.beneficiaryName = invoice.sellerName();

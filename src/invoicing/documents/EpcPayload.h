@@ -29,7 +29,8 @@ class Invoice;
 
 // The payment QR text of a stored document: the seller's name and account, the amount still due
 // and the variable symbol (the document number when there is none). Empty when the document
-// cannot or need not be paid this way, and always for a credit note.
+// cannot or need not be paid this way, and always for a document that asks for no payment (a quote,
+// a credit note, a tax document the paid deposit settled).
 QString epcQRPayload(const Invoice &invoice);
 
 } // namespace tolm

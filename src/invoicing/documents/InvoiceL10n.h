@@ -16,6 +16,8 @@ struct InvoiceL10n {
     QString totalWithVat; // caption of the total including VAT
     QString totalDue;     // caption of the total to pay (seller without VAT)
     QString amountDue;    // caption of what is still to pay
+    QString totalAmount;  // caption of the total of a document that asks for no payment (a quote, a credit note)
+    QString amountCredited; // caption of the amount a credit note credits to the buyer
     QString notVatPayer;  // sentence printed for a seller who charges no VAT
     QString reverseCharge; // sentence printed when the buyer accounts for the VAT (reverse charge)
     QString descHeader;   // item table column headers, in capitals
@@ -29,6 +31,8 @@ struct InvoiceL10n {
     QString issueDateLabel; // rows of the dates and payment block
     QString deliveryDateLabel;
     QString dueDateLabel;
+    QString validUntilLabel;      // a quote's last date: how long the offer holds
+    QString paymentReceivedLabel; // the day a tax document for a received payment was paid
     QString paymentLabel;
     QString varSymLabel;
     QString bankAccountLabel; // also the first caption of the payment strip

@@ -25,14 +25,16 @@ double totalsBlockHeight(const InvoicePdfContent &content)
     constexpr double regularRow = 16;
     constexpr double boldRow = 22;
     constexpr double ruleGap = 6;
-    constexpr double depositNote = 14;
+    constexpr double settlementNote = 14;
     constexpr double blockGap = 20;
 
     double height = regularRow + ruleGap + boldRow + blockGap;
     if (content.isVatPayer)
         height += regularRow * double(content.vatRows.size());
-    if (content.amountDueRow)
-        height += ruleGap + boldRow + depositNote;
+    if (content.settlementRow)
+        height += ruleGap + boldRow;
+    if (content.settlementRow && !content.settlementNote.isEmpty())
+        height += settlementNote;
     return height;
 }
 

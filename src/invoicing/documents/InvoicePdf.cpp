@@ -1,5 +1,6 @@
 #include "invoicing/documents/InvoicePdf.h"
 
+#include "invoicing/documents/DocumentPurpose.h"
 #include "invoicing/documents/EpcPayload.h"
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "invoicing/documents/InvoicePdfRenderer.h"
@@ -15,6 +16,7 @@
 #include "pdf/DocumentFonts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tolm {
 
@@ -115,14 +117,9 @@ QString quantityText(double quantity)
 
 QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels)
 {
-    const QString locale = labels.dateLocaleId;
-    QList<InfoRow> rows = {
-        {labels.issueDateLabel, mediumDocumentDate(invoice.issueDate(), locale), false},
-        {labels.deliveryDateLabel, mediumDocumentDate(invoice.deliveryDate(), locale), false},
-    };
-    // A document the deposit paid asks for nothing, so it has no due date.
-    if (!isSettledByDeposit(invoice))
-        rows.append({labels.dueDateLabel, mediumDocumentDate(invoice.dueDate(), locale), true});
+    QList<InfoRow> rows;
+    for (const DocumentDateRow &date : documentDateRows(invoice, labels))
+        rows.append({date.label, mediumDocumentDate(date.date, labels.dateLocaleId), date.emphasised});
     rows.append({labels.paymentLabel, invoice.paymentMethod(), false});
     if (!invoice.deliveryMethod().isEmpty())
         rows.append({labels.deliveryMethodLabel(), invoice.deliveryMethod(), false});
@@ -130,6 +127,9 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
         rows.append({labels.varSymLabel, invoice.variableSymbol(), true});
     if (!invoice.constantSymbol().isEmpty())
         rows.append({labels.constantSymbolLabel(), invoice.constantSymbol(), false});
+    // Where to pay: only on a document that asks for a payment.
+    if (!asksForPayment(invoice))
+        return rows;
     if (!invoice.sellerIBAN().isEmpty())
         rows.append({labels.bankAccountLabel, printedIban(invoice.sellerIBAN()), true});
     if (!invoice.sellerSWIFT().isEmpty())
@@ -194,23 +194,29 @@ InvoicePdfContent invoicePdfContent(const Invoice &invoice, const InvoiceL10n &l
     } else {
         content.vatNote = labels.notVatPayer;
     }
-    content.grandTotalRow = {content.isVatPayer ? labels.totalWithVat : labels.totalDue, money(totals.grossCents)};
+    content.grandTotalRow = {grandTotalLabel(invoice, labels), money(totals.grossCents)};
+    const DocumentPurpose purpose = documentPurpose(invoice);
     if (totals.settledByDeposit) {
-        content.amountDueRow = InvoiceTotalsRow{labels.amountDue, money(totals.amountDueCents)};
-        content.depositNote = labels.paidByDeposit + u' ' + invoice.relatedInvoiceNumber();
+        // The reference line names the proforma; the note only says how the document was paid.
+        content.settlementRow = InvoiceTotalsRow{labels.amountDue, money(totals.amountDueCents)};
+        content.settlementNote = labels.paidByDeposit;
+    } else if (purpose == DocumentPurpose::credit) {
+        // Whatever sign the lines were entered with, the buyer is credited the amount.
+        content.settlementRow = InvoiceTotalsRow{labels.amountCredited, money(std::abs(totals.grossCents))};
     }
 
     content.notes = notesBesideReference(invoice, labels);
     content.signatureLabel = labels.signatureLabel;
     if (showPaymentQR)
         content.paymentQrPayload = epcQRPayload(invoice);
-    content.strip = {{
-        {labels.bankAccountLabel, valueOrDash(printedIban(invoice.sellerIBAN()))},
-        {labels.varSymStrip, valueOrDash(invoice.variableSymbol())},
-        {labels.dueDateStrip,
-         totals.settledByDeposit ? QStringLiteral("—") : numericDocumentDate(invoice.dueDate())},
-        {labels.amountStrip, money(totals.amountDueCents)},
-    }};
+    if (purpose == DocumentPurpose::paymentRequest) {
+        content.strip = {{
+            {labels.bankAccountLabel, valueOrDash(printedIban(invoice.sellerIBAN()))},
+            {labels.varSymStrip, valueOrDash(invoice.variableSymbol())},
+            {labels.dueDateStrip, numericDocumentDate(invoice.dueDate())},
+            {labels.amountStrip, money(totals.amountDueCents)},
+        }};
+    }
     content.contactLine = contactLine(invoice);
     return content;
 }

@@ -22,9 +22,10 @@ InvoicePdfOptions invoicePdfOptions(AppSettings &settings);
 // The number of pages renderInvoicePDF gives the document (at least 1).
 int countInvoicePages(const Invoice &invoice, const InvoiceL10n &labels);
 
-// The rows of the dates-and-payment column: issue, delivery and due dates (medium dates of the
-// document's locale), payment method, and the delivery method, variable symbol, constant symbol,
-// IBAN, SWIFT code and payment link that are filled in.
+// The rows of the dates-and-payment column: the document's dates (documentDateRows, medium dates of
+// the document's locale), payment method, and the delivery method, variable symbol and constant
+// symbol that are filled in; then, on a document that asks
+// for payment, the IBAN, SWIFT code and payment link that are filled in.
 QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels);
 
 // What the document prints, as texts (the drawing and the page count both start from it). Read it

@@ -53,14 +53,16 @@ struct InvoicePdfContent {
     // (reverse charge); empty otherwise.
     QString vatNote;
     InvoiceTotalsRow grandTotalRow;
-    // A tax document for a received payment, paid by the deposit: nothing is left to pay.
-    std::optional<InvoiceTotalsRow> amountDueRow;
-    QString depositNote;
+    // What the document settles, under the grand total: nothing left to pay on a tax document the
+    // paid deposit settled (with its note), the amount credited to the buyer on a credit note.
+    std::optional<InvoiceTotalsRow> settlementRow;
+    QString settlementNote; // may be empty
 
     QString notes;
     QString signatureLabel;
     QString paymentQrPayload; // empty: no payment QR code
-    std::array<InvoiceStripCell, 4> strip;
+    // Account, reference, due date and amount due; absent on a document that asks for no payment.
+    std::optional<std::array<InvoiceStripCell, 4>> strip;
     QString contactLine;
 };
 

@@ -258,13 +258,15 @@ private:
         m_canvas.drawLine(341, y, kRight, y, grey(0.4), 0.5);
         y -= 6;
         y = drawTotalsRow(m_content.grandTotalRow, true, y);
-        if (m_content.amountDueRow) {
+        if (m_content.settlementRow) {
             m_canvas.drawLine(341, y, kRight, y, grey(0.55), 0.4);
             y -= 6;
-            y = drawTotalsRow(*m_content.amountDueRow, true, y);
-            m_canvas.drawText(m_content.depositNote, documentFont(7.5), grey(0.45), Qt::AlignRight,
-                              {341, y - 12, 210, 12});
-            y -= 14;
+            y = drawTotalsRow(*m_content.settlementRow, true, y);
+            if (!m_content.settlementNote.isEmpty()) {
+                m_canvas.drawText(m_content.settlementNote, documentFont(7.5), grey(0.45), Qt::AlignRight,
+                                  {341, y - 12, 210, 12});
+                y -= 14;
+            }
         }
         return y - 20;
     }
@@ -304,11 +306,13 @@ private:
 
     void drawPaymentStrip()
     {
+        if (!m_content.strip)
+            return;
         m_canvas.fillRoundedRect({kLeft, 30, kContentWidth, 56}, 2, m_accent);
         static constexpr double cellX[] = {0, 192.66, 294.06, 400.53};
         static constexpr double cellWidth[] = {192.66, 101.4, 106.47, 106.47};
         for (int i = 0; i < 4; ++i) {
-            const InvoiceStripCell &cell = m_content.strip[size_t(i)];
+            const InvoiceStripCell &cell = (*m_content.strip)[size_t(i)];
             const double x = kLeft + cellX[i] + 10;
             m_canvas.drawFittedText(cell.label, documentFont(7), QColor::fromRgbF(1, 1, 1, 0.6f), Qt::AlignLeft,
                                     {x, 68, cellWidth[i] - 20, 13}, kSmallestCaptionSize);

@@ -1,5 +1,6 @@
 #include "invoicing/list/DocumentBlocks.h"
 
+#include "invoicing/documents/DocumentPurpose.h"
 #include "invoicing/documents/InvoiceL10n.h"
 #include "invoicing/documents/ReverseCharge.h"
 #include "model/DocumentDate.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tolm {
 
@@ -81,10 +83,10 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     const MediumDateFormat dateFormat(labels.dateLocaleId);
     const auto day = [&](const QDateTime &date) { return date.isValid() ? dateFormat.format(documentDay(date)) : QString(); };
     dates.title = labels.datesLabel;
-    dates.dates = {{labels.issueDateLabel, day(d.issueDate())}, {labels.deliveryDateLabel, day(d.deliveryDate())}};
-    // A document the deposit paid asks for nothing, so it has no due date (as on its PDF).
-    if (!isSettledByDeposit(d))
-        dates.dates.append({labels.dueDateLabel, day(d.dueDate())});
+    // The dates as the PDF labels them: a quote's last date holds the offer, a document that asks for
+    // no payment has no due date.
+    for (const DocumentDateRow &date : documentDateRows(d, labels))
+        dates.dates.append({date.label, day(date.date)});
     dates.paymentTitle = labels.paymentLabel;
     dates.paymentRows = {LabelValue{labels.paymentLabel, d.paymentMethod()}};
     addIfSet(dates.paymentRows, labels.varSymLabel, d.variableSymbol());
@@ -118,16 +120,17 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
         for (const VatRateTotal &rate : totals.vatRates)
             t.vatRows.append({labels.vatLabel + u' ' + vatRateText(rate.rate) + QStringLiteral(" %"),
                               cents(rate.vatCents)});
-        t.total = {labels.totalWithVat, cents(totals.grossCents)};
         if (buyerAccountsForVat(d))
             t.vatNote = labels.reverseCharge;
     } else {
-        t.total = {labels.totalDue, cents(totals.grossCents)};
         t.vatNote = labels.notVatPayer;
     }
+    t.total = {grandTotalLabel(d, labels), cents(totals.grossCents)};
+    // The header names the proforma already; the note only says how the document was paid.
     if (totals.settledByDeposit)
-        t.deposit = TotalsBlock::Deposit{labels.amountDue, labels.paidByDeposit + u' ' + d.relatedInvoiceNumber(),
-                                         money(0)};
+        t.deposit = TotalsBlock::Deposit{labels.amountDue, labels.paidByDeposit, money(0)};
+    else if (documentPurpose(d) == DocumentPurpose::credit)
+        t.credited = LabelValue{labels.amountCredited, cents(std::abs(totals.grossCents))};
     return blocks;
 }
 

@@ -34,7 +34,7 @@ struct PartyColumn {
 // The dates and payment column.
 struct DatesColumn {
     QString title;            // the document's "dates" label
-    QList<LabelValue> dates;  // issue, delivery and due; no due date when a paid deposit settled the document
+    QList<LabelValue> dates;  // issue, delivery and due (a quote's valid-until); as documentDateRows labels them
     QString paymentTitle;
     QList<LabelValue> paymentRows; // payment method (always), variable symbol when set
 };
@@ -55,15 +55,16 @@ struct ItemRow {
 struct TotalsBlock {
     LabelValue taxBase;
     QList<LabelValue> vatRows; // a VAT payer's rates, ascending
-    LabelValue total;          // total with VAT, or total to pay for a seller outside VAT
+    LabelValue total;          // total with VAT, else the total to pay (a plain total when nothing is asked)
     QString vatNote;           // the not-VAT-payer sentence, or the reverse-charge statement; else empty
     // A tax document settled by a paid deposit: nothing is left to pay.
     struct Deposit {
         QString label; // amount due
-        QString note;  // "paid by deposit" and the proforma's number
+        QString note;  // "paid by deposit"
         QString value; // the money text of 0
     };
     std::optional<Deposit> deposit;
+    std::optional<LabelValue> credited; // a credit note: the amount credited to the buyer
 };
 
 struct DocumentBlocks {

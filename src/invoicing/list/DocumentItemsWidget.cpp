@@ -170,6 +170,11 @@ DocumentItemsWidget::DocumentItemsWidget(const DocumentBlocks &blocks, QWidget *
         totals->addLayout(row);
         m_totals << label << note << value;
     }
+    if (t.credited) {
+        totals->addWidget(divider(totalsWidget));
+        addRow(t.credited->label, style::font(style::Text::Headline), t.credited->value,
+               style::monospacedDigits(style::Text::Title2, QFont::Bold), primary);
+    }
     totalsHolder->addWidget(totalsWidget);
     layout->addLayout(totalsHolder);
 }
