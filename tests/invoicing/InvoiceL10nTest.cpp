@@ -202,6 +202,21 @@ const FieldRow kFieldRows[] = {
     {"paymentReceivedLabel",
      &InvoiceL10n::paymentReceivedLabel,
      {"Prijatie platby", "Přijetí platby", "Payment received", "Payment Received", "Zahlungseingang", "Paiement reçu", "Pago recibido", "Pagamento ricevuto", "入金日", "Pagamento recebido", "Оплата получена"}},
+    {"bankTransferMethod",
+     &InvoiceL10n::bankTransferMethod,
+     {"Bankový prevod", "Bankovní převod", "Bank transfer", "Bank transfer", "Banküberweisung", "Virement bancaire", "Transferencia bancaria", "Bonifico bancario", "銀行振込", "Transferência bancária", "Банковский перевод"}},
+    {"cashMethod",
+     &InvoiceL10n::cashMethod,
+     {"Hotovosť", "Hotovost", "Cash", "Cash", "Barzahlung", "Espèces", "Efectivo", "Contanti", "現金", "Dinheiro", "Наличные"}},
+    {"electronicDelivery",
+     &InvoiceL10n::electronicDelivery,
+     {"Elektronicky", "Elektronicky", "Electronically", "Electronically", "Elektronisch", "Par voie électronique", "Por vía electrónica", "Per via elettronica", "電子送付", "Eletronicamente", "В электронном виде"}},
+    {"inPersonDelivery",
+     &InvoiceL10n::inPersonDelivery,
+     {"Osobne", "Osobně", "In person", "In person", "Persönlich", "En main propre", "En persona", "Di persona", "手渡し", "Pessoalmente", "Лично"}},
+    {"postDelivery",
+     &InvoiceL10n::postDelivery,
+     {"Poštou", "Poštou", "By post", "By mail", "Per Post", "Par la poste", "Por correo", "Per posta", "郵送", "Pelos Correios", "Почтой"}},
     {"dateLocaleId",
      &InvoiceL10n::dateLocaleId,
      {"sk", "cs", "en_GB", "en_US", "de", "fr_FR", "es_ES", "it_IT", "ja_JP", "pt_BR", "ru_RU"}},
@@ -235,7 +250,7 @@ QString u(const char *text)
 
 TEST(InvoiceL10n, EveryFieldOfEveryLanguage)
 {
-    ASSERT_EQ(std::size(kFieldRows), 42u);
+    ASSERT_EQ(std::size(kFieldRows), 47u);
     for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
         const InvoiceL10n labels = makeInvoiceL10n(u(kLanguages[lang]));
         for (const FieldRow &row : kFieldRows)
@@ -270,6 +285,24 @@ TEST(InvoiceL10n, ConstantSymbolLabelByDateLocale)
     } cases[] = {{"sk", "KS"}, {"cs", "KS"}, {"ru", "КС"}, {"en", "Ref."}, {"de", "Ref."}, {"ja", "Ref."}};
     for (const auto &c : cases)
         EXPECT_EQ(makeInvoiceL10n(u(c.code)).constantSymbolLabel(), u(c.label)) << c.code;
+}
+
+// The forms store the preset methods in Slovak; a document prints them in its own language and any
+// other method as written.
+TEST(InvoiceL10n, PresetMethodsInTheDocumentLanguage)
+{
+    const InvoiceL10n en = makeInvoiceL10n(QStringLiteral("en"));
+    EXPECT_EQ(en.methodText(QStringLiteral("Bankový prevod")), QStringLiteral("Bank transfer"));
+    EXPECT_EQ(en.methodText(QStringLiteral("Hotovosť")), QStringLiteral("Cash"));
+    EXPECT_EQ(en.methodText(QStringLiteral("Elektronicky")), QStringLiteral("Electronically"));
+    EXPECT_EQ(en.methodText(QStringLiteral("Osobne")), QStringLiteral("In person"));
+    EXPECT_EQ(en.methodText(QStringLiteral("Poštou")), QStringLiteral("By post"));
+    // The same letters in decomposed form are the preset too.
+    EXPECT_EQ(en.methodText(QStringLiteral("Bankový prevod").normalized(QString::NormalizationForm_D)),
+              QStringLiteral("Bank transfer"));
+    for (const char *asWritten : {"PayPal", "Kartou na mieste", "", "bankový prevod"})
+        EXPECT_EQ(en.methodText(u(asWritten)), u(asWritten)) << asWritten;
+    EXPECT_EQ(makeInvoiceL10n(QStringLiteral("de")).methodText(QStringLiteral("Poštou")), QStringLiteral("Per Post"));
 }
 
 TEST(InvoiceL10n, UnknownCodesFallBackToEnglishUK)

@@ -110,8 +110,15 @@ TEST_F(InvoicePdfTest, EveryLanguagePrintsItsLabels)
                                         labels.deliveryMethodLabel() + u':',
                                         labels.regNumLabel + u':',
                                         labels.dueDateLabel + u':',
+                                        labels.bankTransferMethod,
+                                        labels.electronicDelivery,
                                         QStringLiteral("Slovensko")})
             EXPECT_TRUE(text.contains(expected)) << code << ": " << expected;
+        // The methods, stored as the Slovak presets, read in the document's language.
+        EXPECT_EQ(text.contains(QStringLiteral("Bankový prevod")), code == QStringLiteral("sk")) << code;
+        EXPECT_EQ(text.contains(QStringLiteral("Elektronicky")),
+                  code == QStringLiteral("sk") || code == QStringLiteral("cs"))
+            << code;
         EXPECT_FALSE(text.contains(labels.pageLabel + QStringLiteral(" 1/"))) << code;
         // The VAT word heads its narrow column whole ("Sales Tax" too), and labels the two VAT rows.
         EXPECT_GE(text.count(labels.vatLabel), 3) << code;

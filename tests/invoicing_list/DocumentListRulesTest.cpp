@@ -352,16 +352,19 @@ TEST_F(DocumentListRulesTest, BlocksOutsideVatInAnotherLanguageAndTheDepositRow)
 }
 
 // The detail asks for what the PDF asks for: a quote holds until its last date, a credit note states
-// the amount credited, and neither shows a due date or a total to pay.
+// the amount credited, and neither shows a due date or a total to pay; the methods read in the
+// document's language.
 TEST_F(DocumentListRulesTest, QuotesAndCreditNotesAskForNoPayment)
 {
     const InvoicePtr quote = document("quote", QStringLiteral("CP1"), {line(QStringLiteral("Strih"), 2, 100)});
     quote->setIsVatPayer(false);
     quote->setInvoiceLanguage(QStringLiteral("en"));
+    quote->setPaymentMethod(QStringLiteral("Bankový prevod"));
     DocumentBlocks blocks = documentBlocks(*quote, CurrencySymbolPosition::before);
     ASSERT_EQ(blocks.dates.dates.size(), 3);
     EXPECT_EQ(blocks.dates.dates[2].label, QStringLiteral("Valid until"));
     EXPECT_EQ(blocks.dates.dates[2].value, QStringLiteral("15 Mar 2025"));
+    EXPECT_EQ(blocks.dates.paymentRows[0].value, QStringLiteral("Bank transfer"));
     EXPECT_EQ(blocks.totals.total.label, QStringLiteral("Total"));
     EXPECT_FALSE(blocks.totals.credited);
 

@@ -1,5 +1,7 @@
 #include "invoicing/documents/InvoiceL10n.h"
 
+#include "model/NormalizedText.h"
+
 #include <array>
 
 namespace tolm {
@@ -35,6 +37,11 @@ InvoiceL10n slovak()
         .validUntilLabel = QStringLiteral("Platná do"),
         .paymentReceivedLabel = QStringLiteral("Prijatie platby"),
         .paymentLabel = QStringLiteral("Platba"),
+        .bankTransferMethod = QStringLiteral("Bankový prevod"),
+        .cashMethod = QStringLiteral("Hotovosť"),
+        .electronicDelivery = QStringLiteral("Elektronicky"),
+        .inPersonDelivery = QStringLiteral("Osobne"),
+        .postDelivery = QStringLiteral("Poštou"),
         .varSymLabel = QStringLiteral("Variabilný symbol"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("VARIABILNÝ SYMBOL"),
@@ -85,6 +92,11 @@ InvoiceL10n czech()
         .validUntilLabel = QStringLiteral("Platná do"),
         .paymentReceivedLabel = QStringLiteral("Přijetí platby"),
         .paymentLabel = QStringLiteral("Platba"),
+        .bankTransferMethod = QStringLiteral("Bankovní převod"),
+        .cashMethod = QStringLiteral("Hotovost"),
+        .electronicDelivery = QStringLiteral("Elektronicky"),
+        .inPersonDelivery = QStringLiteral("Osobně"),
+        .postDelivery = QStringLiteral("Poštou"),
         .varSymLabel = QStringLiteral("Variabilní symbol"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("VARIABILNÍ SYMBOL"),
@@ -135,6 +147,11 @@ InvoiceL10n englishUK()
         .validUntilLabel = QStringLiteral("Valid until"),
         .paymentReceivedLabel = QStringLiteral("Payment received"),
         .paymentLabel = QStringLiteral("Payment"),
+        .bankTransferMethod = QStringLiteral("Bank transfer"),
+        .cashMethod = QStringLiteral("Cash"),
+        .electronicDelivery = QStringLiteral("Electronically"),
+        .inPersonDelivery = QStringLiteral("In person"),
+        .postDelivery = QStringLiteral("By post"),
         .varSymLabel = QStringLiteral("Variable symbol"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("REFERENCE NO."),
@@ -185,6 +202,11 @@ InvoiceL10n englishUS()
         .validUntilLabel = QStringLiteral("Valid Until"),
         .paymentReceivedLabel = QStringLiteral("Payment Received"),
         .paymentLabel = QStringLiteral("Payment"),
+        .bankTransferMethod = QStringLiteral("Bank transfer"),
+        .cashMethod = QStringLiteral("Cash"),
+        .electronicDelivery = QStringLiteral("Electronically"),
+        .inPersonDelivery = QStringLiteral("In person"),
+        .postDelivery = QStringLiteral("By mail"),
         .varSymLabel = QStringLiteral("Invoice No."),
         .bankAccountLabel = QStringLiteral("Account No."),
         .varSymStrip = QStringLiteral("INVOICE NO."),
@@ -235,6 +257,11 @@ InvoiceL10n german()
         .validUntilLabel = QStringLiteral("Gültig bis"),
         .paymentReceivedLabel = QStringLiteral("Zahlungseingang"),
         .paymentLabel = QStringLiteral("Zahlung"),
+        .bankTransferMethod = QStringLiteral("Banküberweisung"),
+        .cashMethod = QStringLiteral("Barzahlung"),
+        .electronicDelivery = QStringLiteral("Elektronisch"),
+        .inPersonDelivery = QStringLiteral("Persönlich"),
+        .postDelivery = QStringLiteral("Per Post"),
         .varSymLabel = QStringLiteral("Verwendungszweck"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("VERWENDUNGSZWECK"),
@@ -285,6 +312,11 @@ InvoiceL10n french()
         .validUntilLabel = QStringLiteral("Valable jusqu'au"),
         .paymentReceivedLabel = QStringLiteral("Paiement reçu"),
         .paymentLabel = QStringLiteral("Paiement"),
+        .bankTransferMethod = QStringLiteral("Virement bancaire"),
+        .cashMethod = QStringLiteral("Espèces"),
+        .electronicDelivery = QStringLiteral("Par voie électronique"),
+        .inPersonDelivery = QStringLiteral("En main propre"),
+        .postDelivery = QStringLiteral("Par la poste"),
         .varSymLabel = QStringLiteral("Référence"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("RÉFÉRENCE"),
@@ -335,6 +367,11 @@ InvoiceL10n spanish()
         .validUntilLabel = QStringLiteral("Válido hasta"),
         .paymentReceivedLabel = QStringLiteral("Pago recibido"),
         .paymentLabel = QStringLiteral("Pago"),
+        .bankTransferMethod = QStringLiteral("Transferencia bancaria"),
+        .cashMethod = QStringLiteral("Efectivo"),
+        .electronicDelivery = QStringLiteral("Por vía electrónica"),
+        .inPersonDelivery = QStringLiteral("En persona"),
+        .postDelivery = QStringLiteral("Por correo"),
         .varSymLabel = QStringLiteral("Referencia"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("REFERENCIA"),
@@ -385,6 +422,11 @@ InvoiceL10n italian()
         .validUntilLabel = QStringLiteral("Valido fino al"),
         .paymentReceivedLabel = QStringLiteral("Pagamento ricevuto"),
         .paymentLabel = QStringLiteral("Pagamento"),
+        .bankTransferMethod = QStringLiteral("Bonifico bancario"),
+        .cashMethod = QStringLiteral("Contanti"),
+        .electronicDelivery = QStringLiteral("Per via elettronica"),
+        .inPersonDelivery = QStringLiteral("Di persona"),
+        .postDelivery = QStringLiteral("Per posta"),
         .varSymLabel = QStringLiteral("Riferimento"),
         .bankAccountLabel = QStringLiteral("IBAN"),
         .varSymStrip = QStringLiteral("RIFERIMENTO"),
@@ -435,6 +477,11 @@ InvoiceL10n japanese()
         .validUntilLabel = QStringLiteral("有効期限"),
         .paymentReceivedLabel = QStringLiteral("入金日"),
         .paymentLabel = QStringLiteral("支払方法"),
+        .bankTransferMethod = QStringLiteral("銀行振込"),
+        .cashMethod = QStringLiteral("現金"),
+        .electronicDelivery = QStringLiteral("電子送付"),
+        .inPersonDelivery = QStringLiteral("手渡し"),
+        .postDelivery = QStringLiteral("郵送"),
         .varSymLabel = QStringLiteral("請求番号"),
         .bankAccountLabel = QStringLiteral("口座番号"),
         .varSymStrip = QStringLiteral("請求番号"),
@@ -485,6 +532,11 @@ InvoiceL10n portugueseBrazil()
         .validUntilLabel = QStringLiteral("Válido até"),
         .paymentReceivedLabel = QStringLiteral("Pagamento recebido"),
         .paymentLabel = QStringLiteral("Pagamento"),
+        .bankTransferMethod = QStringLiteral("Transferência bancária"),
+        .cashMethod = QStringLiteral("Dinheiro"),
+        .electronicDelivery = QStringLiteral("Eletronicamente"),
+        .inPersonDelivery = QStringLiteral("Pessoalmente"),
+        .postDelivery = QStringLiteral("Pelos Correios"),
         .varSymLabel = QStringLiteral("Referência"),
         .bankAccountLabel = QStringLiteral("Ag./Conta"),
         .varSymStrip = QStringLiteral("NÚMERO VARIÁVEL"),
@@ -535,6 +587,11 @@ InvoiceL10n russian()
         .validUntilLabel = QStringLiteral("Действительно до"),
         .paymentReceivedLabel = QStringLiteral("Оплата получена"),
         .paymentLabel = QStringLiteral("Оплата"),
+        .bankTransferMethod = QStringLiteral("Банковский перевод"),
+        .cashMethod = QStringLiteral("Наличные"),
+        .electronicDelivery = QStringLiteral("В электронном виде"),
+        .inPersonDelivery = QStringLiteral("Лично"),
+        .postDelivery = QStringLiteral("Почтой"),
         .varSymLabel = QStringLiteral("№ счёта"),
         .bankAccountLabel = QStringLiteral("Р/с"),
         .varSymStrip = QStringLiteral("НОМЕР СЧЁТА"),
@@ -633,6 +690,26 @@ QString InvoiceL10n::constantSymbolLabel() const
     if (dateLocaleId == QLatin1String("ru_RU"))
         return QStringLiteral("КС");
     return QStringLiteral("Ref.");
+}
+
+QString InvoiceL10n::methodText(const QString &storedMethod) const
+{
+    // The forms store the presets in Slovak whatever the interface language, and take a text in
+    // another Unicode form of the same letters for the preset too.
+    const struct {
+        const char16_t *stored;
+        const QString InvoiceL10n::*printed;
+    } presets[] = {
+        {u"Bankový prevod", &InvoiceL10n::bankTransferMethod}, {u"Hotovosť", &InvoiceL10n::cashMethod},
+        {u"Elektronicky", &InvoiceL10n::electronicDelivery},   {u"Osobne", &InvoiceL10n::inPersonDelivery},
+        {u"Poštou", &InvoiceL10n::postDelivery},
+    };
+    const QString composed = toNfc(storedMethod);
+    for (const auto &preset : presets) {
+        if (composed == QStringView(preset.stored))
+            return this->*preset.printed;
+    }
+    return storedMethod;
 }
 
 InvoiceL10n makeInvoiceL10n(const QString &languageCode)

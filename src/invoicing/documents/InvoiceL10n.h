@@ -34,6 +34,12 @@ struct InvoiceL10n {
     QString validUntilLabel;      // a quote's last date: how long the offer holds
     QString paymentReceivedLabel; // the day a tax document for a received payment was paid
     QString paymentLabel;
+    // The preset payment and delivery methods, which documents store in Slovak.
+    QString bankTransferMethod;
+    QString cashMethod;
+    QString electronicDelivery;
+    QString inPersonDelivery;
+    QString postDelivery;
     QString varSymLabel;
     QString bankAccountLabel; // also the first caption of the payment strip
     QString varSymStrip;      // payment strip captions, in capitals
@@ -59,6 +65,9 @@ struct InvoiceL10n {
     QString deliveryMethodLabel() const;
     // Label of the constant-symbol row: a Czech-Slovak notion that other languages call a reference.
     QString constantSymbolLabel() const;
+    // A stored payment or delivery method as the document prints it: a preset ("Bankový prevod",
+    // "Elektronicky"…) in this language, any other text as it was written.
+    QString methodText(const QString &storedMethod) const;
 
     bool operator==(const InvoiceL10n &) const = default;
 };

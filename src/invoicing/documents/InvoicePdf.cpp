@@ -120,9 +120,9 @@ QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n
     QList<InfoRow> rows;
     for (const DocumentDateRow &date : documentDateRows(invoice, labels))
         rows.append({date.label, mediumDocumentDate(date.date, labels.dateLocaleId), date.emphasised});
-    rows.append({labels.paymentLabel, invoice.paymentMethod(), false});
+    rows.append({labels.paymentLabel, labels.methodText(invoice.paymentMethod()), false});
     if (!invoice.deliveryMethod().isEmpty())
-        rows.append({labels.deliveryMethodLabel(), invoice.deliveryMethod(), false});
+        rows.append({labels.deliveryMethodLabel(), labels.methodText(invoice.deliveryMethod()), false});
     if (!invoice.variableSymbol().isEmpty())
         rows.append({labels.varSymLabel, invoice.variableSymbol(), true});
     if (!invoice.constantSymbol().isEmpty())

@@ -24,7 +24,7 @@ int countInvoicePages(const Invoice &invoice, const InvoiceL10n &labels);
 
 // The rows of the dates-and-payment column: the document's dates (documentDateRows, medium dates of
 // the document's locale), payment method, and the delivery method, variable symbol and constant
-// symbol that are filled in; then, on a document that asks
+// symbol that are filled in, the methods in the document's language; then, on a document that asks
 // for payment, the IBAN, SWIFT code and payment link that are filled in.
 QList<InfoRow> invoiceDatesPaymentRows(const Invoice &invoice, const InvoiceL10n &labels);
 

@@ -88,7 +88,7 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     for (const DocumentDateRow &date : documentDateRows(d, labels))
         dates.dates.append({date.label, day(date.date)});
     dates.paymentTitle = labels.paymentLabel;
-    dates.paymentRows = {LabelValue{labels.paymentLabel, d.paymentMethod()}};
+    dates.paymentRows = {LabelValue{labels.paymentLabel, labels.methodText(d.paymentMethod())}};
     addIfSet(dates.paymentRows, labels.varSymLabel, d.variableSymbol());
 
     const QList<InvoiceLineItem> items = d.lineItems();

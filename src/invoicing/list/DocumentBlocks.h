@@ -36,7 +36,7 @@ struct DatesColumn {
     QString title;            // the document's "dates" label
     QList<LabelValue> dates;  // issue, delivery and due (a quote's valid-until); as documentDateRows labels them
     QString paymentTitle;
-    QList<LabelValue> paymentRows; // payment method (always), variable symbol when set
+    QList<LabelValue> paymentRows; // payment method (always, in the document's language), variable symbol when set
 };
 
 // One row of the item table.
