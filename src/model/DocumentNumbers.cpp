@@ -2,6 +2,8 @@
 
 #include "model/AppSettings.h"
 
+#include <QSet>
+
 #include <limits>
 
 namespace tolm {
@@ -35,6 +37,12 @@ QChar typeDigit(InvoiceType type)
         break;
     }
     return u'1';
+}
+
+// The symbol of a number's digits with `mark` between the type digit and them.
+QString markedSymbol(InvoiceType type, const QString &digits, const QString &mark)
+{
+    return typeDigit(type) + mark + digits.right(kVariableSymbolLength - 1 - mark.size());
 }
 
 // A document that still holds its number: one removed from its context (saved or not) gives it up.
@@ -82,10 +90,43 @@ QString variableSymbolFor(InvoiceType type, const QString &number)
     return typeDigit(type) + digits.right(kVariableSymbolLength - 1);
 }
 
+QString uniqueVariableSymbol(InvoiceType type, const QString &number, const QList<InvoicePtr> &documents,
+                             const Invoice *except)
+{
+    const QString derived = variableSymbolFor(type, number);
+    if (derived.isEmpty())
+        return derived;
+    QSet<QString> taken;
+    for (const InvoicePtr &document : documents) {
+        if (document && !document->isDeleted() && document.get() != except)
+            taken.insert(document->variableSymbol());
+    }
+    if (!taken.contains(derived))
+        return derived;
+    // Marks of one length give distinct symbols, and far more of them than there are documents.
+    const QString digits = asciiDigits(number);
+    for (qint64 mark = 1; mark < 1000000000; ++mark) {
+        const QString symbol = markedSymbol(type, digits, QString::number(mark));
+        if (!taken.contains(symbol))
+            return symbol;
+    }
+    return derived;
+}
+
 bool isVariableSymbolOf(const QString &variableSymbol, InvoiceType type, const QString &number)
 {
     if (variableSymbol == variableSymbolFor(type, number))
         return true;
+    const QString digits = asciiDigits(number);
+    if (!digits.isEmpty() && variableSymbol.size() > 1) {
+        for (qsizetype length = 1; length < variableSymbol.size() && length < kVariableSymbolLength; ++length) {
+            const QString mark = variableSymbol.mid(1, length);
+            if (mark.startsWith(u'0'))
+                break;
+            if (variableSymbol == markedSymbol(type, digits, mark))
+                return true;
+        }
+    }
     // Earlier versions took the digits of the number alone: all of them, later the last ten.
     QString allDigits;
     for (const QChar c : number) {

@@ -33,8 +33,19 @@ bool isDocumentNumberTaken(const QList<InvoicePtr> &documents, InvoiceType type,
 // matches two documents; within a type the number is unique, and with it the symbol.
 QString variableSymbolFor(InvoiceType type, const QString &number);
 
+// The variable symbol a new document of `type` numbered `number` is given: variableSymbolFor() when
+// no stored document other than `except` carries that symbol yet (removed documents do not count).
+// Otherwise the digits of the number read the same under another layout or prefix (F2026001 and
+// F/2026/001) and the symbol would match two documents: a mark 1, 2, 3… then stands between the type
+// digit and the number's digits ("112026001"), the first one that gives a free symbol, the number's
+// digits giving up their first ones where the ten digits are not enough. Still at most ten digits,
+// never a leading zero; "" for a number without digits. The symbols documents already carry stay.
+QString uniqueVariableSymbol(InvoiceType type, const QString &number, const QList<InvoicePtr> &documents,
+                             const Invoice *except = nullptr);
+
 // True when `variableSymbol` is what a document of `type` numbered `number` was given from its
-// number, by the rule above or by the earlier rules (the number's digits alone).
+// number, by the rules above (with or without a mark) or by the earlier rules (the number's digits
+// alone).
 bool isVariableSymbolOf(const QString &variableSymbol, InvoiceType type, const QString &number);
 
 } // namespace tolm

@@ -280,6 +280,21 @@ TEST_F(RecurringRunTest, ALateCopyIsNumberedInTheStemOfItsOwnDate)
     EXPECT_EQ((*copy)->variableSymbol(), QStringLiteral("12025005"));
 }
 
+TEST_F(RecurringRunTest, ACopyTakesNoSymbolAnotherDocumentHas)
+{
+    InvoicePtr stored = test::sampleInvoice();
+    stored->setNumber(QStringLiteral("F/2025/001")); // numbered under another layout
+    stored->setVariableSymbol(QStringLiteral("12025001"));
+    context->insert(stored);
+    addTemplate(midday(2025, 3, 15));
+    ASSERT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 0))), 1);
+    const QList<InvoicePtr> all = copies();
+    const auto copy =
+        std::ranges::find_if(all, [](const InvoicePtr &invoice) { return invoice->number() == "F2025001"; });
+    ASSERT_NE(copy, all.end());
+    EXPECT_EQ((*copy)->variableSymbol(), QStringLiteral("112025001"));
+}
+
 TEST_F(RecurringRunTest, MonthlyCopiesKeepTheDayTheScheduleStartedOn)
 {
     const InvoicePtr recurring = addTemplate(midday(2025, 2, 28));

@@ -541,6 +541,24 @@ TEST_F(NewDocument, NumbersAreTakenAsTypedUnlessBlankOrAlreadyUsed)
     }
 }
 
+TEST_F(NewDocument, AfterALayoutChangeTheNewSymbolIsStillOneOfItsOwn)
+{
+    const InvoicePtr earlier =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 10)});
+    earlier->setVariableSymbol(QStringLiteral("12025001"));
+    ASSERT_TRUE(context->save());
+    settings.setInvNumberFormat(InvoiceNumberFormat::prefixSlashYearSlashNum);
+
+    const auto model = open();
+    model->lineItems().addLineItem(false);
+    const CreateDocumentResult result = model->createDocument();
+    ASSERT_TRUE(result.document) << result.error.toStdString();
+    EXPECT_EQ(result.document->number(), QStringLiteral("F/2025/001"));
+    EXPECT_EQ(result.document->variableSymbol(), QStringLiteral("112025001"))
+        << "the same digits as F2025001: a payment must not match both";
+    EXPECT_EQ(earlier->variableSymbol(), QStringLiteral("12025001")) << "an issued document keeps its symbol";
+}
+
 TEST_F(NewDocument, AFailedSaveStoresNothingAndKeepsTheForm)
 {
     const auto model = open();

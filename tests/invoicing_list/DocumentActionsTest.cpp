@@ -248,6 +248,20 @@ TEST_F(DocumentActionsTest, DuplicateIsAnOrdinaryUnpaidDocumentDeliveredOnTheSou
     EXPECT_NE(copy.id(), source->id());
 }
 
+TEST_F(DocumentActionsTest, ADerivedDocumentTakesNoSymbolAnotherDocumentHas)
+{
+    const InvoicePtr source =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)});
+    source->setVariableSymbol(QStringLiteral("12025001"));
+    ASSERT_TRUE(context->save());
+    settings.invFPrefix.set(QStringLiteral("FA"));
+
+    const DerivedDocument result = actions.duplicateDocument(*source);
+    ASSERT_TRUE(result.document) << result.error.toStdString();
+    EXPECT_EQ(result.document->number(), QStringLiteral("FA2025001"));
+    EXPECT_EQ(result.document->variableSymbol(), QStringLiteral("112025001"));
+}
+
 TEST_F(DocumentActionsTest, ADuplicateKeepsTheSourcesPaymentTerm)
 {
     // The settings' term is 14 days; the source was due 30 days after its issue.

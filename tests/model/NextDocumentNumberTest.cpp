@@ -185,10 +185,80 @@ TEST_F(NextNumber, FourDocumentTypesNeverShareAVariableSymbolWhateverTheLayout)
     }
 }
 
+TEST_F(NextNumber, ANewSymbolIsOneThatNoStoredDocumentCarries)
+{
+    // F2025001 with its symbol, then the layout changes: the next invoice is F/2025/001, the same digits.
+    const auto withSymbol = [](InvoiceType type, const char *number, const char *symbol) {
+        InvoicePtr document = stored(type, QString::fromLatin1(number));
+        document->setVariableSymbol(QString::fromLatin1(symbol));
+        return document;
+    };
+    QList<InvoicePtr> all = {withSymbol(InvoiceType::invoice, "F2025001", "12025001"),
+                             withSymbol(InvoiceType::invoice, "F2025002", "12025002"),
+                             withSymbol(InvoiceType::invoice, "F2025003", "12025003"),
+                             withSymbol(InvoiceType::invoice, "FA2025003", "112025003"),
+                             withSymbol(InvoiceType::proforma, "ZF2025001", "22025001"),
+                             withSymbol(InvoiceType::invoice, "F20251234567", "1251234567"),
+                             withSymbol(InvoiceType::invoice, "F2025005", "12025005")};
+    QTemporaryDir folder;
+    QString error;
+    const auto context = ModelContext::open(folder.filePath(QStringLiteral("test.store")), &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    context->insert(all.last());
+    ASSERT_TRUE(context->save());
+    context->remove(all.last());
+    settings.setInvNumberFormat(InvoiceNumberFormat::prefixSlashYearSlashNum);
+    struct Row {
+        const char *name;
+        InvoiceType type;
+        const char *number;
+        const Invoice *except;
+        const char *symbol;
+    };
+    const Row rows[] = {
+        {"a free symbol as the number gives it", InvoiceType::invoice, "F/2025/004", nullptr, "12025004"},
+        {"the digits of another layout's number", InvoiceType::invoice, "F/2025/001", nullptr, "112025001"},
+        {"the next mark when the first is taken", InvoiceType::invoice, "F/2025/003", nullptr, "122025003"},
+        {"a removed document's symbol is free", InvoiceType::invoice, "F/2025/005", nullptr, "12025005"},
+        {"a document keeps its own", InvoiceType::invoice, "F/2025/001", all.first().get(), "12025001"},
+        {"other types have their own digit", InvoiceType::proforma, "ZF/2025/002", nullptr, "22025002"},
+        {"ten digits at most", InvoiceType::invoice, "F/2025/1234567", nullptr, "1151234567"},
+        {"no digits, no symbol", InvoiceType::invoice, "FAKTÚRA", nullptr, ""},
+    };
+    for (const Row &row : rows) {
+        const QString number = QString::fromUtf8(row.number);
+        const QString symbol = uniqueVariableSymbol(row.type, number, all, row.except);
+        EXPECT_EQ(symbol, QString::fromLatin1(row.symbol)) << row.name;
+        EXPECT_TRUE(symbol.isEmpty() || isVariableSymbolOf(symbol, row.type, number)) << row.name;
+    }
+    // Whatever comes after: every new invoice takes a symbol of its own.
+    QSet<QString> symbols;
+    for (const InvoicePtr &document : all) {
+        if (!document->isDeleted())
+            symbols.insert(document->variableSymbol());
+    }
+    for (int i = 0; i < 30; ++i) {
+        const QString number = nextDocumentNumber(settings, InvoiceType::invoice, all, issued);
+        InvoicePtr document = stored(InvoiceType::invoice, number);
+        const QString symbol = uniqueVariableSymbol(InvoiceType::invoice, number, all);
+        EXPECT_FALSE(symbols.contains(symbol)) << number.toStdString() << " " << symbol.toStdString();
+        EXPECT_LE(symbol.size(), 10);
+        EXPECT_FALSE(symbol.startsWith(u'0'));
+        symbols.insert(symbol);
+        document->setVariableSymbol(symbol);
+        all.append(document);
+        settings.setInvNumberFormat(i % 2 ? InvoiceNumberFormat::prefixYearNum
+                                          : InvoiceNumberFormat::prefixSlashYearSlashNum);
+    }
+}
+
 TEST(VariableSymbol, StoredSymbolsMadeFromTheNumberByThisOrAnEarlierRuleAreRecognised)
 {
     const std::tuple<const char *, InvoiceType, const char *, bool> rows[] = {
         {"12025007", InvoiceType::invoice, "F2025007", true},
+        {"112025007", InvoiceType::invoice, "F/2025/007", true},     // with a mark
+        {"1122025007", InvoiceType::invoice, "F/2025/007", true},    // a mark of two digits
+        {"1012025007", InvoiceType::invoice, "F/2025/007", false},   // a mark does not start with 0
         {"2025007", InvoiceType::invoice, "F2025007", true},         // the digits alone
         {"2503000123", InvoiceType::invoice, "F202503000123", true}, // their last ten
         {"22025007", InvoiceType::invoice, "F2025007", false},       // another type's

@@ -279,7 +279,7 @@ SaveDocumentResult EditDocumentModel::save()
     if (d.setLineItems(m_lines.items()) != ListWrite::Written)
         return {false, tr("Položky dokladu sa nedajú zapísať.")};
     if (number != before.number && isVariableSymbolOf(before.variableSymbol, d.type(), before.number))
-        d.setVariableSymbol(variableSymbolFor(d.type(), number));
+        d.setVariableSymbol(uniqueVariableSymbol(d.type(), number, m_context.fetch(Query<Invoice>()), &d));
     d.setNumber(number);
     d.setNotes(m_notes);
     d.setIssueDate(m_issueDate);

@@ -400,7 +400,7 @@ Invoice::Fields NewDocumentModel::documentFields(const QString &number) const
     f.vatRate = m_settings.invoiceVatRate();
     f.currency = m_settings.currency();
     f.paymentMethod = m_settings.invoicePaymentMethod();
-    f.variableSymbol = variableSymbolFor(m_invType, number);
+    f.variableSymbol = uniqueVariableSymbol(m_invType, number, storedDocuments());
     f.notes = m_notes;
     const ClientPtr client = selectedClient();
     f.clientIdString = client ? uuidText(client->id()) : QString();

@@ -134,7 +134,7 @@ InvoicePtr DocumentActions::makeDocument(const Invoice &source, InvoiceType type
     f.vatRate = s.vatRate;
     f.currency = s.currency;
     f.paymentMethod = s.paymentMethod;
-    f.variableSymbol = variableSymbolFor(type, number);
+    f.variableSymbol = uniqueVariableSymbol(type, number, m_context.fetch(Query<Invoice>()));
     f.clientIdString = s.clientIdString;
     f.invoiceLanguage = s.invoiceLanguage;
     f.sellerCountry = s.sellerCountry;

@@ -23,8 +23,9 @@ Q_LOGGING_CATEGORY(lcRecurring, "tolm.invoicing.recurring")
 
 namespace tolm {
 
-InvoicePtr makeRecurringCopy(const Invoice &recurringTemplate, const QString &number, const QDateTime &base,
-                             qint64 dueDays, const Clock &clock)
+InvoicePtr makeRecurringCopy(const Invoice &recurringTemplate, const QString &number,
+                             const QList<InvoicePtr> &documents, const QDateTime &base, qint64 dueDays,
+                             const Clock &clock)
 {
     Invoice::Fields fields = recurringTemplate.fields();
     fields.typeRaw = rawValue(recurringTemplate.type());
@@ -34,7 +35,7 @@ InvoicePtr makeRecurringCopy(const Invoice &recurringTemplate, const QString &nu
     fields.dueDate = documentDateDaysLater(fields.issueDate, dueDays);
     if (!fields.dueDate.isValid())
         fields.dueDate = fields.issueDate;
-    fields.variableSymbol = variableSymbolFor(recurringTemplate.type(), number);
+    fields.variableSymbol = uniqueVariableSymbol(recurringTemplate.type(), number, documents);
     fields.specificSymbol.clear();
     fields.paidAt.reset();
     fields.relatedInvoiceNumber.clear();
@@ -114,10 +115,10 @@ InvoicePtr RecurringRun::issue(Invoice &recurringTemplate)
     const InvoiceType type = recurringTemplate.type();
     const QDateTime base = *recurringTemplate.recurringNextDate();
     // The next free number of the stem of the copy's own date, as the form gives it.
-    const QString number =
-        nextDocumentNumber(*m_s.settings, type, m_s.context->fetch(Query<Invoice>()), documentDay(base));
+    const QList<InvoicePtr> documents = m_s.context->fetch(Query<Invoice>());
+    const QString number = nextDocumentNumber(*m_s.settings, type, documents, documentDay(base));
     const InvoicePtr copy =
-        makeRecurringCopy(recurringTemplate, number, base, m_s.settings->invoiceDueDays(), *m_s.clock);
+        makeRecurringCopy(recurringTemplate, number, documents, base, m_s.settings->invoiceDueDays(), *m_s.clock);
     m_s.context->insert(copy);
     std::optional<QDateTime> next =
         nextDate(recurringTemplate.recurringFrequency(), base, documentDay(recurringTemplate.issueDate()));

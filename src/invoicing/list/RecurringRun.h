@@ -93,9 +93,10 @@ private:
 // yet inserted: the template's seller, buyer, lines (without the lines that deduct a deposit: the
 // deposit was deducted once, by the template), VAT, currency, payment data, notes, client, language
 // and delivery method; dated `base` (due after the payment term of `dueDays`); variable symbol from
-// the number; no specific symbol, related document, linked projects, recurrence or e-mail log;
-// unpaid; created now.
-InvoicePtr makeRecurringCopy(const Invoice &recurringTemplate, const QString &number, const QDateTime &base,
-                             qint64 dueDays, const Clock &clock);
+// the number, one that none of `documents` carries; no specific symbol, related document, linked
+// projects, recurrence or e-mail log; unpaid; created now.
+InvoicePtr makeRecurringCopy(const Invoice &recurringTemplate, const QString &number,
+                             const QList<InvoicePtr> &documents, const QDateTime &base, qint64 dueDays,
+                             const Clock &clock);
 
 } // namespace tolm
