@@ -1,6 +1,7 @@
 #include "projects/ProjectGroups.h"
 
 #include "model/BlankTrimming.h"
+#include "model/Client.h"
 #include "model/ModelContext.h"
 #include "model/NormalizedText.h"
 #include "model/PlainTextOrder.h"
@@ -26,6 +27,30 @@ bool renameEntry(QStringList &list, const QString &oldName, const QString &newNa
     return true;
 }
 
+// Clients hold their jobs by name: the renamed job stays with the clients it was assigned to. Renamed
+// onto a job another client has, the merged job stays with that client alone, so that its time still
+// counts at one client only.
+void renameClientJobs(const QList<ClientPtr> &clients, const QString &oldName, const QString &newName)
+{
+    const auto holds = [](const ClientPtr &client, const QString &name) {
+        return client && !client->isDeleted() && client->assignedGroupNames().contains(name);
+    };
+    const bool newNameTaken = std::ranges::any_of(clients, [&](const ClientPtr &c) { return holds(c, newName); });
+    for (const ClientPtr &client : clients) {
+        if (!holds(client, oldName))
+            continue;
+        QStringList names = client->assignedGroupNames();
+        if (newNameTaken)
+            names.removeAll(oldName);
+        for (QString &name : names) {
+            if (name == oldName)
+                name = newName;
+        }
+        if (client->setAssignedGroupNames(names) != ListWrite::Written)
+            qCWarning(lcProjects) << "the jobs of a client could not be written; it keeps the old job name";
+    }
+}
+
 } // namespace
 
 QList<ProjectPtr> ProjectGroups::allProjects() const
@@ -48,6 +73,7 @@ void ProjectGroups::renameGroup(const QString &oldName, const QString &typedName
         if (project->eventName() == oldName)
             project->setEventName(newName);
     }
+    renameClientJobs(m_context.fetch(Query<Client>()), oldName, newName);
     QSet<QString> custom = m_settings.customGroups();
     if (custom.remove(oldName)) {
         custom.insert(newName);

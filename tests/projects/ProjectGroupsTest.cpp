@@ -1,6 +1,7 @@
 // The group metadata in the preferences and the group operations over the store.
 #include "ProjectsFixture.h"
 
+#include "model/Client.h"
 #include "projects/ProjectGrouping.h"
 #include "projects/ProjectGroups.h"
 
@@ -191,6 +192,32 @@ TEST_F(GroupMetadata, RenameOntoAnExistingGroupMergesAndListsItOnce)
     EXPECT_EQ(grouped[0].event, QStringLiteral("B"));
     EXPECT_EQ(names(grouped[0].projects).size(), 2);
     EXPECT_EQ(grouped[1].event, QStringLiteral("C"));
+}
+
+TEST_F(GroupMetadata, ARenamedJobStaysWithItsClient)
+{
+    addProject(QStringLiteral("Strih"), QStringLiteral("Svadba"));
+    addProject(QStringLiteral("Spot"), QStringLiteral("Reklama"));
+    addProject(QStringLiteral("Grade"), QStringLiteral("Film"));
+    const auto client = [this](const char *name, QStringList jobs) {
+        ClientPtr c = Client::create(QString::fromUtf8(name));
+        EXPECT_EQ(c->setAssignedGroupNames(jobs), ListWrite::Written);
+        context->insert(c);
+        return c;
+    };
+    const ClientPtr novak = client("Novák", {"Reklama", "Svadba"});
+    const ClientPtr kral = client("Kráľ", {"Film"});
+    ASSERT_TRUE(context->save());
+
+    groups.renameGroup(QStringLiteral("Svadba"), QStringLiteral("Svadba Novákovci"));
+    EXPECT_EQ(novak->assignedGroupNames(), QStringList({"Reklama", "Svadba Novákovci"}));
+    EXPECT_EQ(kral->assignedGroupNames(), QStringList({"Film"}));
+    EXPECT_FALSE(context->hasChanges()); // saved with the projects
+
+    // Merged into a job of another client, the job stays with that client only.
+    groups.renameGroup(QStringLiteral("Svadba Novákovci"), QStringLiteral("Film"));
+    EXPECT_EQ(novak->assignedGroupNames(), QStringList({"Reklama"}));
+    EXPECT_EQ(kral->assignedGroupNames(), QStringList({"Film"}));
 }
 
 TEST_F(GroupMetadata, DeleteGroupTakesEveryProjectOfTheGroup)
