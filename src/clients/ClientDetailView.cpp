@@ -1,6 +1,7 @@
 #include "clients/ClientDetailView.h"
 
 #include "invoicing/forms/NewInvoiceView.h"
+#include "model/AddressFields.h"
 #include "model/AppSettings.h"
 #include "model/Formatting.h"
 #include "model/ModelContext.h"
@@ -266,7 +267,7 @@ QWidget *ClientDetailView::makeGroupCard(const ClientGroupSection &section)
 QWidget *ClientDetailView::makeBilling()
 {
     const QList<std::pair<QString, std::optional<QString>>> fields = {
-        {tr("Adresa"), m_client->address()}, {tr("Štát"), clientCountryText(*m_client)},
+        {tr("Adresa"), addressText(m_client->address())}, {tr("Štát"), clientCountryText(*m_client)},
         {tr("IČO"), m_client->ico()},         {tr("DIČ"), m_client->dic()},
         {tr("IČ DPH"), m_client->icDph()},   {tr("IBAN"), m_client->iban()},
     };

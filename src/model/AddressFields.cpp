@@ -35,12 +35,30 @@ AddressFields splitAddress(const QString &address)
 
 QString joinAddress(const AddressFields &fields)
 {
-    QStringList kept;
+    QStringList parts;
+    qsizetype filled = 0;
     for (const QString *field : {&fields.street, &fields.city, &fields.postalCode}) {
-        if (!trimBlanks(*field).isEmpty())
-            kept.append(*field);
+        const bool blank = trimBlanks(*field).isEmpty();
+        parts.append(blank ? QString() : *field);
+        if (!blank)
+            filled = parts.size();
     }
-    return kept.join(QStringLiteral(", "));
+    if (filled == 0)
+        return {};
+    // Read back by position, a street with a comma needs city and postal code in the last two parts.
+    if (!fields.street.contains(u','))
+        parts.resize(filled);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString addressText(const QString &address)
+{
+    return addressParts(address).join(QStringLiteral(", "));
+}
+
+std::optional<QString> addressText(const std::optional<QString> &address)
+{
+    return address ? std::optional<QString>(addressText(*address)) : std::nullopt;
 }
 
 QStringList addressParts(const QString &address)

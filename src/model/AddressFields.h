@@ -3,14 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tolm {
 
 // A postal address as the forms edit it: three fields, street and number, city, postal code.
 //
-// It is stored as one text: the non-empty fields in this order, joined with ", " (the seller address
-// of the invoice settings, a client's address, and the seller and buyer snapshots of a document).
-// Readers split the text at every comma and take the parts by position, so a field left empty moves
-// the ones after it forward (street and postal code alone read back as street and city).
+// It is stored as one text: the fields in this order, joined with ", " (the seller address of the
+// invoice settings, a client's address, and the seller and buyer snapshots of a document). Readers
+// split the text at every comma and take the parts by position, so an empty field before a filled one
+// keeps its place as an empty part (", Bratislava, 811 01" has no street); empty fields at the end
+// are left out. Texts stored before that rule left every empty field out, and read by position.
 struct AddressFields {
     QString street;
     QString city;
@@ -25,9 +28,15 @@ struct AddressFields {
 // 811 01" is street "Hlavná 1, byt 5"), so reading and joining again loses no text.
 AddressFields splitAddress(const QString &address);
 
-// The stored text of three fields: those that are not blank, as typed, joined with ", "; "" when all
-// three are blank.
+// The stored text of three fields, as typed, joined with ", ", so that splitAddress() gives them back:
+// a blank field is an empty part, those at the end are left out unless the street holds a comma
+// (then all three parts are written, the last two being city and postal code); "" when all three are
+// blank.
 QString joinAddress(const AddressFields &fields);
+
+// A stored address to show as one line: its non-empty parts joined with ", "; absent stays absent.
+QString addressText(const QString &address);
+std::optional<QString> addressText(const std::optional<QString> &address);
 
 // The non-empty parts of a stored address, trimmed of blanks, in their order.
 QStringList addressParts(const QString &address);

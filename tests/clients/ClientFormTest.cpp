@@ -76,8 +76,11 @@ TEST(ClientFormRulesTest, TheAddressIsThreeFieldsJoinedWithACommaAndSplitBackByP
     } cases[] = {
         {"Hlavná 1", "Bratislava", "811 01", QStringLiteral("Hlavná 1, Bratislava, 811 01"), "Hlavná 1", "Bratislava",
          "811 01"},
-        // Without a street the city moves into the street field; saving again stores the same text.
-        {"", "Bratislava", "811 01", QStringLiteral("Bratislava, 811 01"), "Bratislava", "811 01", ""},
+        // An empty field keeps its place, whatever is filled: nothing moves on the next save.
+        {"", "Bratislava", "811 01", QStringLiteral(", Bratislava, 811 01"), "", "Bratislava", "811 01"},
+        {"Hlavná 1", "", "811 01", QStringLiteral("Hlavná 1, , 811 01"), "Hlavná 1", "", "811 01"},
+        {"", "", "811 01", QStringLiteral(", , 811 01"), "", "", "811 01"},
+        {"", "Bratislava", "", QStringLiteral(", Bratislava"), "", "Bratislava", ""},
         {"Hlavná 1", "", "", QStringLiteral("Hlavná 1"), "Hlavná 1", "", ""},
         {"", "", "", std::nullopt, "", "", ""},
         {" ", "\t", "  ", std::nullopt, "", "", ""},
@@ -136,7 +139,7 @@ TEST_F(ClientFormTest, ANewClientIsStoredWithItsTextsAsTyped)
     EXPECT_EQ(stored->companyName(), QStringLiteral("  ACME s.r.o.  "));
     EXPECT_EQ(stored->email(), QStringLiteral(" "));
     EXPECT_EQ(stored->phone(), std::nullopt);
-    EXPECT_EQ(stored->address(), QStringLiteral("Bratislava, 811 01"));
+    EXPECT_EQ(stored->address(), QStringLiteral(", Bratislava, 811 01"));
     EXPECT_EQ(stored->country(), std::nullopt);
     EXPECT_EQ(stored->iban(), QStringLiteral("SK31 1200 0000 1987 4263 7541"));
     EXPECT_EQ(stored->notes(), QStringLiteral("prvý riadok\ndruhý riadok"));

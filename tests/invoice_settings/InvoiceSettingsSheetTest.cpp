@@ -190,8 +190,8 @@ TEST_F(SheetTest, SaveKeepsTheChanges)
     sheet->saveButton()->click();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(settings.companyName(), u("Štúdio Ďurčo s.r.o."));
-    // The city was left empty: the postal code follows the street directly.
-    EXPECT_EQ(settings.invoiceAddress(), u("Šancová 42, 831 04"));
+    // The city was left empty: it keeps its empty place, so the postal code reads back as one.
+    EXPECT_EQ(settings.invoiceAddress(), u("Šancová 42, , 831 04"));
     EXPECT_EQ(settings.invoiceSellerCountry(), u("SK"));
     EXPECT_EQ(settings.eInvoiceFormatRaw(), u("ZUGFERD"));
     EXPECT_TRUE(settings.invoiceIsVatPayer());

@@ -46,22 +46,41 @@ TEST(AddressFields, SplitTakesThePartsByPosition)
         EXPECT_EQ(splitAddress(u(c.stored)), c.fields) << c.stored;
 }
 
-TEST(AddressFields, JoinKeepsTheFieldsThatAreNotBlankAsTyped)
+TEST(AddressFields, JoinKeepsEveryFieldInItsPlace)
 {
     const struct {
         AddressFields fields;
         const char *stored;
     } cases[] = {
         {{u("Hlavná 1"), u("Bratislava"), u("811 01")}, "Hlavná 1, Bratislava, 811 01"},
-        {{u("Hlavná 1"), QString(), u("811 01")}, "Hlavná 1, 811 01"},
-        {{QString(), u("Bratislava"), u("811 01")}, "Bratislava, 811 01"},
+        {{u("Hlavná 1"), QString(), u("811 01")}, "Hlavná 1, , 811 01"},
+        {{QString(), u("Bratislava"), u("811 01")}, ", Bratislava, 811 01"},
         {{QString(), QString(), QString()}, ""},
-        // A blank field is left out like an empty one; the others are not trimmed.
-        {{u("  "), u("\t"), u(" 811 01")}, " 811 01"},
+        // A blank field is empty like an empty one; the others are not trimmed.
+        {{u("  "), u("\t"), u(" 811 01")}, ", ,  811 01"},
         {{u(" Hlavná 1 "), u("Bratislava"), QString()}, " Hlavná 1 , Bratislava"},
+        // A street with a comma: city and postal code keep the last two parts.
+        {{u("Hlavná 1, byt 5"), u("Bratislava"), QString()}, "Hlavná 1, byt 5, Bratislava, "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(joinAddress(c.fields), u(c.stored)) << c.stored;
+}
+
+TEST(AddressFields, EmptyFieldsStayEmptyWhateverIsFilled)
+{
+    for (const QString &street : {QString(), u("Hlavná 1"), u("Hlavná 1, byt 5")}) {
+        for (const QString &city : {QString(), u("Bratislava")}) {
+            for (const QString &postalCode : {QString(), u("811 01")}) {
+                const AddressFields fields{street, city, postalCode};
+                const QString stored = joinAddress(fields);
+                EXPECT_EQ(splitAddress(stored), fields) << stored.toStdString();
+                EXPECT_EQ(joinAddress(splitAddress(stored)), stored) << "saved again unchanged";
+                QStringList shown = {street, city, postalCode};
+                shown.removeAll(QString());
+                EXPECT_EQ(addressText(stored), shown.join(QStringLiteral(", "))) << "shown without empty parts";
+            }
+        }
+    }
 }
 
 TEST(AddressFields, ReadingAndJoiningAgainLosesNoText)

@@ -1,5 +1,7 @@
 #include "invoicing/forms/BuyerFields.h"
 
+#include "model/AddressFields.h"
+
 namespace tolm {
 
 namespace {
@@ -89,7 +91,7 @@ QList<std::pair<QString, QString>> BuyerTexts::clientRows(const Client &client)
     using Field = BuyerFields::Field;
     const std::pair<Field, std::optional<QString>> values[] = {{Field::company, client.companyName()},
                                                                {Field::name, client.name()},
-                                                               {Field::address, client.address()},
+                                                               {Field::address, addressText(client.address())},
                                                                {Field::ico, client.ico()},
                                                                {Field::dic, client.dic()},
                                                                {Field::icDph, client.icDph()}};

@@ -3,6 +3,7 @@
 #include "invoicing/documents/DocumentPurpose.h"
 #include "invoicing/documents/InvoiceL10n.h"
 #include "invoicing/documents/ReverseCharge.h"
+#include "model/AddressFields.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentDates.h"
 #include "model/Formatting.h"
@@ -57,7 +58,7 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     PartyColumn &seller = blocks.seller;
     seller.caption = DocumentBlockTexts::tr("Dodávateľ");
     seller.headline = d.sellerName();
-    addLineIfSet(seller.captionLines, d.sellerAddress());
+    addLineIfSet(seller.captionLines, addressText(d.sellerAddress()));
     addLineIfSet(seller.captionLines, d.sellerCountry());
     addIfSet(seller.rows, labels.regNumLabel, d.sellerICO());
     addIfSet(seller.rows, labels.taxNumLabel, d.sellerDIC());
@@ -73,7 +74,7 @@ DocumentBlocks documentBlocks(const Invoice &d, CurrencySymbolPosition position)
     } else {
         buyer.headline = d.buyerName();
     }
-    addLineIfSet(buyer.captionLines, d.buyerAddress());
+    addLineIfSet(buyer.captionLines, addressText(d.buyerAddress()));
     addLineIfSet(buyer.captionLines, d.buyerCountry());
     addIfSet(buyer.rows, labels.regNumLabel, d.buyerICO());
     addIfSet(buyer.rows, labels.taxNumLabel, d.buyerDIC());
