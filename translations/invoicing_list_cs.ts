@@ -185,8 +185,8 @@ S pozdravem
         <translation>Položky dokladu nelze zapsat.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Číslo %1 už má jiný doklad tohoto typu. Zvyš počítadlo v nastavení faktur.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Číslo %1 už má jiný doklad tohoto typu. Změň předponu nebo formát čísla v nastavení faktur, nebo dej dokladu s tímto číslem jiné číslo.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -184,8 +184,8 @@ Mit freundlichen Grüßen
         <translation>Die Positionen des Belegs lassen sich nicht schreiben.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Ein anderer Beleg dieses Typs hat bereits die Nummer %1. Erhöhe den Zähler in den Rechnungseinstellungen.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Ein anderer Beleg dieses Typs hat bereits die Nummer %1. Ändere das Präfix oder das Nummernformat in den Rechnungseinstellungen oder gib dem Beleg mit dieser Nummer eine andere Nummer.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -184,8 +184,8 @@ Best regards,
         <translation>The document&apos;s lines cannot be written.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Another document of this type already has the number %1. Raise the counter in the invoice settings.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Another document of this type already has the number %1. Change the prefix or the number format in the invoice settings, or give the document with that number another number.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

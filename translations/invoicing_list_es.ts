@@ -184,8 +184,8 @@ Un saludo,
         <translation>No se pueden guardar las líneas del documento.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Otro documento de este tipo ya tiene el número %1. Aumenta el contador en los ajustes de facturación.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Otro documento de este tipo ya tiene el número %1. Cambia el prefijo o el formato del número en los ajustes de facturación, o da otro número al documento que tiene ese número.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -184,8 +184,8 @@ Cordialement,
         <translation>Impossible d&apos;écrire les lignes du document.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Un autre document de ce type porte déjà le numéro %1. Augmentez le compteur dans les réglages des factures.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Un autre document de ce type porte déjà le numéro %1. Changez le préfixe ou le format du numéro dans les réglages des factures, ou donnez un autre numéro au document qui porte ce numéro.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

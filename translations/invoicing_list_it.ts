@@ -184,8 +184,8 @@ Cordiali saluti,
         <translation>Impossibile salvare le righe del documento.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Un altro documento di questo tipo ha già il numero %1. Aumenta il contatore nelle impostazioni fatture.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Un altro documento di questo tipo ha già il numero %1. Cambia il prefisso o il formato del numero nelle impostazioni fatture, oppure assegna un altro numero al documento che ha questo numero.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -183,8 +183,8 @@
         <translation>書類の明細を書き込めません。</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>この種類の別の書類がすでに番号 %1 を使っています。請求書の設定でカウンターを進めてください。</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>この種類の別の書類がすでに番号 %1 を使っています。請求書の設定で接頭辞か番号の形式を変更するか、この番号の書類に別の番号を付けてください。</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -184,8 +184,8 @@ Atenciosamente,
         <translation>Não é possível gravar os itens do documento.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Outro documento deste tipo já tem o número %1. Aumente o contador nas configurações de faturas.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Outro documento deste tipo já tem o número %1. Altere o prefixo ou o formato do número nas configurações de faturas, ou dê outro número ao documento que tem esse número.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

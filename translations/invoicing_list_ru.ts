@@ -185,8 +185,8 @@
         <translation>Не удаётся записать позиции документа.</translation>
     </message>
     <message>
-        <source>Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.</source>
-        <translation>Номер %1 уже занят другим документом этого типа. Увеличьте счётчик в настройках счетов.</translation>
+        <source>Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu s týmto číslom iné číslo.</source>
+        <translation>Номер %1 уже занят другим документом этого типа. Измените префикс или формат номера в настройках счетов либо дайте документу с этим номером другой номер.</translation>
     </message>
     <message>
         <source>Doklad sa nepodarilo uložiť. Skontroluj, či je priečinok s dátami dostupný, a skús to znova.</source>

@@ -262,6 +262,23 @@ TEST_F(DocumentActionsTest, ADerivedDocumentTakesNoSymbolAnotherDocumentHas)
     EXPECT_EQ(result.document->variableSymbol(), QStringLiteral("112025001"));
 }
 
+TEST_F(DocumentActionsTest, ANumberWithoutSuccessorIsRefusedWithAdviceTheSettingsCanFollow)
+{
+    // The highest sequence there is: the next number would be the same one.
+    const InvoicePtr last = addDocument(InvoiceType::invoice, QStringLiteral("F20259223372036854775807"),
+                                        {line(QStringLiteral("Strih"), 1, 100)});
+    const DerivedDocument refused = actions.duplicateDocument(*last);
+    EXPECT_FALSE(refused.document);
+    EXPECT_EQ(refused.error, QStringLiteral("Číslo F20259223372036854775807 už má iný doklad tohto typu. Zmeň "
+                                            "predponu alebo formát čísla v nastaveniach faktúr, alebo daj dokladu "
+                                            "s týmto číslom iné číslo."));
+    ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    const QString advice = actions.duplicateDocument(*last).error;
+    EXPECT_TRUE(advice.contains(QStringLiteral("Präfix"))) << advice.toStdString();
+    EXPECT_FALSE(advice.contains(QStringLiteral("Zähler"))) << "the settings show no counter";
+}
+
 TEST_F(DocumentActionsTest, ADuplicateKeepsTheSourcesPaymentTerm)
 {
     // The settings' term is 14 days; the source was due 30 days after its issue.

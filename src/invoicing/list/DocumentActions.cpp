@@ -223,7 +223,8 @@ DerivedDocument DocumentActions::store(const InvoicePtr &document)
 {
     const QList<InvoicePtr> stored = m_context.fetch(Query<Invoice>());
     if (isDocumentNumberTaken(stored, document->type(), document->number()))
-        return {nullptr, tr("Číslo %1 už má iný doklad tohto typu. Zvýš počítadlo v nastaveniach faktúr.")
+        return {nullptr, tr("Číslo %1 už má iný doklad tohto typu. Zmeň predponu alebo formát čísla v nastaveniach "
+                            "faktúr, alebo daj dokladu s týmto číslom iné číslo.")
                              .arg(document->number())};
     m_context.insert(document);
     if (!m_context.save()) {
