@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>GoalBar</name>
+    <message>
+        <source>%1  z  %2</source>
+        <translation>%1  de  %2</translation>
+    </message>
+</context>
+<context>
     <name>MainTabs</name>
     <message>
         <source>Projekty</source>

@@ -65,8 +65,9 @@ GoalFigures goalFigures(const QList<GoalDocument> &documents, int year, bool exc
     f.fillFraction = std::clamp(f.progress, 0.0, 1.0); // a negative year shows an empty bar
     f.colour = f.reached ? goalBarGreen() : goalBarBlue();
     const QString unit = QLatin1Char(' ') + currency;
-    f.progressText =
-        goalNumberText(f.revenue, locale) + unit + QStringLiteral("  z  ") + goalNumberText(target, locale) + unit;
+    //: The year's revenue against the goal: "12 345 EUR  z  50 000 EUR", two spaces around the word.
+    f.progressText = QCoreApplication::translate("GoalBar", "%1  z  %2")
+                         .arg(goalNumberText(f.revenue, locale) + unit, goalNumberText(target, locale) + unit);
     f.percentText = QString::number(truncatedPercent(f.progress)) + QLatin1Char('%');
     const QString excess = goalNumberText(std::max(f.revenue - target, 0.0), locale) + unit;
     f.reachedText = QStringLiteral("✓ ") + keyText(QT_TRANSLATE_NOOP("keys", "goal_reached")) + QStringLiteral("  +") +

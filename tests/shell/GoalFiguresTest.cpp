@@ -5,6 +5,7 @@
 #include "model/ScopedSharedAppSettings.h"
 #include "platform/fake/FakeClock.h"
 #include "shell/GoalBarModel.h"
+#include "support/InterfaceLanguage.h"
 
 #include <QTemporaryDir>
 #include <QUuid>
@@ -65,6 +66,15 @@ TEST(GoalFigures, TextsAndColoursAcrossTheGoal)
             EXPECT_EQ(f.reachedText, QString::fromUtf8(row.reachedText)) << row.name;
         }
     }
+}
+
+TEST(GoalFigures, TheProgressTextSpeaksTheInterfaceLanguage)
+{
+    test::ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    const GoalFigures f =
+        goalFigures({doc("invoice", QDate(2026, 4, 1), 250)}, 2026, true, 1000, QStringLiteral("EUR"), kLocale);
+    EXPECT_EQ(f.progressText, QStringLiteral("250 EUR  von  1 000 EUR"));
 }
 
 TEST(GoalFigures, NumberTextRoundsHalfToEvenAndGroupsWithASpace)
