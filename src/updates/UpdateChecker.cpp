@@ -11,6 +11,7 @@
 #include "updates/UpdateTexts.h"
 #include "updates/VersionSwitch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -130,15 +131,15 @@ QString UpdateChecker::statusText() const
     case State::Idle:
         break;
     case State::Checking:
-        return QStringLiteral("Kontrolujem aktualizácie…");
+        return QCoreApplication::translate("UpdateTexts", "Kontrolujem aktualizácie…");
     case State::Offering:
-        return QStringLiteral("Dostupná nová verzia");
+        return QCoreApplication::translate("UpdateTexts", "Dostupná nová verzia");
     case State::Downloading:
         return texts::downloading();
     case State::Installing:
         return texts::installing();
     case State::Relaunching:
-        return QStringLiteral("Spúšťam novú verziu…");
+        return QCoreApplication::translate("UpdateTexts", "Spúšťam novú verziu…");
     }
     return QString();
 }

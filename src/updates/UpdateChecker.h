@@ -118,8 +118,8 @@ public:
     void cancelDownload();
 
     State state() const { return m_state; }
-    // A short Slovak line for the state ("Kontrolujem aktualizácie…", "Sťahujem aktualizáciu…"), empty
-    // when idle.
+    // A short line for the state in the interface language ("Kontrolujem aktualizácie…", "Sťahujem
+    // aktualizáciu…"), empty when idle.
     QString statusText() const;
     const RunningVersion &running() const { return m_running; }
     const InstallLayout &layout() const { return m_layout; }

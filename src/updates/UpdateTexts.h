@@ -8,7 +8,7 @@ namespace tolm {
 struct AppRelease;
 struct RunningVersion;
 
-// The update checker's texts. They are fixed Slovak texts, shown as written and never translated.
+// The update checker's texts, in the interface language.
 namespace update_texts {
 
 // The offer.

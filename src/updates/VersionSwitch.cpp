@@ -2,6 +2,7 @@
 
 #include "updates/InstallLayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ QString install(const InstallLayout &layout, const QString &staged, const QStrin
     const QString target = layout.folderOf(version);
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(layout.currentFolder).canonicalFilePath() &&
         QFileInfo::exists(target))
-        return QStringLiteral("Verzia ") + version + QStringLiteral(" práve beží.");
+        return QCoreApplication::translate("UpdateTexts", "Verzia %1 práve beží.").arg(version);
 
     // A folder of that version left by an earlier attempt is not in use (the link names the running
     // version): it gives way to the new one.

@@ -1,5 +1,6 @@
 #include "UpdateFixture.h"
 
+#include "support/InterfaceLanguage.h"
 #include "updates/UpdateBundle.h"
 #include "updates/UpdateTexts.h"
 
@@ -144,6 +145,21 @@ TEST_F(UpdateCheckTest, AUsersCheckSaysWhenItIsCurrentOrTheFeedCannotBeRead)
     checker().checkNow();
     ASSERT_TRUE(waitFor([&] { return m_alerts.size() == 3; }));
     EXPECT_EQ(m_alerts.last().second, texts::checkFailed(texts::feedUnreadable()));
+}
+
+TEST_F(UpdateCheckTest, TheAnswerToTheUsersCheckIsInTheInterfaceLanguage)
+{
+    ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    AppRelease same = release(QStringLiteral("https://127.0.0.1:1/b.zip"), QString());
+    same.version = QStringLiteral("1.0.0");
+    same.buildNumber = 10000;
+    serveFeed(same);
+    checker().checkNow();
+    EXPECT_EQ(checker().statusText(), QStringLiteral("Suche nach Updates…"));
+    ASSERT_TRUE(waitFor([&] { return m_alerts.size() == 1; }));
+    EXPECT_EQ(m_alerts.last().first, QStringLiteral("FENNRO Tolm ist aktuell"));
+    EXPECT_EQ(m_alerts.last().second, QStringLiteral("Version 1.0.0 (Build 10000) ist die neueste."));
 }
 
 TEST_F(UpdateCheckTest, ALaterBuildOfTheRunningVersionIsNotOfferedForItCannotBeInstalled)
