@@ -223,6 +223,14 @@ S pozdravem
         <source>Faktúra odoslaná na</source>
         <translation>Faktura odeslána na</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Fakturu se nepodařilo odeslat na</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Upomínku se nepodařilo odeslat na</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

@@ -222,6 +222,14 @@ Mit freundlichen Grüßen
         <source>Faktúra odoslaná na</source>
         <translation>Rechnung gesendet an</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Rechnung konnte nicht gesendet werden an</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Erinnerung konnte nicht gesendet werden an</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

@@ -222,6 +222,14 @@ Best regards,
         <source>Faktúra odoslaná na</source>
         <translation>Invoice sent to</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Invoice could not be sent to</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Reminder could not be sent to</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

@@ -222,6 +222,14 @@ Un saludo,
         <source>Faktúra odoslaná na</source>
         <translation>Factura enviada a</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>No se pudo enviar la factura a</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>No se pudo enviar el recordatorio a</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

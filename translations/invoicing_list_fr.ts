@@ -222,6 +222,14 @@ Cordialement,
         <source>Faktúra odoslaná na</source>
         <translation>Facture envoyée à</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Échec de l&apos;envoi de la facture à</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Échec de l&apos;envoi du rappel à</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

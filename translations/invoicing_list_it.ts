@@ -222,6 +222,14 @@ Cordiali saluti,
         <source>Faktúra odoslaná na</source>
         <translation>Fattura inviata a</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Impossibile inviare la fattura a</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Impossibile inviare il sollecito a</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

@@ -221,6 +221,14 @@
         <source>Faktúra odoslaná na</source>
         <translation>請求書の送信先</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>請求書の送信に失敗した宛先</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>督促の送信に失敗した宛先</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

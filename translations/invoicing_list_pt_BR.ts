@@ -222,6 +222,14 @@ Atenciosamente,
         <source>Faktúra odoslaná na</source>
         <translation>Fatura enviada para</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Não foi possível enviar a fatura para</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Não foi possível enviar o lembrete para</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

@@ -223,6 +223,14 @@
         <source>Faktúra odoslaná na</source>
         <translation>Счёт отправлен на</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Не удалось отправить счёт на</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Не удалось отправить напоминание на</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

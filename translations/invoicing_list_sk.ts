@@ -223,6 +223,14 @@ S pozdravom
         <source>Faktúra odoslaná na</source>
         <translation>Faktúra odoslaná na</translation>
     </message>
+    <message>
+        <source>Faktúru sa nepodarilo odoslať na</source>
+        <translation>Faktúru sa nepodarilo odoslať na</translation>
+    </message>
+    <message>
+        <source>Upomienku sa nepodarilo odoslať na</source>
+        <translation>Upomienku sa nepodarilo odoslať na</translation>
+    </message>
 </context>
 <context>
     <name>tolm::DocumentDialogs</name>

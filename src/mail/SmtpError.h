@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
 namespace tolm {
 
-// Why a message was not sent. description() is the text the user sees; these texts are fixed and
-// not translated.
+// Why a message was not sent. description() is the text the user sees, in the interface language.
 struct SmtpError {
+    Q_DECLARE_TR_FUNCTIONS(tolm::SmtpError)
+
+public:
     enum class Kind {
         transferFailed, // the SMTP exchange failed: code is libcurl's CURLcode, detail its message
         notConfigured,  // no server or no user name
@@ -22,6 +25,8 @@ struct SmtpError {
     int code = 0;
     QString detail;
 
+    // What went wrong, in the user's words: for a failed transfer the reason its code stands for (the
+    // library's own message is English and only goes to the log), with the code.
     QString description() const;
 
     static SmtpError transferFailed(int code, QString message)

@@ -10,12 +10,15 @@ std::optional<QJsonObject> EmailLogEntry::toJson() const
 {
     if (!date.isValid())
         return std::nullopt;
-    return QJsonObject{
+    QJsonObject object{
         {QStringLiteral("id"), uuidText(id)},
         {QStringLiteral("email"), email},
         {QStringLiteral("date"), referenceSecondsFromDate(date)},
         {QStringLiteral("isReminder"), isReminder},
     };
+    if (failure)
+        object.insert(QStringLiteral("failure"), *failure);
+    return object;
 }
 
 std::optional<EmailLogEntry> EmailLogEntry::fromJson(const QJsonValue &value)
@@ -33,7 +36,10 @@ std::optional<EmailLogEntry> EmailLogEntry::fromJson(const QJsonValue &value)
     const std::optional<QDateTime> when = dateFromReferenceSeconds(date.toDouble());
     if (!uuid || !when)
         return std::nullopt;
-    return EmailLogEntry{*uuid, email.toString(), *when, isReminder.toBool()};
+    EmailLogEntry entry{*uuid, email.toString(), *when, isReminder.toBool()};
+    if (const QJsonValue failure = object.value(QStringLiteral("failure")); failure.isString())
+        entry.failure = failure.toString();
+    return entry;
 }
 
 std::optional<QString> emailLogToJson(const QList<EmailLogEntry> &entries)

@@ -11,19 +11,24 @@
 
 namespace tolm {
 
-// One sending of a document by e-mail. Documents keep their log as a JSON array (see emailLogToJson /
-// emailLogFromJson); the date is written as seconds since 1 January 2001 00:00:00 UTC.
+// One sending of a document by e-mail, or an attempt that failed. Documents keep their log as a JSON
+// array (see emailLogToJson / emailLogFromJson); the date is written as seconds since 1 January 2001
+// 00:00:00 UTC.
 struct EmailLogEntry {
     QUuid id;
     QString email;
     QDateTime date;
     // A payment reminder rather than the first sending.
     bool isReminder = false;
+    // Set when the message did not go out: why, as the user was told.
+    std::optional<QString> failure = std::nullopt;
 
-    // The JSON object with exactly the keys "id", "email", "date", "isReminder"; absent when the date
-    // is not valid.
+    // The JSON object with the keys "id", "email", "date", "isReminder", and "failure" for a failed
+    // attempt only (earlier versions read the first four and pass over it); absent when the date is
+    // not valid.
     std::optional<QJsonObject> toJson() const;
-    // Reads an entry object; all four keys are required with their types.
+    // Reads an entry object; the first four keys are required with their types, "failure" is read
+    // when it is text.
     static std::optional<EmailLogEntry> fromJson(const QJsonValue &value);
 
     friend bool operator==(const EmailLogEntry &, const EmailLogEntry &) = default;

@@ -2,6 +2,7 @@
 // client, and what a failed save or a second pass must never do.
 #include "invoicing/list/RecurringRun.h"
 #include "EmailFixtures.h"
+#include "invoicing/list/DocumentBlocks.h"
 #include "invoicing/list/InvoiceEmailTexts.h"
 #include "mail/EmailPrinters.h"
 #include "mail/SmtpService.h"
@@ -16,6 +17,7 @@
 #include "platform/fake/FakePowerEvents.h"
 #include "platform/fake/FakeTaskScheduler.h"
 #include "platform/fake/FakeUserNotifier.h"
+#include "support/InterfaceLanguage.h"
 #include "support/PdfTools.h"
 #include "support/SmtpPeer.h"
 #include "support/TestSupport.h"
@@ -379,21 +381,35 @@ TEST_F(RecurringRunTest, TheCopyIsMailedToTheClientWithTheOwnAddressAsBlindCopyA
     EXPECT_TRUE(notifier.posted().isEmpty());
 }
 
-TEST_F(RecurringRunTest, AMailThatFailsIsToldToTheUserWithTheDocumentAndTheReason)
+TEST_F(RecurringRunTest, AMailThatFailsIsToldToTheUserWithTheDocumentAndTheReasonAndLogged)
 {
+    test::ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
     const InvoicePtr recurring = addTemplate(midday(2025, 3, 15));
     addClient(recurring, QStringLiteral("uctaren@zk.example"));
     const SmtpError refused = SmtpError::transferFailed(67, QStringLiteral("Login denied"));
     transport.answer({refused});
     ASSERT_EQ(runAt(QDateTime(QDate(2025, 3, 20), QTime(10, 0))), 1);
 
-    ASSERT_EQ(copies().size(), 1);
-    EXPECT_TRUE(copies().first()->emailLog().isEmpty());
     ASSERT_EQ(notifier.posted().size(), 1);
     const UserNotification told = notifier.posted().first();
     EXPECT_TRUE(told.title.contains(QStringLiteral("F2025001"))) << told.title.toStdString();
     EXPECT_TRUE(told.body.contains(QStringLiteral("uctaren@zk.example"))) << told.body.toStdString();
+    // The reason as the e-mail sheet gives it, in the interface language: not the library's English.
     EXPECT_TRUE(told.body.contains(refused.description())) << told.body.toStdString();
+    EXPECT_TRUE(refused.description().contains(QStringLiteral("Passwort"))) << refused.description().toStdString();
+    EXPECT_FALSE(told.body.contains(QStringLiteral("Login denied"))) << told.body.toStdString();
+
+    ASSERT_EQ(copies().size(), 1);
+    const QList<EmailLogEntry> log = copies().first()->emailLog();
+    ASSERT_EQ(log.size(), 1) << "the failed attempt is in the document's history";
+    EXPECT_EQ(log[0].email, QStringLiteral("uctaren@zk.example"));
+    EXPECT_EQ(log[0].failure, refused.description());
+    EXPECT_FALSE(context->hasChanges()) << "and saved";
+    const QList<SendingRow> rows = sendingHistory(*copies().first());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].failure, refused.description());
+    EXPECT_EQ(rows[0].text, QStringLiteral("Rechnung konnte nicht gesendet werden an"));
 }
 
 TEST_F(RecurringRunTest, WithoutClientAddressOrAccountTheCopyIsIssuedButNotMailed)

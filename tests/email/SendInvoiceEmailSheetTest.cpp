@@ -181,7 +181,8 @@ TEST_F(SendInvoiceEmailSheetTest, AFailedSendShowsTheReasonAndKeepsTheForm)
     QMessageBox *alert = sendAndWait();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("E-mail sa nepodarilo odoslať"));
-    EXPECT_EQ(alert->text(), QStringLiteral("Odosielanie zlyhalo (kód 67): Login denied"));
+    EXPECT_EQ(alert->text(), QStringLiteral("Odosielanie zlyhalo (kód 67): server neprijal meno alebo heslo. "
+                                            "Skontrolujte ich v Nastaveniach → E-mail."));
     alert->button(QMessageBox::Ok)->click();
     QCoreApplication::processEvents();
     ASSERT_TRUE(sheet);

@@ -205,3 +205,30 @@ TEST_F(SmtpServiceTest, AccountCheckNeedsHostUserAndAStoredPassword)
     preferences.setValue(QLatin1String(SmtpSettings::kHostKey), QString());
     EXPECT_EQ(check().status, SmtpAccountState::Status::incomplete);
 }
+
+TEST(SmtpErrorText, AFailedTransferIsToldByWhatItsCodeMeansNotByTheLibrarysEnglish)
+{
+    const struct {
+        int code;
+        const char *detail;
+        const char *reason; // nullptr: the code alone
+    } rows[] = {
+        {67, "Login denied", "server neprijal meno alebo heslo. Skontrolujte ich v Nastaveniach → E-mail."},
+        {7, "Failed to connect to 127.0.0.1 port 1: Connection refused",
+         "k serveru sa nepodarilo pripojiť. Skontrolujte server, port a pripojenie k internetu."},
+        {60, "SSL certificate problem: self-signed certificate",
+         "certifikát servera nie je dôveryhodný, správa preto neodišla."},
+        {64, "STARTTLS not supported.", "server neponúka šifrované spojenie (STARTTLS), správa preto neodišla."},
+        {55, "RCPT failed: 550", "server odmietol adresu príjemcu."},
+        {55, "Send failure: Broken pipe", "spojenie so serverom sa prerušilo."},
+        {43, "A libcurl function was given a bad argument", nullptr},
+    };
+    for (const auto &row : rows) {
+        const QString text = SmtpError::transferFailed(row.code, QString::fromUtf8(row.detail)).description();
+        const QString expected =
+            row.reason
+                ? QStringLiteral("Odosielanie zlyhalo (kód %1): %2").arg(row.code).arg(QString::fromUtf8(row.reason))
+                : QStringLiteral("Odosielanie zlyhalo (kód %1).").arg(row.code);
+        EXPECT_EQ(text, expected) << row.detail;
+    }
+}

@@ -214,10 +214,17 @@ TEST(EmailLogEntryJson, RoundTripAndInvalidDate)
         {QUuid::createUuid(), QStringLiteral("klient@firma.sk"),
          QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53, 589), QTimeZone::utc()), false},
         {QUuid::createUuid(), QStringLiteral("klient@firma.sk"), QDateTime(QDate(1999, 7, 1), QTime(23, 0)), true},
+        // A failed attempt keeps its reason under a key of its own, which earlier versions pass over.
+        {QUuid::createUuid(), QStringLiteral("klient@firma.sk"),
+         QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc()), false, QStringLiteral("server neodpovedal")},
     };
     const auto json = emailLogToJson(log);
     ASSERT_TRUE(json);
     EXPECT_EQ(emailLogFromJson(*json), log);
+    const QJsonArray written = QJsonDocument::fromJson(json->toUtf8()).array();
+    EXPECT_FALSE(written.at(0).toObject().contains(QStringLiteral("failure")));
+    EXPECT_EQ(written.at(2).toObject().value(QStringLiteral("failure")).toString(),
+              QStringLiteral("server neodpovedal"));
 
     EXPECT_FALSE(emailLogToJson({EmailLogEntry{QUuid::createUuid(), QStringLiteral("a@b.sk"), QDateTime(), false}}));
 }

@@ -142,8 +142,14 @@ QList<SendingRow> sendingHistory(const Invoice &document)
     for (const EmailLogEntry &entry : document.emailLog()) {
         SendingRow row;
         row.isReminder = entry.isReminder;
-        row.text = entry.isReminder ? DocumentBlockTexts::tr("Upomienka odoslaná na")
-                                    : DocumentBlockTexts::tr("Faktúra odoslaná na");
+        if (entry.failure) {
+            row.text = entry.isReminder ? DocumentBlockTexts::tr("Upomienku sa nepodarilo odoslať na")
+                                        : DocumentBlockTexts::tr("Faktúru sa nepodarilo odoslať na");
+            row.failure = *entry.failure;
+        } else {
+            row.text = entry.isReminder ? DocumentBlockTexts::tr("Upomienka odoslaná na")
+                                        : DocumentBlockTexts::tr("Faktúra odoslaná na");
+        }
         row.email = entry.email;
         const QDateTime local = entry.date.toLocalTime();
         row.date = locale.toString(local.date(), QLocale::ShortFormat);

@@ -84,10 +84,11 @@ QString itemQuantityText(double quantity);
 // One sending of the document's e-mail log.
 struct SendingRow {
     bool isReminder = false;
-    QString text;  // "Faktúra odoslaná na" / "Upomienka odoslaná na"
+    QString text; // "Faktúra odoslaná na" / "Upomienka odoslaná na", or the failed attempt's words
     QString email;
     QString date;  // the user's own date and time styles
     QString time;
+    QString failure; // why an attempt failed; "" for a sending
 };
 QList<SendingRow> sendingHistory(const Invoice &document);
 

@@ -329,8 +329,11 @@ void InvoiceDetailView::rebuildBlocks()
         for (const SendingRow &sending : sendings) {
             auto *row = new QHBoxLayout;
             row->setSpacing(6);
-            row->addWidget(new SymbolWidget(documentSymbol(sending.isReminder ? "bell-badge" : "envelope"),
-                                            sending.isReminder ? style::orange() : style::blue(), 12, m_history));
+            const QColor mark = !sending.failure.isEmpty() ? style::red()
+                                : sending.isReminder       ? style::orange()
+                                                           : style::blue();
+            row->addWidget(
+                new SymbolWidget(documentSymbol(sending.isReminder ? "bell-badge" : "envelope"), mark, 12, m_history));
             const QColor primary = palette().color(QPalette::WindowText);
             row->addWidget(plainLabel(sending.text, caption, primary, m_history));
             QFont bold = caption;
@@ -341,6 +344,11 @@ void InvoiceDetailView::rebuildBlocks()
             row->addWidget(plainLabel(sending.time, caption, style::secondaryText(), m_history));
             row->addStretch(1);
             history->addLayout(row);
+            if (!sending.failure.isEmpty()) {
+                QLabel *reason = plainLabel(sending.failure, caption, style::red(), m_history);
+                reason->setWordWrap(true);
+                history->addWidget(reason);
+            }
         }
         column->addWidget(m_history);
     }

@@ -10,13 +10,15 @@ Q_LOGGING_CATEGORY(lcEmailLog, "tolm.email.log")
 
 namespace tolm {
 
-bool recordEmailSent(ModelContext &context, Invoice &invoice, const QString &to, const QDateTime &date, bool isReminder)
+namespace {
+
+bool appendToLog(ModelContext &context, Invoice &invoice, const EmailLogEntry &entry)
 {
     if (invoice.isDeleted()) {
         qCWarning(lcEmailLog) << "document" << invoice.number() << "was deleted before its sending could be logged";
         return false;
     }
-    const ListWrite written = invoice.appendToEmailLog({QUuid::createUuid(), to, date, isReminder});
+    const ListWrite written = invoice.appendToEmailLog(entry);
     if (written != ListWrite::Written) {
         qCWarning(lcEmailLog) << "the e-mail log of document" << invoice.number() << "could not be written";
         return false;
@@ -26,6 +28,19 @@ bool recordEmailSent(ModelContext &context, Invoice &invoice, const QString &to,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool recordEmailSent(ModelContext &context, Invoice &invoice, const QString &to, const QDateTime &date, bool isReminder)
+{
+    return appendToLog(context, invoice, {QUuid::createUuid(), to, date, isReminder});
+}
+
+bool recordEmailFailed(ModelContext &context, Invoice &invoice, const QString &to, const QDateTime &date,
+                       bool isReminder, const QString &reason)
+{
+    return appendToLog(context, invoice, {QUuid::createUuid(), to, date, isReminder, reason});
 }
 
 InvoiceEmailDelivery *InvoiceEmailDelivery::start(SmtpService &smtp, ModelContext &context, const Clock &clock,

@@ -61,4 +61,8 @@ private:
 bool recordEmailSent(ModelContext &context, Invoice &invoice, const QString &to, const QDateTime &date,
                      bool isReminder);
 
+// The same for an attempt that failed, with the reason the user was given.
+bool recordEmailFailed(ModelContext &context, Invoice &invoice, const QString &to, const QDateTime &date,
+                       bool isReminder, const QString &reason);
+
 } // namespace tolm

@@ -174,9 +174,11 @@ void RecurringRun::mail(const InvoicePtr &copy)
         if (!self)
             return;
         if (result) {
-            qCWarning(lcRecurring) << copy->number() << "was not mailed:" << result->description();
+            const QString reason = result->description();
+            qCWarning(lcRecurring) << copy->number() << "was not mailed:" << reason;
             self->notify(identifier, failedTitle,
-                         tr("Doklad je vystavený, ale e-mail na %1 neodišiel: %2").arg(to, result->description()));
+                         tr("Doklad je vystavený, ale e-mail na %1 neodišiel: %2").arg(to, reason));
+            recordEmailFailed(*self->m_s.context, *copy, to, self->m_s.clock->now(), false, reason);
         } else {
             recordEmailSent(*self->m_s.context, *copy, to, self->m_s.clock->now(), false);
         }
