@@ -1,6 +1,6 @@
 #include "shell/StatusIconPainter.h"
 
-#include "model/PictureBlend.h"
+#include "graphics/PictureBlend.h"
 
 #include <QFont>
 #include <QFontMetricsF>

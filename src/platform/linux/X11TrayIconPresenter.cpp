@@ -1,6 +1,6 @@
 #include "platform/linux/X11TrayIconPresenter.h"
 
-#include "model/PictureBlend.h"
+#include "graphics/PictureBlend.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "model/PictureBlend.h"
+#include "graphics/PictureBlend.h"
 
 #include <QPainter>
 
