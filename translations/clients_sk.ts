@@ -229,7 +229,7 @@
         <translation>
             <numerusform>%n zákazka</numerusform>
             <numerusform>%n zákazky</numerusform>
-            <numerusform>%n zákazok</numerusform>
+            <numerusform>%n zákaziek</numerusform>
         </translation>
     </message>
 </context>

@@ -120,6 +120,22 @@ TEST_F(ClientsViewTest, RowsKeepTheirColoursAndShortenALongNameWithAnEllipsis)
     EXPECT_GT(unpaid.red(), unpaid.blue() + 80) << "the unpaid amount is orange, not black";
 }
 
+TEST_F(ClientsViewTest, ARowCountsTheJobsInSlovakPluralForms)
+{
+    const QStringList jobs{"A", "B", "C", "D", "E"};
+    addClient(QStringLiteral("Adam"), std::nullopt, 1);
+    addClient(QStringLiteral("Bea"), std::nullopt, 1, jobs.first(1));
+    addClient(QStringLiteral("Cyril"), std::nullopt, 1, jobs.first(4));
+    addClient(QStringLiteral("Dana"), std::nullopt, 1, jobs);
+
+    ClientsView view(*context, settings);
+    ASSERT_EQ(view.list()->count(), 4);
+    QStringList counts;
+    for (int i = 0; i < 4; ++i)
+        counts << row(view, i)->secondLabel()->text();
+    EXPECT_EQ(counts, QStringList({"0 zákaziek", "1 zákazka", "4 zákazky", "5 zákaziek"}));
+}
+
 TEST_F(ClientsViewTest, RowsAndDetailShowTimeAndMoneyAndFollowTheStore)
 {
     settings.setCurrencySymbolPosition(CurrencySymbolPosition::after);

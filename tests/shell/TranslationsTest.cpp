@@ -178,7 +178,7 @@ TEST(Translations, CountedTextsTakeTheFormOfTheirNumber)
         std::array<const char *, 2> german; // for 1 and 2
     };
     const Case cases[] = {
-        {"tolm::ClientRowView", "%n zákazok", {"1 zákazka", "2 zákazky", "5 zákazok"}, {"1 Auftrag", "2 Aufträge"}},
+        {"tolm::ClientRowView", "%n zákazok", {"1 zákazka", "2 zákazky", "5 zákaziek"}, {"1 Auftrag", "2 Aufträge"}},
         {"tolm::GroupExportView", "%n projektov", {"1 projekt", "2 projekty", "5 projektov"}, {"1 Projekt", "2 Projekte"}},
         {"tolm::ProjectListSheets",
          "Skupina \"%1\" obsahuje %n projektov. Čo chceš urobiť?",
