@@ -67,6 +67,14 @@
         <source>new_project_group_hint</source>
         <translation>Vytvoří se zakázka „%1“</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n relace</numerusform>
+            <numerusform>%n relace</numerusform>
+            <numerusform>%n relací</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,13 @@
         <source>new_project_group_hint</source>
         <translation>Der Auftrag „%1“ wird angelegt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,13 @@
         <source>new_project_group_hint</source>
         <translation>The job “%1” will be created</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,13 @@
         <source>new_project_group_hint</source>
         <translation>La mission «&#xa0;%1&#xa0;» sera créée</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,13 @@
         <source>new_project_group_hint</source>
         <translation>Verrà creata la commessa «%1»</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n sessione</numerusform>
+            <numerusform>%n sessioni</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,12 @@
         <source>new_project_group_hint</source>
         <translation>案件「%1」が作成されます</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n セッション</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

@@ -67,6 +67,14 @@
         <source>new_project_group_hint</source>
         <translation>Vytvorí sa zákazka „%1“</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolm::BulkEditBar</name>

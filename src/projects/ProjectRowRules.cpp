@@ -6,6 +6,8 @@
 #include "projects/ProjectGrouping.h"
 #include "model/SourceBadgeRules.h"
 
+#include <QCoreApplication>
+
 namespace tolm {
 
 MoneyStyle MoneyStyle::of(const AppSettings &settings)
@@ -30,9 +32,7 @@ QColor projectDotColor(const FCPProject &project, const std::optional<QColor> &g
 
 QString projectRowSubtitle(int sessionCount, const std::optional<double> &earnings, const MoneyStyle &money)
 {
-    QString text = QString::number(sessionCount) + QStringLiteral(" session");
-    if (sessionCount != 1)
-        text += QLatin1Char('s');
+    QString text = QCoreApplication::translate("keys", "%n sessions", nullptr, sessionCount);
     if (earnings)
         text += QStringLiteral(" · ") + money.format(*earnings);
     return text;

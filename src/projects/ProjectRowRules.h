@@ -33,7 +33,7 @@ bool isProjectActive(const FCPProject &project, const std::optional<QUuid> &curr
 // when its text is not a colour).
 QColor projectDotColor(const FCPProject &project, const std::optional<QColor> &groupColor);
 // "0 sessions", "1 session", "3 sessions · €125": the number of sessions, and the earnings when the
-// project has a rate and tracked time. Plain text, the same in every language.
+// project has a rate and tracked time. Plain text; the count reads in the interface language.
 QString projectRowSubtitle(int sessionCount, const std::optional<double> &earnings, const MoneyStyle &money);
 QString projectRowSubtitle(const FCPProject &project, const MoneyStyle &money);
 

@@ -4,6 +4,7 @@
 #include "projects/ProjectActions.h"
 #include "projects/ProjectGrouping.h"
 #include "projects/ProjectRowRules.h"
+#include "support/InterfaceLanguage.h"
 
 using namespace tolm;
 using namespace tolm::test;
@@ -42,6 +43,11 @@ TEST_F(ProjectRows, SubtitleCountsSessionsAndShowsEarnings)
                   QString::fromUtf8(c.expected))
             << c.name;
     }
+    // The count speaks the interface language, as the rest of the screen does.
+    ScopedInterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.isLoaded());
+    EXPECT_EQ(projectRowSubtitle(1, std::nullopt, euro), QStringLiteral("1 Sitzung"));
+    EXPECT_EQ(projectRowSubtitle(2, 125.0, euro), QStringLiteral("2 Sitzungen · €125"));
 }
 
 TEST_F(ProjectRows, OnlyTheTrackedProjectIsLiveEvenBesideItsNamesake)
