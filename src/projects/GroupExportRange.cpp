@@ -3,7 +3,8 @@
 namespace tolm {
 
 std::optional<ReportPeriod> groupExportPeriod(int mode, const QDateTime &now, const QTimeZone &zone,
-                                              QDate customFirstDay, QDate customLastDay)
+                                              QDate customFirstDay, QDate customLastDay,
+                                              const QList<ProjectPtr> &projects)
 {
     const QDateTime local = now.toTimeZone(zone);
     switch (GroupExportRange(mode)) {
@@ -18,7 +19,7 @@ std::optional<ReportPeriod> groupExportPeriod(int mode, const QDateTime &now, co
         return ReportPeriod{start.isValid() ? start : now, now};
     }
     case GroupExportRange::AllTime:
-        return ReportPeriod{QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), now};
+        return ReportPeriod::allTime(projects, now);
     case GroupExportRange::Custom:
     default:
         break;

@@ -101,7 +101,8 @@ GroupExportView::GroupExportView(const EventGroup &group, const Clock &clock, co
 
 std::optional<ReportPeriod> GroupExportView::exportDateRange() const
 {
-    return groupExportPeriod(m_range->currentIndex(), m_clock.now(), m_zone, m_start->date(), m_end->date());
+    return groupExportPeriod(m_range->currentIndex(), m_clock.now(), m_zone, m_start->date(), m_end->date(),
+                             m_group.projects);
 }
 
 void GroupExportView::openExport()

@@ -1,10 +1,25 @@
 #include "reports/ReportPeriod.h"
 
+#include "model/FCPProject.h"
+#include "model/WorkSession.h"
+
 namespace tolm {
 
 ReportPeriod ReportPeriod::day(QDate date, const ReportCalendar &calendar)
 {
     return {calendar.startOfDay(date), calendar.startOfDay(date.addDays(1))};
+}
+
+ReportPeriod ReportPeriod::allTime(const QList<ProjectPtr> &projects, const QDateTime &now)
+{
+    QDateTime first = now;
+    for (const ProjectPtr &project : projects) {
+        for (const SessionPtr &session : project->sessions()) {
+            if (session->startedAt().isValid() && session->startedAt() < first)
+                first = session->startedAt();
+        }
+    }
+    return {first, now};
 }
 
 ReportRange reportRangeFromMode(int rangeMode)

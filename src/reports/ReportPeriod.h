@@ -3,8 +3,13 @@
 #include "reports/ReportCalendar.h"
 
 #include <QDateTime>
+#include <QList>
+
+#include <memory>
 
 namespace tolm {
+
+class FCPProject;
 
 // The period of a report: two moments, both included. A work session belongs to the period when it
 // started inside it, and then counts with its whole active time, however long it ran.
@@ -19,6 +24,9 @@ struct ReportPeriod {
 
     // One calendar day: from its first moment to the first moment of the next day.
     static ReportPeriod day(QDate date, const ReportCalendar &calendar = ReportCalendar::current());
+    // All the time of some projects: from the start of their first session up to `now`; only the
+    // moment `now` when none of them has a session that started before it.
+    static ReportPeriod allTime(const QList<std::shared_ptr<FCPProject>> &projects, const QDateTime &now);
 
     friend bool operator==(const ReportPeriod &, const ReportPeriod &) = default;
 };

@@ -42,10 +42,10 @@ TEST(GroupExportRange, PeriodsOfEachMode)
         {"custom: last day before the first", 2, midMonth, QDate(2026, 7, 2), QDate(2026, 7, 1), std::nullopt},
         {"any other value is custom", 7, midMonth, QDate(2026, 7, 1), QDate(2026, 7, 2),
          ReportPeriod{local(2026, 7, 1, 0, 0), local(2026, 7, 2, 23, 59, 59, 999)}},
-        {"all time", 3, midMonth, none, none, ReportPeriod{QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC), midMonth}},
+        {"all time without a session: just now", 3, midMonth, none, none, ReportPeriod{midMonth, midMonth}},
     };
     for (const Case &c : cases) {
-        const auto period = groupExportPeriod(c.mode, c.now, bratislava, c.first, c.last);
+        const auto period = groupExportPeriod(c.mode, c.now, bratislava, c.first, c.last, {});
         ASSERT_EQ(period.has_value(), c.period.has_value()) << c.what;
         if (!period)
             continue;
@@ -53,6 +53,6 @@ TEST(GroupExportRange, PeriodsOfEachMode)
         EXPECT_EQ(period->end, c.period->end) << c.what;
     }
     // The week across the change is an hour short of seven days.
-    const auto week = groupExportPeriod(0, afterChange, bratislava, none, none);
+    const auto week = groupExportPeriod(0, afterChange, bratislava, none, none, {});
     EXPECT_EQ(week->start.secsTo(week->end), 7 * 86400 - 3600);
 }

@@ -481,6 +481,10 @@ TEST_F(ProjectSheets, GroupExportOpensTheReportExportForTheGroupsProjects)
     EXPECT_EQ(view->summaryLabel()->text(), QStringLiteral("2 projekty · 1h 30m"));
     EXPECT_EQ(view->rangePicker()->currentIndex(), 3);
     EXPECT_FALSE(view->customRow()->isVisible());
+    // All time: from the job's first session up to now.
+    ASSERT_TRUE(view->exportDateRange());
+    EXPECT_EQ(view->exportDateRange()->start, at(5));
+    EXPECT_EQ(view->exportDateRange()->end, clock.now());
     const int closedHeight = view->height();
     view->rangePicker()->setCurrentIndex(2);
     EXPECT_TRUE(view->customRow()->isVisible());
@@ -514,6 +518,7 @@ TEST_F(ProjectSheets, GroupExportOpensTheReportExportForTheGroupsProjects)
     QTest::mouseClick(view->buttons()->confirmButton(), Qt::LeftButton);
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[1].projects, QList<ProjectPtr>({standalone}));
+    EXPECT_EQ(requests[1].period.start, clock.now()); // no session: nothing before now
     EXPECT_EQ(requests[1].period.end, clock.now());
     QTest::mouseClick(view->buttons()->cancelButton(), Qt::LeftButton);
     settle();
