@@ -111,10 +111,16 @@ QString formatMoney(const QString &symbol, int decimals, double amount, Currency
 
 QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position)
 {
+    return formatMoneyAmount(symbol, amount, position, QLocale());
+}
+
+QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position,
+                          const QLocale &locale)
+{
     if (!fixedDecimalText(amount, 2).endsWith(QLatin1String(".00")))
-        return formatMoney(symbol, 2, amount, position);
+        return formatMoney(symbol, 2, amount, position, locale);
     const double whole = std::round(amount);
-    return formatMoney(symbol, 0, whole == 0 ? 0.0 : whole, position); // never "-0"
+    return formatMoney(symbol, 0, whole == 0 ? 0.0 : whole, position, locale); // never "-0"
 }
 
 QString formatMoney(const QString &symbol, int decimals, double amount)

@@ -40,6 +40,9 @@ QString formatMoney(const QString &symbol, int decimals, double amount);
 // A rate, fee or total as the screens show it: rounded to cents, then without decimals when it has
 // no cents ("€38") and with both of them when it has any ("€38.50").
 QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position);
+// The same in the notation of `locale` (a document's, or QLocale::c()).
+QString formatMoneyAmount(const QString &symbol, double amount, CurrencySymbolPosition position,
+                          const QLocale &locale);
 
 // A number written without a locale ("-1234.5") in the notation of `locale`: its decimal separator and
 // minus sign, no grouping ("-1234,5" in Slovak).

@@ -1,6 +1,7 @@
 #include "reports/TimeReportProjectPages.h"
 
 #include "pdf/GraphemeText.h"
+#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "reports/MomentTexts.h"
@@ -25,6 +26,12 @@ struct Column {
     double x;
 };
 
+// One row of a period table: its day or week, and the time of the sessions that started in it.
+struct PeriodRow {
+    QString key;
+    double seconds = 0;
+};
+
 class ProjectPageDrawer {
 public:
     ProjectPageDrawer(Canvas &canvas, const ExportProject &project, const TimeReportOptions &options,
@@ -34,29 +41,65 @@ public:
 
     void draw()
     {
-        double y = drawHeader(Canvas::kTop) - 20;
-        switch (m_options.exportMode) {
-        case 1:
-            drawPeriodTable(y, false);
-            break;
-        case 2:
-            drawPeriodTable(y, true);
-            break;
-        default:
+        const bool table = m_options.exportMode == 1 || m_options.exportMode == 2;
+        const std::map<qint64, PeriodRow> rows = table ? periodRows(m_options.exportMode == 2) : std::map<qint64, PeriodRow>{};
+        // The fee under the name is the table's total where a table follows: the sum of its rows as printed.
+        const qint64 feeCents = table ? rowsFeeCents(rows) : feeCentsOf(m_project.totalSeconds());
+        double y = drawHeader(Canvas::kTop, feeCents) - 20;
+        if (table)
+            drawPeriodTable(y, m_options.exportMode == 2, rows);
+        else
             drawSessionList(y);
-            break;
-        }
     }
 
 private:
-    QString money(double amount, int decimals) const
+    QString money(qint64 cents, int decimals) const
     {
-        return formatMoney(m_options.currencySymbol, decimals, amount, m_options.symbolPosition, QLocale::c());
+        return formatMoney(m_options.currencySymbol, decimals, double(cents) / 100, m_options.symbolPosition,
+                           QLocale::c());
+    }
+
+    // The fee of some time at the project's rate, in whole cents (0 without a rate).
+    qint64 feeCentsOf(double seconds) const
+    {
+        return m_project.hourlyRate ? roundToCents(seconds / 3600 * *m_project.hourlyRate) : 0;
+    }
+
+    qint64 rowsFeeCents(const std::map<qint64, PeriodRow> &rows) const
+    {
+        qint64 cents = 0;
+        for (const auto &[key, row] : rows)
+            cents += feeCentsOf(row.seconds);
+        return cents;
+    }
+
+    // The rows of the period table in time order: by local day, or by week-based year and week.
+    std::map<qint64, PeriodRow> periodRows(bool byWeek) const
+    {
+        std::map<qint64, PeriodRow> rows;
+        for (const ExportSession &session : m_project.sessions) {
+            const QDate day = m_texts.date(session.startedAt);
+            qint64 key = day.toJulianDay();
+            PeriodRow *row = nullptr;
+            if (byWeek) {
+                const WeekOfYear week = m_options.calendar.weekOf(day);
+                key = qint64(week.year) * 100 + week.week;
+                row = &rows[key];
+                if (row->key.isEmpty())
+                    row->key = QString::number(week.year) + QStringLiteral(" T") + zeroPadded(week.week, 2);
+            } else {
+                row = &rows[key];
+                if (row->key.isEmpty())
+                    row->key = m_texts.mediumDate(day);
+            }
+            row->seconds += session.activeDuration;
+        }
+        return rows;
     }
 
     // The colour dot, the name and the sub-line with the period's hours and money; returns the cursor
     // below the rule under them.
-    double drawHeader(double y)
+    double drawHeader(double y, qint64 feeCents)
     {
         if (const std::optional<QColor> color = nsColorFromHex(m_project.color))
             m_canvas.fillEllipse({kMargin, y - 17, 14, 14}, *color);
@@ -68,7 +111,8 @@ private:
         const double total = m_project.totalSeconds();
         QString subLine = fixedDecimalText(total / 3600, 1) + QStringLiteral(" hodín celkom");
         if (m_project.hourlyRate)
-            subLine += QStringLiteral(" · ") + money(total / 3600 * *m_project.hourlyRate, 0);
+            subLine += QStringLiteral(" · ") + formatMoneyAmount(m_options.currencySymbol, double(feeCents) / 100,
+                                                                 m_options.symbolPosition, QLocale::c());
         const QFont subFont = Canvas::font(12);
         m_canvas.text(subLine, subFont, Canvas::white(0.45), kMargin + 20, y, textWidth, 8);
         y -= m_canvas.lineHeight(subFont) + 20;
@@ -104,7 +148,7 @@ private:
         return QString::number(whole / 3600) + u':' + zeroPadded((whole % 3600) / 60, 2);
     }
 
-    void drawPeriodTable(double y, bool byWeek)
+    void drawPeriodTable(double y, bool byWeek, const std::map<qint64, PeriodRow> &rows)
     {
         const QList<Column> columns{{byWeek ? QStringLiteral("Týždeň") : QStringLiteral("Dátum"), kMargin},
                                     {QStringLiteral("Čas (h:mm)"), 260},
@@ -112,35 +156,18 @@ private:
                                     {QStringLiteral("Honorár"), 440}};
         y = drawColumnTitles(columns, y);
 
-        // Rows in time order: by local day, or by week-based year and week.
-        std::map<qint64, double> seconds;
-        std::map<qint64, QString> keys;
-        for (const ExportSession &session : m_project.sessions) {
-            const QDate day = m_texts.date(session.startedAt);
-            qint64 key = day.toJulianDay();
-            if (byWeek) {
-                const WeekOfYear week = m_options.calendar.weekOf(day);
-                key = qint64(week.year) * 100 + week.week;
-                keys.try_emplace(key, QString::number(week.year) + QStringLiteral(" T") + zeroPadded(week.week, 2));
-            } else {
-                keys.try_emplace(key, m_texts.mediumDate(day));
-            }
-            seconds[key] += session.activeDuration;
-        }
-
         const QFont font = Canvas::font(10);
         double top = y - kRowStep;
         double total = 0;
-        for (const auto &[key, rowSeconds] : seconds) {
+        for (const auto &[key, row] : rows) {
             if (top <= kLowestRowTop)
                 top = continueOnNewPage(columns) - kRowStep;
-            m_canvas.text(keys.at(key), font, Qt::black, kMargin, top, 260 - kMargin - 4, 6);
-            m_canvas.text(hoursMinutes(rowSeconds), font, Qt::black, 260, top);
-            m_canvas.text(fixedDecimalText(rowSeconds / 3600, 2), font, Qt::black, 350, top);
-            m_canvas.text(m_project.hourlyRate ? money(rowSeconds / 3600 * *m_project.hourlyRate, 2)
-                                               : QStringLiteral("–"),
-                          font, Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
-            total += rowSeconds;
+            m_canvas.text(row.key, font, Qt::black, kMargin, top, 260 - kMargin - 4, 6);
+            m_canvas.text(hoursMinutes(row.seconds), font, Qt::black, 260, top);
+            m_canvas.text(fixedDecimalText(row.seconds / 3600, 2), font, Qt::black, 350, top);
+            m_canvas.text(m_project.hourlyRate ? money(feeCentsOf(row.seconds), 2) : QStringLiteral("–"), font,
+                          Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
+            total += row.seconds;
             top -= kRowStep;
         }
 
@@ -152,7 +179,7 @@ private:
         m_canvas.text(hoursMinutes(total), bold, Qt::black, 260, y);
         m_canvas.text(fixedDecimalText(total / 3600, 2), bold, Qt::black, 350, y);
         if (m_project.hourlyRate)
-            m_canvas.text(money(total / 3600 * *m_project.hourlyRate, 2), bold, Qt::black, 440, y,
+            m_canvas.text(money(rowsFeeCents(rows), 2), bold, Qt::black, 440, y,
                           Canvas::kPageWidth - kMargin - 440, 6);
     }
 

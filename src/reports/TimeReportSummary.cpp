@@ -2,6 +2,7 @@
 
 #include "pdf/DocumentImages.h"
 #include "pdf/GraphemeText.h"
+#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "model/SourceBadgeRules.h"
@@ -46,9 +47,16 @@ public:
     }
 
 private:
+    // Rates and fees to the cent, with cents where there are any ("38.50 Kč", "120 Kč").
     QString money(double amount) const
     {
-        return formatMoney(m_options.currencySymbol, 0, amount, m_options.symbolPosition, QLocale::c());
+        return formatMoneyAmount(m_options.currencySymbol, amount, m_options.symbolPosition, QLocale::c());
+    }
+    QString moneyOfCents(qint64 cents) const { return money(double(cents) / 100); }
+    // A row's fee in whole cents: the job fees and the total add the rows' fees as printed.
+    static qint64 feeCents(const ExportProject &project, double hours)
+    {
+        return project.hourlyRate ? roundToCents(*project.hourlyRate * hours) : 0;
     }
     static QString hoursText(double hours) { return fixedDecimalText(hours, 1) + QStringLiteral(" h"); }
 
@@ -168,11 +176,12 @@ private:
     {
         m_canvas.text(hoursText(hours), font, Qt::black, kHoursX, m_cursor, kRateX - kHoursX - 4, 6);
         if (project.hourlyRate) {
-            const double fee = *project.hourlyRate * hours;
+            const qint64 fee = feeCents(project, hours);
             m_canvas.text(money(*project.hourlyRate) + QStringLiteral("/h"), font, Qt::black, kRateX, m_cursor,
                           kFeeX - kRateX - 4, 6);
-            m_canvas.text(money(fee), font, Qt::black, kFeeX, m_cursor, Canvas::kPageWidth - kMargin - kFeeX, 6);
-            m_totalFee += fee;
+            m_canvas.text(moneyOfCents(fee), font, Qt::black, kFeeX, m_cursor, Canvas::kPageWidth - kMargin - kFeeX,
+                          6);
+            m_totalFeeCents += fee;
         } else {
             m_canvas.text(QStringLiteral("–"), font, Qt::black, kRateX, m_cursor);
             m_canvas.text(QStringLiteral("–"), font, Qt::black, kFeeX, m_cursor);
@@ -202,16 +211,15 @@ private:
             m_canvas.text(name.isEmpty() ? QStringLiteral("Ostatné") : name, bold, color.value_or(Canvas::white(0.25)),
                           kMargin + 8, m_cursor, kHoursX - kMargin - 12, 6);
             double jobSeconds = 0;
-            double jobFee = 0;
+            qint64 jobFee = 0;
             for (const ExportProject *project : projects) {
                 const double seconds = roundedSeconds(*project);
                 jobSeconds += seconds;
-                if (project->hourlyRate)
-                    jobFee += *project->hourlyRate * (seconds / 3600);
+                jobFee += feeCents(*project, seconds / 3600);
             }
             m_canvas.text(hoursText(jobSeconds / 3600), bold, Canvas::white(0.3), kHoursX, m_cursor);
             if (jobFee > 0)
-                m_canvas.text(money(jobFee), bold, Canvas::white(0.3), kFeeX, m_cursor,
+                m_canvas.text(moneyOfCents(jobFee), bold, Canvas::white(0.3), kFeeX, m_cursor,
                               Canvas::kPageWidth - kMargin - kFeeX, 6);
             m_cursor -= 20;
 
@@ -264,8 +272,8 @@ private:
         const QFont bold = Canvas::font(11, true);
         m_canvas.text(QStringLiteral("Spolu"), bold, Qt::black, kMargin + 8, m_cursor);
         m_canvas.text(hoursText(m_totalHours), bold, Qt::black, kHoursX, m_cursor);
-        if (m_totalFee > 0)
-            m_canvas.text(money(m_totalFee), Canvas::font(12, true), Qt::black, kFeeX, m_cursor,
+        if (m_totalFeeCents > 0)
+            m_canvas.text(moneyOfCents(m_totalFeeCents), Canvas::font(12, true), Qt::black, kFeeX, m_cursor,
                           Canvas::kPageWidth - kMargin - kFeeX, 6);
         drawFooter();
     }
@@ -278,7 +286,7 @@ private:
     bool m_showJobs = false;
     double m_cursor = 0;
     double m_totalHours = 0;
-    double m_totalFee = 0;
+    qint64 m_totalFeeCents = 0;
 };
 
 } // namespace

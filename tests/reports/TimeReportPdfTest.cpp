@@ -97,19 +97,18 @@ TEST_F(TimeReportPdfTest, SummaryByJobAndProjectPagesWithEveryTotal)
     EXPECT_TRUE(summary.contains(QStringLiteral("Štúdio Ďurčo s.r.o.")));
     EXPECT_TRUE(summary.contains(QStringLiteral("Ján Ďurčo")));
     // Job bands in order, with their hours and fees; the quiet job's band shows 0.0 h.
-    // Amounts are printed like printf: 112.5 and 118.5 are ties and go to the even neighbour.
-    EXPECT_LT(summary.indexOf(QStringLiteral("Archív 0.0 h")), summary.indexOf(QStringLiteral("Kaviareň 3.0 h €112")));
+    EXPECT_LT(summary.indexOf(QStringLiteral("Archív 0.0 h")), summary.indexOf(QStringLiteral("Kaviareň 3.0 h €112.50")));
     EXPECT_LT(summary.indexOf(QStringLiteral("Kaviareň")), summary.indexOf(QStringLiteral("Ostatné 0.3 h €6")));
-    EXPECT_TRUE(summary.contains(QStringLiteral("Reklamný spot 2.5 h €45/h €112")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Reklamný spot 2.5 h €45/h €112.50")));
     EXPECT_TRUE(summary.contains(QStringLiteral("Menu \"Jar\", verzia 2 0.5 h – –")));
     EXPECT_TRUE(summary.contains(QStringLiteral("=HYPERLINK(\"x\") 0.3 h €20/h €6")));
     EXPECT_FALSE(summary.contains(QStringLiteral("Bez času v marci")));
-    EXPECT_TRUE(summary.contains(QStringLiteral("Spolu 3.3 h €118")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Spolu 3.3 h €118.50")));
     EXPECT_TRUE(summary.contains(QStringLiteral("FENNRO Tolm · 2. 4. 2025")));
 
     const QString first = flatText(path, 2);
     EXPECT_TRUE(first.contains(QStringLiteral("Reklamný spot")));
-    EXPECT_TRUE(first.contains(QStringLiteral("2.5 hodín celkom · €112")));
+    EXPECT_TRUE(first.contains(QStringLiteral("2.5 hodín celkom · €112.50")));
     EXPECT_TRUE(first.contains(QStringLiteral("3. 3. 2025 9:00 10:30 1h 30m")));
     EXPECT_TRUE(first.contains(QStringLiteral("4. 3. 2025 9:00 10:00 1h 0m")));
     EXPECT_TRUE(flatText(path, 3).contains(QStringLiteral("0.5 hodín celkom")));
@@ -140,9 +139,9 @@ TEST_F(TimeReportPdfTest, ALongSessionListContinuesOnFurtherPagesAndListsEverySe
     EXPECT_FALSE(flatText(path, pages).contains(QStringLiteral("Záber")));
     // The totals cover every session: 300 × 1800 s plus 0 + 1 + … + 299 s make 162.46 hours; the
     // next project adds 0.17 hours.
-    EXPECT_TRUE(flatText(path, 1).contains(QStringLiteral("Dokumentárny film 162.5 h €30/h €4874")));
-    EXPECT_TRUE(flatText(path, 1).contains(QStringLiteral("Spolu 162.6 h €4874")));
-    EXPECT_TRUE(flatText(path, 2).contains(QStringLiteral("162.5 hodín celkom · €4874")));
+    EXPECT_TRUE(flatText(path, 1).contains(QStringLiteral("Dokumentárny film 162.5 h €30/h €4873.75")));
+    EXPECT_TRUE(flatText(path, 1).contains(QStringLiteral("Spolu 162.6 h €4873.75")));
+    EXPECT_TRUE(flatText(path, 2).contains(QStringLiteral("162.5 hodín celkom · €4873.75")));
 }
 
 TEST_F(TimeReportPdfTest, DayAndWeekTablesContinueAndTotalEveryRow)
@@ -157,14 +156,44 @@ TEST_F(TimeReportPdfTest, DayAndWeekTablesContinueAndTotalEveryRow)
     EXPECT_TRUE(dayText.contains(QStringLiteral("1. 12. 2024 1:01 1.02 €40.67")));
     EXPECT_TRUE(dayText.contains(QStringLiteral("29. 1. 2025 1:01 1.02 €40.67")));
     EXPECT_LT(dayText.indexOf(QStringLiteral("2. 12. 2024")), dayText.indexOf(QStringLiteral("10. 12. 2024")));
-    EXPECT_TRUE(dayText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.00")));
+    // The total is the sum of the rows as printed: 60 × €40.67.
+    EXPECT_TRUE(dayText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.20")));
+    EXPECT_TRUE(dayText.contains(QStringLiteral("61.0 hodín celkom · €2440.20")));
     EXPECT_GE(pdfPageCount(daily), 3);
 
     const QString weekly = render(options({project}, 2, winter), QStringLiteral("time-report-weekly.pdf"));
     const QString weekText = flatText(weekly);
     EXPECT_LT(weekText.indexOf(QStringLiteral("2024 T52")), weekText.indexOf(QStringLiteral("2025 T01")));
     EXPECT_TRUE(weekText.contains(QStringLiteral("2025 T01 7:07 7.12 €284.67")));
-    EXPECT_TRUE(weekText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.00")));
+    // One day of week 48, eight full weeks at €284.67, three days of week 5 at €122.
+    EXPECT_TRUE(weekText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.03")));
+}
+
+TEST_F(TimeReportPdfTest, RatesAndFeesKeepTheirCentsAndTheTotalsAddUpTheRows)
+{
+    const ProjectPtr logo = makeProject(QStringLiteral("Logo"), QStringLiteral("Kaviareň"), 38.5);
+    addSession(logo, at(2025, 3, 3, 9), 15120); // 4.2 h: 161.70
+    const ProjectPtr web = makeProject(QStringLiteral("Web"), QStringLiteral("Kaviareň"), 120.4);
+    addSession(web, at(2025, 3, 4, 9), 18000); // 5 h: 602
+    // 3250 s at 1.50 make 1.354… each: 1.35 a row, 2.70 for both, though 2.708… rounds to 2.71.
+    const ProjectPtr card = makeProject(QStringLiteral("Vizitka"), std::nullopt, 1.5);
+    addSession(card, at(2025, 3, 5, 9), 3250);
+    const ProjectPtr flyer = makeProject(QStringLiteral("Leták"), std::nullopt, 1.5);
+    addSession(flyer, at(2025, 3, 6, 9), 3250);
+
+    TimeReportOptions o = options({logo, web, card, flyer}, 0);
+    o.currency = QStringLiteral("CZK");
+    o.currencySymbol = QStringLiteral("Kč");
+    o.symbolPosition = CurrencySymbolPosition::after;
+    const QString path = render(o, QStringLiteral("time-report-cents.pdf"));
+    const QString summary = flatText(path, 1);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Logo 4.2 h 38.50 Kč/h 161.70 Kč"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Web 5.0 h 120.40 Kč/h 602 Kč")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Kaviareň 9.2 h 763.70 Kč")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Vizitka 0.9 h 1.50 Kč/h 1.35 Kč")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Ostatné 1.8 h 2.70 Kč")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Spolu 11.0 h 766.40 Kč")));
+    EXPECT_TRUE(flatText(path, 2).contains(QStringLiteral("4.2 hodín celkom · 161.70 Kč")));
 }
 
 TEST_F(TimeReportPdfTest, SummaryAloneEmptyReportsAndPaymentBadges)
