@@ -123,8 +123,25 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
             delete translator;
         }
     }
+    // Qt's own texts: ours first, so that Qt's translations are asked first and ours fill their gaps.
+    installOwnQtTexts(owner, language, folder);
     installQtTranslations(owner, language);
     return language;
+}
+
+bool installOwnQtTexts(QObject *owner, const QString &language, const QString &folder)
+{
+    const QString file = folder + QStringLiteral("/qt/qtbase_") + language + QStringLiteral(".qm");
+    if (!QFileInfo::exists(file))
+        return false;
+    auto *translator = new QTranslator(owner);
+    if (!translator->load(file)) {
+        qCWarning(lcTranslation) << "cannot load translations" << file;
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QString qtTranslationsFolder()

@@ -35,9 +35,14 @@ QStringList availableTranslationLanguages(const QString &folder = QStringLiteral
 // a text the chosen language lacks shows in English, one English lacks in the Slovak source. The
 // translators belong to `owner`; they leave the application with it. Returns the language chosen.
 // Qt's own texts (file dialogs, a text field's context menu, standard buttons) follow in the same
-// language: see installQtTranslations.
+// language: see installOwnQtTexts and installQtTranslations.
 QString installTranslations(QObject *owner, const QStringList &preferred,
                             const QString &folder = QStringLiteral(":/i18n"));
+
+// Loads the texts of Qt's own contexts that we provide for an interface language where Qt's
+// translations lack them (buttons of standard dialogs, the file dialog's kinds of files), from
+// <folder>/qt/qtbase_<language>.qm; false when there is no such file. They belong to `owner`.
+bool installOwnQtTexts(QObject *owner, const QString &language, const QString &folder = QStringLiteral(":/i18n"));
 
 // Where Qt's own translations are installed (Debian's qt6-translations-l10n puts them there).
 QString qtTranslationsFolder();

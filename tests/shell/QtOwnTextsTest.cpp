@@ -1,16 +1,25 @@
-// Qt's own texts (a text field's context menu, the file dialog) speak the interface language, and a
-// text field's context menu is drawn readable also inside screens whose style sheets make the
-// background transparent (the search fields).
+// Qt's own texts (a text field's context menu, the file dialog, its question before replacing a file)
+// speak the interface language, and a text field's context menu is drawn readable also inside
+// screens whose style sheets make the background transparent (the search fields).
+#include "model/QtPrinters.h"
 #include "support/InterfaceLanguage.h"
+#include "support/TestSupport.h"
+#include "ui/SaveFileDialog.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +39,10 @@ struct Language {
     const char *selectAll;
     const char *lookIn;
     const char *save;
+    const char *cancel;
+    const char *folder; // the kind of a folder in the list
+    const char *yes;
+    const char *no;
 };
 
 void PrintTo(const Language &language, std::ostream *out)
@@ -46,6 +59,12 @@ QMenu *openContextMenu(QLineEdit *field)
     QContextMenuEvent event(QContextMenuEvent::Mouse, spot, field->mapToGlobal(spot));
     QApplication::sendEvent(field, &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// A button's text as the user reads it, without the mark of its shortcut.
+QString shown(const QAbstractButton *button)
+{
+    return button ? button->text().remove(u'&') : QStringLiteral("(no button)");
 }
 
 int lightness(QRgb pixel)
@@ -103,9 +122,12 @@ TEST_P(QtOwnTexts, TheFileDialogSpeaksTheLanguage)
     const Language language = GetParam();
     ScopedInterfaceLanguage scope{QLatin1String(language.code)};
     ASSERT_TRUE(scope.isLoaded());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zakazky")));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(dir.path());
     const auto *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
     ASSERT_TRUE(lookIn);
     EXPECT_EQ(lookIn->text(), QString::fromUtf8(language.lookIn));
@@ -113,9 +135,55 @@ TEST_P(QtOwnTexts, TheFileDialogSpeaksTheLanguage)
     ASSERT_TRUE(buttons);
     ASSERT_TRUE(buttons->button(QDialogButtonBox::Save));
     EXPECT_EQ(buttons->button(QDialogButtonBox::Save)->text().remove(u'&'), QString::fromUtf8(language.save));
+    EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Cancel)), QString::fromUtf8(language.cancel));
+
+    // The list names the kind of each entry: a folder is a folder in the language.
+    const auto *files = dialog.findChild<QFileSystemModel *>();
+    ASSERT_TRUE(files);
+    const QString folder = dir.filePath(QStringLiteral("zakazky"));
+    ASSERT_TRUE(waitUntil([&] { return files->index(folder).isValid() && !files->type(files->index(folder)).isEmpty(); }));
+    EXPECT_EQ(files->index(folder).siblingAtColumn(2).data().toString(), QString::fromUtf8(language.folder));
+}
+
+TEST_P(QtOwnTexts, TheQuestionBeforeReplacingAFileAnswersInTheLanguage)
+{
+    const Language language = GetParam();
+    ScopedInterfaceLanguage scope{QLatin1String(language.code)};
+    ASSERT_TRUE(scope.isLoaded());
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    SaveFileDialog dialog(nullptr, QStringLiteral("Export"), existing.fileName(), QStringLiteral("PDF (*.pdf)"),
+                          QStringLiteral("pdf"));
+    dialog.show();
+
+    // The question runs a loop of its own inside the dialog's accept: the user answers from there.
+    QStringList answers;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *question = qobject_cast<QMessageBox *>(window);
+            if (!question || !question->isVisible())
+                continue;
+            for (const QAbstractButton *button : question->buttons())
+                answers << shown(button);
+            question->button(QMessageBox::No)->click();
+            return;
+        }
+    });
+    user.start(10);
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); }));
+    user.stop();
+    EXPECT_TRUE(answers.contains(QString::fromUtf8(language.yes))) << answers.join(u'|').toStdString();
+    EXPECT_TRUE(answers.contains(QString::fromUtf8(language.no))) << answers.join(u'|').toStdString();
+    EXPECT_TRUE(dialog.isVisible()) << "after no, the dialog stays for another name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTexts,
-                         testing::Values(Language{"sk", "Späť", "Vybrať všetko", "Hľadať v:", "Uložiť"},
-                                         Language{"de", "Rückgängig", "Alles auswählen", "Suchen in:", "Speichern"}),
+                         testing::Values(Language{"sk", "Späť", "Vybrať všetko", "Hľadať v:", "Uložiť", "Zrušiť",
+                                                  "Priečinok", "Áno", "Nie"},
+                                         Language{"de", "Rückgängig", "Alles auswählen", "Suchen in:", "Speichern",
+                                                  "Abbrechen", "Verzeichnis", "Ja", "Nein"}),
                          [](const testing::TestParamInfo<Language> &info) { return std::string(info.param.code); });
