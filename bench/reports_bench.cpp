@@ -155,7 +155,7 @@ void BM_FinanceFigures(benchmark::State &state)
 {
     documents();
     for (auto _ : state)
-        benchmark::DoNotOptimize(financeFigures(documents(), year()));
+        benchmark::DoNotOptimize(financeFigures(documents(), year(), calendar()));
 }
 BENCHMARK(BM_FinanceFigures)->Unit(benchmark::kMillisecond);
 

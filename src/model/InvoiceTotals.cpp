@@ -32,7 +32,9 @@ bool deductsDeposit(const Invoice &document)
 
 bool isPaymentTaxDocument(const Invoice &document)
 {
-    return isPaymentTaxDocument(document, document.lineItems());
+    // The stored lines are read only for an invoice that names a related document.
+    return document.type() == InvoiceType::invoice && !document.relatedInvoiceNumber().isEmpty() &&
+           !deductsDeposit(document);
 }
 
 bool isSettledByDeposit(const Invoice &invoice)
@@ -49,14 +51,29 @@ DocumentTotals documentTotals(const Invoice &invoice)
 
 DepositLedger depositLedger(const QList<InvoicePtr> &documents)
 {
+    return depositLedger(documents, deductsDeposit);
+}
+
+DepositLedger depositLedger(const QList<InvoicePtr> &documents, const std::function<bool(const Invoice &)> &deducts)
+{
     DepositLedger ledger;
+    QList<const Invoice *> finals; // invoices that name a related document and deduct
     for (const InvoicePtr &document : documents) {
         if (!document)
             continue;
         if (document->typeRaw() == rawValue(InvoiceType::proforma))
             ledger.proformas.insert(document->number());
-        else if (isPaymentTaxDocument(*document))
-            ledger.taxed.insert(document->relatedInvoiceNumber());
+        else if (document->type() == InvoiceType::invoice && !document->relatedInvoiceNumber().isEmpty()) {
+            if (deducts(*document))
+                finals.append(document.get());
+            else
+                ledger.taxed.insert(document->relatedInvoiceNumber());
+        }
+    }
+    for (const Invoice *final : std::as_const(finals)) {
+        const QString &deposit = final->relatedInvoiceNumber();
+        if (ledger.proformas.contains(deposit) && !ledger.taxed.contains(deposit))
+            ledger.countingDeposit.insert(final->number());
     }
     return ledger;
 }
@@ -68,25 +85,31 @@ bool isTaxDocument(const Invoice &document)
     return type == InvoiceType::invoice || type == InvoiceType::creditNote;
 }
 
+bool countsWithoutDeductionLines(const Invoice &document, const DepositLedger &ledger)
+{
+    const QString &related = document.relatedInvoiceNumber();
+    switch (document.type()) {
+    case InvoiceType::invoice:
+        // The ledger names the invoices that deduct; one that does not has no deduction lines anyway.
+        return ledger.proformas.contains(related) && !ledger.taxed.contains(related);
+    case InvoiceType::creditNote:
+        return ledger.countingDeposit.contains(related);
+    case InvoiceType::proforma:
+    case InvoiceType::quote:
+        break;
+    }
+    return false;
+}
+
 std::optional<DocumentTotals> countedTotals(const Invoice &document, const DepositLedger &ledger)
 {
     if (!isTaxDocument(document))
         return std::nullopt;
-    const QString deposit = document.relatedInvoiceNumber();
-    const bool depositUncounted = document.type() == InvoiceType::invoice && ledger.proformas.contains(deposit) &&
-                                  !ledger.taxed.contains(deposit);
-    if (!depositUncounted)
+    if (!countsWithoutDeductionLines(document, ledger))
         return documentTotals(document);
     QList<InvoiceLineItem> sales = document.lineItems();
     sales.removeIf(isDepositDeductionLine);
     return computeDocumentTotals(sales, document.isVatPayer(), document.vatRate());
-}
-
-bool awaitsPayment(const Invoice &document, const DepositLedger &ledger)
-{
-    if (document.isPaid() || document.typeRaw() == rawValue(InvoiceType::quote))
-        return false;
-    return !(document.typeRaw() == rawValue(InvoiceType::proforma) && ledger.taxed.contains(document.number()));
 }
 
 } // namespace tolm

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tolm {
@@ -33,21 +34,25 @@ DocumentTotals documentTotals(const Invoice &invoice);
 struct DepositLedger {
     QSet<QString> proformas; // numbers of the stored proformas
     QSet<QString> taxed;     // numbers of the proformas a tax document for the payment names
+    // Numbers of the final invoices that deduct a deposit no tax document counted: they count it.
+    QSet<QString> countingDeposit;
 };
 DepositLedger depositLedger(const QList<InvoicePtr> &documents);
+// The same, with whether a document has deduction lines told by `deducts` (asked only of invoices
+// that name a related document).
+DepositLedger depositLedger(const QList<InvoicePtr> &documents, const std::function<bool(const Invoice &)> &deducts);
 
 // Tax documents carry sales and VAT: invoices (the tax documents for received payments among them)
 // and credit notes. A proforma only asks for a deposit and a quote only offers.
 bool isTaxDocument(const Invoice &document);
 
-// What a document adds to the invoiced sales and to the VAT: absent for a document that is not a
-// tax document. A final invoice counts net of its deduction lines when the deposit's tax document
-// counted the deposit; when the proforma it names has no tax document, the deposit was never
-// counted, and the final invoice counts without its deduction lines.
-std::optional<DocumentTotals> countedTotals(const Invoice &document, const DepositLedger &ledger);
+// A final invoice that deducts a deposit no tax document counted counts that deposit as its own sale,
+// so it counts without its deduction lines; a credit note of such an invoice takes back what the
+// invoice counted, so it counts without its (negated) deduction lines too.
+bool countsWithoutDeductionLines(const Invoice &document, const DepositLedger &ledger);
 
-// The document still waits for money: unpaid, not a quote, and not a proforma whose deposit a tax
-// document already asks for or confirms (the payment is counted there once).
-bool awaitsPayment(const Invoice &document, const DepositLedger &ledger);
+// What a document adds to the invoiced sales and to the VAT: absent for a document that is not a
+// tax document; see countsWithoutDeductionLines.
+std::optional<DocumentTotals> countedTotals(const Invoice &document, const DepositLedger &ledger);
 
 } // namespace tolm

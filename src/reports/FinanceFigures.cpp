@@ -1,6 +1,6 @@
 #include "reports/FinanceFigures.h"
 
-#include "model/DocumentDate.h"
+#include "model/DocumentTotals.h"
 
 #include <algorithm>
 
@@ -8,45 +8,46 @@ namespace tolm {
 
 namespace {
 
-bool isCreditNote(const Invoice &document)
-{
-    return document.typeRaw() == QLatin1String("creditNote");
-}
-
 // Paid by the end of the period: a document paid later counts as unpaid in the figures of an earlier
-// period. The payment is a day; one without a recorded day counts as paid.
-bool paidByEndOf(const Invoice &document, const ReportPeriod &period)
+// period. The payment is a day, and the period's last day holds it whatever the hour; one without a
+// recorded day counts as paid.
+bool paidByEndOf(const Invoice &document, const ReportDays &days)
 {
     if (!document.isPaid())
         return false;
     const std::optional<QDateTime> &paidAt = document.paidAt();
-    return !paidAt || !paidAt->isValid() || documentDay(*paidAt) <= period.end.toLocalTime().date();
+    return !paidAt || !paidAt->isValid() || *paidAt < days.until;
 }
 
-void add(DocumentSums &sums, const Invoice::PlainAmounts &amounts)
+DocumentSums sums(const MoneyCents &cents)
 {
-    sums.subtotal += amounts.net;
-    sums.vat += amounts.vat;
+    return {DocumentTotals::amount(cents.net), DocumentTotals::amount(cents.vat)};
 }
 
 } // namespace
 
-QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period)
+Invoice::PlainAmounts plainAmounts(const MoneyCents &cents)
 {
+    return {DocumentTotals::amount(cents.net), DocumentTotals::amount(cents.vat)};
+}
+
+QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                                  const ReportCalendar &calendar)
+{
+    const ReportDays days = period.days(calendar);
     QList<InvoicePtr> inRange;
     for (const InvoicePtr &document : documents) {
-        if (isTaxDocument(*document) && period.contains(document->issueDate()))
+        if (isTaxDocument(*document) && days.contains(document->issueDate()))
             inRange.append(document);
     }
     return inRange;
 }
 
-QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
+QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents, const DocumentMoney &money)
 {
-    const DepositLedger ledger = depositLedger(documents);
     QList<InvoicePtr> unpaid;
     for (const InvoicePtr &document : documents) {
-        if (awaitsPayment(*document, ledger) && !isCreditNote(*document))
+        if (money.stillAsked(*document))
             unpaid.append(document);
     }
     std::stable_sort(unpaid.begin(), unpaid.end(),
@@ -54,31 +55,52 @@ QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
     return unpaid;
 }
 
+QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents)
+{
+    return allUnpaidInvoices(documents, DocumentMoney(documents));
+}
+
 DocumentSums documentSums(const QList<InvoicePtr> &documents)
 {
-    const DocumentAmounts amounts;
-    DocumentSums sums;
+    const DocumentMoney money;
+    MoneyCents total;
     for (const InvoicePtr &document : documents)
-        add(sums, amounts.of(*document));
-    return sums;
+        total += money.printed(*document);
+    return sums(total);
 }
 
 FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
-                              const DocumentAmounts &amounts)
+                              const ReportCalendar &calendar, const DocumentMoney &money)
 {
     FinanceFigures figures;
-    figures.ledger = depositLedger(documents);
-    figures.invoicesInRange = invoicesInRange(documents, period);
-    figures.allUnpaidInvoices = allUnpaidInvoices(documents);
+    figures.invoicesInRange = invoicesInRange(documents, period, calendar);
+    figures.allUnpaidInvoices = allUnpaidInvoices(documents, money);
+    const ReportDays days = period.days(calendar);
+    MoneyCents invoiced;
+    qint64 paidCents = 0;
+    qint64 unpaidCents = 0;
     for (const InvoicePtr &document : std::as_const(figures.invoicesInRange)) {
-        const Invoice::PlainAmounts documentAmounts =
-            amounts.counted(*document, figures.ledger).value_or(Invoice::PlainAmounts());
-        add(figures.invoiced, documentAmounts);
-        (paidByEndOf(*document, period) ? figures.paidTotal : figures.unpaidTotal) += documentAmounts.net + documentAmounts.vat;
+        if (const std::optional<MoneyCents> counted = money.counted(*document))
+            invoiced += *counted;
+        if (const auto split = money.countedSplit(*document, paidByEndOf(*document, days))) {
+            paidCents += split->paidCents;
+            unpaidCents += split->unpaidCents;
+        }
     }
+    figures.invoiced = sums(invoiced);
+    figures.paidTotal = DocumentTotals::amount(paidCents);
+    figures.unpaidTotal = DocumentTotals::amount(unpaidCents);
+    MoneyCents unpaid;
     for (const InvoicePtr &document : std::as_const(figures.allUnpaidInvoices))
-        add(figures.allUnpaid, amounts.of(*document));
+        unpaid += *money.stillAsked(*document);
+    figures.allUnpaid = sums(unpaid);
     return figures;
+}
+
+FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                              const ReportCalendar &calendar)
+{
+    return financeFigures(documents, period, calendar, DocumentMoney(documents));
 }
 
 } // namespace tolm

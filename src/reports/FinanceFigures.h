@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
-#include "reports/DocumentAmounts.h"
 #include "reports/ReportPeriod.h"
 
 #include <QList>
@@ -15,29 +15,38 @@ struct DocumentSums {
     double total() const { return subtotal + vat; } // gross
 };
 
-// The tax documents (invoices and credit notes, see isTaxDocument) issued in the period (both ends
-// included), in the order given. Proformas ask for deposits and quotes offer: they invoice nothing.
-QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period);
-// Every document of any date that still waits for money (see awaitsPayment), credit notes left out,
-// earliest due date first (equal due dates keep the order given).
+// The tax documents (invoices and credit notes, see isTaxDocument) issued on a day of the period (its
+// first and last day included, whatever the hour: a document issued today belongs to a period that
+// ends now), in the order given. Proformas ask for deposits and quotes offer: they invoice nothing.
+QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                                  const ReportCalendar &calendar);
+// Every document of any date that still asks for money (DocumentMoney::stillAsked; never a credit
+// note: it lowers what its invoice asks), earliest due date first (equal due dates keep the order
+// given). `money` is that of every stored document.
+QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents, const DocumentMoney &money);
 QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents);
-// The documents' net, VAT and gross added up (each document's line items read once).
+// The documents' printed net, VAT and gross added up.
 DocumentSums documentSums(const QList<InvoicePtr> &documents);
 
 // Everything the finance mode of the reports screen shows.
 struct FinanceFigures {
-    DepositLedger ledger; // of all the documents
     QList<InvoicePtr> invoicesInRange;
     DocumentSums invoiced; // what invoicesInRange count (countedTotals): each sale and its VAT once
-    double paidTotal = 0;  // of that, the gross of the documents paid by the period's last day
-                           // (one paid later counts as unpaid)
+    double paidTotal = 0;  // of that, the gross paid by the period's last day, that day included (a
+                           // document paid later counts as unpaid, with what it asks for on its own)
     double unpaidTotal = 0;
     QList<InvoicePtr> allUnpaidInvoices;
-    DocumentSums allUnpaid; // over allUnpaidInvoices, as they print
+    DocumentSums allUnpaid; // what allUnpaidInvoices still ask for
 };
 
-// `documents` in the store's order (newest created first); each document's amounts through `amounts`.
+// `documents` in the store's order (newest created first); their days are those of `calendar`;
+// `money` is that of the same documents (each document's lines read once by it).
 FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
-                              const DocumentAmounts &amounts = DocumentAmounts());
+                              const ReportCalendar &calendar, const DocumentMoney &money);
+FinanceFigures financeFigures(const QList<InvoicePtr> &documents, const ReportPeriod &period,
+                              const ReportCalendar &calendar);
+
+// An amount in cents as the figures add them.
+Invoice::PlainAmounts plainAmounts(const MoneyCents &cents);
 
 } // namespace tolm

@@ -22,6 +22,11 @@ ReportPeriod ReportPeriod::allTime(const QList<ProjectPtr> &projects, const QDat
     return {first, now};
 }
 
+ReportDays ReportPeriod::days(const ReportCalendar &calendar) const
+{
+    return {calendar.startOfDay(start), calendar.startOfDay(calendar.dateOf(end).addDays(1))};
+}
+
 ReportRange reportRangeFromMode(int rangeMode)
 {
     switch (rangeMode) {

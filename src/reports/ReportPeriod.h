@@ -11,6 +11,16 @@ namespace tolm {
 
 class FCPProject;
 
+// The calendar days of a report period, for what is dated by the day (a document's dates, a payment):
+// from the day of its start to the day of its end, whatever the hour of either, so a period ending
+// "now" holds all of today. As moments: from the first moment of the first day up to the first moment
+// after the last day.
+struct ReportDays {
+    QDateTime from;
+    QDateTime until; // not included
+    bool contains(const QDateTime &date) const { return date.isValid() && from <= date && date < until; }
+};
+
 // The period of a report: two moments, both included. A work session belongs to the period when it
 // started inside it, and then counts with its whole active time, however long it ran.
 struct ReportPeriod {
@@ -21,6 +31,8 @@ struct ReportPeriod {
     // The same test on milliseconds since the epoch (what the figures compare by).
     qint64 startMSecs() const { return start.toMSecsSinceEpoch(); }
     qint64 endMSecs() const { return end.toMSecsSinceEpoch(); }
+    // The calendar days of the period (see ReportDays).
+    ReportDays days(const ReportCalendar &calendar) const;
 
     // One calendar day: from its first moment to the first moment of the next day.
     static ReportPeriod day(QDate date, const ReportCalendar &calendar = ReportCalendar::current());

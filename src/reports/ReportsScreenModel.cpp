@@ -48,7 +48,7 @@ void ReportsScreenModel::storeChanged(RecordKinds kinds)
         m_projectsRead = false;
     if (kinds & RecordKind::Invoice) {
         m_invoicesRead = false;
-        m_amounts.clear();
+        m_money.reset();
     }
     if (kinds & (RecordKind::Project | RecordKind::Session | RecordKind::Invoice))
         emit changed();
@@ -70,6 +70,13 @@ const QList<InvoicePtr> &ReportsScreenModel::invoices() const
         m_invoicesRead = true;
     }
     return m_invoices;
+}
+
+const DocumentMoney &ReportsScreenModel::documentMoney() const
+{
+    if (!m_money)
+        m_money.emplace(invoices());
+    return *m_money;
 }
 
 QString ReportsScreenModel::currencySymbol() const
@@ -240,7 +247,7 @@ FinanceReport ReportsScreenModel::financeReport() const
         return compactAmount(amount, report.currencySymbol, report.position);
     };
 
-    const FinanceFigures figures = financeFigures(invoices(), report.period, m_amounts);
+    const FinanceFigures figures = financeFigures(invoices(), report.period, m_calendar, documentMoney());
     report.invoiced = {tr("Fakturované"), compact(figures.invoiced.total())};
     report.paid = {tr("Uhradené"), compact(figures.paidTotal)};
     report.unpaid = {tr("Neuhradené (obdobie)"), compact(figures.unpaidTotal)};
@@ -252,16 +259,16 @@ FinanceReport ReportsScreenModel::financeReport() const
 
     report.hasDocuments = !figures.invoicesInRange.isEmpty();
     report.buckets = revenueBuckets(figures.invoicesInRange, report.daysInRange, report.period.start,
-                                    report.period.end, m_calendar, m_amounts, figures.ledger);
+                                    report.period.end, m_calendar, documentMoney());
 
     if (!figures.allUnpaidInvoices.isEmpty())
         report.documentCountText = tr("%n dokladov", nullptr, int(figures.allUnpaidInvoices.size()));
     const UnpaidSplit split = splitUnpaid(figures.allUnpaidInvoices, now, m_calendar);
     for (const InvoicePtr &document : split.overdue)
-        report.overdue.append(FinanceTexts::unpaidRow(*document, m_amounts.of(*document), true, now, m_calendar, report.currencySymbol,
+        report.overdue.append(FinanceTexts::unpaidRow(*document, plainAmounts(*documentMoney().stillAsked(*document)), true, now, m_calendar, report.currencySymbol,
                                                       report.position));
     for (const InvoicePtr &document : split.upcoming)
-        report.upcoming.append(FinanceTexts::unpaidRow(*document, m_amounts.of(*document), false, now, m_calendar, report.currencySymbol,
+        report.upcoming.append(FinanceTexts::unpaidRow(*document, plainAmounts(*documentMoney().stillAsked(*document)), false, now, m_calendar, report.currencySymbol,
                                                        report.position));
     report.overdueHeader = tr("Po splatnosti (%1)").arg(split.overdue.size());
     report.upcomingHeader = tr("Nadchádzajúce (%1)").arg(split.upcoming.size());

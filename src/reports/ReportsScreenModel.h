@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/CurrencySymbolPosition.h"
+#include "model/DocumentMoney.h"
 #include "model/FCPProject.h"
 #include "model/Invoice.h"
 #include "model/Record.h"
 #include "reports/Breakdown.h"
-#include "reports/DocumentAmounts.h"
 #include "reports/ExportRequest.h"
 #include "reports/FinanceDisplay.h"
 #include "reports/PeriodActivity.h"
@@ -20,6 +20,8 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
+
+#include <optional>
 
 namespace tolm {
 
@@ -157,8 +159,9 @@ private:
     mutable QList<InvoicePtr> m_invoices;
     mutable bool m_projectsRead = false;
     mutable bool m_invoicesRead = false;
-    // The documents' amounts, kept until the documents change.
-    DocumentAmounts m_amounts;
+    // The documents' money (each document's lines read once), kept until the documents change.
+    const DocumentMoney &documentMoney() const;
+    mutable std::optional<DocumentMoney> m_money;
 };
 
 } // namespace tolm

@@ -81,7 +81,7 @@ QString bucketId(const QDateTime &start)
 
 QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int daysInRange, const QDateTime &start,
                                     const QDateTime &end, const ReportCalendar &calendar,
-                                    const DocumentAmounts &amounts, const DepositLedger &ledger)
+                                    const DocumentMoney &money)
 {
     QList<RevenueBucket> buckets;
     const BucketKind kind = bucketKind(daysInRange);
@@ -91,25 +91,22 @@ QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int days
         return buckets;
 
     // The documents' amounts by the start of their bucket.
-    struct Sums {
-        double paid = 0;
-        double unpaid = 0;
-    };
-    QHash<qint64, Sums> sums;
+    QHash<qint64, DocumentMoney::Split> sums;
     for (const InvoicePtr &document : documents) {
-        const std::optional<Invoice::PlainAmounts> counted = amounts.counted(*document, ledger);
-        if (!counted)
+        const std::optional<DocumentMoney::Split> split = money.countedSplit(*document, document->isPaid());
+        if (!split)
             continue;
-        const Invoice::PlainAmounts documentAmounts = *counted;
         const qint64 key = bucketStart(document->issueDate(), kind, calendar).toMSecsSinceEpoch();
-        Sums &bucket = sums[key];
-        (document->isPaid() ? bucket.paid : bucket.unpaid) += documentAmounts.net + documentAmounts.vat;
+        DocumentMoney::Split &bucket = sums[key];
+        bucket.paidCents += split->paidCents;
+        bucket.unpaidCents += split->unpaidCents;
     }
 
     QDateTime current = first;
     while (current <= last) {
-        const Sums found = sums.value(current.toMSecsSinceEpoch());
-        buckets.append({bucketId(current), bucketLabel(current, kind, calendar), current, found.paid, found.unpaid});
+        const DocumentMoney::Split found = sums.value(current.toMSecsSinceEpoch());
+        buckets.append({bucketId(current), bucketLabel(current, kind, calendar), current,
+                        DocumentTotals::amount(found.paidCents), DocumentTotals::amount(found.unpaidCents)});
         const QDateTime next = nextBucket(current, kind, calendar);
         if (next <= current)
             break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Invoice.h"
-#include "reports/DocumentAmounts.h"
+#include "model/DocumentMoney.h"
 #include "reports/ReportCalendar.h"
 
 #include <QDateTime>
@@ -38,11 +38,10 @@ struct RevenueBucket {
 // Every bucket from the one holding `start` to the one holding `end`, empty ones included, in time
 // order; documents issued outside them are left out. None when the first bucket starts after the
 // last. Gross amounts are added as plain numbers, whatever each document's currency: what each
-// document counts as sales (DocumentAmounts::counted with the documents' `ledger`); a document that
-// is not a tax document adds nothing.
+// document counts as sales, paid and unpaid as its payment state splits it (DocumentMoney::countedSplit
+// with `money` of every stored document); a document that is not a tax document adds nothing.
 QList<RevenueBucket> revenueBuckets(const QList<InvoicePtr> &documents, int daysInRange, const QDateTime &start,
                                     const QDateTime &end, const ReportCalendar &calendar = ReportCalendar::current(),
-                                    const DocumentAmounts &amounts = DocumentAmounts(),
-                                    const DepositLedger &ledger = DepositLedger());
+                                    const DocumentMoney &money = DocumentMoney());
 
 } // namespace tolm

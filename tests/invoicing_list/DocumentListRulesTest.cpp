@@ -6,6 +6,7 @@
 #include "invoicing/list/DocumentStatus.h"
 #include "invoicing/list/DocumentSummary.h"
 #include "model/DocumentFileName.h"
+#include "reports/FinanceFigures.h"
 #include "support/FormsFixture.h"
 
 #include <limits>
@@ -172,6 +173,26 @@ TEST_F(DocumentListRulesTest, CardsCountEachSaleOnceAcrossADeposit)
     const DocumentSummary awaited = summarizeDocuments(pair, pair, QStringLiteral("EUR"));
     EXPECT_EQ(awaited.unpaid.count, 1);
     EXPECT_EQ(awaited.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€120.00"));
+}
+
+// "Očakávané platby" counts what the documents still ask for as the finance report does: an invoice
+// credited in full asks for nothing, nor does its credit note.
+TEST_F(DocumentListRulesTest, ExpectedPaymentsAreWhatTheFinanceReportAwaits)
+{
+    settings.currencySymbolPositionRaw.set(QStringLiteral("BEFORE"));
+    const InvoicePtr credited = document("invoice", QStringLiteral("F1"), {line("strih", 1, 1000.4166)});
+    const InvoicePtr credit = document("creditNote", QStringLiteral("DB1"), {line("strih", 1, -1000.4166)});
+    credit->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    const InvoicePtr other = document("invoice", QStringLiteral("F2"), {line("farby", 1, 922.5)});
+    const QList<InvoicePtr> all{credited, credit, other};
+
+    const DocumentSummary summary = summarizeDocuments(all, all, QStringLiteral("EUR"));
+    EXPECT_EQ(summary.unpaid.count, 1);
+    EXPECT_EQ(summary.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€1107.00"));
+    const FinanceFigures figures = financeFigures(all, {QDateTime::currentDateTime(), QDateTime::currentDateTime()},
+                                                  ReportCalendar::current());
+    EXPECT_EQ(figures.allUnpaidInvoices, QList<InvoicePtr>({other}));
+    EXPECT_DOUBLE_EQ(figures.allUnpaid.total(), 1107);
 }
 
 TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)

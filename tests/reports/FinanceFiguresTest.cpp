@@ -1,6 +1,8 @@
 #include "ReportFixtures.h"
+#include "model/DocumentDate.h"
 #include "model/Invoice.h"
 #include "reports/FinanceFigures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +81,10 @@ TEST(FinanceFigures, PeriodFiguresCountTheTaxDocuments)
         document("D1", "creditNote", at(2025, 3, 8), false, lines({line(-1, 100)})),
         document("S", "invoice", kMarch.start, false, lines({line(1, 10)})),
         document("E", "invoice", kMarch.end, true, lines({line(1, 1)})),
-        document("late", "invoice", kMarch.end.addSecs(1), false, lines({line(1, 5000)})),
+        document("late", "invoice", at(2025, 3, 21), false, lines({line(1, 5000)})),
         document("early", "invoice", kMarch.start.addSecs(-1), false, lines({line(1, 7000)})),
     };
-    const FinanceFigures figures = financeFigures(documents, kMarch);
+    const FinanceFigures figures = financeFigures(documents, kMarch, reportCalendar());
     // A proforma asks for a deposit: it invoices nothing (its tax document will).
     EXPECT_EQ(numbers(figures.invoicesInRange), QStringList({"F1", "D1", "S", "E"}));
     EXPECT_DOUBLE_EQ(figures.invoiced.subtotal, 500 - 100 + 10 + 1);
@@ -93,6 +95,25 @@ TEST(FinanceFigures, PeriodFiguresCountTheTaxDocuments)
     EXPECT_DOUBLE_EQ(figures.paidTotal + figures.unpaidTotal, figures.invoiced.total());
 }
 
+// Documents' dates are days, stored at midday of their local day: a period that ends this morning
+// holds today's documents and today's payments.
+TEST(FinanceFigures, APeriodEndingNowHoldsTodaysDocumentsAndPayments)
+{
+    ScopedTimeZone zone("Europe/Bratislava");
+    const QDate today(2025, 3, 20);
+    const ReportPeriod month = reportDateRange(1, {}, {}, at(2025, 3, 20, 8, 30), reportCalendar());
+    const InvoicePtr paid = document("paid", "invoice", documentDateAtMidday(today), true, lines({line(1, 100)}));
+    paid->setPaidAt(documentDateAtMidday(today));
+    const InvoicePtr open = document("open", "invoice", documentDateAtMidday(today), false, lines({line(1, 30)}));
+    const InvoicePtr tomorrow =
+        document("tomorrow", "invoice", documentDateAtMidday(today.addDays(1)), false, lines({line(1, 7)}));
+    const FinanceFigures figures = financeFigures({paid, open, tomorrow}, month, reportCalendar());
+    EXPECT_EQ(numbers(figures.invoicesInRange), QStringList({"paid", "open"}));
+    EXPECT_DOUBLE_EQ(figures.invoiced.total(), 130);
+    EXPECT_DOUBLE_EQ(figures.paidTotal, 100);
+    EXPECT_DOUBLE_EQ(figures.unpaidTotal, 30);
+}
+
 TEST(FinanceFigures, APaymentCountsFromTheDayItCame)
 {
     // Issued in March; the payment came within March, after it, or on a day never recorded.
@@ -101,12 +122,12 @@ TEST(FinanceFigures, APaymentCountsFromTheDayItCame)
     const InvoicePtr inApril = document("after", "invoice", at(2025, 3, 6), true, lines({line(1, 30)}));
     inApril->setPaidAt(at(2025, 4, 2, 12));
     const InvoicePtr noDay = document("noDay", "invoice", at(2025, 3, 7), true, lines({line(1, 5)}));
-    const FinanceFigures march = financeFigures({inMarch, inApril, noDay}, kMarch);
+    const FinanceFigures march = financeFigures({inMarch, inApril, noDay}, kMarch, reportCalendar());
     EXPECT_DOUBLE_EQ(march.paidTotal, 105) << "paid on the period's last day (after its last moment) counts";
     EXPECT_DOUBLE_EQ(march.unpaidTotal, 30) << "paid only after the period";
     EXPECT_DOUBLE_EQ(march.paidTotal + march.unpaidTotal, march.invoiced.total());
 
-    const FinanceFigures spring = financeFigures({inMarch, inApril, noDay}, {at(2025, 3, 1), at(2025, 4, 30)});
+    const FinanceFigures spring = financeFigures({inMarch, inApril, noDay}, {at(2025, 3, 1), at(2025, 4, 30)}, reportCalendar());
     EXPECT_DOUBLE_EQ(spring.paidTotal, 135);
     EXPECT_DOUBLE_EQ(spring.unpaidTotal, 0);
 }
@@ -132,7 +153,7 @@ TEST(FinanceFigures, VatCountsEachSaleOnceAcrossADeposit)
     };
     for (const bool withTaxDocument : {true, false}) {
         SCOPED_TRACE(withTaxDocument ? "with the tax document" : "without it");
-        const FinanceFigures figures = financeFigures(documents(withTaxDocument), kMarch);
+        const FinanceFigures figures = financeFigures(documents(withTaxDocument), kMarch, reportCalendar());
         EXPECT_NEAR(figures.invoiced.subtotal, 1300, 1e-9);
         EXPECT_NEAR(figures.invoiced.vat, 299, 1e-9);
         // The final invoice still asks for what it prints: 500 + 23 %.
@@ -150,10 +171,45 @@ TEST(FinanceFigures, AnUnpaidDepositIsAwaitedOnce)
         document("F2", "invoice", at(2025, 3, 4), false, lines({line(1, 500)}), true, 23),
     };
     documents.last()->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
-    const FinanceFigures figures = financeFigures(documents, kMarch);
+    const FinanceFigures figures = financeFigures(documents, kMarch, reportCalendar());
     EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"F2"}));
     EXPECT_NEAR(figures.allUnpaid.total(), 615, 1e-9);
     EXPECT_NEAR(figures.unpaidTotal, 615, 1e-9);
+}
+
+// What is still owed: an invoice less its credit notes, a final invoice less the deposit it deducts.
+// A proforma of 400 + 23 % was paid without a tax document; the final invoice of 1000 deducts it
+// and asks for 738; of the 1230 it counts, the deposit's 492 are paid.
+TEST(FinanceFigures, CreditNotesAndDepositsInWhatIsOwed)
+{
+    QList<InvoicePtr> documents{
+        document("F9", "invoice", at(2025, 3, 2), false, lines({line(1, 1107)}), false, 20, at(2025, 3, 16)),
+        document("F1", "invoice", at(2025, 3, 3), false, lines({line(1, 1200.5)}), false, 20, at(2025, 3, 17)),
+        document("D1", "creditNote", at(2025, 3, 4), false, lines({line(1, -1200.5)})),
+        document("ZF1", "proforma", at(2025, 3, 5), true, lines({line(1, 400)}), true, 23),
+        document("F3", "invoice", at(2025, 3, 9), false,
+                 lines({line(1, 1000), deduction(QStringLiteral("ZF1"), -400, 23)}), true, 23, at(2025, 3, 23)),
+    };
+    documents[2]->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    documents[4]->setRelatedInvoiceNumber(QStringLiteral("ZF1"));
+    const FinanceFigures figures = financeFigures(documents, kMarch, reportCalendar());
+    EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"F9", "F3"})) << "F1 is credited in full";
+    EXPECT_NEAR(figures.allUnpaid.total(), 1107 + 738, 1e-9);
+    EXPECT_NEAR(figures.allUnpaid.vat, 138, 1e-9);
+    EXPECT_NEAR(figures.invoiced.total(), 1107 + 1230, 1e-9);
+    EXPECT_NEAR(figures.unpaidTotal, 1107 + 738, 1e-9);
+    EXPECT_NEAR(figures.paidTotal, 492, 1e-9);
+
+    // The final invoice credited in full: its credit note takes back all it counted, the deposit too.
+    documents.append(document("D2", "creditNote", at(2025, 3, 10), false,
+                              lines({line(1, -1000), deduction(QStringLiteral("ZF1"), 400, 23)}), true, 23));
+    documents.last()->setRelatedInvoiceNumber(QStringLiteral("F3"));
+    const FinanceFigures credited = financeFigures(documents, kMarch, reportCalendar());
+    EXPECT_EQ(numbers(credited.allUnpaidInvoices), QStringList({"F9"}));
+    EXPECT_NEAR(credited.allUnpaid.total(), 1107, 1e-9);
+    EXPECT_NEAR(credited.invoiced.subtotal, 1107, 1e-9);
+    EXPECT_NEAR(credited.invoiced.vat, 0, 1e-9);
+    EXPECT_NEAR(credited.paidTotal + credited.unpaidTotal, credited.invoiced.total(), 1e-9);
 }
 
 TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)
@@ -161,7 +217,7 @@ TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)
     const QList<InvoicePtr> documents{
         document("old", "invoice", at(2024, 11, 5), false, lines({line(1, 300)}), false, 20, at(2024, 11, 19)),
     };
-    const FinanceFigures figures = financeFigures(documents, kMarch);
+    const FinanceFigures figures = financeFigures(documents, kMarch, reportCalendar());
     EXPECT_TRUE(figures.invoicesInRange.isEmpty());
     EXPECT_EQ(figures.invoiced.total(), 0);
     EXPECT_EQ(figures.paidTotal, 0);
@@ -179,8 +235,10 @@ TEST(FinanceFigures, UnpaidListSkipsQuotesAndCreditNotesAndSortsByDueDate)
         document("first due", "invoice", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 10)),
         document("paid", "invoice", at(2025, 1, 3), true, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
         document("quote", "quote", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
-        document("credit", "creditNote", at(2025, 1, 3), false, lines({line(1, 10)}), false, 20, at(2025, 1, 1)),
+        // Its credit lowers what "newer" asks for.
+        document("credit", "creditNote", at(2025, 1, 3), false, lines({line(1, -4)}), false, 20, at(2025, 1, 1)),
     };
+    documents.last()->setRelatedInvoiceNumber(QStringLiteral("newer"));
     EXPECT_EQ(numbers(allUnpaidInvoices(documents)), QStringList({"first due", "newer", "older", "later due"}));
 }
 
@@ -213,5 +271,5 @@ TEST(FinanceFigures, DocumentsInDifferentCurrenciesAddAsPlainNumbers)
     InvoicePtr euro = document("E", "invoice", at(2025, 3, 2), false, lines({line(1, 100)}));
     InvoicePtr koruna = document("K", "invoice", at(2025, 3, 3), false, lines({line(1, 2500)}));
     koruna->setCurrency(QStringLiteral("CZK"));
-    EXPECT_DOUBLE_EQ(financeFigures({euro, koruna}, kMarch).invoiced.total(), 2600);
+    EXPECT_DOUBLE_EQ(financeFigures({euro, koruna}, kMarch, reportCalendar()).invoiced.total(), 2600);
 }

@@ -1,7 +1,8 @@
 #include "invoicing/list/DocumentSummary.h"
 
 #include "model/Formatting.h"
-#include "model/InvoiceTotals.h"
+#include "model/DocumentMoney.h"
+#include "model/DocumentTotals.h"
 
 #include <QMap>
 
@@ -23,14 +24,14 @@ QString joinedAmounts(const QList<CurrencyTotal> &totals, CurrencySymbolPosition
 }
 
 void add(SummaryFigures &figures, QMap<QString, CurrencyTotal> &byCurrency, const Invoice &document,
-         const DocumentTotals &totals)
+         const MoneyCents &amount)
 {
     ++figures.count;
     CurrencyTotal &total = byCurrency[document.currency()];
     total.currency = document.currency();
     total.symbol = document.currencySymbol();
-    total.grossCents += totals.grossCents;
-    total.netCents += totals.netCents;
+    total.grossCents += amount.gross();
+    total.netCents += amount.net;
 }
 
 QList<CurrencyTotal> ordered(const QMap<QString, CurrencyTotal> &byCurrency, const QString &workingCurrency)
@@ -61,15 +62,15 @@ DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QList<I
                                    const QString &workingCurrency)
 {
     DocumentSummary summary;
-    const DepositLedger ledger = depositLedger(all);
+    const DocumentMoney money(all);
     QMap<QString, CurrencyTotal> unpaid;
     QMap<QString, CurrencyTotal> invoiced;
     for (const InvoicePtr &document : shown) {
         if (!document)
             continue;
-        if (awaitsPayment(*document, ledger))
-            add(summary.unpaid, unpaid, *document, documentTotals(*document));
-        if (const std::optional<DocumentTotals> counted = countedTotals(*document, ledger))
+        if (const std::optional<MoneyCents> asked = money.stillAsked(*document))
+            add(summary.unpaid, unpaid, *document, *asked);
+        if (const std::optional<MoneyCents> counted = money.counted(*document))
             add(summary.invoiced, invoiced, *document, *counted);
     }
     summary.unpaid.totals = ordered(unpaid, workingCurrency);

@@ -33,11 +33,12 @@ struct SummaryFigures {
 };
 
 // The two cards under the document list, over the documents the list shows (quotes never count):
-// "Očakávané platby" the documents that still wait for money (a proforma whose deposit a tax document
-// already asks for or confirms counts there once, as that tax document), "Vyfakturované spolu" the
-// tax documents, paid or not, each once (a proforma is a request, not an invoice; a final invoice
-// counts net of the deposit its tax document counted). `all` are every stored document, which say
-// which deposits have their tax document.
+// "Očakávané platby" what the documents still ask for (DocumentMoney::stillAsked, as the finance
+// report counts it: a proforma whose deposit a tax document already asks for or confirms counts there
+// once, as that tax document; an invoice less its credit notes), "Vyfakturované spolu" the tax
+// documents, paid or not, each once (a proforma is a request, not an invoice; a final invoice counts
+// net of the deposit its tax document counted). `all` are every stored document, which say which
+// deposits have their tax document and which invoices their credit notes.
 struct DocumentSummary {
     SummaryFigures unpaid;
     SummaryFigures invoiced;

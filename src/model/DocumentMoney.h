@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/Invoice.h"
+#include "model/InvoiceTotals.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tolm {
+
+// An amount of one document, in whole cents as the documents print them.
+struct MoneyCents {
+    qint64 net = 0;
+    qint64 vat = 0;
+    qint64 gross() const { return net + vat; }
+    MoneyCents &operator+=(const MoneyCents &other)
+    {
+        net += other.net;
+        vat += other.vat;
+        return *this;
+    }
+    friend bool operator==(const MoneyCents &, const MoneyCents &) = default;
+};
+
+// The money of the stored documents, read together: what each document prints, what it counts as
+// sales and what it still asks for. A document's stored lines are read once, the first time one of its
+// amounts is asked for, and kept with the document (by its address) for the life of this object:
+// whoever keeps one builds it anew when the documents may have changed.
+class DocumentMoney {
+public:
+    // Knows of no other document: no deposit chain, no credit notes.
+    DocumentMoney() = default;
+    // `documents` are every stored document: they tell which deposits have their tax document and
+    // which invoices their credit notes.
+    explicit DocumentMoney(const QList<InvoicePtr> &documents);
+
+    const DepositLedger &ledger() const { return m_ledger; }
+
+    // The totals the document prints.
+    MoneyCents printed(const Invoice &document) const;
+    // What it adds to the sales and the VAT (see countedTotals); absent for a document that is not a
+    // tax document.
+    std::optional<MoneyCents> counted(const Invoice &document) const;
+
+    // What is still to be paid on the document; absent when nothing is. Nothing for a paid document, a
+    // quote (it offers) and a proforma whose deposit a tax document already asks for or confirms (the
+    // payment is asked there once). An unpaid invoice asks for its printed total (a final invoice net of
+    // the deposit it deducts) less the credit notes that name it, and for nothing once they credit all of
+    // it; such a credit note then asks nothing itself. A credit note of a paid invoice, or of none that is
+    // stored, still owes its own (negative) total until it is paid.
+    std::optional<MoneyCents> stillAsked(const Invoice &document) const;
+
+    // What a tax document adds to the sales (its gross), split into the part paid and the part unpaid,
+    // for a document `paid` or not: unpaid, it owes what it asks for on its own (its printed total,
+    // before credit notes, which count in their own right) and the rest of what it counts was paid
+    // before (the deposit a final invoice deducts). Absent for a document that is not a tax document.
+    struct Split {
+        qint64 paidCents = 0;
+        qint64 unpaidCents = 0;
+    };
+    std::optional<Split> countedSplit(const Invoice &document, bool paid) const;
+
+private:
+    // What one reading of a document's lines gives.
+    struct Lines {
+        MoneyCents printed;
+        MoneyCents withoutDeductions; // the same without deduction lines
+        bool deducts = false;         // has a deduction line
+    };
+    const Lines &lines(const Invoice &document) const;
+
+    DepositLedger m_ledger;
+    QHash<QString, InvoicePtr> m_invoices; // the invoices by number
+    QHash<QString, MoneyCents> m_credits;  // by the number a credit note names: the credit notes' totals
+    mutable QHash<const Invoice *, Lines> m_lines;
+};
+
+} // namespace tolm

@@ -1,0 +1,124 @@
+// What documents count as sales and still ask for, read together: deposits, final invoices and
+// credit notes.
+#include "model/DocumentMoney.h"
+
+#include <gtest/gtest.h>
+
+namespace tolm {
+namespace {
+
+InvoiceLineItem item(const QString &description, double price, std::optional<double> rate = std::nullopt)
+{
+    return {QUuid::createUuid(), description, 1, QStringLiteral("ks"), price, false, rate};
+}
+
+// A VAT payer's document at 23 %, unpaid unless said.
+InvoicePtr document(InvoiceType type, const QString &number, const QList<InvoiceLineItem> &items,
+                    const QString &related = {}, bool paid = false)
+{
+    Invoice::Fields fields;
+    fields.typeRaw = rawValue(type);
+    fields.number = number;
+    fields.isVatPayer = true;
+    fields.vatRate = 23;
+    fields.currency = QStringLiteral("EUR");
+    fields.relatedInvoiceNumber = related;
+    InvoicePtr made = Invoice::create(fields); // a new document is unpaid
+    made->setIsPaid(paid);
+    EXPECT_EQ(made->setLineItems(items), ListWrite::Written);
+    return made;
+}
+
+// The lines of a credit note as it is derived from its invoice: every price negated.
+QList<InvoiceLineItem> negated(const Invoice &invoice)
+{
+    QList<InvoiceLineItem> items = invoice.lineItems();
+    for (InvoiceLineItem &line : items)
+        line.unitPrice = -line.unitPrice;
+    return items;
+}
+
+std::optional<qint64> askedGross(const DocumentMoney &money, const InvoicePtr &document)
+{
+    const std::optional<MoneyCents> asked = money.stillAsked(*document);
+    return asked ? std::optional(asked->gross()) : std::nullopt;
+}
+
+std::optional<qint64> countedGross(const DocumentMoney &money, const InvoicePtr &document)
+{
+    const std::optional<MoneyCents> counted = money.counted(*document);
+    return counted ? std::optional(counted->gross()) : std::nullopt;
+}
+
+// An unpaid invoice asks for its total less what its credit notes take back; those credit notes ask
+// for nothing themselves.
+TEST(DocumentMoney, CreditNotesLowerWhatTheirInvoiceAsks)
+{
+    const InvoicePtr invoice = document(InvoiceType::invoice, "F1", {item("strih", 976.02)}); // 1200.50 gross
+    const InvoicePtr other = document(InvoiceType::invoice, "F2", {item("farby", 900)});        // 1107.00
+    const InvoicePtr partial = document(InvoiceType::creditNote, "D1", {item("zľava", -100)}, "F2");
+    EXPECT_EQ(askedGross(DocumentMoney({invoice, other}), invoice), 120050);
+
+    const InvoicePtr full = document(InvoiceType::creditNote, "D2", negated(*invoice), "F1");
+    const DocumentMoney money({invoice, other, partial, full});
+    EXPECT_EQ(askedGross(money, invoice), std::nullopt) << "credited in full";
+    EXPECT_EQ(askedGross(money, other), 110700 - 12300);
+    EXPECT_EQ(askedGross(money, full), std::nullopt);
+    EXPECT_EQ(askedGross(money, partial), std::nullopt);
+    // A credit note of a paid invoice, or of one not stored, owes its refund until it is paid.
+    other->setIsPaid(true);
+    EXPECT_EQ(askedGross(money, partial), -12300);
+    const InvoicePtr loose = document(InvoiceType::creditNote, "D3", {item("zľava", -10)}, "F404");
+    EXPECT_EQ(askedGross(DocumentMoney({loose}), loose), -1230);
+    // The sales: both invoices, less both credits.
+    EXPECT_EQ(countedGross(money, invoice), 120050);
+    EXPECT_EQ(countedGross(money, full), -120050);
+}
+
+// A proforma of 400 paid without a tax document; the final invoice of 1000 deducts it. The final
+// invoice counts the whole sale (the deposit was never counted) and asks for 738; its credit note
+// takes back what it counted, and then nothing is asked.
+TEST(DocumentMoney, AFinalInvoiceAndItsCreditNoteAcrossAnUntaxedDeposit)
+{
+    const InvoicePtr proforma = document(InvoiceType::proforma, "ZF1", {item("záloha", 400)}, {}, true);
+    const InvoicePtr final = document(InvoiceType::invoice, "F1",
+                                      {item("strih", 1000), item("Odpočet zálohy (ZF1)", -400, 23)}, "ZF1");
+    const DocumentMoney before({proforma, final});
+    EXPECT_EQ(askedGross(before, proforma), std::nullopt) << "paid";
+    EXPECT_EQ(countedGross(before, proforma), std::nullopt) << "a proforma only asks";
+    EXPECT_EQ(countedGross(before, final), 123000);
+    EXPECT_EQ(askedGross(before, final), 73800);
+    const std::optional<DocumentMoney::Split> split = before.countedSplit(*final, false);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->unpaidCents, 73800);
+    EXPECT_EQ(split->paidCents, 49200) << "the deposit";
+
+    const InvoicePtr credit = document(InvoiceType::creditNote, "D1", negated(*final), "F1");
+    const DocumentMoney after({proforma, final, credit});
+    EXPECT_EQ(countedGross(after, credit), -123000);
+    EXPECT_EQ(askedGross(after, final), std::nullopt);
+    EXPECT_EQ(askedGross(after, credit), std::nullopt);
+
+    // With the deposit's tax document the deposit counted there: the final invoice and its credit
+    // note count only what the final invoice added.
+    const InvoicePtr taxDocument = document(InvoiceType::invoice, "F0", {item("záloha", 400)}, "ZF1", true);
+    const DocumentMoney taxed({proforma, taxDocument, final, credit});
+    EXPECT_EQ(countedGross(taxed, final), 73800);
+    EXPECT_EQ(countedGross(taxed, credit), -73800);
+}
+
+// A proforma waits for its money until a tax document for the payment asks for it instead.
+TEST(DocumentMoney, AnUnpaidDepositIsAskedOnce)
+{
+    const InvoicePtr proforma = document(InvoiceType::proforma, "ZF1", {item("záloha", 400)});
+    EXPECT_EQ(askedGross(DocumentMoney({proforma}), proforma), 49200);
+    const InvoicePtr taxDocument = document(InvoiceType::invoice, "F0", {item("záloha", 400)}, "ZF1");
+    const DocumentMoney money({proforma, taxDocument});
+    EXPECT_EQ(askedGross(money, proforma), std::nullopt);
+    EXPECT_EQ(askedGross(money, taxDocument), 49200);
+    const InvoicePtr quote = document(InvoiceType::quote, "CP1", {item("ponuka", 400)});
+    EXPECT_EQ(askedGross(money, quote), std::nullopt);
+}
+
+} // namespace
+} // namespace tolm
