@@ -3,6 +3,8 @@
 // - every figure of the reports screen for the year, recomputed from the projects (goal: 50 ms), and the
 //   same through the screen's model over a real store after the tracking engine saves a session, and
 //   after a project changes (the projects are read again);
+// - the finance figures of the 5,000 documents, each document's lines read once (goal: 40 ms), and the
+//   whole tab after a saved session, the documents' amounts kept (goal: 60 ms);
 // - the CSV time export of every project, against writing the same bytes with a plain loop (goal:
 //   within twice that time);
 // - the PDF time report of every project (time, pages, bytes).
