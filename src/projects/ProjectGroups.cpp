@@ -42,10 +42,8 @@ void renameClientJobs(const QList<ClientPtr> &clients, const QString &oldName, c
         QStringList names = client->assignedGroupNames();
         if (newNameTaken)
             names.removeAll(oldName);
-        for (QString &name : names) {
-            if (name == oldName)
-                name = newName;
-        }
+        else
+            renameEntry(names, oldName, newName);
         if (client->setAssignedGroupNames(names) != ListWrite::Written)
             qCWarning(lcProjects) << "the jobs of a client could not be written; it keeps the old job name";
     }

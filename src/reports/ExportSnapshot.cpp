@@ -1,5 +1,6 @@
 #include "reports/ExportSnapshot.h"
 
+#include "model/DocumentTotals.h"
 #include "model/WorkSession.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ double ExportProject::totalSeconds() const
     for (const ExportSession &session : sessions)
         total += session.activeDuration;
     return total;
+}
+
+qint64 ExportProject::feeCents(double hours) const
+{
+    return hourlyRate ? roundToCents(*hourlyRate * hours) : 0;
 }
 
 QList<ExportProject> exportSnapshot(const QList<ProjectPtr> &projects, const ReportPeriod &period)

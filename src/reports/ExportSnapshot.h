@@ -35,6 +35,9 @@ struct ExportProject {
 
     // Sum of the sessions' active seconds, unrounded.
     double totalSeconds() const;
+    // The fee of `hours` at the project's rate in whole cents, as the time report prints it; 0 without a
+    // rate. Totals add these, so that they agree with the rows.
+    qint64 feeCents(double hours) const;
 };
 
 // The projects, in their order, with their sessions in the period.

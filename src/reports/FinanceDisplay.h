@@ -50,7 +50,7 @@ public:
     // The due date as "d. MMM yyyy" in the locale ("5. mar 2025").
     static QString dueDateText(const QDateTime &due, const ReportCalendar &calendar, const QLocale &locale = QLocale());
 
-    // `amounts` are the document's own (Invoice::plainAmounts).
+    // `amounts` are what the document still asks for (DocumentMoney::stillAsked).
     static UnpaidRowContent unpaidRow(const Invoice &document, const Invoice::PlainAmounts &amounts, bool overdue,
                                       const QDateTime &now,
                                       const ReportCalendar &calendar, const QString &symbol,

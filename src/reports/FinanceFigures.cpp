@@ -19,17 +19,22 @@ bool paidByEndOf(const Invoice &document, const ReportDays &days)
     return !paidAt || !paidAt->isValid() || *paidAt < days.until;
 }
 
-DocumentSums sums(const MoneyCents &cents)
-{
-    return {DocumentTotals::amount(cents.net), DocumentTotals::amount(cents.vat)};
-}
-
 } // namespace
 
 Invoice::PlainAmounts plainAmounts(const MoneyCents &cents)
 {
     return {DocumentTotals::amount(cents.net), DocumentTotals::amount(cents.vat)};
 }
+
+namespace {
+
+DocumentSums sums(const MoneyCents &cents)
+{
+    const Invoice::PlainAmounts amounts = plainAmounts(cents);
+    return {amounts.net, amounts.vat};
+}
+
+} // namespace
 
 QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period,
                                   const ReportCalendar &calendar)

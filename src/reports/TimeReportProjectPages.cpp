@@ -1,7 +1,6 @@
 #include "reports/TimeReportProjectPages.h"
 
 #include "pdf/GraphemeText.h"
-#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "reports/MomentTexts.h"
@@ -42,9 +41,10 @@ public:
     void draw()
     {
         const bool table = m_options.exportMode == 1 || m_options.exportMode == 2;
-        const std::map<qint64, PeriodRow> rows = table ? periodRows(m_options.exportMode == 2) : std::map<qint64, PeriodRow>{};
+        const std::map<qint64, PeriodRow> rows =
+            table ? periodRows(m_options.exportMode == 2) : std::map<qint64, PeriodRow>{};
         // The fee under the name is the table's total where a table follows: the sum of its rows as printed.
-        const qint64 feeCents = table ? rowsFeeCents(rows) : feeCentsOf(m_project.totalSeconds());
+        const qint64 feeCents = table ? rowsFeeCents(rows) : m_project.feeCents(m_project.totalSeconds() / 3600);
         double y = drawHeader(Canvas::kTop, feeCents) - 20;
         if (table)
             drawPeriodTable(y, m_options.exportMode == 2, rows);
@@ -59,17 +59,11 @@ private:
                            QLocale::c());
     }
 
-    // The fee of some time at the project's rate, in whole cents (0 without a rate).
-    qint64 feeCentsOf(double seconds) const
-    {
-        return m_project.hourlyRate ? roundToCents(seconds / 3600 * *m_project.hourlyRate) : 0;
-    }
-
     qint64 rowsFeeCents(const std::map<qint64, PeriodRow> &rows) const
     {
         qint64 cents = 0;
         for (const auto &[key, row] : rows)
-            cents += feeCentsOf(row.seconds);
+            cents += m_project.feeCents(row.seconds / 3600);
         return cents;
     }
 
@@ -165,8 +159,8 @@ private:
             m_canvas.text(row.key, font, Qt::black, kMargin, top, 260 - kMargin - 4, 6);
             m_canvas.text(hoursMinutes(row.seconds), font, Qt::black, 260, top);
             m_canvas.text(fixedDecimalText(row.seconds / 3600, 2), font, Qt::black, 350, top);
-            m_canvas.text(m_project.hourlyRate ? money(feeCentsOf(row.seconds), 2) : QStringLiteral("–"), font,
-                          Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
+            m_canvas.text(m_project.hourlyRate ? money(m_project.feeCents(row.seconds / 3600), 2) : QStringLiteral("–"),
+                          font, Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
             total += row.seconds;
             top -= kRowStep;
         }
@@ -179,8 +173,7 @@ private:
         m_canvas.text(hoursMinutes(total), bold, Qt::black, 260, y);
         m_canvas.text(fixedDecimalText(total / 3600, 2), bold, Qt::black, 350, y);
         if (m_project.hourlyRate)
-            m_canvas.text(money(rowsFeeCents(rows), 2), bold, Qt::black, 440, y,
-                          Canvas::kPageWidth - kMargin - 440, 6);
+            m_canvas.text(money(rowsFeeCents(rows), 2), bold, Qt::black, 440, y, Canvas::kPageWidth - kMargin - 440, 6);
     }
 
     void drawSessionList(double y)

@@ -2,7 +2,6 @@
 
 #include "pdf/DocumentImages.h"
 #include "pdf/GraphemeText.h"
-#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "model/SourceBadgeRules.h"
@@ -53,11 +52,6 @@ private:
         return formatMoneyAmount(m_options.currencySymbol, amount, m_options.symbolPosition, QLocale::c());
     }
     QString moneyOfCents(qint64 cents) const { return money(double(cents) / 100); }
-    // A row's fee in whole cents: the job fees and the total add the rows' fees as printed.
-    static qint64 feeCents(const ExportProject &project, double hours)
-    {
-        return project.hourlyRate ? roundToCents(*project.hourlyRate * hours) : 0;
-    }
     static QString hoursText(double hours) { return fixedDecimalText(hours, 1) + QStringLiteral(" h"); }
 
     // The seconds a project adds to the summary: its sessions in the period, each rounded as the
@@ -176,11 +170,10 @@ private:
     {
         m_canvas.text(hoursText(hours), font, Qt::black, kHoursX, m_cursor, kRateX - kHoursX - 4, 6);
         if (project.hourlyRate) {
-            const qint64 fee = feeCents(project, hours);
+            const qint64 fee = project.feeCents(hours);
             m_canvas.text(money(*project.hourlyRate) + QStringLiteral("/h"), font, Qt::black, kRateX, m_cursor,
                           kFeeX - kRateX - 4, 6);
-            m_canvas.text(moneyOfCents(fee), font, Qt::black, kFeeX, m_cursor, Canvas::kPageWidth - kMargin - kFeeX,
-                          6);
+            m_canvas.text(moneyOfCents(fee), font, Qt::black, kFeeX, m_cursor, Canvas::kPageWidth - kMargin - kFeeX, 6);
             m_totalFeeCents += fee;
         } else {
             m_canvas.text(QStringLiteral("–"), font, Qt::black, kRateX, m_cursor);
@@ -215,7 +208,7 @@ private:
             for (const ExportProject *project : projects) {
                 const double seconds = roundedSeconds(*project);
                 jobSeconds += seconds;
-                jobFee += feeCents(*project, seconds / 3600);
+                jobFee += project->feeCents(seconds / 3600);
             }
             m_canvas.text(hoursText(jobSeconds / 3600), bold, Canvas::white(0.3), kHoursX, m_cursor);
             if (jobFee > 0)

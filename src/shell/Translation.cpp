@@ -53,6 +53,19 @@ QStringList translationFiles(const QString &folder, const QString &language)
     return files;
 }
 
+// Loads one table of texts and installs it, owned by `owner`; a file that cannot be read is logged.
+bool installTranslationFile(QObject *owner, const QString &file)
+{
+    auto *translator = new QTranslator(owner);
+    if (!translator->load(file)) {
+        qCWarning(lcTranslation) << "cannot load translations" << file;
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 } // namespace
 
 QString translationLanguageFor(const QString &code, const QStringList &available)
@@ -114,15 +127,8 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
         files += translationFiles(folder, kFallback);
     if (language != kSource && language != kFallback)
         files += translationFiles(folder, language);
-    for (const QString &file : files) {
-        auto *translator = new QTranslator(owner);
-        if (translator->load(file))
-            QCoreApplication::installTranslator(translator);
-        else {
-            qCWarning(lcTranslation) << "cannot load translations" << file;
-            delete translator;
-        }
-    }
+    for (const QString &file : files)
+        installTranslationFile(owner, file);
     // Qt's own texts: ours first, so that Qt's translations are asked first and ours fill their gaps.
     installOwnQtTexts(owner, language, folder);
     installQtTranslations(owner, language);
@@ -132,16 +138,7 @@ QString installTranslations(QObject *owner, const QStringList &preferred, const 
 bool installOwnQtTexts(QObject *owner, const QString &language, const QString &folder)
 {
     const QString file = folder + QStringLiteral("/qt/qtbase_") + language + QStringLiteral(".qm");
-    if (!QFileInfo::exists(file))
-        return false;
-    auto *translator = new QTranslator(owner);
-    if (!translator->load(file)) {
-        qCWarning(lcTranslation) << "cannot load translations" << file;
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
+    return QFileInfo::exists(file) && installTranslationFile(owner, file);
 }
 
 QString qtTranslationsFolder()

@@ -51,27 +51,22 @@ bool closeOpenSessions(ModelContext &context, const QList<SessionHeartbeat> &hea
 void normalizeProjectNames(ModelContext &context)
 {
     bool changed = false;
-    for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
-        const QString name = toNfc(text::withoutControlCharacters(project->name()));
-        if (name != project->name()) {
-            project->setName(name);
+    // A stored name in Form C without control characters; `set` takes it when it differs.
+    const auto clean = [&changed](const QString &stored, const auto &set) {
+        const QString composed = toNfc(text::withoutControlCharacters(stored));
+        if (composed != stored) {
+            set(composed);
             changed = true;
         }
-        if (const auto &event = project->eventName()) {
-            const QString composed = toNfc(text::withoutControlCharacters(*event));
-            if (composed != *event) {
-                project->setEventName(composed);
-                changed = true;
-            }
-        }
+    };
+    for (const ProjectPtr &project : context.fetch(Query<FCPProject>())) {
+        FCPProject *p = project.get();
+        clean(project->name(), [p](const QString &name) { p->setName(name); });
+        if (const auto &event = project->eventName())
+            clean(*event, [p](const QString &name) { p->setEventName(name); });
         // Detection looks a renamed project up by the name it was detected under, as stored.
-        if (const auto &detectedAs = project->autoDetectedName()) {
-            const QString composed = toNfc(text::withoutControlCharacters(*detectedAs));
-            if (composed != *detectedAs) {
-                project->setAutoDetectedName(composed);
-                changed = true;
-            }
-        }
+        if (const auto &detectedAs = project->autoDetectedName())
+            clean(*detectedAs, [p](const QString &name) { p->setAutoDetectedName(name); });
     }
     if (changed)
         saveOrLog(context, "normalising names");
@@ -90,7 +85,8 @@ void cleanBlenderProjectNames(ModelContext &context)
         }
         // The name it was detected under goes the same way, so that the document still finds the
         // project once the user has renamed it.
-        if (const auto &detectedAs = project->autoDetectedName(); detectedAs && detectedAs->startsWith(QLatin1Char('*'))) {
+        if (const auto &detectedAs = project->autoDetectedName();
+            detectedAs && detectedAs->startsWith(QLatin1Char('*'))) {
             project->setAutoDetectedName(withoutMark(*detectedAs));
             changed = true;
         }
