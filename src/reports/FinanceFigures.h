@@ -20,9 +20,9 @@ struct DocumentSums {
 // ends now), in the order given. Proformas ask for deposits and quotes offer: they invoice nothing.
 QList<InvoicePtr> invoicesInRange(const QList<InvoicePtr> &documents, const ReportPeriod &period,
                                   const ReportCalendar &calendar);
-// Every document of any date that still asks for money (DocumentMoney::stillAsked; never a credit
-// note: it lowers what its invoice asks), earliest due date first (equal due dates keep the order
-// given). `money` is that of every stored document.
+// Every document of any date that still asks for money (DocumentMoney::stillAsked: a credit note of an
+// unpaid invoice lowers what that invoice asks instead of standing here itself), earliest due date first
+// (equal due dates keep the order given). `money` is that of every stored document.
 QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents, const DocumentMoney &money);
 QList<InvoicePtr> allUnpaidInvoices(const QList<InvoicePtr> &documents);
 // The documents' printed net, VAT and gross added up.
