@@ -33,7 +33,7 @@ struct BreakdownRow {
 class Breakdown {
     Q_DECLARE_TR_FUNCTIONS(tolm::Breakdown)
 public:
-    // Jobs: bars in the job palette by rank (groupColor); fees in whole units when above 0; the job
+    // Jobs: bars in the job palette by rank (groupColor); fees to the cent when above 0; the job
     // "Ostatné" is the time of projects without a job and says so.
     static QList<BreakdownRow> jobRows(const QList<GroupPoint> &points, const QString &currencySymbol,
                                        CurrencySymbolPosition position);

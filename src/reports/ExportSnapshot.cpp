@@ -1,6 +1,6 @@
 #include "reports/ExportSnapshot.h"
 
-#include "model/DocumentTotals.h"
+#include "model/TimeFee.h"
 #include "model/WorkSession.h"
 
 #include <algorithm>
@@ -16,9 +16,9 @@ double ExportProject::totalSeconds() const
     return total;
 }
 
-qint64 ExportProject::feeCents(double hours) const
+qint64 ExportProject::feeCents(double seconds) const
 {
-    return hourlyRate ? roundToCents(*hourlyRate * hours) : 0;
+    return hourlyRate ? timeFeeCents(seconds, *hourlyRate) : 0;
 }
 
 QList<ExportProject> exportSnapshot(const QList<ProjectPtr> &projects, const ReportPeriod &period)

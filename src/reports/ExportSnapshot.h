@@ -35,9 +35,9 @@ struct ExportProject {
 
     // Sum of the sessions' active seconds, unrounded.
     double totalSeconds() const;
-    // The fee of `hours` at the project's rate in whole cents, as the time report prints it; 0 without a
-    // rate. Totals add these, so that they agree with the rows.
-    qint64 feeCents(double hours) const;
+    // The fee of `seconds` of the project's time at its rate in whole cents (timeFeeCents); 0 without a
+    // rate. The project's fee for the period is this of its whole time, a table row's this of its own.
+    qint64 feeCents(double seconds) const;
 };
 
 // The projects, in their order, with their sessions in the period.

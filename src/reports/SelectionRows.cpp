@@ -1,6 +1,8 @@
 #include "reports/SelectionRows.h"
 
+#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
+#include "model/TimeFee.h"
 #include "reports/ReportSelection.h"
 
 #include <QHash>
@@ -11,14 +13,14 @@ namespace {
 
 struct Figures {
     double seconds = 0;
-    std::optional<double> earnings; // absent without a rate
+    std::optional<qint64> feeCents; // the project's fee for its time in the period; absent without a rate
 };
 
 Figures figuresOf(const PeriodActivity::Project &entry)
 {
     Figures figures{entry.seconds, std::nullopt};
     if (const std::optional<double> &rate = entry.project->hourlyRate())
-        figures.earnings = entry.seconds / 3600 * *rate;
+        figures.feeCents = timeFeeCents(entry.seconds, *rate);
     return figures;
 }
 
@@ -33,8 +35,8 @@ QList<SelectionRow> SelectionRows::build(const Input &input)
     for (const PeriodActivity::Project &entry : activity.projects())
         entries.insert(entry.project.get(), &entry);
 
-    const auto money = [&input](double amount) {
-        return formatMoneyAmount(input.currencySymbol, amount, input.position);
+    const auto money = [&input](qint64 cents) {
+        return formatMoneyAmount(input.currencySymbol, DocumentTotals::amount(cents), input.position);
     };
     const auto projectRow = [&](const PeriodActivity::Project &entry, bool indent, bool dimmed) {
         const FCPProject &project = *entry.project;
@@ -44,8 +46,8 @@ QList<SelectionRow> SelectionRows::build(const Input &input)
         row.title = project.name();
         row.detail = QCoreApplication::translate("keys", "%n sessions", nullptr, entry.sessionCount);
         row.timeText = durationShortText(figures.seconds);
-        if (figures.earnings)
-            row.moneyText = money(*figures.earnings);
+        if (figures.feeCents)
+            row.moneyText = money(*figures.feeCents);
         row.mark = input.selectedIDs.contains(project.id()) ? SelectionMark::Selected : SelectionMark::None;
         row.projectId = project.id();
         row.colour = colorFromHex(project.color());
@@ -68,18 +70,19 @@ QList<SelectionRow> SelectionRows::build(const Input &input)
             header.jobName = group.name;
             header.title = group.name.isEmpty() ? tr("Ostatné") : group.name;
             header.detail = tr("(%1)").arg(group.projects.size());
+            // The job's fees are the sum of its projects' fees, as their rows show them.
             double seconds = 0;
-            double earnings = 0;
+            qint64 feeCents = 0;
             qsizetype selected = 0;
             for (const ProjectPtr &project : group.projects) {
                 const Figures figures = figuresOf(*entries.value(project.get()));
                 seconds += figures.seconds;
-                earnings += figures.earnings.value_or(0);
+                feeCents += figures.feeCents.value_or(0);
                 selected += input.selectedIDs.contains(project->id()) ? 1 : 0;
             }
             header.timeText = durationShortText(seconds);
-            if (earnings > 0)
-                header.moneyText = money(earnings);
+            if (feeCents > 0)
+                header.moneyText = money(feeCents);
             header.mark = selected == group.projects.size() ? SelectionMark::Selected
                           : selected > 0                    ? SelectionMark::Partly
                                                             : SelectionMark::None;

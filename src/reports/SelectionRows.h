@@ -28,7 +28,7 @@ struct SelectionRow {
     QString title;     // the job's name ("Ostatné" without one), the project's name, the toggle's text
     QString detail;    // "(3)" of a job, "5 sessions" of a project
     QString timeText;  // durationShortText of the seconds in the period
-    QString moneyText; // fees in whole units; empty when none are shown
+    QString moneyText; // fees to the cent (no decimals when whole); empty when none are shown
     SelectionMark mark = SelectionMark::None;
     bool expanded = false; // a job's projects, or the inactive projects, are listed below it
     QString jobName;       // a job's name as stored (the empty name for projects without a job)

@@ -1,5 +1,6 @@
 #include "reports/TimeExportCsv.h"
 
+#include "model/DocumentTotals.h"
 #include "model/Formatting.h"
 #include "model/Numbers.h"
 #include "reports/ExportLayout.h"
@@ -131,6 +132,12 @@ void appendFixed(ByteSink &out, double value, int decimals)
     out += text;
 }
 
+// An amount in whole cents with two decimals ("7.48", "0.00").
+void appendCents(ByteSink &out, qint64 cents)
+{
+    appendFixed(out, DocumentTotals::amount(cents), 2);
+}
+
 qint64 wholeMinutes(double seconds)
 {
     return saturatedInt64(seconds / 60);
@@ -235,7 +242,8 @@ private:
             m_out += ',';
             if (project.hourlyRate)
                 appendText(m_out,
-                           formatMoney(m_format.currencySymbol, 2, *project.hourlyRate * double(totalMinutes) / 60,
+                           formatMoney(m_format.currencySymbol, 2,
+                                       DocumentTotals::amount(project.feeCents(double(totalMinutes) * 60)),
                                        m_format.symbolPosition, QLocale::c()),
                            false);
             m_out += '\n';
@@ -275,7 +283,7 @@ private:
                 appendFixed(m_out, total / 3600, 2);
                 m_out += ',';
                 if (project.hourlyRate)
-                    appendFixed(m_out, total / 3600 * *project.hourlyRate, 2);
+                    appendCents(m_out, project.feeCents(total));
                 m_out += '\n';
             }
         }
@@ -286,12 +294,14 @@ private:
         header({QStringLiteral("Project"), QStringLiteral("Total (min)"), QStringLiteral("Total (h)"),
                 QStringLiteral("Rate (") + m_format.currencySymbol + QStringLiteral("/h)"),
                 QStringLiteral("Revenue (") + m_format.currencySymbol + u')'});
+        // Each project's revenue is its fee for its time in the period; the grand total adds these, so that
+        // it equals the column above it.
         qint64 grandMinutes = 0;
-        double grandRevenue = 0;
+        qint64 grandRevenue = 0;
         for (const ExportProject &project : m_projects) {
             const double seconds = project.totalSeconds();
             const qint64 minutes = wholeMinutes(seconds);
-            const double revenue = project.hourlyRate ? seconds / 3600 * *project.hourlyRate : 0;
+            const qint64 revenue = project.feeCents(seconds);
             grandMinutes += minutes;
             grandRevenue += revenue;
             appendText(m_out, project.name, true);
@@ -304,7 +314,7 @@ private:
                 appendFixed(m_out, *project.hourlyRate, 2);
             m_out += ',';
             if (revenue > 0)
-                appendFixed(m_out, revenue, 2);
+                appendCents(m_out, revenue);
             m_out += '\n';
         }
         m_out += "\"--- TOTAL ---\",";
@@ -313,7 +323,7 @@ private:
         appendFixed(m_out, double(grandMinutes) / 60, 2);
         m_out += ",,";
         if (grandRevenue > 0)
-            appendFixed(m_out, grandRevenue, 2);
+            appendCents(m_out, grandRevenue);
         m_out += '\n';
     }
 

@@ -40,14 +40,9 @@ public:
 
     void draw()
     {
-        const bool table = m_options.exportMode == 1 || m_options.exportMode == 2;
-        const std::map<qint64, PeriodRow> rows =
-            table ? periodRows(m_options.exportMode == 2) : std::map<qint64, PeriodRow>{};
-        // The fee under the name is the table's total where a table follows: the sum of its rows as printed.
-        const qint64 feeCents = table ? rowsFeeCents(rows) : m_project.feeCents(m_project.totalSeconds() / 3600);
-        double y = drawHeader(Canvas::kTop, feeCents) - 20;
-        if (table)
-            drawPeriodTable(y, m_options.exportMode == 2, rows);
+        const double y = drawHeader(Canvas::kTop) - 20;
+        if (m_options.exportMode == 1 || m_options.exportMode == 2)
+            drawPeriodTable(y, m_options.exportMode == 2, periodRows(m_options.exportMode == 2));
         else
             drawSessionList(y);
     }
@@ -57,14 +52,6 @@ private:
     {
         return formatMoney(m_options.currencySymbol, decimals, double(cents) / 100, m_options.symbolPosition,
                            QLocale::c());
-    }
-
-    qint64 rowsFeeCents(const std::map<qint64, PeriodRow> &rows) const
-    {
-        qint64 cents = 0;
-        for (const auto &[key, row] : rows)
-            cents += m_project.feeCents(row.seconds / 3600);
-        return cents;
     }
 
     // The rows of the period table in time order: by local day, or by week-based year and week.
@@ -91,9 +78,9 @@ private:
         return rows;
     }
 
-    // The colour dot, the name and the sub-line with the period's hours and money; returns the cursor
-    // below the rule under them.
-    double drawHeader(double y, qint64 feeCents)
+    // The colour dot, the name and the sub-line with the period's hours and the project's fee for them;
+    // returns the cursor below the rule under them.
+    double drawHeader(double y)
     {
         if (const std::optional<QColor> color = nsColorFromHex(m_project.color))
             m_canvas.fillEllipse({kMargin, y - 17, 14, 14}, *color);
@@ -105,7 +92,8 @@ private:
         const double total = m_project.totalSeconds();
         QString subLine = fixedDecimalText(total / 3600, 1) + QStringLiteral(" hodín celkom");
         if (m_project.hourlyRate)
-            subLine += QStringLiteral(" · ") + formatMoneyAmount(m_options.currencySymbol, double(feeCents) / 100,
+            subLine += QStringLiteral(" · ") + formatMoneyAmount(m_options.currencySymbol,
+                                                                 double(m_project.feeCents(total)) / 100,
                                                                  m_options.symbolPosition, QLocale::c());
         const QFont subFont = Canvas::font(12);
         m_canvas.text(subLine, subFont, Canvas::white(0.45), kMargin + 20, y, textWidth, 8);
@@ -159,8 +147,8 @@ private:
             m_canvas.text(row.key, font, Qt::black, kMargin, top, 260 - kMargin - 4, 6);
             m_canvas.text(hoursMinutes(row.seconds), font, Qt::black, 260, top);
             m_canvas.text(fixedDecimalText(row.seconds / 3600, 2), font, Qt::black, 350, top);
-            m_canvas.text(m_project.hourlyRate ? money(m_project.feeCents(row.seconds / 3600), 2) : QStringLiteral("–"),
-                          font, Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
+            m_canvas.text(m_project.hourlyRate ? money(m_project.feeCents(row.seconds), 2) : QStringLiteral("–"), font,
+                          Qt::black, 440, top, Canvas::kPageWidth - kMargin - 440, 6);
             total += row.seconds;
             top -= kRowStep;
         }
@@ -172,8 +160,11 @@ private:
         m_canvas.text(QStringLiteral("Spolu"), bold, Qt::black, kMargin, y);
         m_canvas.text(hoursMinutes(total), bold, Qt::black, 260, y);
         m_canvas.text(fixedDecimalText(total / 3600, 2), bold, Qt::black, 350, y);
+        // The project's fee for its whole time, as under the name and on the summary; each row above keeps
+        // its own.
         if (m_project.hourlyRate)
-            m_canvas.text(money(rowsFeeCents(rows), 2), bold, Qt::black, 440, y, Canvas::kPageWidth - kMargin - 440, 6);
+            m_canvas.text(money(m_project.feeCents(m_project.totalSeconds()), 2), bold, Qt::black, 440, y,
+                          Canvas::kPageWidth - kMargin - 440, 6);
     }
 
     void drawSessionList(double y)

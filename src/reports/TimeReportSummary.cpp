@@ -165,12 +165,14 @@ private:
         m_canvas.textAtBaseline(code, font, Qt::white, x + 3, m_cursor - 8);
     }
 
-    // The texts of a row from the hours column on; adds the row to the totals.
-    void drawFigures(const ExportProject &project, double hours, const QFont &font)
+    // The texts of a project's row from the hours column on; adds the row to the totals. The fee is the
+    // project's fee for its time in the period; the job fees and the total add these.
+    void drawFigures(const ExportProject &project, double seconds, const QFont &font)
     {
+        const double hours = seconds / 3600;
         m_canvas.text(hoursText(hours), font, Qt::black, kHoursX, m_cursor, kRateX - kHoursX - 4, 6);
         if (project.hourlyRate) {
-            const qint64 fee = project.feeCents(hours);
+            const qint64 fee = project.feeCents(seconds);
             m_canvas.text(money(*project.hourlyRate) + QStringLiteral("/h"), font, Qt::black, kRateX, m_cursor,
                           kFeeX - kRateX - 4, 6);
             m_canvas.text(moneyOfCents(fee), font, Qt::black, kFeeX, m_cursor, Canvas::kPageWidth - kMargin - kFeeX, 6);
@@ -208,7 +210,7 @@ private:
             for (const ExportProject *project : projects) {
                 const double seconds = roundedSeconds(*project);
                 jobSeconds += seconds;
-                jobFee += project->feeCents(seconds / 3600);
+                jobFee += project->feeCents(seconds);
             }
             m_canvas.text(hoursText(jobSeconds / 3600), bold, Canvas::white(0.3), kHoursX, m_cursor);
             if (jobFee > 0)
@@ -229,7 +231,7 @@ private:
                 drawBadge(project->appSource, kMargin + 27);
                 m_canvas.text(leftGraphemes(project->name, 26), font, Qt::black, kMargin + 50, m_cursor,
                               kHoursX - kMargin - 54, 6);
-                drawFigures(*project, seconds / 3600, font);
+                drawFigures(*project, seconds, font);
                 m_cursor -= 16;
             }
             m_cursor -= 6;
@@ -250,7 +252,7 @@ private:
             drawBadge(project.appSource, kMargin + 11);
             m_canvas.text(leftGraphemes(project.name, 28), font, Qt::black, kMargin + 34, m_cursor,
                           kHoursX - kMargin - 38, 6);
-            drawFigures(project, seconds / 3600, font);
+            drawFigures(project, seconds, font);
             m_cursor -= 18;
         }
     }

@@ -1,5 +1,7 @@
 #include "reports/TimeStatistics.h"
 
+#include "model/DocumentTotals.h"
+#include "model/TimeFee.h"
 #include "reports/AppDisplayName.h"
 
 #include <QHash>
@@ -20,6 +22,13 @@ template <class Visit> void forSelected(const PeriodActivity &activity, const QS
     }
 }
 
+// A project's fee for its time in the period, in cents; 0 without a rate.
+qint64 feeCents(const PeriodActivity::Project &entry)
+{
+    const std::optional<double> &rate = entry.project->hourlyRate();
+    return rate ? timeFeeCents(entry.seconds, *rate) : 0;
+}
+
 // Points in the order of first appearance, then most hours first; equal hours keep that order.
 template <class Point> void sortByHours(QList<Point> &points)
 {
@@ -37,12 +46,9 @@ double totalSeconds(const PeriodActivity &activity, const QSet<QUuid> &selectedI
 
 double totalEarnings(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs)
 {
-    double total = 0;
-    forSelected(activity, selectedIDs, [&total](const PeriodActivity::Project &entry) {
-        if (const std::optional<double> &rate = entry.project->hourlyRate())
-            total += *rate * (entry.seconds / 3600);
-    });
-    return total;
+    qint64 cents = 0;
+    forSelected(activity, selectedIDs, [&cents](const PeriodActivity::Project &entry) { cents += feeCents(entry); });
+    return DocumentTotals::amount(cents);
 }
 
 QList<DayPoint> dayPoints(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs)
@@ -77,6 +83,7 @@ int daysInRange(const ReportPeriod &period, const ReportCalendar &calendar)
 QList<GroupPoint> groupPoints(const PeriodActivity &activity)
 {
     QList<GroupPoint> points;
+    QList<qint64> cents; // each job's fees, by the index of its point
     QHash<QString, qsizetype> index;
     for (const PeriodActivity::Project &entry : activity.projects()) {
         if (entry.seconds == 0)
@@ -87,13 +94,13 @@ QList<GroupPoint> groupPoints(const PeriodActivity &activity)
         if (found == index.end()) {
             found = index.insert(key, points.size());
             points.append({key, 0, 0});
+            cents.append(0);
         }
-        GroupPoint &point = points[*found];
-        const double hours = entry.seconds / 3600;
-        point.hours += hours;
-        if (const std::optional<double> &rate = entry.project->hourlyRate())
-            point.earnings += *rate * hours;
+        points[*found].hours += entry.seconds / 3600;
+        cents[*found] += feeCents(entry);
     }
+    for (qsizetype i = 0; i < points.size(); ++i)
+        points[i].earnings = DocumentTotals::amount(cents[i]);
     sortByHours(points);
     return points;
 }

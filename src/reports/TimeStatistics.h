@@ -18,7 +18,8 @@ struct DayPoint {
     friend bool operator==(const DayPoint &, const DayPoint &) = default;
 };
 
-// The hours and earnings of one job ("Ostatné" for projects without one).
+// The hours and earnings of one job ("Ostatné" for projects without one); the earnings are the sum of
+// its projects' fees, each to the cent.
 struct GroupPoint {
     QString name;
     double hours = 0;
@@ -38,7 +39,8 @@ struct AppPoint {
 
 // Active seconds of the selected projects' sessions in the period.
 double totalSeconds(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs);
-// Rate × hours of the selected projects that have a rate.
+// The fees of the selected projects that have a rate: the sum of each project's fee for its time in the
+// period, rounded to the cent (timeFeeCents), so that it equals the fees their rows show.
 double totalEarnings(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs);
 // One point per day of the chart (PeriodActivity::days), days without work included.
 QList<DayPoint> dayPoints(const PeriodActivity &activity, const QSet<QUuid> &selectedIDs);

@@ -403,7 +403,7 @@ void ProjectDetailView::showMoney()
     const auto money = [&](const std::optional<double> &amount) {
         return amount ? formatMoneyAmount(symbol, *amount, m_settings.currencySymbolPosition()) : QStringLiteral("–");
     };
-    const std::optional<double> fee = m_project->earnings();
+    const std::optional<double> fee = projectFee(*m_project);
     const std::optional<double> groupFee =
         groupEarnings(groupProjectsOf(m_project, m_context.fetch(Query<FCPProject>())));
     m_fee->setValue(money(fee), fee ? style::green() : style::secondaryText());

@@ -1,6 +1,8 @@
 #include "sessions/ProjectFigures.h"
 
+#include "model/DocumentTotals.h"
 #include "model/NormalizedText.h"
+#include "model/TimeFee.h"
 #include "model/WorkSession.h"
 
 #include <algorithm>
@@ -38,15 +40,32 @@ double totalSeconds(const QList<ProjectPtr> &projects)
     return total;
 }
 
+namespace {
+
+std::optional<qint64> projectFeeCents(const FCPProject &project)
+{
+    const double seconds = project.totalDuration();
+    if (!project.hourlyRate() || !(seconds > 0))
+        return std::nullopt;
+    return timeFeeCents(seconds, *project.hourlyRate());
+}
+
+} // namespace
+
+std::optional<double> projectFee(const FCPProject &project)
+{
+    const std::optional<qint64> cents = projectFeeCents(project);
+    return cents ? std::optional(DocumentTotals::amount(*cents)) : std::nullopt;
+}
+
 std::optional<double> groupEarnings(const QList<ProjectPtr> &projects)
 {
-    std::optional<double> sum;
+    std::optional<qint64> sum;
     for (const ProjectPtr &project : projects) {
-        const double seconds = project->totalDuration();
-        if (project->hourlyRate() && seconds > 0)
-            sum = sum.value_or(0) + *project->hourlyRate() * (seconds / 3600);
+        if (const std::optional<qint64> cents = projectFeeCents(*project))
+            sum = sum.value_or(0) + *cents;
     }
-    return sum;
+    return sum ? std::optional(DocumentTotals::amount(*sum)) : std::nullopt;
 }
 
 bool showsFirstDetectedName(const FCPProject &project)

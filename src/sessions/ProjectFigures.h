@@ -25,7 +25,12 @@ QList<ProjectPtr> groupProjectsOf(const ProjectPtr &project, const QList<Project
 // Tracked seconds of the projects together; 0 for none.
 double totalSeconds(const QList<ProjectPtr> &projects);
 
-// Rate × hours over the projects that have a rate and tracked time; absent when none contributes.
+// The project's fee for all its tracked time, rounded to the cent once (timeFeeCents); absent without a
+// rate or without tracked time.
+std::optional<double> projectFee(const FCPProject &project);
+
+// The sum of the fees (projectFee) of the projects that have a rate and tracked time, so that it agrees
+// with each project's own fee to the cent; absent when none contributes.
 std::optional<double> groupEarnings(const QList<ProjectPtr> &projects);
 
 // True when the name under which the project was first detected differs from its name other than in

@@ -7,6 +7,7 @@
 #include "platform/fake/FakeClock.h"
 #include "reports/BreakdownView.h"
 #include "reports/ExportOptionsSheet.h"
+#include "reports/ExportSheetModel.h"
 #include "reports/FinanceModeView.h"
 #include "reports/GlowingLineChartView.h"
 #include "reports/ReportGroupHeaderRow.h"
@@ -15,15 +16,19 @@
 #include "ui/SegmentedControlWidget.h"
 #include "reports/SelectionListModel.h"
 #include "reports/UnpaidInvoiceRow.h"
+#include "support/PdfTools.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -306,6 +311,86 @@ TEST_F(ReportsViewTest, ExportButtonHandsOverTheSelectionAndPeriod)
     EXPECT_EQ(opened->projects, QList<ProjectPtr>({newer, older}));
     EXPECT_EQ(opened->period.start, at(2025, 3, 1));
     EXPECT_EQ(opened->period.end, at(2025, 3, 5, 16));
+}
+
+TEST_F(ReportsViewTest, AProjectHasOneFeeForThePeriodOnTheScreenInTheTimeReportAndInTheCsv)
+{
+    // 60 sessions of 1:01 at €40/h: 61 hours earn €2440, though each day's row reads €40.67.
+    const ProjectPtr series =
+        project(QStringLiteral("Seriál"), std::nullopt, 40, QStringLiteral("FCP"), at(2025, 1, 1));
+    for (int day = 0; day < 60; ++day)
+        session(series, at(2025, 1, 1, 10).addDays(day), 3660);
+    // 673 s at €40/h and 5942 s at €38.50/h earn €7.48 and €63.55, €71.03 together, though their
+    // unrounded sum, €71.024…, would read €71.02.
+    const ProjectPtr logo =
+        project(QStringLiteral("Logo"), QStringLiteral("Kaviareň"), 40, QStringLiteral("Ai"), at(2025, 1, 2));
+    session(logo, at(2025, 3, 3, 9), 673);
+    const ProjectPtr poster =
+        project(QStringLiteral("Plagát"), QStringLiteral("Kaviareň"), 38.5, QStringLiteral("Ps"), at(2025, 1, 3));
+    session(poster, at(2025, 3, 4, 9), 5942);
+    m_store->save();
+
+    auto view = show();
+    choose(view->rangePicker(), 2); // "Rok": all three are active and selected
+    const auto rowMoney = [&view](const QString &title) {
+        return view->selectionRows()->row(rowOf(*view, title)).moneyText;
+    };
+    EXPECT_EQ(rowMoney(QStringLiteral("Seriál")), QStringLiteral("€2440"));
+    EXPECT_EQ(rowMoney(QStringLiteral("Logo")), QStringLiteral("€7.48"));
+    EXPECT_EQ(rowMoney(QStringLiteral("Plagát")), QStringLiteral("€63.55"));
+    EXPECT_EQ(rowMoney(QStringLiteral("Kaviareň")), QStringLiteral("€71.03"));
+    EXPECT_EQ(rowMoney(QStringLiteral("Ostatné")), QStringLiteral("€2440"));
+    EXPECT_EQ(view->cards()[1]->value(), QStringLiteral("€2511.03"));
+    EXPECT_EQ(view->summaryBar()->moneyText(), QStringLiteral("€2511.03"));
+    QStringList jobFees;
+    for (const BreakdownRow &row : view->model().jobRows())
+        jobFees.append(row.title + u' ' + row.feeText);
+    EXPECT_EQ(jobFees, QStringList({QStringLiteral("Ostatné €2440"), QStringLiteral("Kaviareň €71.03")}));
+
+    // The job's two projects alone: the total is their rows' sum.
+    clickRow(*view, QStringLiteral("Seriál"));
+    EXPECT_EQ(view->cards()[1]->value(), QStringLiteral("€71.03"));
+    EXPECT_EQ(view->summaryBar()->moneyText(), QStringLiteral("€71.03"));
+
+    // The time report and the CSV of all three show the same fees and totals to the cent.
+    QTest::mouseClick(view->selectionButton(), Qt::LeftButton); // "Vybrať aktívne"
+    std::optional<ExportRequest> opened;
+    const ExportSheetOpener previous =
+        setExportSheetOpener([&opened](QWidget *, const ExportRequest &request) { opened = request; });
+    QTest::mouseClick(view->summaryBar()->exportButton(), Qt::LeftButton);
+    setExportSheetOpener(previous);
+    ASSERT_TRUE(opened);
+    ExportSheetModel sheet(*opened);
+    sheet.setExportMode(1); // tables by day
+    const ExportResult pdf = sheet.job(ExportFormat::Pdf, m_settings.settings(), m_clock.now()).render();
+    ASSERT_TRUE(pdf.ok()) << pdf.error.toStdString();
+    const QString path = QDir(artifactsDir(QStringLiteral("reports"))).filePath(QStringLiteral("time-report-fees.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf.bytes);
+    file.close();
+    if (!havePdfTools())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const auto flat = [&path](int page) {
+        return pdfText(path, page).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    };
+    const QString summary = flat(1);
+    for (const char *line : {"Kaviareň 1.8 h €71.03\n", "Plagát 1.7 h €38.50/h €63.55\n", "Logo 0.2 h €40/h €7.48\n",
+                             "Ostatné 61.0 h €2440\n", "Seriál 61.0 h €40/h €2440\n", "Spolu 62.8 h €2511.03\n"})
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(line))) << line << "\n" << summary.toStdString();
+    const QString pages = flat(0);
+    for (const char *line : {"1.7 hodín celkom · €63.55\n", "Spolu 1:39 1.65 €63.55\n", "0.2 hodín celkom · €7.48\n",
+                             "Spolu 0:11 0.19 €7.48\n", "61.0 hodín celkom · €2440\n", "Spolu 61:00 61.00 €2440.00\n"})
+        EXPECT_TRUE(pages.contains(QString::fromUtf8(line))) << line;
+    EXPECT_EQ(pages.count(QStringLiteral(" 1:01 1.02 €40.67\n")), 60) << "each day keeps its own fee";
+
+    sheet.setExportMode(3); // one row per project and the grand total
+    const QByteArray csv = sheet.job(ExportFormat::Csv, m_settings.settings(), m_clock.now()).render().bytes;
+    EXPECT_TRUE(csv.endsWith("\"Plagát\",99,1.65,38.50,63.55\n"
+                             "\"Logo\",11,0.19,40.00,7.48\n"
+                             "\"Seriál\",3660,61.00,40.00,2440.00\n"
+                             "\"--- TOTAL ---\",3770,62.83,,2511.03\n"))
+        << csv.toStdString();
 }
 
 TEST_F(ReportsViewTest, FinanceMode)

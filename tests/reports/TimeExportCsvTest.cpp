@@ -138,6 +138,22 @@ TEST(TimeExportCsv, GrandTotalHoursComeFromTheWholeMinutes)
                                                     "\"--- TOTAL ---\",2,0.03,,\n"));
 }
 
+TEST(TimeExportCsv, TheGrandTotalAddsTheProjectsRevenueAsWritten)
+{
+    // 673 s at 40 make 7.4777…, 5942 s at 38.50 make 63.5463…: the rows read 7.48 and 63.55, so the total
+    // reads 71.03, though the unrounded sum 71.024… would read 71.02.
+    const ProjectPtr logo = makeProject(QStringLiteral("Logo"), std::nullopt, 40);
+    addSession(logo, at(2025, 3, 3, 9), 673);
+    const ProjectPtr poster = makeProject(QStringLiteral("Plagát"), std::nullopt, 38.5);
+    addSession(poster, at(2025, 3, 4, 9), 5942);
+    const QByteArray totals = csv({logo, poster}, 3, british());
+    keep(QStringLiteral("time-export-fees.csv"), totals);
+    EXPECT_EQ(totals, QByteArray("Project,Total (min),Total (h),Rate (€/h),Revenue (€)\n"
+                                 "\"Logo\",11,0.19,40.00,7.48\n"
+                                 "\"Plagát\",99,1.65,38.50,63.55\n"
+                                 "\"--- TOTAL ---\",110,1.83,,71.03\n"));
+}
+
 TEST(TimeExportCsv, DaysAndWeeksRunInTimeOrderWhateverTheirTexts)
 {
     const ProjectPtr project = makeProject(QStringLiteral("p"), std::nullopt, 10);

@@ -156,17 +156,24 @@ TEST_F(TimeReportPdfTest, DayAndWeekTablesContinueAndTotalEveryRow)
     EXPECT_TRUE(dayText.contains(QStringLiteral("1. 12. 2024 1:01 1.02 €40.67")));
     EXPECT_TRUE(dayText.contains(QStringLiteral("29. 1. 2025 1:01 1.02 €40.67")));
     EXPECT_LT(dayText.indexOf(QStringLiteral("2. 12. 2024")), dayText.indexOf(QStringLiteral("10. 12. 2024")));
-    // The total is the sum of the rows as printed: 60 × €40.67.
-    EXPECT_TRUE(dayText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.20")));
-    EXPECT_TRUE(dayText.contains(QStringLiteral("61.0 hodín celkom · €2440.20")));
+    // Each row keeps its own fee, €40.67; the project's fee is that of its 61 hours, €2440, the same to the
+    // cent on the summary, under the name and in the totals row (not 60 × €40.67 = €2440.20).
+    EXPECT_EQ(dayText.count(QStringLiteral(" 1:01 1.02 €40.67")), 60);
+    EXPECT_TRUE(flatText(daily, 1).contains(QStringLiteral("Seriál 61.0 h €40/h €2440\n")));
+    EXPECT_TRUE(flatText(daily, 1).contains(QStringLiteral("Spolu 61.0 h €2440\n")));
+    EXPECT_TRUE(dayText.contains(QStringLiteral("61.0 hodín celkom · €2440\n")));
+    EXPECT_TRUE(dayText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.00")));
+    EXPECT_FALSE(dayText.contains(QStringLiteral("2440.20")));
     EXPECT_GE(pdfPageCount(daily), 3);
 
     const QString weekly = render(options({project}, 2, winter), QStringLiteral("time-report-weekly.pdf"));
     const QString weekText = flatText(weekly);
     EXPECT_LT(weekText.indexOf(QStringLiteral("2024 T52")), weekText.indexOf(QStringLiteral("2025 T01")));
     EXPECT_TRUE(weekText.contains(QStringLiteral("2025 T01 7:07 7.12 €284.67")));
-    // One day of week 48, eight full weeks at €284.67, three days of week 5 at €122.
-    EXPECT_TRUE(weekText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.03")));
+    // The rows (one day of week 48, eight full weeks at €284.67, three days of week 5 at €122) would add
+    // up to €2440.03; the total is the fee of the 61 hours.
+    EXPECT_TRUE(weekText.contains(QStringLiteral("61.0 hodín celkom · €2440\n")));
+    EXPECT_TRUE(weekText.contains(QStringLiteral("Spolu 61:00 61.00 €2440.00")));
 }
 
 TEST_F(TimeReportPdfTest, RatesAndFeesKeepTheirCentsAndTheTotalsAddUpTheRows)

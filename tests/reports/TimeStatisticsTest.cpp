@@ -133,6 +133,23 @@ TEST(TimeStatistics, JobPointsAddAllProjectsWhateverTheSelection)
     EXPECT_EQ(points[1], (GroupPoint{QStringLiteral("Ostatné"), 1.5, 20}));
 }
 
+TEST(TimeStatistics, EarningsAddEachProjectsFeeToTheCent)
+{
+    // 673 s at 40 make 7.4777…, 5942 s at 38.50 make 63.5463…: the projects' rows read 7.48 and 63.55, so
+    // the total and the job read 71.03, though the unrounded sum 71.024… would read 71.02.
+    const ProjectPtr logo = makeProject(QStringLiteral("Logo"), QStringLiteral("Kaviareň"), 40);
+    addSession(logo, at(2025, 3, 10, 9), 673);
+    const ProjectPtr poster = makeProject(QStringLiteral("Plagát"), QStringLiteral("Kaviareň"), 38.5);
+    addSession(poster, at(2025, 3, 11, 9), 5942);
+
+    const PeriodActivity activity({logo, poster}, kWeek, reportCalendar());
+    EXPECT_DOUBLE_EQ(totalEarnings(activity, ids({logo, poster})), 71.03);
+    EXPECT_DOUBLE_EQ(totalEarnings(activity, ids({poster})), 63.55);
+    const QList<GroupPoint> points = groupPoints(activity);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_DOUBLE_EQ(points[0].earnings, 71.03);
+}
+
 TEST(TimeStatistics, ApplicationPointsLeaveOutProjectsMadeByHand)
 {
     const ProjectPtr blender = makeProject(QStringLiteral("b"), std::nullopt, std::nullopt, QStringLiteral("Bnd"));

@@ -49,6 +49,28 @@ TEST_F(ProjectFigures, GroupMembershipTimeAndFee)
     EXPECT_EQ(groupEarnings({b}), 0.0);
 }
 
+TEST_F(ProjectFigures, AProjectsFeeIsRoundedOnceAndTheGroupAddsTheFees)
+{
+    // 673 s at 40 make 7.4777…, 5942 s at 38.50 make 63.5463…: fees of 7.48 and 63.55, and 71.03 for the
+    // group, though their unrounded sum 71.024… would read 71.02.
+    const auto logo = addProject(QStringLiteral("Logo"), QStringLiteral("Kaviareň"), 40);
+    const auto poster = addProject(QStringLiteral("Plagát"), QStringLiteral("Kaviareň"), 38.5);
+    addSession(logo, at(5), 673);
+    addSession(poster, at(6), 5942);
+    EXPECT_DOUBLE_EQ(*projectFee(*logo), 7.48);
+    EXPECT_DOUBLE_EQ(*projectFee(*poster), 63.55);
+    EXPECT_DOUBLE_EQ(*groupEarnings(groupProjectsOf(logo, all())), 71.03);
+
+    // No fee without a rate or without time; a rate of 0 earns 0.
+    const auto unrated = addProject(QStringLiteral("Bez sadzby"), std::nullopt);
+    addSession(unrated, at(7), 3600);
+    EXPECT_FALSE(projectFee(*unrated).has_value());
+    EXPECT_FALSE(projectFee(*addProject(QStringLiteral("Nový"), std::nullopt, 40)).has_value());
+    const auto gratis = addProject(QStringLiteral("Zadarmo"), std::nullopt, 0);
+    addSession(gratis, at(7), 3600);
+    EXPECT_EQ(projectFee(*gratis), 0.0);
+}
+
 TEST_F(ProjectFigures, SessionsNewestFirstAndBudgetKeysAndFirstName)
 {
     const auto p = addProject(QStringLiteral("Film"), std::nullopt);
