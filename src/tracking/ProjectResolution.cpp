@@ -15,6 +15,11 @@ namespace {
 
 constexpr qsizetype kMinimumBaseLength = 4;
 
+// A renamed project is found by the name it was detected under only when that name stands for one
+// document: a placeholder ("Untitled-1", "untitled.blend") is what every later unsaved document of the
+// application is called, and each of those begins a placeholder project of its own.
+bool findsRenamedProject(const QString &detectedName) { return !isUntitledName(detectedName); }
+
 } // namespace
 
 ProjectPtr resolveProject(ModelContext &context, const QString &name, const std::optional<QString> &groupName,
@@ -26,7 +31,8 @@ ProjectPtr resolveProject(ModelContext &context, const QString &name, const std:
         return nullptr;
 
     // The project of that name; failing that, one tracking detected under that name that the user has
-    // renamed since (a project made by hand has no detected name and is found by its name only).
+    // renamed since (a project made by hand has no detected name and is found by its name only), unless
+    // the name is a placeholder.
     const auto sameApplication = [&](FCPProject::Column column) {
         return context.tryFetch(Query<FCPProject>()
                                     .where(column, Compare::Equal, n)
@@ -34,7 +40,7 @@ ProjectPtr resolveProject(ModelContext &context, const QString &name, const std:
                                     .where(FCPProject::Column::isArchived, Compare::Equal, false));
     };
     auto found = sameApplication(FCPProject::Column::name);
-    if (found && found->isEmpty())
+    if (found && found->isEmpty() && findsRenamedProject(n))
         found = sameApplication(FCPProject::Column::autoDetectedName);
     if (!found) {
         qCWarning(lcProjectResolution) << "store did not answer; no project for" << n << "this time";
@@ -65,7 +71,8 @@ bool isProjectOfDetection(const FCPProject &project, const QString &name, const 
         return false;
     const std::optional<QString> &detectedAs = project.autoDetectedName();
     return text::sameName(project.name(), name)
-        || (detectedAs && !detectedAs->isEmpty() && text::sameName(*detectedAs, name));
+        || (detectedAs && !detectedAs->isEmpty() && findsRenamedProject(*detectedAs)
+            && text::sameName(*detectedAs, name));
 }
 
 void autoAssignGroup(FCPProject &project, ModelContext &context)

@@ -114,6 +114,46 @@ TEST_F(ProjectResolution, ARenamedProjectIsFoundByTheNameItWasDetectedUnder)
     EXPECT_FALSE(resolve(QStringLiteral("Intro"), QStringLiteral("Ae")));
 }
 
+// A project first detected as a placeholder and renamed by the user took every later unsaved document of
+// its application: a placeholder names no one document, so neither the lookup nor the tick's check finds
+// a project by it.
+TEST_F(ProjectResolution, ARenamedPlaceholderProjectIsNotFoundByThePlaceholder)
+{
+    struct Row {
+        const char *placeholder;
+        const char *app;
+    };
+    const Row rows[] = {{"Untitled-1", "Ps"}, {"untitled.blend", "Bnd"}, {"Bez názvu", "Doc"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.placeholder);
+        const QString placeholder = QString::fromUtf8(row.placeholder);
+        const QString app = QString::fromUtf8(row.app);
+        ASSERT_TRUE(isUntitledName(placeholder));
+        const ProjectPtr first = resolve(placeholder, app);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(store->save());
+        EXPECT_TRUE(isProjectOfDetection(*first, placeholder, app));
+        first->setName(QStringLiteral("Plagát pre Nováka ") + app);
+        ASSERT_TRUE(store->save());
+
+        EXPECT_FALSE(isProjectOfDetection(*first, placeholder, app)) << "the tick's check";
+        const ProjectPtr next = resolve(placeholder, app);
+        ASSERT_TRUE(next);
+        EXPECT_NE(next, first) << "a new unsaved document starts a placeholder project of its own";
+        EXPECT_EQ(next->name(), placeholder);
+        // Its own name still finds the renamed project.
+        EXPECT_TRUE(isProjectOfDetection(*first, first->name(), app));
+        EXPECT_EQ(resolve(first->name(), app), first);
+    }
+    // A real name it was detected under still finds it.
+    const ProjectPtr poster = resolve(QStringLiteral("Plagát"), QStringLiteral("Ps"));
+    ASSERT_TRUE(poster);
+    poster->setName(QStringLiteral("Plagát pre Nováka"));
+    ASSERT_TRUE(store->save());
+    EXPECT_TRUE(isProjectOfDetection(*poster, QStringLiteral("Plagát"), QStringLiteral("Ps")));
+    EXPECT_EQ(resolve(QStringLiteral("Plagát"), QStringLiteral("Ps")), poster);
+}
+
 TEST_F(ProjectResolution, ArchivedProjectsAreNotFound)
 {
     const ProjectPtr archived = stored(QStringLiteral("Logo"), QStringLiteral("Ai"));

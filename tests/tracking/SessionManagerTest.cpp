@@ -98,6 +98,50 @@ TEST_F(SessionManagerTest, ARenamedProjectKeepsTrackingItsDocument)
     EXPECT_GT(session->activeDuration(), 5 * 60);
 }
 
+// A project first detected as "Untitled-1" and renamed by the user took every later unsaved document of
+// Photoshop, even while it still ran, and the reminder to save them stopped: its name was no placeholder.
+TEST_F(SessionManagerTest, ARenamedPlaceholderProjectTakesNoLaterUnsavedDocument)
+{
+    frontPhotoshop(psTitle("Untitled-1"));
+    startEngine();
+    work(22); // 09:00:02 the session begins, 09:00:22 the reminder
+    const SessionPtr first = manager().currentSession();
+    ASSERT_TRUE(first);
+    const ProjectPtr renamed = manager().currentProject();
+    ASSERT_EQ(panel.shown, QStringList{QStringLiteral("Untitled-1")});
+
+    // The user renames it in the main window; Photoshop keeps running behind, the session in its grace period.
+    frontFinder();
+    work(2);
+    ASSERT_TRUE(manager().isInGracePeriod());
+    renamed->setName(QStringLiteral("Plagát pre Nováka"));
+    ASSERT_TRUE(context->save());
+
+    // Back in Photoshop, with a document not saved yet: a placeholder project of its own, reminded again.
+    frontPhotoshop(psTitle("Untitled-1"));
+    work(2);
+    ASSERT_TRUE(manager().currentSession());
+    EXPECT_NE(manager().currentSession(), first);
+    EXPECT_TRUE(first->endedAt()) << "the renamed project's session ended at the switch";
+    const ProjectPtr placeholder = manager().currentProject();
+    ASSERT_TRUE(placeholder);
+    EXPECT_NE(placeholder, renamed);
+    EXPECT_EQ(placeholder->name(), QStringLiteral("Untitled-1"));
+    work(20);
+    EXPECT_EQ(panel.shown, (QStringList{QStringLiteral("Untitled-1"), QStringLiteral("Untitled-1")}));
+    EXPECT_EQ(platform.notifier.posted().size(), 2);
+
+    // Later unsaved documents go to that placeholder project, never to the renamed one.
+    frontFinder();
+    work(6 * 60);
+    ASSERT_FALSE(manager().currentSession());
+    frontPhotoshop(psTitle("Untitled-1"));
+    work(2);
+    EXPECT_EQ(manager().currentProject(), placeholder);
+    EXPECT_EQ(projects().size(), 2);
+    EXPECT_EQ(renamed->sessions().size(), 1);
+}
+
 TEST_F(SessionManagerTest, LeavingARunningApplicationStartsTheGracePeriodAndComingBackKeepsTheSession)
 {
     frontPhotoshop(psTitle("Wedding"));
