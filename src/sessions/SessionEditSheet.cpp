@@ -70,6 +70,7 @@ SessionEditSheet::SessionEditSheet(ModelContext &context, const SessionPtr &sess
     connect(m_end, &QDateTimeEdit::dateTimeChanged, this, &SessionEditSheet::update);
     m_initialStart = session->startedAt();
     m_initialEnd = session->endedAt().value_or(clock.now());
+    m_runningWhenOpened = !session->endedAt();
     m_shownStart = m_start->dateTime();
     m_shownEnd = m_end->dateTime();
     update();
@@ -80,10 +81,17 @@ SessionEdit SessionEditSheet::edit() const
     SessionEdit edit;
     // A picker left as it was keeps the exact stored time (the pickers show no seconds).
     edit.start = m_start->dateTime() == m_shownStart ? m_initialStart : m_start->dateTime();
-    edit.end = m_end->dateTime() == m_shownEnd ? m_initialEnd : m_end->dateTime();
+    edit.end = m_end->dateTime() != m_shownEnd ? m_end->dateTime() : m_runningWhenOpened ? runningEnd() : m_initialEnd;
     edit.note = m_note->toPlainText();
     edit.label = m_label ? m_label->text() : QString();
     return edit;
+}
+
+QDateTime SessionEditSheet::runningEnd() const
+{
+    // Tracking went on while the sheet was open: the session ends when the edit is saved, or where
+    // tracking has ended it meanwhile.
+    return m_session->endedAt().value_or(m_clock.now());
 }
 
 void SessionEditSheet::update()

@@ -36,6 +36,8 @@ public:
 
 private:
     SessionEdit edit() const;
+    // The end of a session that ran when the sheet opened, for an end picker left as it was.
+    QDateTime runningEnd() const;
     void update();
 
     ModelContext &m_context;
@@ -43,6 +45,7 @@ private:
     EndRunningSession m_endRunning;
     QDateTime m_initialStart, m_initialEnd; // what the pickers were given
     QDateTime m_shownStart, m_shownEnd;     // what they held before the user touched them
+    bool m_runningWhenOpened = false;
     QDateTimeEdit *m_start;
     QDateTimeEdit *m_end;
     QLabel *m_duration;

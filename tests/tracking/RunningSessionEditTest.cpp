@@ -5,6 +5,7 @@
 
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,4 +101,50 @@ TEST_F(RunningSessionEdit, AfterTheRunningSessionIsEditedOrDeletedTrackingGoesOn
         manager().endSession();
         manager().setPendingQuickNoteSession(nullptr);
     }
+}
+
+// The sheet of the running session stood open while the user went on working: saving it ended the
+// session where the sheet had been opened, and the time until the next tick belonged to no session.
+TEST_F(RunningSessionEdit, AnUnchangedEndOfTheRunningSessionIsTheMomentOfSavingAndATypedEndIsKept)
+{
+    frontPhotoshop(QStringLiteral("Plagát.psd @ 100% (RGB/8)"));
+    startEngine();
+    work(60);
+    const SessionPtr running = manager().currentSession();
+    ASSERT_TRUE(running);
+    auto sheet = openEditSheet(running);
+    sheet->noteEdit()->setPlainText(QStringLiteral("prvý návrh"));
+    work(45); // in Photoshop, with the sheet open
+    ASSERT_EQ(manager().currentSession(), running) << "tracking goes on while the sheet is open";
+    const QDateTime saved = platform.clock.now();
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sheet->problemLabel()->text().toStdString();
+    EXPECT_EQ(running->endedAt(), saved);
+    EXPECT_DOUBLE_EQ(running->activeDuration(), double(running->startedAt().secsTo(saved)));
+    EXPECT_EQ(running->notes(), QStringLiteral("prvý návrh"));
+
+    work(int(SessionManager::kTickInterval));
+    const SessionPtr next = manager().currentSession();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, running);
+    EXPECT_EQ(next->project(), running->project());
+    EXPECT_GE(next->startedAt(), saved);
+    EXPECT_LE(saved.secsTo(next->startedAt()), SessionManager::kTickInterval) << "no gap beyond one tick";
+    {
+        std::unique_ptr<ModelContext> reader;
+        const QList<SessionPtr> stored = storedSessions(reader);
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored.first()->endedAt(), saved);
+    }
+
+    // An end the user types stays as typed, however long the sheet stands open afterwards.
+    work(120);
+    sheet = openEditSheet(next);
+    const QDateTime typed = next->startedAt().toLocalTime().addSecs(60);
+    const QDateTime typedMinute(typed.date(), QTime(typed.time().hour(), typed.time().minute()));
+    sheet->endEdit()->setDateTime(typedMinute);
+    work(45);
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sheet->problemLabel()->text().toStdString();
+    EXPECT_EQ(next->endedAt(), typedMinute);
 }
