@@ -2,6 +2,7 @@
 #include "FCPFixtures.h"
 
 #include "model/ModelContext.h"
+#include "projects/ProjectActions.h"
 #include "tracking/BrowserWatcher.h"
 #include "tracking/FCPWatcher.h"
 #include "tracking/SessionHeartbeat.h"
@@ -140,6 +141,47 @@ TEST_F(SessionManagerTest, ARenamedPlaceholderProjectTakesNoLaterUnsavedDocument
     EXPECT_EQ(manager().currentProject(), placeholder);
     EXPECT_EQ(projects().size(), 2);
     EXPECT_EQ(renamed->sessions().size(), 1);
+}
+
+// Final Cut Pro without readable window titles: the project comes from the open library, its newest event
+// file and then the event files Final Cut Pro holds open. The user renames the project while it is in
+// front; the ticks that follow keep its session.
+TEST_F(SessionManagerTest, ARenamedFinalCutProjectFoundThroughItsLibraryKeepsItsSession)
+{
+    const QString library = QStringLiteral("Weddings.fcpbundle");
+    makeFCPProject(dir.path(), library, QStringLiteral("Spring"), QStringLiteral("Novák"), fixtureNow() - 3600);
+    const QString smith = makeFCPProject(dir.path(), library, QStringLiteral("Summer"), QStringLiteral("Smith"),
+                                         fixtureNow() - 60, fixtureNow());
+    writeFCPPreferences(fcpPreferencesFile(), {dir.filePath(library)});
+    front(kFinalCut, "com.apple.FinalCut", "Final Cut Pro"); // no window title to read
+    startEngine();
+    work(4);
+    const FCPWatcher &watcher = engine->fcpWatcher();
+    ASSERT_EQ(watcher.lastDetectionMethod(), QStringLiteral("Čas zmeny ⚠️"));
+    const SessionPtr session = manager().currentSession();
+    ASSERT_TRUE(session);
+    const ProjectPtr project = manager().currentProject();
+    ASSERT_EQ(project->name(), QStringLiteral("Smith"));
+    EXPECT_EQ(project->eventName(), QStringLiteral("Weddings"));
+
+    ProjectActions(*context, platform.clock).renameProject(project, QStringLiteral("Svadba Smithovcov"));
+    work(60);
+    EXPECT_EQ(watcher.currentProjectName(), QStringLiteral("Smith"));
+    EXPECT_EQ(manager().currentSession(), session);
+    EXPECT_EQ(manager().currentProject(), project);
+    EXPECT_TRUE(manager().trackingState().isTracking());
+
+    // Final Cut Pro's open event files take over as the route: still the same session.
+    platform.openFiles.setOpenFiles(kFinalCut, QStringList{smith + QStringLiteral("/CurrentVersion.fcpevent-wal")});
+    work(60);
+    ASSERT_EQ(watcher.lastDetectionMethod(), QStringLiteral("lsof ⚠️ (udeľ Accessibility)"));
+    EXPECT_EQ(manager().currentSession(), session);
+    EXPECT_FALSE(session->endedAt());
+
+    EXPECT_EQ(sessions(), QList<SessionPtr>{session});
+    EXPECT_EQ(projects(), QList<ProjectPtr>{project});
+    EXPECT_EQ(project->name(), QStringLiteral("Svadba Smithovcov"));
+    EXPECT_EQ(project->eventName(), QStringLiteral("Weddings"));
 }
 
 TEST_F(SessionManagerTest, LeavingARunningApplicationStartsTheGracePeriodAndComingBackKeepsTheSession)
