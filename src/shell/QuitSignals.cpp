@@ -1,5 +1,7 @@
 #include "shell/QuitSignals.h"
 
+#include "shell/ThreadStall.h"
+
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -110,9 +112,6 @@ private:
     std::string m_statPath;
 };
 
-// Less processor time than this over kMainThreadGraceMs counts as none: a thread that waits uses none,
-// and a thread that works uses far more even on a busy machine.
-constexpr qint64 kWorkingNs = 2000000;
 } // namespace
 
 struct QuitSignals::Watcher {
@@ -142,20 +141,14 @@ struct QuitSignals::Watcher {
         // stuck for the grace (without its processor time, for the grace from the signal). Further
         // signals change nothing.
         constexpr int kLookMs = 10;
-        const auto grace = std::chrono::milliseconds(kMainThreadGraceMs);
-        auto progressedAt = std::chrono::steady_clock::now();
-        qint64 usedThen = mainThread.processorTime();
+        ThreadStall stall(std::chrono::milliseconds(kMainThreadGraceMs), ThreadStall::Clock::now(),
+                          mainThread.processorTime());
+        const auto waitsForDisk = [this] { return mainThread.waitsForDisk(); };
         while (!leftToMainThread()) {
             if (readByte(g_signalPipe[1], kLookMs) == kStop)
                 return;
-            const auto now = std::chrono::steady_clock::now();
-            const qint64 used = mainThread.processorTime();
-            if (used >= 0 && (used - usedThen >= kWorkingNs || mainThread.waitsForDisk())) {
-                progressedAt = now;
-                usedThen = used;
-            } else if (now - progressedAt >= grace) {
+            if (stall.stuck(ThreadStall::Clock::now(), mainThread.processorTime(), waitsForDisk))
                 break;
-            }
         }
         const std::lock_guard lock(lastResortMutex);
         if (!lastResort.work || (lastResort.mainThreadDone && lastResort.mainThreadDone()))
