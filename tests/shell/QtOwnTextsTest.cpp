@@ -82,6 +82,18 @@ int strongestInk(const QImage &picture, const QRect &area, QRgb background)
     return strongest;
 }
 
+// The kind the file dialog's list gives a folder, `name` in `dialog`'s folder.
+QString kindOfFolder(const QFileDialog &dialog, const QString &name)
+{
+    const auto *files = dialog.findChild<QFileSystemModel *>();
+    if (!files)
+        return QStringLiteral("(no list of files)");
+    const QString folder = dialog.directory().filePath(name);
+    if (!waitUntil([&] { return files->index(folder).isValid() && !files->type(files->index(folder)).isEmpty(); }))
+        return QStringLiteral("(not listed)");
+    return files->index(folder).siblingAtColumn(2).data().toString();
+}
+
 } // namespace
 
 TEST_P(QtOwnTexts, ATextFieldsContextMenuSpeaksTheLanguageAndCanBeRead)
@@ -138,11 +150,7 @@ TEST_P(QtOwnTexts, TheFileDialogSpeaksTheLanguage)
     EXPECT_EQ(shown(buttons->button(QDialogButtonBox::Cancel)), QString::fromUtf8(language.cancel));
 
     // The list names the kind of each entry: a folder is a folder in the language.
-    const auto *files = dialog.findChild<QFileSystemModel *>();
-    ASSERT_TRUE(files);
-    const QString folder = dir.filePath(QStringLiteral("zakazky"));
-    ASSERT_TRUE(waitUntil([&] { return files->index(folder).isValid() && !files->type(files->index(folder)).isEmpty(); }));
-    EXPECT_EQ(files->index(folder).siblingAtColumn(2).data().toString(), QString::fromUtf8(language.folder));
+    EXPECT_EQ(kindOfFolder(dialog, QStringLiteral("zakazky")), QString::fromUtf8(language.folder));
 }
 
 TEST_P(QtOwnTexts, TheQuestionBeforeReplacingAFileAnswersInTheLanguage)
@@ -187,3 +195,43 @@ INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTexts,
                                          Language{"de", "Rückgängig", "Alles auswählen", "Suchen in:", "Speichern",
                                                   "Abbrechen", "Verzeichnis", "Ja", "Nein"}),
                          [](const testing::TestParamInfo<Language> &info) { return std::string(info.param.code); });
+
+// The program brings the Slovak texts of Qt's own buttons and of the file dialog's kinds, which Qt's
+// translations lack. They are for Slovak only: loaded beneath every language, English read "Zrušiť"
+// and a Czech folder "Priečinok" wherever Qt's translation of the language has a gap. Each language is
+// loaded as the program's start loads it, alone.
+TEST(QtOwnTextsOfSlovak, AreShownInSlovakOnly)
+{
+    const QString slovakFolder = QStringLiteral("Priečinok");
+    struct Row {
+        const char *code;
+        const char *cancel;
+        const char *folder; // nullptr: Qt's translation of the language lacks it; anything but Slovak
+    };
+    const Row rows[] = {
+        {"sk", "Zrušiť", "Priečinok"},
+        {"en", "Cancel", "Folder"},
+        {"cs", "Zrušit", nullptr},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.code);
+        ScopedInterfaceLanguage scope{QLatin1String(row.code)};
+        ASSERT_TRUE(scope.isLoaded());
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const QString cancel = shown(buttons.button(QDialogButtonBox::Cancel));
+        EXPECT_EQ(cancel, QString::fromUtf8(row.cancel)) << cancel.toStdString();
+
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zakazky")));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(dir.path());
+        const QString folder = kindOfFolder(dialog, QStringLiteral("zakazky"));
+        if (row.folder) {
+            EXPECT_EQ(folder, QString::fromUtf8(row.folder)) << folder.toStdString();
+        } else {
+            EXPECT_NE(folder, slovakFolder);
+            EXPECT_FALSE(folder.startsWith(u'(')) << folder.toStdString();
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@ namespace tolm::test {
 
 ScopedInterfaceLanguage::ScopedInterfaceLanguage(const QString &language)
 {
+    for (QTranslator *table : QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+        if (QCoreApplication::removeTranslator(table))
+            m_aside << table;
+    }
     m_loaded = installTranslations(&m_owner, {language}, QStringLiteral(TOLM_TRANSLATIONS_DIR)) == language;
     QLocale::setDefault(interfaceLocale(language, QLocale::system()));
 }
@@ -23,6 +28,12 @@ ScopedInterfaceLanguage::ScopedInterfaceLanguage(const QString &language)
 ScopedInterfaceLanguage::~ScopedInterfaceLanguage()
 {
     QLocale::setDefault(m_previousLocale);
+    // The language's tables go first, then the test program's come back in their order.
+    qDeleteAll(m_owner.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+    for (const QPointer<QTranslator> &table : std::as_const(m_aside)) {
+        if (table)
+            QCoreApplication::installTranslator(table);
+    }
 }
 
 QStringList clippedTexts(const QWidget *window)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QLocale>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
 class QWidget;
 
 namespace tolm {
@@ -17,6 +20,9 @@ namespace tolm::test {
 // Shows the screens in one interface language ("de", "ja", "en_US"…) for the life of the object:
 // every subsystem's translations (compiled from translations/*.ts) are loaded, and the default locale
 // set, the way the program does at start. Screens made meanwhile use them; both go with the object.
+// The tables the test program loaded at its start (Slovak, see TestMain) step aside meanwhile, so that
+// the language is loaded alone, as the program loads it, and no Slovak text fills its gaps that the
+// program would not show.
 class ScopedInterfaceLanguage {
 public:
     explicit ScopedInterfaceLanguage(const QString &language);
@@ -25,6 +31,7 @@ public:
     bool isLoaded() const { return m_loaded; }
 
 private:
+    QList<QPointer<QTranslator>> m_aside;
     QObject m_owner;
     QLocale m_previousLocale;
     bool m_loaded = false;
