@@ -143,6 +143,39 @@ TEST_F(EditDocument, NumberRules)
     }
 }
 
+// A number written in another layout with the same digits (F/2026/001 as F2026001) gives the same
+// symbol: the document keeps the one it carries, so a payment on its way still matches it. Counting
+// itself among the stored documents that carry the symbol, it was given a marked one (112026001), and
+// a symbol of the earlier rule (the digits alone) was given the type digit.
+TEST_F(EditDocument, ANumberWithTheSameDigitsInAnotherLayoutKeepsTheVariableSymbol)
+{
+    struct Row {
+        const char *variableSymbol; // stored with F/2026/001
+        const char *typed;
+    };
+    const Row rows[] = {
+        {"12026001", "F2026001"},
+        {"12026001", "FA-2026-001"},
+        {"2026001", "F2026001"}, // as earlier versions gave it
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        SCOPED_TRACE(row.variableSymbol);
+        const InvoicePtr document =
+            addDocument(InvoiceType::invoice, QStringLiteral("F/2026/001"), {line(QStringLiteral("Strih"), 1, 10)});
+        document->setVariableSymbol(QString::fromLatin1(row.variableSymbol));
+        ASSERT_TRUE(context->save());
+        const auto model = edit(document);
+        model->setNumber(QString::fromLatin1(row.typed));
+        const SaveDocumentResult result = model->save();
+        ASSERT_TRUE(result.saved) << result.error.toStdString();
+        EXPECT_EQ(document->number(), QString::fromLatin1(row.typed));
+        EXPECT_EQ(document->variableSymbol(), QString::fromLatin1(row.variableSymbol));
+        context->remove(document);
+        ASSERT_TRUE(context->save());
+    }
+}
+
 TEST_F(EditDocument, ADocumentWithoutLinesCannotBeSaved)
 {
     const InvoicePtr document = stored();

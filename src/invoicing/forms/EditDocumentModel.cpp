@@ -278,7 +278,10 @@ SaveDocumentResult EditDocumentModel::save()
     const Invoice::Fields before = d.fields();
     if (d.setLineItems(m_lines.items()) != ListWrite::Written)
         return {false, tr("Položky dokladu sa nedajú zapísať.")};
-    if (number != before.number && isVariableSymbolOf(before.variableSymbol, d.type(), before.number))
+    // A symbol made from the number follows a new number, unless the new number gives that symbol too
+    // (its digits in another layout): then it stays, and a payment already made to it still matches.
+    if (number != before.number && isVariableSymbolOf(before.variableSymbol, d.type(), before.number) &&
+        !isVariableSymbolOf(before.variableSymbol, d.type(), number))
         d.setVariableSymbol(uniqueVariableSymbol(d.type(), number, m_context.fetch(Query<Invoice>()), &d));
     d.setNumber(number);
     d.setNotes(m_notes);
