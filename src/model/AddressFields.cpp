@@ -16,21 +16,18 @@ QStringList trimmedParts(const QString &address)
 
 } // namespace
 
-AddressFields addressFieldsFromParts(const QStringList &parts)
+AddressFields splitAddress(const QString &address)
 {
+    const QStringList parts = trimmedParts(address);
     if (parts.size() <= 3)
         return {parts.value(0), parts.value(1), parts.value(2)};
+    // The parts before the last two are all the street, typed with a comma in it.
     QStringList street;
     for (qsizetype i = 0; i < parts.size() - 2; ++i) {
         if (!parts.at(i).isEmpty())
             street.append(parts.at(i));
     }
     return {street.join(QStringLiteral(", ")), parts.at(parts.size() - 2), parts.at(parts.size() - 1)};
-}
-
-AddressFields splitAddress(const QString &address)
-{
-    return addressFieldsFromParts(trimmedParts(address));
 }
 
 QString joinAddress(const AddressFields &fields)
@@ -51,21 +48,24 @@ QString joinAddress(const AddressFields &fields)
     return parts.join(QStringLiteral(", "));
 }
 
+QString addressText(const AddressFields &fields)
+{
+    QStringList filled;
+    for (const QString *field : {&fields.street, &fields.city, &fields.postalCode}) {
+        if (!field->isEmpty())
+            filled.append(*field);
+    }
+    return filled.join(QStringLiteral(", "));
+}
+
 QString addressText(const QString &address)
 {
-    return addressParts(address).join(QStringLiteral(", "));
+    return addressText(splitAddress(address));
 }
 
 std::optional<QString> addressText(const std::optional<QString> &address)
 {
     return address ? std::optional<QString>(addressText(*address)) : std::nullopt;
-}
-
-QStringList addressParts(const QString &address)
-{
-    QStringList parts = trimmedParts(address);
-    parts.removeAll(QString());
-    return parts;
 }
 
 } // namespace tolm

@@ -26,6 +26,8 @@ struct AddressFields {
 // by position. A comma typed inside a field is read back as a separator; when the text has more than
 // three parts, the ones before the last two all belong to the street ("Hlavná 1, byt 5, Bratislava,
 // 811 01" is street "Hlavná 1, byt 5"), so reading and joining again loses no text.
+// Every reader of a stored address takes it apart here (forms, detail screens, the printed party
+// lines, the electronic invoices), so that an empty place reads alike everywhere.
 AddressFields splitAddress(const QString &address);
 
 // The stored text of three fields, as typed, joined with ", ", so that splitAddress() gives them back:
@@ -34,15 +36,10 @@ AddressFields splitAddress(const QString &address);
 // blank.
 QString joinAddress(const AddressFields &fields);
 
-// A stored address to show as one line: its non-empty parts joined with ", "; absent stays absent.
+// An address to show as one line: its non-empty fields in their order, joined with ", " (no empty
+// places, no leading comma); absent stays absent. The stored text is read with splitAddress().
+QString addressText(const AddressFields &fields);
 QString addressText(const QString &address);
 std::optional<QString> addressText(const std::optional<QString> &address);
-
-// The non-empty parts of a stored address, trimmed of blanks, in their order.
-QStringList addressParts(const QString &address);
-
-// The fields of parts in stored order, by position; parts before the last two of more than three
-// belong to the street, joined with ", ".
-AddressFields addressFieldsFromParts(const QStringList &parts);
 
 } // namespace tolm

@@ -217,6 +217,20 @@ TEST_F(InvoicePdfTest, SellerWithoutVat)
     EXPECT_TRUE(epcQRPayload(*invoice).contains(QStringLiteral("\nEUR2602.40\n")));
 }
 
+// A buyer stored without a street prints "postal code city" as the address's one line; a seller without
+// a city prints the street and the postal code.
+TEST_F(InvoicePdfTest, AddressesWithEmptyPlacesPrintTheirFilledParts)
+{
+    const std::shared_ptr<Invoice> invoice = studioInvoice();
+    invoice->setSellerAddress(QStringLiteral("Šancová 42, , 831 04"));
+    invoice->setBuyerAddress(QStringLiteral(", Bratislava, 811 01"));
+    const QString file = render(*invoice, QStringLiteral("invoice-address-without-street.pdf"));
+    const QString text = pdfText(file, 1);
+    for (const char *expected : {"Šancová 42", "831 04", "811 01 Bratislava"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text;
+    EXPECT_FALSE(text.contains(QStringLiteral(", Bratislava"))) << text;
+}
+
 TEST_F(InvoicePdfTest, DocumentSettledByDepositAsksForNothing)
 {
     const std::shared_ptr<Invoice> invoice = studioInvoice();

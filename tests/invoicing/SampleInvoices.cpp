@@ -179,6 +179,14 @@ QList<SampleInvoice> sampleInvoices()
     setLines(*sparse, {itemLine(QStringLiteral("Fotografovanie produktov"), 1, QString(), 250)});
     samples.append({QStringLiteral("empty-optional-fields"), sparse});
 
+    // Addresses with empty places as the forms store them: a buyer without a street, a seller without
+    // a city.
+    InvoicePtr placesLeftEmpty = slovakInvoice();
+    placesLeftEmpty->setSellerAddress(QStringLiteral("Šancová 42, , 831 04"));
+    placesLeftEmpty->setBuyerAddress(QStringLiteral(", Bratislava, 811 01"));
+    setLines(*placesLeftEmpty, {itemLine(QStringLiteral("Strih videa"), 3, QStringLiteral("hod."), 45)});
+    samples.append({QStringLiteral("address-without-street"), placesLeftEmpty});
+
     // Every free text carries the characters XML must escape.
     const QString marks = QStringLiteral(" & <b> \"q\" 'a'");
     InvoicePtr marked = slovakInvoice();

@@ -34,8 +34,8 @@ struct SampleInvoice {
 // outside VAT selling to Germany and to Belgium, a credit note, a proforma with fractional hours, a foreign buyer in
 // another currency with a deposit deduction, a tax document settled by a paid proforma, a paid
 // final invoice that deducted its deposit, a 0 % supply to a German company (reverse charge), a
-// document with its optional fields left empty, and one with ampersands, angle brackets and quotes
-// in every free text.
+// document with its optional fields left empty, parties whose stored addresses keep an empty street
+// or city in its place, and one with ampersands, angle brackets and quotes in every free text.
 QList<SampleInvoice> sampleInvoices();
 
 } // namespace tolm::test

@@ -131,6 +131,25 @@ TEST_F(InvoicesScreen, TheDetailsCaptionsKeepTheMarksOfTheirCapitals)
     }
 }
 
+// Addresses stored with an empty street or city in its place show their filled parts only.
+TEST_F(InvoicesScreen, TheDetailShowsAnAddressWithoutItsEmptyPlaces)
+{
+    const InvoicePtr document =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)});
+    document->setSellerAddress(QStringLiteral("Šancová 42, , 831 04"));
+    document->setBuyerAddress(QStringLiteral(", Bratislava, 811 01"));
+    ASSERT_TRUE(context->save());
+    makeView();
+    clickRow(0);
+    ASSERT_TRUE(m_view->detail());
+    EXPECT_TRUE(labelShowing(m_view->detail(), QStringLiteral("Šancová 42, 831 04")));
+    EXPECT_TRUE(labelShowing(m_view->detail(), QStringLiteral("Bratislava, 811 01")));
+    for (const QLabel *label : m_view->detail()->findChildren<QLabel *>()) {
+        EXPECT_FALSE(label->text().startsWith(u',')) << label->text().toStdString();
+        EXPECT_FALSE(label->text().contains(QStringLiteral(", ,"))) << label->text().toStdString();
+    }
+}
+
 TEST_F(InvoicesScreen, FilterSearchSelectAndDeleteAfterAsking)
 {
     stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih spotu"), 1, 100)});

@@ -91,9 +91,11 @@ TEST(AddressFields, ReadingAndJoiningAgainLosesNoText)
     }
 }
 
-TEST(AddressFields, PartsLeaveOutEmptyOnes)
+TEST(AddressFields, OneLineLeavesOutEmptyPlaces)
 {
-    EXPECT_EQ(addressParts(u(" a ,, b,\t, c ")), QStringList({u("a"), u("b"), u("c")}));
-    EXPECT_EQ(addressParts(u(" , ,, ")), QStringList());
-    EXPECT_EQ(addressFieldsFromParts({u("a"), u("b")}), (AddressFields{u("a"), u("b"), QString()}));
+    EXPECT_EQ(addressText(u(" a ,, b,\t, c ")), u("a, b, c"));
+    EXPECT_EQ(addressText(u(" , ,, ")), QString());
+    EXPECT_EQ(addressText(u(", Bratislava, 811 01")), u("Bratislava, 811 01"));
+    EXPECT_EQ(addressText(AddressFields{QString(), QString(), u("811 01")}), u("811 01"));
+    EXPECT_EQ(addressText(std::optional<QString>()), std::nullopt);
 }

@@ -1,18 +1,23 @@
 #include "invoicing/documents/AddressLines.h"
 
+#include "model/AddressFields.h"
 #include "model/CountryTable.h"
 
 namespace tolm {
 
 QStringList addressLines(const QString &address, const QString &country)
 {
-    const QStringList parts = addressParts(address);
+    const AddressFields fields = splitAddress(address);
     QStringList lines;
-    if (parts.size() >= 3) {
-        const AddressFields fields = addressFieldsFromParts(parts);
-        lines = {fields.street, fields.postalCode + u' ' + fields.city};
-    } else
-        lines = parts;
+    if (!fields.street.isEmpty())
+        lines.append(fields.street);
+    QStringList town;
+    for (const QString *field : {&fields.postalCode, &fields.city}) {
+        if (!field->isEmpty())
+            town.append(*field);
+    }
+    if (!town.isEmpty())
+        lines.append(town.join(u' '));
 
     const QString countryName = countryDisplayName(country);
     if (!countryName.isEmpty())

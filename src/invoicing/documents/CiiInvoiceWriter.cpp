@@ -71,7 +71,7 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
         xml.end();
     }
     xml.start(QStringLiteral("ram:PostalTradeAddress"));
-    const AddressFields address = splitAddress(party.address);
+    const AddressFields &address = party.address;
     xml.optionalText(QStringLiteral("ram:PostcodeCode"), address.postalCode);
     xml.optionalText(QStringLiteral("ram:LineOne"), address.street);
     xml.optionalText(QStringLiteral("ram:CityName"), address.city);

@@ -72,7 +72,7 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
     document.reverseCharge = buyerAccountsForVat(invoice);
 
     document.seller.name = invoice.sellerName();
-    document.seller.address = invoice.sellerAddress();
+    document.seller.address = splitAddress(invoice.sellerAddress());
     document.seller.countryText = invoice.sellerCountry();
     document.seller.countryCode = countryCode(invoice.sellerCountry()).value_or(QString());
     document.seller.registrationNumber = invoice.sellerICO();
@@ -81,7 +81,7 @@ EInvoiceDocument eInvoiceDocument(const Invoice &invoice)
 
     // The buyer is the company when one is named (a blank counts), else the person.
     document.buyer.name = invoice.buyerCompany().isEmpty() ? invoice.buyerName() : invoice.buyerCompany();
-    document.buyer.address = invoice.buyerAddress();
+    document.buyer.address = splitAddress(invoice.buyerAddress());
     document.buyer.countryText = invoice.buyerCountry();
     // A buyer without a country is taken to be in the seller's country (a domestic sale); a country
     // that names no known country stays without a code, which the writers report.

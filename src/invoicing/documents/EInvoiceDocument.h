@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/AddressFields.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,7 +35,7 @@ std::optional<VatExemption> vatExemption(VatCategory category);
 // One party as the electronic invoices name it.
 struct EInvoiceParty {
     QString name;                // the buyer: the company when there is one, else the person's name
-    QString address;             // the stored address text (street, city, postal code)
+    AddressFields address;       // the stored address read by position (street, city, postal code)
     QString countryText;         // the country as stored
     QString countryCode;         // ISO 3166-1 alpha-2 code of the country; empty when the text names none
     QString registrationNumber;  // company registration number (IČO)

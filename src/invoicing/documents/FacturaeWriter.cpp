@@ -50,13 +50,13 @@ void writeTax(EInvoiceXmlWriter &xml, double percent, qint64 baseCents, qint64 t
     xml.end();
 }
 
-// A party's address as stored: "street, city, postal code"; in Spain or abroad by its country.
+// A party's address field by field, in Spain or abroad by its country; an empty street leaves the
+// street empty.
 void writeAddress(EInvoiceXmlWriter &xml, const EInvoiceParty &party)
 {
-    const AddressFields fields = addressFieldsFromParts(addressParts(party.address));
-    const QString &street = fields.street;
-    const QString &city = fields.city;
-    const QString &postCode = fields.postalCode;
+    const QString &street = party.address.street;
+    const QString &city = party.address.city;
+    const QString &postCode = party.address.postalCode;
     if (party.countryCode == QLatin1String("ES")) {
         static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
         xml.start(QStringLiteral("AddressInSpain"));

@@ -5,6 +5,7 @@
 #include "invoicing/documents/EInvoiceRules.h"
 #include "invoicing/documents/EInvoiceXmlWriter.h"
 #include "invoicing/documents/LatinText.h"
+#include "model/AddressFields.h"
 
 namespace tolm {
 
@@ -18,10 +19,12 @@ QString latin(const QString &text, qsizetype maxLength) { return latinText(text,
 // A rate as the schema wants it: exactly two decimals.
 QString rateText(double percent) { return QString::number(percent, 'f', 2); }
 
-void writeAddress(EInvoiceXmlWriter &xml, const QString &address, const QString &country)
+// The address goes whole into "Indirizzo", its filled fields in their order: the postal code and the
+// municipality are the fixed placeholders, whatever the country.
+void writeAddress(EInvoiceXmlWriter &xml, const AddressFields &address, const QString &country)
 {
     xml.start(QStringLiteral("Sede"));
-    xml.text(QStringLiteral("Indirizzo"), latin(address, 60));
+    xml.text(QStringLiteral("Indirizzo"), latin(addressText(address), 60));
     xml.text(QStringLiteral("CAP"), QStringLiteral("00000"));
     xml.text(QStringLiteral("Comune"), QStringLiteral("-"));
     xml.text(QStringLiteral("Nazione"), country);

@@ -55,7 +55,7 @@ void writeParty(EInvoiceXmlWriter &xml, const QString &element, const EInvoicePa
         xml.text(QStringLiteral("cbc:EndpointID"), endpoint->identifier, {{"schemeID", endpoint->scheme}});
     xml.wrapped(QStringLiteral("cac:PartyName"), QStringLiteral("cbc:Name"), party.name);
     xml.start(QStringLiteral("cac:PostalAddress"));
-    const AddressFields address = splitAddress(party.address);
+    const AddressFields &address = party.address;
     xml.optionalText(QStringLiteral("cbc:StreetName"), address.street);
     xml.optionalText(QStringLiteral("cbc:CityName"), address.city);
     xml.optionalText(QStringLiteral("cbc:PostalZone"), address.postalCode);
