@@ -9,18 +9,40 @@ MoneyCents cents(const DocumentTotals &totals)
     return {totals.netCents, totals.vatCents};
 }
 
+// Made no later than `document`; a record without a valid creation time is taken as made before.
+bool madeNoLaterThan(const Invoice &earlier, const Invoice &document)
+{
+    return !earlier.createdAt().isValid() || !document.createdAt().isValid() ||
+           earlier.createdAt() <= document.createdAt();
+}
+
 } // namespace
+
+MoneyCents asCredit(const MoneyCents &amount)
+{
+    return amount.gross() > 0 ? MoneyCents{-amount.net, -amount.vat} : amount;
+}
 
 DocumentMoney::DocumentMoney(const QList<InvoicePtr> &documents)
 {
     m_ledger = depositLedger(documents, [this](const Invoice &document) { return lines(document).deducts; });
+    QHash<QString, QList<InvoicePtr>> invoices; // by number: a deleted invoice's number may be given again
     for (const InvoicePtr &document : documents) {
-        if (!document)
+        if (document && document->type() == InvoiceType::invoice)
+            invoices[document->number()].append(document);
+    }
+    for (const InvoicePtr &document : documents) {
+        if (!document || document->type() != InvoiceType::creditNote || document->relatedInvoiceNumber().isEmpty())
             continue;
-        if (document->type() == InvoiceType::invoice)
-            m_invoices.insert(document->number(), document);
-        else if (document->type() == InvoiceType::creditNote && !document->relatedInvoiceNumber().isEmpty())
-            m_credits[document->relatedInvoiceNumber()] += lines(*document).printed;
+        InvoicePtr corrected;
+        for (const InvoicePtr &invoice : invoices.value(document->relatedInvoiceNumber())) {
+            if (madeNoLaterThan(*invoice, *document) && (!corrected || madeNoLaterThan(*corrected, *invoice)))
+                corrected = invoice;
+        }
+        if (!corrected)
+            continue;
+        m_creditedInvoices.insert(document.get(), corrected);
+        m_credits[corrected.get()] += lines(*document).printed;
     }
 }
 
@@ -36,6 +58,10 @@ const DocumentMoney::Lines &DocumentMoney::lines(const Invoice &document) const
     if (items.removeIf(isDepositDeductionLine) > 0) {
         read.deducts = true;
         read.withoutDeductions = cents(computeDocumentTotals(items, document.isVatPayer(), document.vatRate()));
+    }
+    if (document.type() == InvoiceType::creditNote) {
+        read.printed = asCredit(read.printed);
+        read.withoutDeductions = asCredit(read.withoutDeductions);
     }
     return *m_lines.insert(&document, read);
 }
@@ -53,6 +79,11 @@ std::optional<MoneyCents> DocumentMoney::counted(const Invoice &document) const
     return countsWithoutDeductionLines(document, m_ledger) ? read.withoutDeductions : read.printed;
 }
 
+InvoicePtr DocumentMoney::creditedInvoice(const Invoice &creditNote) const
+{
+    return m_creditedInvoices.value(&creditNote);
+}
+
 std::optional<MoneyCents> DocumentMoney::stillAsked(const Invoice &document) const
 {
     if (document.isPaid())
@@ -61,7 +92,7 @@ std::optional<MoneyCents> DocumentMoney::stillAsked(const Invoice &document) con
     case InvoiceType::quote:
         return std::nullopt;
     case InvoiceType::creditNote:
-        if (const InvoicePtr invoice = m_invoices.value(document.relatedInvoiceNumber()); invoice && !invoice->isPaid())
+        if (const InvoicePtr invoice = creditedInvoice(document); invoice && !invoice->isPaid())
             return std::nullopt;
         return printed(document);
     case InvoiceType::proforma:
@@ -72,7 +103,7 @@ std::optional<MoneyCents> DocumentMoney::stillAsked(const Invoice &document) con
         break;
     }
     MoneyCents asked = printed(document);
-    const auto credit = m_credits.constFind(document.number());
+    const auto credit = m_credits.constFind(&document);
     if (credit == m_credits.cend())
         return asked;
     asked += *credit;

@@ -25,6 +25,11 @@ struct MoneyCents {
     friend bool operator==(const MoneyCents &, const MoneyCents &) = default;
 };
 
+// A credit note credits its buyer whatever sign its prices were typed with: its PDF states the amount
+// credited as the size of its total. In the money it is a credit, below zero, so an amount above zero
+// changes sign.
+MoneyCents asCredit(const MoneyCents &amount);
+
 // The money of the stored documents, read together: what each document prints, what it counts as
 // sales and what it still asks for. A document's stored lines are read once, the first time one of its
 // amounts is asked for, and kept with the document (by its address) for the life of this object:
@@ -39,18 +44,26 @@ public:
 
     const DepositLedger &ledger() const { return m_ledger; }
 
-    // The totals the document prints.
+    // The totals the document prints; a credit note's as the credit it states (asCredit).
     MoneyCents printed(const Invoice &document) const;
-    // What it adds to the sales and the VAT (see countedTotals); absent for a document that is not a
+    // What it adds to the sales and the VAT: its printed amounts (a credit note's as a credit); a final
+    // invoice that counts a deposit no tax document counted, and that invoice's credit notes, count
+    // without their deduction lines (countsWithoutDeductionLines). Absent for a document that is not a
     // tax document.
     std::optional<MoneyCents> counted(const Invoice &document) const;
+
+    // The invoice a credit note corrects: of the stored invoices with the number it names, the one made
+    // last no later than the credit note. An invoice made after it never is, though it may carry the
+    // same number (freed by deleting the corrected invoice). Null for a credit note that corrects no
+    // stored invoice, and for any other document.
+    InvoicePtr creditedInvoice(const Invoice &creditNote) const;
 
     // What is still to be paid on the document; absent when nothing is. Nothing for a paid document, a
     // quote (it offers) and a proforma whose deposit a tax document already asks for or confirms (the
     // payment is asked there once). An unpaid invoice asks for its printed total (a final invoice net of
-    // the deposit it deducts) less the credit notes that name it, and for nothing once they credit all of
-    // it; such a credit note then asks nothing itself. A credit note of a paid invoice, or of none that is
-    // stored, still owes its own (negative) total until it is paid.
+    // the deposit it deducts) less its credit notes (creditedInvoice), and for nothing once they credit
+    // all of it; such a credit note then asks nothing itself. A credit note of a paid invoice, or of none
+    // that is stored, still owes its own (negative) total until it is paid.
     std::optional<MoneyCents> stillAsked(const Invoice &document) const;
 
     // What a tax document adds to the sales (its gross), split into the part paid and the part unpaid,
@@ -73,8 +86,8 @@ private:
     const Lines &lines(const Invoice &document) const;
 
     DepositLedger m_ledger;
-    QHash<QString, InvoicePtr> m_invoices; // the invoices by number
-    QHash<QString, MoneyCents> m_credits;  // by the number a credit note names: the credit notes' totals
+    QHash<const Invoice *, InvoicePtr> m_creditedInvoices; // credit note: the invoice it corrects
+    QHash<const Invoice *, MoneyCents> m_credits;          // invoice: what its credit notes credit
     mutable QHash<const Invoice *, Lines> m_lines;
 };
 

@@ -101,15 +101,4 @@ bool countsWithoutDeductionLines(const Invoice &document, const DepositLedger &l
     return false;
 }
 
-std::optional<DocumentTotals> countedTotals(const Invoice &document, const DepositLedger &ledger)
-{
-    if (!isTaxDocument(document))
-        return std::nullopt;
-    if (!countsWithoutDeductionLines(document, ledger))
-        return documentTotals(document);
-    QList<InvoiceLineItem> sales = document.lineItems();
-    sales.removeIf(isDepositDeductionLine);
-    return computeDocumentTotals(sales, document.isVatPayer(), document.vatRate());
-}
-
 } // namespace tolm

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace tolm {
 
@@ -50,9 +49,5 @@ bool isTaxDocument(const Invoice &document);
 // so it counts without its deduction lines; a credit note of such an invoice takes back what the
 // invoice counted, so it counts without its (negated) deduction lines too.
 bool countsWithoutDeductionLines(const Invoice &document, const DepositLedger &ledger);
-
-// What a document adds to the invoiced sales and to the VAT: absent for a document that is not a
-// tax document; see countsWithoutDeductionLines.
-std::optional<DocumentTotals> countedTotals(const Invoice &document, const DepositLedger &ledger);
 
 } // namespace tolm

@@ -31,7 +31,7 @@ DocumentSums documentSums(const QList<InvoicePtr> &documents);
 // Everything the finance mode of the reports screen shows.
 struct FinanceFigures {
     QList<InvoicePtr> invoicesInRange;
-    DocumentSums invoiced; // what invoicesInRange count (countedTotals): each sale and its VAT once
+    DocumentSums invoiced; // what invoicesInRange count (DocumentMoney::counted): each sale and its VAT once
     double paidTotal = 0;  // of that, the gross paid by the period's last day, that day included (a
                            // document paid later counts as unpaid, with what it asks for on its own)
     double unpaidTotal = 0;

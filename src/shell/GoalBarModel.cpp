@@ -1,9 +1,9 @@
 #include "shell/GoalBarModel.h"
 
 #include "model/AppSettings.h"
+#include "model/DocumentMoney.h"
 #include "model/DocumentTotals.h"
 #include "model/Invoice.h"
-#include "model/InvoiceTotals.h"
 #include "model/ModelContext.h"
 #include "platform/Clock.h"
 
@@ -37,14 +37,14 @@ void GoalBarModel::setStore(ModelContext &context)
                 .where(Invoice::Column::issueDate, Compare::Less, QDate(year + 1, 1, 1).startOfDay()));
         // Each sale counts once, as in the documents' cards and the reports: tax documents only (a
         // proforma asks for a deposit, which its tax document counts), a final invoice net of a
-        // deposit counted there.
-        const DepositLedger ledger = depositLedger(context.fetch(Query<Invoice>()));
+        // deposit counted there, a credit note as the credit it states.
+        const DocumentMoney money(context.fetch(Query<Invoice>()));
         QList<GoalDocument> documents;
         documents.reserve(invoices.size());
         for (const auto &invoice : invoices) {
-            if (const std::optional<DocumentTotals> counted = countedTotals(*invoice, ledger))
+            if (const std::optional<MoneyCents> counted = money.counted(*invoice))
                 documents.append({invoice->typeRaw(), invoice->issueDate().toLocalTime().date(),
-                                  DocumentTotals::amount(counted->netCents), DocumentTotals::amount(counted->vatCents)});
+                                  DocumentTotals::amount(counted->net), DocumentTotals::amount(counted->vat)});
         }
         return documents;
     });

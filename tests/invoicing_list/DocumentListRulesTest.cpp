@@ -195,6 +195,27 @@ TEST_F(DocumentListRulesTest, ExpectedPaymentsAreWhatTheFinanceReportAwaits)
     EXPECT_DOUBLE_EQ(figures.allUnpaid.total(), 1107);
 }
 
+// Invoice F2026001 got a credit note and was deleted; a new invoice of 50 + 23 % VAT took the freed
+// number. The new invoice is awaited in full; the credit note, of no stored invoice, is a refund.
+TEST_F(DocumentListRulesTest, ExpectedPaymentsFollowTheInvoiceACreditNoteWasMadeFor)
+{
+    settings.currencySymbolPositionRaw.set(QStringLiteral("BEFORE"));
+    const InvoicePtr credit = document("creditNote", QStringLiteral("DB2026001"), {line(QStringLiteral("strih"), 1, -100)});
+    credit->setVatRate(23);
+    credit->setRelatedInvoiceNumber(QStringLiteral("F2026001"));
+    clock.advance(3600);
+    const InvoicePtr reused = document("invoice", QStringLiteral("F2026001"), {line(QStringLiteral("farby"), 1, 50)});
+    reused->setVatRate(23);
+    const QList<InvoicePtr> all{reused, credit};
+
+    const DocumentSummary invoiceOnly = summarizeDocuments({reused}, all, QStringLiteral("EUR"));
+    EXPECT_EQ(invoiceOnly.unpaid.count, 1);
+    EXPECT_EQ(invoiceOnly.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("€61.50"));
+    const DocumentSummary both = summarizeDocuments(all, all, QStringLiteral("EUR"));
+    EXPECT_EQ(both.unpaid.count, 2);
+    EXPECT_EQ(both.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("-€61.50")) << "61.50 less 123.00";
+}
+
 TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)
 {
     const QDateTime now(QDate(2025, 3, 14), QTime(10, 30));

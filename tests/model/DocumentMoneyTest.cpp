@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tolm {
+
+void PrintTo(const MoneyCents &amount, std::ostream *out)
+{
+    *out << "{net " << amount.net << ", VAT " << amount.vat << '}';
+}
 namespace {
 
 InvoiceLineItem item(const QString &description, double price, std::optional<double> rate = std::nullopt)
@@ -118,6 +125,49 @@ TEST(DocumentMoney, AnUnpaidDepositIsAskedOnce)
     EXPECT_EQ(askedGross(money, taxDocument), 49200);
     const InvoicePtr quote = document(InvoiceType::quote, "CP1", {item("ponuka", 400)});
     EXPECT_EQ(askedGross(money, quote), std::nullopt);
+}
+
+// Invoice F2026001 gets a credit note; the invoice is deleted and a new invoice of 50 + VAT takes the
+// freed number. The credit note belongs to the invoice it was made for: the new one asks for its
+// whole 61.50, and the credit note, correcting no stored invoice, stands as a refund.
+TEST(DocumentMoney, ACreditNoteFollowsTheInvoiceItWasMadeForNotAReusedNumber)
+{
+    const QDateTime monday(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    const InvoicePtr deleted = document(InvoiceType::invoice, "F2026001", {item("strih", 100)});
+    deleted->setCreatedAt(monday);
+    const InvoicePtr credit = document(InvoiceType::creditNote, "DB2026001", negated(*deleted), "F2026001");
+    credit->setCreatedAt(monday.addDays(1));
+    const InvoicePtr reused = document(InvoiceType::invoice, "F2026001", {item("farby", 50)});
+    reused->setCreatedAt(monday.addDays(2));
+
+    const DocumentMoney money({reused, credit});
+    EXPECT_EQ(money.creditedInvoice(*credit), nullptr);
+    EXPECT_EQ(askedGross(money, reused), 6150);
+    EXPECT_EQ(askedGross(money, credit), -12300) << "a refund of its own";
+
+    // While the corrected invoice is stored, the credit note lowers it and nothing else.
+    const DocumentMoney both({reused, credit, deleted});
+    EXPECT_EQ(both.creditedInvoice(*credit), deleted);
+    EXPECT_EQ(askedGross(both, deleted), std::nullopt);
+    EXPECT_EQ(askedGross(both, reused), 6150);
+    EXPECT_EQ(askedGross(both, credit), std::nullopt);
+}
+
+// The edit form takes a credit note's prices as typed, and its PDF states the amount credited as the
+// size of its total whatever the sign: typed positive, it still counts as a credit, never as a sale
+// the buyer owes.
+TEST(DocumentMoney, ACreditNoteTypedWithPositivePricesIsACredit)
+{
+    const InvoicePtr paid = document(InvoiceType::invoice, "F1", {item("strih", 100)}, {}, true);
+    const InvoicePtr credit = document(InvoiceType::creditNote, "DB1", {item("strih", 100)}, "F1");
+    const DocumentMoney money({paid, credit});
+    EXPECT_EQ(money.printed(*credit), (MoneyCents{-10000, -2300}));
+    EXPECT_EQ(money.counted(*credit), (MoneyCents{-10000, -2300}));
+    EXPECT_EQ(askedGross(money, credit), -12300) << "the refund owed to the buyer";
+
+    // Of an unpaid invoice, it credits the invoice as a negated one would.
+    paid->setIsPaid(false);
+    EXPECT_EQ(askedGross(DocumentMoney({paid, credit}), paid), std::nullopt);
 }
 
 } // namespace

@@ -242,6 +242,40 @@ TEST(FinanceFigures, UnpaidListSkipsQuotesAndCreditNotesAndSortsByDueDate)
     EXPECT_EQ(numbers(allUnpaidInvoices(documents)), QStringList({"first due", "newer", "older", "later due"}));
 }
 
+// Invoice F2026001 got a credit note and was deleted; a new invoice of 50 + 23 % VAT took the freed
+// number. The figures follow the invoice the credit note was made for: the new invoice waits for its
+// 61.50, and the credit note, of no stored invoice, is a refund.
+TEST(FinanceFigures, ACreditNoteDoesNotCancelANewInvoiceOfAReusedNumber)
+{
+    const InvoicePtr credit =
+        document("DB2026001", "creditNote", at(2025, 3, 3), false, lines({line(1, -100)}), true, 23, at(2025, 3, 17));
+    credit->setRelatedInvoiceNumber(QStringLiteral("F2026001"));
+    credit->setCreatedAt(at(2025, 3, 3, 9));
+    const InvoicePtr reused =
+        document("F2026001", "invoice", at(2025, 3, 5), false, lines({line(1, 50)}), true, 23, at(2025, 3, 19));
+    reused->setCreatedAt(at(2025, 3, 5, 9));
+    const FinanceFigures figures = financeFigures({reused, credit}, kMarch, reportCalendar());
+    EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"DB2026001", "F2026001"}));
+    EXPECT_NEAR(figures.allUnpaid.total(), 61.5 - 123, 1e-9);
+    EXPECT_NEAR(figures.invoiced.total(), 61.5 - 123, 1e-9);
+}
+
+// The edit form takes a credit note's prices as typed; its PDF states the amount credited whatever
+// their sign. Typed positive, a credit note of a paid invoice is a credit of 123.00 in the figures
+// too: it takes its sale and VAT back and is a refund owed to the buyer, not 123.00 the buyer owes.
+TEST(FinanceFigures, ACreditNoteTypedWithPositivePricesCountsAsTheCreditItStates)
+{
+    const InvoicePtr paid = document("F1", "invoice", at(2025, 3, 3), true, lines({line(1, 100)}), true, 23);
+    const InvoicePtr credit = document("DB1", "creditNote", at(2025, 3, 6), false, lines({line(1, 100)}), true, 23);
+    credit->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    const FinanceFigures figures = financeFigures({credit, paid}, kMarch, reportCalendar());
+    EXPECT_NEAR(figures.invoiced.subtotal, 0, 1e-9);
+    EXPECT_NEAR(figures.invoiced.vat, 0, 1e-9);
+    EXPECT_NEAR(figures.unpaidTotal, -123, 1e-9);
+    EXPECT_EQ(numbers(figures.allUnpaidInvoices), QStringList({"DB1"}));
+    EXPECT_NEAR(figures.allUnpaid.total(), -123, 1e-9);
+}
+
 TEST(FinanceFigures, AmountsOfOneDocument)
 {
     struct Row {

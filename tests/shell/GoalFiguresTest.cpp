@@ -129,3 +129,39 @@ TEST(GoalBar, CountsADepositOnceThroughItsTaxDocument)
     goal.setStore(*context);
     EXPECT_DOUBLE_EQ(goal.figures().revenue, 220);
 }
+
+// The edit form takes a credit note's prices as typed; typed positive, the credit note still takes its
+// amount off the year's revenue, as its PDF states a credit, and never adds to it.
+TEST(GoalBar, CountsACreditNoteAsTheCreditItStates)
+{
+    QTemporaryDir dir;
+    QString error;
+    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    const struct {
+        const char *type;
+        const char *number;
+        double price;
+        const char *related;
+    } documents[] = {{"invoice", "F2026001", 100, ""}, {"creditNote", "DB2026001", 40, "F2026001"}};
+    for (const auto &d : documents) {
+        Invoice::Fields fields;
+        fields.typeRaw = QString::fromLatin1(d.type);
+        fields.number = QString::fromLatin1(d.number);
+        fields.issueDate = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
+        fields.currency = QStringLiteral("EUR");
+        fields.relatedInvoiceNumber = QString::fromLatin1(d.related);
+        const InvoicePtr document = Invoice::create(fields);
+        ASSERT_EQ(document->setLineItems({{QUuid::createUuid(), QStringLiteral("Strih"), 1, QStringLiteral("ks"), d.price,
+                                           false, std::nullopt}}),
+                  ListWrite::Written);
+        context->insert(document);
+    }
+    ASSERT_TRUE(context->save());
+
+    FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    ScopedSharedAppSettings shared(clock);
+    GoalBarModel goal(shared.settings(), clock);
+    goal.setStore(*context);
+    EXPECT_DOUBLE_EQ(goal.figures().revenue, 60);
+}
