@@ -32,4 +32,18 @@ QDateTime documentDateDaysLater(const QDateTime &stored, qint64 days)
     return documentDateAtMidday(day.addDays(days));
 }
 
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now)
+{
+    if (!due.isValid() || !now.isValid())
+        return 0;
+    return documentDay(due).daysTo(documentDay(now));
+}
+
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const QTimeZone &zone)
+{
+    if (!due.isValid() || !now.isValid())
+        return 0;
+    return due.toTimeZone(zone).date().daysTo(now.toTimeZone(zone).date());
+}
+
 } // namespace tolm

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace tolm {
 
@@ -26,5 +27,13 @@ QDate documentDay(const QDateTime &stored);
 // The stored date `days` calendar days after the day of `stored` (a due date from an issue date and
 // the payment term), at midday; negative days go back. Invalid stays invalid.
 QDateTime documentDateDaysLater(const QDateTime &stored, qint64 days);
+
+// How many calendar days a document's due day lies before the day of `now`: 1 at any hour of the day
+// after the due day, 0 on the due day itself, negative before it (minus the days still to go). A due
+// date is a day, payable through the whole of it, so the hours never count: a document due yesterday
+// is one day overdue this morning as well as tonight. The days are those of the local time zone (as
+// documentDay reads them), or of `zone`. 0 when either date is invalid.
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now);
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const QTimeZone &zone);
 
 } // namespace tolm

@@ -1,5 +1,7 @@
 #include "model/DocumentMoney.h"
 
+#include "model/DocumentDate.h"
+
 namespace tolm {
 
 namespace {
@@ -110,6 +112,24 @@ std::optional<MoneyCents> DocumentMoney::stillAsked(const Invoice &document) con
     if (asked.gross() <= 0)
         return std::nullopt;
     return asked;
+}
+
+bool DocumentMoney::awaitsPayment(const Invoice &document) const
+{
+    if (document.type() == InvoiceType::creditNote)
+        return false;
+    const std::optional<MoneyCents> asked = stillAsked(document);
+    return asked && asked->gross() > 0;
+}
+
+bool DocumentMoney::isOverdue(const Invoice &document, const QDateTime &now) const
+{
+    return awaitsPayment(document) && daysPastDue(document.dueDate(), now) > 0;
+}
+
+bool DocumentMoney::isOverdue(const Invoice &document, const QDateTime &now, const QTimeZone &zone) const
+{
+    return awaitsPayment(document) && daysPastDue(document.dueDate(), now, zone) > 0;
 }
 
 std::optional<DocumentMoney::Split> DocumentMoney::countedSplit(const Invoice &document, bool paid) const

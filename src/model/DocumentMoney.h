@@ -3,9 +3,11 @@
 #include "model/Invoice.h"
 #include "model/InvoiceTotals.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -65,6 +67,15 @@ public:
     // all of it; such a credit note then asks nothing itself. A credit note of a paid invoice, or of none
     // that is stored, still owes its own (negative) total until it is paid.
     std::optional<MoneyCents> stillAsked(const Invoice &document) const;
+
+    // The document asks its buyer to pay by its due date: it still asks for more than nothing and it is
+    // not a credit note (a credit note credits, and prints no due date). Only such a document is ever
+    // overdue.
+    bool awaitsPayment(const Invoice &document) const;
+    // Overdue: it awaits payment and its due day lies before the day of `now` (daysPastDue), in the
+    // local time zone or in `zone`.
+    bool isOverdue(const Invoice &document, const QDateTime &now) const;
+    bool isOverdue(const Invoice &document, const QDateTime &now, const QTimeZone &zone) const;
 
     // What a tax document adds to the sales (its gross), split into the part paid and the part unpaid,
     // for a document `paid` or not: unpaid, it owes what it asks for on its own (its printed total,

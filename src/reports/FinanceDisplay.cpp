@@ -1,5 +1,6 @@
 #include "reports/FinanceDisplay.h"
 
+#include "model/DocumentDate.h"
 #include "model/Formatting.h"
 #include "model/InvoiceType.h"
 #include "model/Numbers.h"
@@ -14,27 +15,23 @@ QString compactAmount(double amount, const QString &symbol, CurrencySymbolPositi
     return position == CurrencySymbolPosition::after ? number + u' ' + symbol : symbol + number;
 }
 
-UnpaidSplit splitUnpaid(const QList<InvoicePtr> &unpaid, const QDateTime &now, const ReportCalendar &calendar)
+UnpaidSplit splitUnpaid(const QList<InvoicePtr> &unpaid, const DocumentMoney &money, const QDateTime &now,
+                        const ReportCalendar &calendar)
 {
     UnpaidSplit split;
-    const QDateTime today = calendar.startOfDay(now);
     for (const InvoicePtr &document : unpaid)
-        (document->dueDate() < today ? split.overdue : split.upcoming).append(document);
+        (money.isOverdue(*document, now, calendar.timeZone()) ? split.overdue : split.upcoming).append(document);
     return split;
 }
 
 qint64 daysOverdue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar)
 {
-    if (!due.isValid() || !now.isValid())
-        return 0;
-    return calendar.wholeDaysBetween(due, now);
+    return daysPastDue(due, now, calendar.timeZone());
 }
 
 qint64 daysUntilDue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar)
 {
-    if (!due.isValid() || !now.isValid())
-        return 0;
-    return calendar.wholeDaysBetween(now, due);
+    return -daysPastDue(due, now, calendar.timeZone());
 }
 
 QString documentTypeSymbol(const QString &typeRaw)
@@ -67,13 +64,16 @@ UnpaidRowContent FinanceTexts::unpaidRow(const Invoice &document, const Invoice:
     row.number = document.number();
     row.buyer = document.buyerCompany().isEmpty() ? document.buyerName() : document.buyerCompany();
     row.overdue = overdue;
-    if (overdue) {
-        row.dueText = tr("Po splatnosti %n dní", nullptr, int(daysOverdue(document.dueDate(), now, calendar)));
-    } else {
-        row.dueText = tr("Splatnosť: %1").arg(dueDateText(document.dueDate(), calendar, locale));
-        const qint64 days = daysUntilDue(document.dueDate(), now, calendar);
-        if (days <= 7)
-            row.dueSoonText = tr("(za %n dní)", nullptr, int(days));
+    // A credit note credits the buyer: it asks for no payment by a day and prints no due date.
+    if (document.type() != InvoiceType::creditNote) {
+        if (overdue) {
+            row.dueText = tr("Po splatnosti %n dní", nullptr, int(daysOverdue(document.dueDate(), now, calendar)));
+        } else {
+            row.dueText = tr("Splatnosť: %1").arg(dueDateText(document.dueDate(), calendar, locale));
+            const qint64 days = daysUntilDue(document.dueDate(), now, calendar);
+            if (days >= 0 && days <= 7)
+                row.dueSoonText = tr("(za %n dní)", nullptr, int(days));
+        }
     }
     row.amountText = formatMoney(symbol, 2, amounts.net + amounts.vat, position);
     if (document.isVatPayer() && amounts.vat > 0)

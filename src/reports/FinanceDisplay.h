@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CurrencySymbolPosition.h"
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
 #include "reports/ReportCalendar.h"
 
@@ -16,15 +17,19 @@ namespace tolm {
 // the money text with two decimals.
 QString compactAmount(double amount, const QString &symbol, CurrencySymbolPosition position);
 
-// The unpaid documents split at the start of today: overdue ones were due before it, upcoming ones on
-// or after it (a document due today is upcoming). Both keep the order given.
+// The unpaid documents split by what they still ask for and the calendar's today: overdue ones
+// (DocumentMoney::isOverdue: they ask for money and were due before today), upcoming the rest (a
+// document due today, and a credit note's refund, which has no due date). Both keep the order given;
+// `money` is that of every stored document.
 struct UnpaidSplit {
     QList<InvoicePtr> overdue;
     QList<InvoicePtr> upcoming;
 };
-UnpaidSplit splitUnpaid(const QList<InvoicePtr> &unpaid, const QDateTime &now, const ReportCalendar &calendar);
+UnpaidSplit splitUnpaid(const QList<InvoicePtr> &unpaid, const DocumentMoney &money, const QDateTime &now,
+                        const ReportCalendar &calendar);
 
-// Whole days from the due date to now (how long a document is overdue), and from now to the due date.
+// Whole calendar days from the due day to today (how long a document is overdue), and from today to
+// the due day, in the calendar's time zone (daysPastDue).
 qint64 daysOverdue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar);
 qint64 daysUntilDue(const QDateTime &due, const QDateTime &now, const ReportCalendar &calendar);
 
@@ -38,7 +43,8 @@ struct UnpaidRowContent {
     QString number;
     QString buyer;      // the company, else the person
     bool overdue = false;
-    QString dueText;    // "Po splatnosti 3 dni" when overdue, else "Splatnosť: 5. mar 2025"
+    QString dueText;    // "Po splatnosti 3 dni" when overdue, else "Splatnosť: 5. mar 2025"; empty for a
+                        // credit note, which has no due date
     QString dueSoonText; // "(za 3 dni)" when due within a week; empty otherwise
     QString amountText; // gross, two decimals
     QString vatText;    // "+ €20.00 DPH" for a VAT payer's document with VAT; empty otherwise

@@ -263,7 +263,7 @@ FinanceReport ReportsScreenModel::financeReport() const
 
     if (!figures.allUnpaidInvoices.isEmpty())
         report.documentCountText = tr("%n dokladov", nullptr, int(figures.allUnpaidInvoices.size()));
-    const UnpaidSplit split = splitUnpaid(figures.allUnpaidInvoices, now, m_calendar);
+    const UnpaidSplit split = splitUnpaid(figures.allUnpaidInvoices, documentMoney(), now, m_calendar);
     for (const InvoicePtr &document : split.overdue)
         report.overdue.append(FinanceTexts::unpaidRow(*document, plainAmounts(*documentMoney().stillAsked(*document)), true, now, m_calendar, report.currencySymbol,
                                                       report.position));

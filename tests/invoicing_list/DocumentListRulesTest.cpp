@@ -7,7 +7,9 @@
 #include "invoicing/list/DocumentSummary.h"
 #include "model/DocumentFileName.h"
 #include "reports/FinanceFigures.h"
+#include "model/DocumentDate.h"
 #include "support/FormsFixture.h"
+#include "support/TestSupport.h"
 
 #include <limits>
 
@@ -216,52 +218,97 @@ TEST_F(DocumentListRulesTest, ExpectedPaymentsFollowTheInvoiceACreditNoteWasMade
     EXPECT_EQ(both.unpaid.grossText(CurrencySymbolPosition::before), QStringLiteral("-€61.50")) << "61.50 less 123.00";
 }
 
-TEST(DocumentStatus, OverdueIsPastTheDueMomentForEveryUnpaidType)
+// A stored due date is a day at midday; `daysAgo` days before the day of `now`.
+InvoicePtr dueDocument(InvoiceType type, bool paid, const QDateTime &now, int daysAgo, double price = 100)
 {
-    const QDateTime now(QDate(2025, 3, 14), QTime(10, 30));
+    Invoice::Fields fields;
+    fields.typeRaw = rawValue(type);
+    fields.number = QStringLiteral("D%1").arg(daysAgo);
+    fields.dueDate = documentDateAtMidday(documentDay(now).addDays(-daysAgo));
+    fields.currency = QStringLiteral("EUR");
+    const InvoicePtr document = Invoice::create(fields);
+    document->setIsPaid(paid);
+    EXPECT_EQ(document->setLineItems({{QUuid::createUuid(), QStringLiteral("strih"), 1, QStringLiteral("ks"), price,
+                                       false, std::nullopt}}),
+              ListWrite::Written);
+    return document;
+}
+
+// A due date is a day: a document is payable through all of it, and overdue from the next day on,
+// at any hour, whatever its type, as long as it asks for money.
+TEST(DocumentStatus, OverdueFromTheDayAfterTheDueDayForEveryUnpaidType)
+{
+    const ScopedTimeZone zone("UTC");
+    const QDateTime afternoon(QDate(2025, 3, 14), QTime(13, 0), Qt::UTC);
+    const QDateTime morning(QDate(2025, 3, 14), QTime(11, 0), Qt::UTC);
     struct Case {
         const char *name;
+        InvoiceType type;
         bool paid;
-        QDateTime due;
+        QDateTime now;
+        int dueDaysAgo;
         DocumentPaymentState expected;
     };
     const QList<Case> cases = {
-        {"a minute ago", false, now.addSecs(-60), DocumentPaymentState::overdue},
-        {"a second ago", false, now.addSecs(-1), DocumentPaymentState::overdue},
-        {"in a second", false, now.addSecs(1), DocumentPaymentState::unpaid},
-        {"tomorrow", false, now.addDays(1), DocumentPaymentState::unpaid},
-        {"paid long ago due", true, now.addDays(-30), DocumentPaymentState::paid},
+        {"due at noon today, an hour ago", InvoiceType::invoice, false, afternoon, 0, DocumentPaymentState::unpaid},
+        {"due yesterday, less than a day ago", InvoiceType::invoice, false, morning, 1, DocumentPaymentState::overdue},
+        {"due tomorrow", InvoiceType::invoice, false, afternoon, -1, DocumentPaymentState::unpaid},
+        {"proforma due yesterday", InvoiceType::proforma, false, morning, 1, DocumentPaymentState::overdue},
+        {"paid long ago due", InvoiceType::invoice, true, afternoon, 30, DocumentPaymentState::paid},
+        {"credit note paid", InvoiceType::creditNote, true, afternoon, 1, DocumentPaymentState::paid},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(paymentState(c.paid, c.due, now), c.expected);
+        const InvoicePtr document = dueDocument(c.type, c.paid, c.now, c.dueDaysAgo);
+        EXPECT_EQ(paymentState(*document, DocumentMoney({document}), c.now), c.expected);
     }
     EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::overdue), QStringLiteral("Po splatnosti"));
 }
 
-TEST(DocumentStatus, AQuoteIsValidUntilItsDueMomentNeverUnpaid)
+TEST(DocumentStatus, AQuoteIsValidThroughItsLastDayNeverUnpaid)
 {
-    const QDateTime now(QDate(2025, 3, 14), QTime(10, 30));
+    const ScopedTimeZone zone("UTC");
+    const QDateTime afternoon(QDate(2025, 3, 14), QTime(13, 0), Qt::UTC);
     const struct {
         const char *name;
-        InvoiceType type;
         bool paid;
-        QDateTime due;
+        int dueDaysAgo;
         DocumentPaymentState expected;
     } cases[] = {
-        {"quote due tomorrow", InvoiceType::quote, false, now.addDays(1), DocumentPaymentState::quoteValid},
-        {"quote due a second ago", InvoiceType::quote, false, now.addSecs(-1), DocumentPaymentState::quoteExpired},
-        {"quote marked paid before", InvoiceType::quote, true, now.addDays(1), DocumentPaymentState::quoteValid},
-        {"invoice due tomorrow", InvoiceType::invoice, false, now.addDays(1), DocumentPaymentState::unpaid},
-        {"proforma overdue", InvoiceType::proforma, false, now.addDays(-1), DocumentPaymentState::overdue},
-        {"credit note paid", InvoiceType::creditNote, true, now.addDays(-1), DocumentPaymentState::paid},
+        {"last day tomorrow", false, -1, DocumentPaymentState::quoteValid},
+        {"last day today, past noon", false, 0, DocumentPaymentState::quoteValid},
+        {"last day yesterday", false, 1, DocumentPaymentState::quoteExpired},
+        {"marked paid before", true, -1, DocumentPaymentState::quoteValid},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(paymentState(c.type, c.paid, c.due, now), c.expected);
+        const InvoicePtr quote = dueDocument(InvoiceType::quote, c.paid, afternoon, c.dueDaysAgo);
+        EXPECT_EQ(paymentState(*quote, DocumentMoney({quote}), afternoon), c.expected);
     }
     EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::quoteValid), QStringLiteral("Platná"));
     EXPECT_EQ(DocumentStatusTexts::text(DocumentPaymentState::quoteExpired), QStringLiteral("Po platnosti"));
+}
+
+// "Po splatnosti" follows what is still owed: an invoice its credit note credits in full, that credit
+// note, and a refund credit note of a paid invoice ask the buyer for nothing and are never overdue.
+TEST(DocumentStatus, OverdueOnlyWhileTheDocumentStillAsksForMoney)
+{
+    const ScopedTimeZone zone("UTC");
+    const QDateTime now(QDate(2025, 3, 14), QTime(11, 0), Qt::UTC);
+    const InvoicePtr credited = dueDocument(InvoiceType::invoice, false, now, 10);
+    credited->setNumber(QStringLiteral("F1"));
+    const InvoicePtr creditNote = dueDocument(InvoiceType::creditNote, false, now, 10, -100);
+    creditNote->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    const InvoicePtr paid = dueDocument(InvoiceType::invoice, true, now, 20);
+    paid->setNumber(QStringLiteral("F2"));
+    const InvoicePtr refund = dueDocument(InvoiceType::creditNote, false, now, 6, -40);
+    refund->setRelatedInvoiceNumber(QStringLiteral("F2"));
+    const InvoicePtr open = dueDocument(InvoiceType::invoice, false, now, 3);
+    const DocumentMoney money({credited, creditNote, paid, refund, open});
+    EXPECT_EQ(paymentState(*credited, money, now), DocumentPaymentState::unpaid);
+    EXPECT_EQ(paymentState(*creditNote, money, now), DocumentPaymentState::unpaid);
+    EXPECT_EQ(paymentState(*refund, money, now), DocumentPaymentState::unpaid);
+    EXPECT_EQ(paymentState(*open, money, now), DocumentPaymentState::overdue);
 }
 
 TEST(DocumentBlocksTexts, QuantitiesPrintWholeNumbersInFull)

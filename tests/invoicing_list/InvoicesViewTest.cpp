@@ -6,6 +6,7 @@
 #include "ui/ContentUnavailableView.h"
 #include "invoicing/list/DocumentItemsWidget.h"
 #include "invoicing/list/DocumentStatusBadge.h"
+#include "invoicing/list/DocumentListModel.h"
 #include "invoicing/list/InvoiceDetailView.h"
 #include "invoicing/list/PaymentDateDialog.h"
 #include "invoicing/list/SummaryCard.h"
@@ -393,6 +394,51 @@ TEST_F(InvoicesScreen, ANewDocumentIsSelectedAMomentAfterItWasCreated)
     ASSERT_TRUE(view->detail());
     EXPECT_EQ(view->detail()->document(), created);
     EXPECT_EQ(view->typePicker()->currentIndex(), 3) << "the filter stays";
+}
+
+// "Po splatnosti" follows what is still owed. An invoice credited in full and its credit note ask
+// nothing together, and a credit note of a paid invoice is a refund owed to the buyer: none of them
+// is overdue, in the list or in the detail, however long past their due dates. An invoice nobody
+// credited is.
+TEST_F(InvoicesScreen, OnlyADocumentThatStillAsksForMoneyIsOverdue)
+{
+    const InvoicePtr credited = stored(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)});
+    const InvoicePtr paid = stored(InvoiceType::invoice, QStringLiteral("F2025002"), {line(QStringLiteral("Farby"), 1, 80)});
+    paid->setIsPaid(true);
+    stored(InvoiceType::invoice, QStringLiteral("F2025003"), {line(QStringLiteral("Zvuk"), 1, 60)});
+    ASSERT_TRUE(context->save());
+    InvoicesView *view = makeView();
+    const auto select = [&](const QString &number) {
+        const int row = int(shownNumbers().indexOf(number));
+        EXPECT_GE(row, 0) << number.toStdString();
+        clickRow(row);
+        return view->detail();
+    };
+    for (const QString &number : {QStringLiteral("F2025001"), QStringLiteral("F2025002")}) {
+        clock.advance(60);
+        select(number)->issueCreditNote();
+        scheduler.advance(0.3);
+        settle();
+    }
+    EXPECT_EQ(shownNumbers(), QStringList({"DB2025002", "DB2025001", "F2025003", "F2025002", "F2025001"}));
+
+    // Three weeks on, every due date has passed: the credit notes' by a week.
+    clock.advance(21 * 86400);
+    const auto model = qobject_cast<const DocumentListModel *>(view->list()->model());
+    ASSERT_TRUE(model);
+    const QList<std::pair<QString, QString>> expected{{"F2025001", "Neuhradená"},
+                                                      {"DB2025001", "Neuhradená"},
+                                                      {"DB2025002", "Neuhradená"},
+                                                      {"F2025003", "Po splatnosti"},
+                                                      {"F2025002", "Uhradená"}};
+    for (const auto &[number, state] : expected) {
+        SCOPED_TRACE(number.toStdString());
+        InvoiceDetailView *detail = select(number);
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->statusPill()->look().text, state);
+        const int row = int(shownNumbers().indexOf(number));
+        EXPECT_EQ(DocumentStatusTexts::text(model->paymentState(row, clock.now())), state) << "the list's row";
+    }
 }
 
 } // namespace

@@ -56,3 +56,35 @@ TEST(DocumentDate, DaysLaterCountCalendarDays)
     EXPECT_EQ(documentDateDaysLater(evening, 1), QDateTime(QDate(2025, 2, 1), QTime(12, 0), Qt::LocalTime));
     EXPECT_FALSE(documentDateDaysLater(QDateTime(), 3).isValid());
 }
+
+// Due dates are days stored at midday: an hour before noon UTC, with the user in UTC, a document due
+// yesterday is a whole day overdue, not nought, and one due sixteen days ago sixteen, not fifteen.
+TEST(DocumentDate, DaysPastDueCountCalendarDaysWhateverTheHour)
+{
+    ScopedTimeZone zone("UTC");
+    const QDateTime now(QDate(2025, 3, 20), QTime(11, 0), Qt::UTC);
+    struct Case {
+        const char *name;
+        QDate due;
+        qint64 days;
+    } cases[] = {
+        {"due yesterday", QDate(2025, 3, 19), 1},
+        {"due sixteen days ago", QDate(2025, 3, 4), 16},
+        {"due today", QDate(2025, 3, 20), 0},
+        {"due tomorrow", QDate(2025, 3, 21), -1},
+        {"due in a week", QDate(2025, 3, 27), -7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDateTime stored = documentDateAtMidday(c.due);
+        EXPECT_EQ(daysPastDue(stored, now), c.days);
+        EXPECT_EQ(daysPastDue(stored, now.addSecs(12 * 3600)), c.days) << "the same in the evening";
+        EXPECT_EQ(daysPastDue(stored, now, QTimeZone::utc()), c.days);
+    }
+    // In another zone the days are that zone's: 23:30 UTC is already the next day in Bratislava.
+    EXPECT_EQ(daysPastDue(documentDateAtMidday(QDate(2025, 3, 20)), QDateTime(QDate(2025, 3, 20), QTime(23, 30), Qt::UTC),
+                          QTimeZone("Europe/Bratislava")),
+              1);
+    EXPECT_EQ(daysPastDue(QDateTime(), now), 0);
+    EXPECT_EQ(daysPastDue(documentDateAtMidday(QDate(2025, 3, 1)), QDateTime()), 0);
+}

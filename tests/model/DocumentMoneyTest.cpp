@@ -170,5 +170,33 @@ TEST(DocumentMoney, ACreditNoteTypedWithPositivePricesIsACredit)
     EXPECT_EQ(askedGross(DocumentMoney({paid, credit}), paid), std::nullopt);
 }
 
+// Only what still asks the buyer for money by its due day is overdue: an invoice its credit notes
+// credit in full asks nothing, and a credit note, a refund or not, is never overdue.
+TEST(DocumentMoney, OverdueOnlyWhileTheDocumentStillAsksForMoney)
+{
+    const QDateTime now(QDate(2026, 3, 20), QTime(11, 0), Qt::UTC);
+    const QTimeZone zone = QTimeZone::utc();
+    const auto dueDaysAgo = [&](const InvoicePtr &document, int days) {
+        document->setDueDate(QDateTime(now.date().addDays(-days), QTime(12, 0), Qt::UTC));
+        return document;
+    };
+    const InvoicePtr credited = dueDaysAgo(document(InvoiceType::invoice, "F1", {item("strih", 100)}), 10);
+    const InvoicePtr creditNote = dueDaysAgo(document(InvoiceType::creditNote, "DB1", negated(*credited), "F1"), 10);
+    const InvoicePtr paid = document(InvoiceType::invoice, "F2", {item("farby", 100)}, {}, true);
+    const InvoicePtr refund = dueDaysAgo(document(InvoiceType::creditNote, "DB2", {item("farby", -40)}, "F2"), 6);
+    const InvoicePtr open = dueDaysAgo(document(InvoiceType::invoice, "F3", {item("zvuk", 100)}), 1);
+    const InvoicePtr partial = dueDaysAgo(document(InvoiceType::creditNote, "DB3", {item("zľava", -10)}, "F3"), 1);
+    const InvoicePtr dueToday = dueDaysAgo(document(InvoiceType::invoice, "F4", {item("mix", 100)}), 0);
+    const DocumentMoney money({credited, creditNote, paid, refund, open, partial, dueToday});
+
+    EXPECT_FALSE(money.isOverdue(*credited, now, zone)) << "credited in full";
+    EXPECT_FALSE(money.isOverdue(*creditNote, now, zone));
+    EXPECT_FALSE(money.isOverdue(*refund, now, zone)) << "a refund is owed to the buyer";
+    EXPECT_FALSE(money.isOverdue(*partial, now, zone));
+    EXPECT_TRUE(money.isOverdue(*open, now, zone)) << "still asks for 110.70";
+    EXPECT_FALSE(money.isOverdue(*dueToday, now.addSecs(12 * 3600), zone)) << "payable all of its due day";
+    EXPECT_FALSE(money.isOverdue(*paid, now, zone));
+}
+
 } // namespace
 } // namespace tolm

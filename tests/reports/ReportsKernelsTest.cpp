@@ -1,10 +1,14 @@
 #include "ReportFixtures.h"
+#include "model/DocumentDate.h"
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
 #include "reports/Breakdown.h"
 #include "reports/ChartScale.h"
 #include "reports/FinanceDisplay.h"
 #include "reports/RevenueBuckets.h"
 #include "reports/SplineCurve.h"
+
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +201,7 @@ TEST(FinanceCards, CompactAmounts)
         EXPECT_EQ(compactAmount(c.amount, QStringLiteral("€"), c.position), QString::fromUtf8(c.text)) << c.amount;
 }
 
+// Due dates are days: the days count from the due day to today's day, whatever the hours.
 TEST(ExpectedPayments, SplitAtTheStartOfTodayAndDayCounts)
 {
     const QDateTime now = at(2025, 3, 10, 15);
@@ -205,15 +210,63 @@ TEST(ExpectedPayments, SplitAtTheStartOfTodayAndDayCounts)
     const InvoicePtr lastNight = document(at(2025, 2, 1), false, 100, false, 20, at(2025, 3, 9, 20));
     const InvoicePtr thisMorning = document(at(2025, 2, 1), false, 100, false, 20, at(2025, 3, 10, 0));
     const InvoicePtr tomorrow = document(at(2025, 2, 1), false, 100, false, 20, at(2025, 3, 11, 0));
-    const UnpaidSplit split = splitUnpaid({tenDaysAgo, lastNight, thisMorning, tomorrow}, now, calendar);
+    const QList<InvoicePtr> unpaid{tenDaysAgo, lastNight, thisMorning, tomorrow};
+    const UnpaidSplit split = splitUnpaid(unpaid, DocumentMoney(unpaid), now, calendar);
     EXPECT_EQ(split.overdue, QList<InvoicePtr>({tenDaysAgo, lastNight}));
     EXPECT_EQ(split.upcoming, QList<InvoicePtr>({thisMorning, tomorrow}));
 
     EXPECT_EQ(daysOverdue(tenDaysAgo->dueDate(), now, calendar), 10);
-    EXPECT_EQ(daysOverdue(lastNight->dueDate(), now, calendar), 0); // less than 24 hours ago
+    EXPECT_EQ(daysOverdue(lastNight->dueDate(), now, calendar), 1); // yesterday, though less than 24 hours ago
     EXPECT_EQ(daysUntilDue(thisMorning->dueDate(), now, calendar), 0);
-    EXPECT_EQ(daysUntilDue(tomorrow->dueDate(), now, calendar), 0); // less than 24 hours to go
+    EXPECT_EQ(daysUntilDue(tomorrow->dueDate(), now, calendar), 1); // tomorrow, though less than 24 hours to go
     EXPECT_EQ(daysUntilDue(at(2025, 3, 17, 16), now, calendar), 7);
+}
+
+// Dates are stored at midday: an hour before noon UTC, with the user in UTC, a document due yesterday
+// has been overdue a day (not nought), one due sixteen days ago sixteen (not fifteen), and one due
+// tomorrow falls due in a day.
+TEST(ExpectedPayments, DaysCountFromTheDueDayAnHourBeforeNoon)
+{
+    const ScopedTimeZone zone("UTC");
+    const ReportCalendar calendar(QTimeZone::utc(), WeekRules{});
+    const QDateTime now(QDate(2025, 3, 20), QTime(11, 0), Qt::UTC);
+    const auto due = [](QDate day) {
+        return document(at(2025, 3, 1), false, 100, false, 20, documentDateAtMidday(day));
+    };
+    const InvoicePtr yesterday = due(QDate(2025, 3, 19));
+    const InvoicePtr sixteenDaysAgo = due(QDate(2025, 3, 4));
+    const InvoicePtr tomorrow = due(QDate(2025, 3, 21));
+    const auto row = [&](const InvoicePtr &document, bool overdue) {
+        return FinanceTexts::unpaidRow(*document, document->plainAmounts(), overdue, now, calendar, QStringLiteral("€"),
+                                       CurrencySymbolPosition::before);
+    };
+    EXPECT_EQ(row(yesterday, true).dueText, QStringLiteral("Po splatnosti 1 deň"));
+    EXPECT_EQ(row(sixteenDaysAgo, true).dueText, QStringLiteral("Po splatnosti 16 dní"));
+    EXPECT_EQ(row(tomorrow, false).dueSoonText, QStringLiteral("(za 1 deň)"));
+}
+
+// The overdue group follows what is still owed: an invoice its credit note credits in full asks
+// nothing and is not listed, and a refund credit note of a paid invoice, owed to the buyer and with no
+// due date printed, is never overdue and shows no due date.
+TEST(ExpectedPayments, ACreditNoteIsNeverOverdue)
+{
+    const QDateTime now = at(2025, 3, 10, 15);
+    const ReportCalendar calendar = reportCalendar();
+    const InvoicePtr paid = document(at(2025, 2, 1), true, 100, false, 20, at(2025, 2, 15));
+    paid->setNumber(QStringLiteral("F1"));
+    const InvoicePtr refund =
+        document(at(2025, 2, 2), false, -40, false, 20, at(2025, 3, 4), QStringLiteral("creditNote"));
+    refund->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    const InvoicePtr open = document(at(2025, 2, 3), false, 100, false, 20, at(2025, 3, 4));
+    const QList<InvoicePtr> unpaid{refund, open};
+    const UnpaidSplit split = splitUnpaid(unpaid, DocumentMoney({paid, refund, open}), now, calendar);
+    EXPECT_EQ(split.overdue, QList<InvoicePtr>({open}));
+    EXPECT_EQ(split.upcoming, QList<InvoicePtr>({refund}));
+    const UnpaidRowContent row = FinanceTexts::unpaidRow(*refund, refund->plainAmounts(), false, now, calendar,
+                                                         QStringLiteral("€"), CurrencySymbolPosition::before);
+    EXPECT_TRUE(row.dueText.isEmpty()) << row.dueText.toStdString();
+    EXPECT_TRUE(row.dueSoonText.isEmpty());
+    EXPECT_EQ(row.amountText, QStringLiteral("-€40.00"));
 }
 
 TEST(ExpectedPayments, DocumentSymbols)

@@ -435,6 +435,36 @@ TEST_F(ReportsViewTest, FinanceMode)
     EXPECT_EQ(finance->overdueRows().size(), 1);
 }
 
+// The expected payments follow what is still owed, and count days from the due day. An hour before
+// noon: an invoice due yesterday (stored at midday) is overdue one day; an invoice its credit note
+// credits in full asks nothing; a refund credit note of a paid invoice, six days past the due date it
+// no longer prints, is owed to the buyer and never overdue.
+TEST_F(ReportsViewTest, FinanceOverdueFollowsWhatIsStillOwed)
+{
+    m_clock.set(at(2025, 3, 5, 11));
+    document(QStringLiteral("F1"), at(2025, 2, 1), at(2025, 2, 20, 12), false, 100);
+    document(QStringLiteral("DB1"), at(2025, 2, 2), at(2025, 2, 20, 12), false, -100, true, QStringLiteral("creditNote"))
+        ->setRelatedInvoiceNumber(QStringLiteral("F1"));
+    document(QStringLiteral("F2"), at(2025, 2, 3), at(2025, 2, 17, 12), true, 50);
+    document(QStringLiteral("DB2"), at(2025, 2, 4), at(2025, 2, 27, 12), false, -40, true, QStringLiteral("creditNote"))
+        ->setRelatedInvoiceNumber(QStringLiteral("F2"));
+    document(QStringLiteral("F3"), at(2025, 2, 5), at(2025, 3, 4, 12), false, 10);
+    m_store->save();
+    auto view = show();
+    choose(view->modePicker(), 1);
+    FinanceModeView *finance = view->financeView();
+    ASSERT_EQ(finance->overdueRows().size(), 1);
+    EXPECT_EQ(finance->overdueRows()[0]->content().number, QStringLiteral("F3"));
+    EXPECT_EQ(finance->overdueRows()[0]->content().dueText, QStringLiteral("Po splatnosti 1 deň"));
+    ASSERT_EQ(finance->upcomingRows().size(), 1);
+    EXPECT_EQ(finance->upcomingRows()[0]->content().number, QStringLiteral("DB2"));
+    EXPECT_TRUE(finance->upcomingRows()[0]->content().dueText.isEmpty());
+    const QStringList texts = finance->visibleTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Po splatnosti (1)"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nadchádzajúce (1)"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("-€36.00"))) << "12.00 asked less 48.00 to refund";
+}
+
 
 TEST_F(ReportsViewTest, PicturesOfAYear)
 {

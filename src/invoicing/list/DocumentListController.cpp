@@ -50,7 +50,7 @@ void DocumentListController::select(const InvoicePtr &document)
 
 DocumentSummary DocumentListController::summary() const
 {
-    return summarizeDocuments(m_model.shownDocuments(), m_model.allDocuments(), m_settings.currency());
+    return summarizeDocuments(m_model.shownDocuments(), m_model.money(), m_settings.currency());
 }
 
 void DocumentListController::navigateToDocument(const InvoicePtr &document)

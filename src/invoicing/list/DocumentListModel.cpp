@@ -23,8 +23,6 @@ DocumentRowTexts rowTextsOf(const Invoice &document, CurrencySymbolPosition posi
     texts.amount = formatMoney(document.currencySymbol(), 2, DocumentTotals::amount(documentTotals(document).grossCents),
                                position);
     texts.issueDate = dates.format(documentDay(document.issueDate()));
-    texts.isPaid = document.isPaid();
-    texts.dueDate = document.dueDate();
     return texts;
 }
 
@@ -61,6 +59,11 @@ QVariant DocumentListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+DocumentPaymentState DocumentListModel::paymentState(int row, const QDateTime &now) const
+{
+    return tolm::paymentState(*m_shown.at(row), m_money, now);
+}
+
 void DocumentListModel::setFilter(DocumentListFilter filter, const QString &searchText)
 {
     if (filter == m_filter && searchText == m_search)
@@ -73,6 +76,7 @@ void DocumentListModel::setFilter(DocumentListFilter filter, const QString &sear
 void DocumentListModel::reload()
 {
     m_all = m_context.fetch(Query<Invoice>().orderBy(Invoice::Column::createdAt, SortOrder::Descending));
+    m_money = DocumentMoney(m_all);
     apply();
     emit documentsReloaded();
 }

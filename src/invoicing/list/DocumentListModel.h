@@ -1,6 +1,8 @@
 #pragma once
 
 #include "invoicing/list/DocumentListFilter.h"
+#include "invoicing/list/DocumentStatus.h"
+#include "model/DocumentMoney.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
@@ -17,8 +19,6 @@ struct DocumentRowTexts {
     QString buyer;                           // the company when there is one, else the person's name
     QString amount;                          // gross total with the document's own currency symbol
     QString issueDate;                       // medium date of the user's locale
-    bool isPaid = false;
-    QDateTime dueDate; // the payment state is decided when the row is drawn
 };
 
 // The stored documents, newest created first, narrowed by the list's type filter and search; one row
@@ -38,6 +38,11 @@ public:
     const QList<InvoicePtr> &shownDocuments() const { return m_shown; }
     InvoicePtr document(int row) const { return m_shown.value(row); }
     const DocumentRowTexts &rowTexts(int row) const { return m_texts.at(row); }
+    // The payment state of a shown row at the moment `now` (decided when the row is drawn): overdue
+    // only while the document still asks for money after its credit notes.
+    DocumentPaymentState paymentState(int row, const QDateTime &now) const;
+    // The money of every stored document, read with them.
+    const DocumentMoney &money() const { return m_money; }
     // The row of a document; -1 when it is not shown.
     int rowOf(const InvoicePtr &document) const { return int(m_shown.indexOf(document)); }
 
@@ -58,6 +63,7 @@ private:
     ModelContext &m_context;
     AppSettings &m_settings;
     QList<InvoicePtr> m_all;
+    DocumentMoney m_money;
     QList<InvoicePtr> m_shown;
     QList<DocumentRowTexts> m_texts;
     DocumentListFilter m_filter = DocumentListFilter::all;

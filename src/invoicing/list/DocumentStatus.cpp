@@ -1,21 +1,24 @@
 #include "invoicing/list/DocumentStatus.h"
 
+#include "model/DocumentDate.h"
+
 namespace tolm {
 
-DocumentPaymentState paymentState(bool isPaid, const QDateTime &dueDate, const QDateTime &now)
+DocumentPaymentState paymentState(InvoiceType type, bool isPaid, bool pastDue)
 {
+    if (type == InvoiceType::quote)
+        return pastDue ? DocumentPaymentState::quoteExpired : DocumentPaymentState::quoteValid;
     if (isPaid)
         return DocumentPaymentState::paid;
-    if (dueDate.isValid() && dueDate < now)
-        return DocumentPaymentState::overdue;
-    return DocumentPaymentState::unpaid;
+    return pastDue ? DocumentPaymentState::overdue : DocumentPaymentState::unpaid;
 }
 
-DocumentPaymentState paymentState(InvoiceType type, bool isPaid, const QDateTime &dueDate, const QDateTime &now)
+DocumentPaymentState paymentState(const Invoice &document, const DocumentMoney &money, const QDateTime &now)
 {
-    if (type != InvoiceType::quote)
-        return paymentState(isPaid, dueDate, now);
-    return dueDate.isValid() && dueDate < now ? DocumentPaymentState::quoteExpired : DocumentPaymentState::quoteValid;
+    const InvoiceType type = document.type();
+    const bool pastDue = type == InvoiceType::quote ? daysPastDue(document.dueDate(), now) > 0
+                                                    : money.isOverdue(document, now);
+    return paymentState(type, document.isPaid(), pastDue);
 }
 
 QString DocumentStatusTexts::text(DocumentPaymentState state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
 
 #include <QCoreApplication>
@@ -8,25 +9,21 @@
 namespace tolm {
 
 // Where a document stands with its payment, as the list rows and the detail's header show it.
-// A quote is never paid: it is valid until its due day and then expires.
+// A quote is never paid: it is valid through its last day and then expires.
 enum class DocumentPaymentState {
     paid,         // "Uhradená"
-    overdue,      // "Po splatnosti": not paid and the due moment has passed
+    overdue,      // "Po splatnosti": it still asks for money and its due day has passed
     unpaid,       // "Neuhradená"
-    quoteValid,   // "Platná": a quote before its due moment
+    quoteValid,   // "Platná": a quote up to its last day
     quoteExpired, // "Po platnosti": a quote after it
 };
 
-DocumentPaymentState paymentState(bool isPaid, const QDateTime &dueDate, const QDateTime &now);
-DocumentPaymentState paymentState(InvoiceType type, bool isPaid, const QDateTime &dueDate, const QDateTime &now);
-inline DocumentPaymentState paymentState(const Invoice &document, const QDateTime &now)
-{
-    return paymentState(document.type(), document.isPaid(), document.dueDate(), now);
-}
-inline bool isOverdue(const Invoice &document, const QDateTime &now)
-{
-    return paymentState(document, now) == DocumentPaymentState::overdue;
-}
+// `pastDue`: for a quote, its last day lies before today; for any other document, it is overdue
+// (DocumentMoney::isOverdue: it asks for money, is no credit note, and its due day has passed).
+DocumentPaymentState paymentState(InvoiceType type, bool isPaid, bool pastDue);
+// The state of a document at the moment `now`, in the local time zone; `money` is that of every
+// stored document (what the document still asks for after its credit notes).
+DocumentPaymentState paymentState(const Invoice &document, const DocumentMoney &money, const QDateTime &now);
 
 struct DocumentStatusTexts {
     Q_DECLARE_TR_FUNCTIONS(tolm::DocumentStatusTexts)

@@ -61,8 +61,13 @@ std::optional<QString> SummaryFigures::netText(CurrencySymbolPosition position) 
 DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QList<InvoicePtr> &all,
                                    const QString &workingCurrency)
 {
+    return summarizeDocuments(shown, DocumentMoney(all), workingCurrency);
+}
+
+DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const DocumentMoney &money,
+                                   const QString &workingCurrency)
+{
     DocumentSummary summary;
-    const DocumentMoney money(all);
     QMap<QString, CurrencyTotal> unpaid;
     QMap<QString, CurrencyTotal> invoiced;
     for (const InvoicePtr &document : shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CurrencySymbolPosition.h"
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,9 @@ struct DocumentSummary {
 };
 
 DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const QList<InvoicePtr> &all,
+                                   const QString &workingCurrency);
+// The same with the money of every stored document already read.
+DocumentSummary summarizeDocuments(const QList<InvoicePtr> &shown, const DocumentMoney &money,
                                    const QString &workingCurrency);
 
 struct DocumentSummaryTexts {

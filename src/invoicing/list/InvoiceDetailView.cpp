@@ -274,7 +274,10 @@ void InvoiceDetailView::refresh()
         return; // the list drops the selection
     const Invoice &d = *m_document;
     m_typePill->setLook(typeLook(d));
-    m_statusPill->setLook(DocumentStatusBadge::stateLook(paymentState(d, m_services.clock.now())));
+    // Overdue by what the document still asks for after its credit notes, as the list and the reports
+    // count it.
+    const DocumentMoney money(m_services.context.fetch(Query<Invoice>()));
+    m_statusPill->setLook(DocumentStatusBadge::stateLook(paymentState(d, money, m_services.clock.now())));
     m_number->setText(d.number());
     m_relatedRow->setVisible(!d.relatedInvoiceNumber().isEmpty());
     m_related->setText(tr("Vo vzťahu k: ") + d.relatedInvoiceNumber());

@@ -1,5 +1,6 @@
 #include "invoicing/list/InvoiceEmailTexts.h"
 
+#include "model/DocumentDate.h"
 #include "model/DocumentDates.h"
 #include "model/DocumentFileName.h"
 #include "model/InvoiceTotals.h"
@@ -36,9 +37,7 @@ QString dueDateText(const Invoice &invoice)
 
 int daysOverdue(const Invoice &invoice, const QDateTime &now)
 {
-    if (!invoice.dueDate().isValid())
-        return 0;
-    const qint64 days = invoice.dueDate().toLocalTime().date().daysTo(now.toLocalTime().date());
+    const qint64 days = daysPastDue(invoice.dueDate(), now);
     return days < 1 ? 0 : int(std::min<qint64>(days, std::numeric_limits<int>::max()));
 }
 

@@ -31,8 +31,8 @@ QString emailAmountText(const Invoice &invoice);
 // The due date in the medium date style of the user's locale.
 QString dueDateText(const Invoice &invoice);
 
-// Whole calendar days from the due date's day to today's day; 0 when the document is not yet
-// overdue (or has no due date).
+// Whole calendar days from the due day to today (daysPastDue, as the list and the reports count
+// them); 0 when the document is not yet overdue (or has no due date).
 int daysOverdue(const Invoice &invoice, const QDateTime &now);
 
 // The recipient (the client's address or ""), subject and body the sheet starts with: a payment

@@ -73,7 +73,7 @@ void InvoiceRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QColor primary = option.palette.color(QPalette::Text);
 
     // First line: type symbol, number, payment state.
-    const DocumentPaymentState state = paymentState(row.type, row.isPaid, row.dueDate, m_clock.now());
+    const DocumentPaymentState state = model->paymentState(index.row(), m_clock.now());
     const DocumentStatusBadge::Look overdue = DocumentStatusBadge::stateLook(DocumentPaymentState::overdue);
     const int firstHeight =
         std::max(lineHeight(fonts.number), DocumentStatusBadge::badgeSize(overdue, fonts.caption).height());
