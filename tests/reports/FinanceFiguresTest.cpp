@@ -226,7 +226,7 @@ TEST(FinanceFigures, NoDocumentsInThePeriodStillListUnpaidOnesOfOtherPeriods)
     EXPECT_DOUBLE_EQ(figures.allUnpaid.total(), 300);
 }
 
-TEST(FinanceFigures, UnpaidListSkipsQuotesAndCreditNotesAndSortsByDueDate)
+TEST(FinanceFigures, UnpaidListSortsByDueDateWithoutQuotesPaidDocumentsOrCreditNotesOfUnpaidInvoices)
 {
     const QList<InvoicePtr> documents{
         document("newer", "invoice", at(2025, 1, 5), false, lines({line(1, 10)}), false, 20, at(2025, 2, 1)),
