@@ -441,5 +441,20 @@ TEST_F(InvoicesScreen, OnlyADocumentThatStillAsksForMoneyIsOverdue)
     }
 }
 
+// A credit note's detail states the amount credited to the buyer under its totals, as its PDF does.
+TEST_F(InvoicesScreen, ACreditNotesDetailShowsTheAmountCredited)
+{
+    stored(InvoiceType::creditNote, QStringLiteral("DB2025001"), {line(QStringLiteral("Strih"), 2, -50)});
+    makeView();
+    clickRow(0);
+    ASSERT_TRUE(m_view->detail());
+    const QStringList totals = m_view->detail()->itemsBlock()->totalsTexts();
+    const qsizetype at = totals.indexOf(QStringLiteral("Dobropisovaná suma"));
+    ASSERT_GE(at, 0) << totals.join(u'|').toStdString();
+    ASSERT_LT(at + 1, totals.size());
+    EXPECT_EQ(totals.at(at + 1), QStringLiteral("€120,00"));
+    EXPECT_FALSE(totals.at(at + 1).contains(u'-')) << "a credit is stated as its size";
+}
+
 } // namespace
 } // namespace tolm::test
