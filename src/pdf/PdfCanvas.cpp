@@ -12,8 +12,6 @@ namespace tolm {
 
 namespace {
 
-// A line whose bottom overshoots the box by less than this still counts as fitting.
-constexpr double kFitTolerance = 0.25;
 constexpr double kTextScale = kPdfTextScale;
 
 } // namespace
@@ -50,7 +48,7 @@ void PdfCanvas::drawText(const QString &text, const QFont &font, const QColor &c
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(area.width() * kTextScale);
-        if (!lines.isEmpty() && top + line.height() > (area.height() + kFitTolerance) * kTextScale)
+        if (!lines.isEmpty() && top + line.height() > (area.height() + kPdfFitTolerance) * kTextScale)
             break;
         line.setPosition(QPointF(0, top));
         top += line.height();
@@ -77,6 +75,23 @@ void PdfCanvas::drawFittedText(const QString &text, const QFont &font, const QCo
     lowered.height -= lineMetrics(font).ascent - lineMetrics(smaller).ascent;
     const QString shown = overflow == Overflow::elide ? m_measure.elided(text, smaller, box.width) : text;
     drawText(shown, smaller, color, alignment, lowered);
+}
+
+void PdfCanvas::drawText(const QString &text, const TextPlace &place, const QColor &color)
+{
+    if (place.smallestSize > 0)
+        drawFittedText(text, place.font, color, place.alignment, place.box, place.smallestSize);
+    else
+        drawText(text, place.font, color, place.alignment, place.box);
+}
+
+bool textFits(const QString &text, const TextPlace &place, const PdfTextMeasure &measure)
+{
+    if (place.smallestSize <= 0)
+        return measure.fits(text, place.font, place.box.width, place.box.height);
+    QFont smallest = place.font;
+    smallest.setPointSizeF(std::min(place.smallestSize, place.font.pointSizeF()));
+    return measure.width(text, smallest) <= place.box.width;
 }
 
 double PdfCanvas::textWidth(const QString &text, const QFont &font) const { return m_measure.width(text, font); }

@@ -23,6 +23,27 @@ struct PageBox {
     double height = 0;
 };
 
+// Where a page sets one text: the face at the size it is set in, the box it is drawn in and its
+// alignment there, and how it keeps to the box. A text with a smallest size stays on one line and is
+// set smaller, down to that size, when it is too wide; one without keeps its size and wraps inside
+// the box, which shows the lines its height holds.
+struct TextPlace {
+    QFont font;
+    PageBox box;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    double smallestSize = 0;
+};
+
+// Whether the whole text shows in its place: on one line at no less than the smallest size, or on
+// the lines the box holds.
+bool textFits(const QString &text, const TextPlace &place, const PdfTextMeasure &measure);
+
+// A text and the place it is set in.
+struct PlacedText {
+    QString text;
+    TextPlace place;
+};
+
 // Draws on the current page of a document, in page coordinates with the origin at the bottom left
 // (the document layouts are written that way).
 class PdfCanvas {
@@ -45,6 +66,9 @@ public:
     void drawFittedText(const QString &text, const QFont &font, const QColor &color, Qt::Alignment alignment,
                         const PageBox &box, double smallestSize, Overflow overflow = Overflow::wrap);
 
+    // The text in its place: drawFittedText for a text with a smallest size, drawText otherwise.
+    void drawText(const QString &text, const TextPlace &place, const QColor &color);
+
     // The width of the text on one line, in points.
     double textWidth(const QString &text, const QFont &font) const;
 
@@ -55,6 +79,9 @@ public:
         double leading = 0;
     };
     LineMetrics lineMetrics(const QFont &font) const;
+
+    // Measures texts as this canvas sets them.
+    const PdfTextMeasure &measure() const { return m_measure; }
 
     // A straight line from (x1, y1) to (x2, y2).
     void drawLine(double x1, double y1, double x2, double y2, const QColor &color, double width);

@@ -67,6 +67,41 @@ QStringList PdfTextMeasure::lines(const QString &text, const QFont &font, double
     return lines;
 }
 
+bool PdfTextMeasure::fits(const QString &text, const QFont &font, double width, double height) const
+{
+    const DocumentText set = documentText(text, font);
+    QTextLayout layout(withLineSeparators(set.text), pdfLayoutFont(set.font), m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double bottom = 0;
+    int count = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width * kPdfTextScale);
+        bottom += line.height();
+        ++count;
+    }
+    layout.endLayout();
+    return count <= 1 || bottom <= (height + kPdfFitTolerance) * kPdfTextScale;
+}
+
+PdfTextMeasure::SizedLines PdfTextMeasure::linesWithin(const QString &text, const QFont &font, double width,
+                                                       int maxLines, double smallestSize) const
+{
+    constexpr double step = 0.25;
+    SizedLines sized;
+    QFont sizedFont = font;
+    for (double size = font.pointSizeF(); size >= smallestSize - 1e-9; size -= step) {
+        sized.size = size;
+        sizedFont.setPointSizeF(size);
+        sized.lines = lines(text, sizedFont, width);
+        if (sized.lines.size() <= maxLines)
+            break;
+    }
+    return sized;
+}
+
 QString PdfTextMeasure::elided(const QString &text, const QFont &font, double width) const
 {
     const DocumentText set = documentText(text, font);

@@ -20,6 +20,9 @@ inline constexpr double kPdfTextScale = 20;
 // The font as it is laid out: kPdfTextScale times the size.
 QFont pdfLayoutFont(const QFont &font);
 
+// A line whose bottom overshoots its box by less than this, in points, still counts as fitting.
+inline constexpr double kPdfFitTolerance = 0.25;
+
 // Measures and breaks text exactly as a document page sets it (a PDF device of 72 dots per inch,
 // sizes kept with their fractions), so that a layout planned before drawing matches the drawing.
 class PdfTextMeasure {
@@ -36,6 +39,20 @@ public:
     // The lines the text breaks into in a box this wide: at line breaks, between words, and inside
     // a word wider than the box. Blanks at the ends of lines are dropped; empty paragraphs too.
     QStringList lines(const QString &text, const QFont &font, double width) const;
+
+    // Whether every line of the text, wrapped in a box this wide, lies within the box's height (as a
+    // page draws it: the lines below are left out, the first is always drawn).
+    bool fits(const QString &text, const QFont &font, double width, double height) const;
+
+    // The lines of a text that may be set smaller to take fewer lines: at the largest size, from
+    // the font's own down to `smallestSize` in steps of a quarter point, at which it takes no more
+    // than `maxLines` lines in a box this wide; at the smallest size, as many as it needs.
+    struct SizedLines {
+        double size = 0;
+        QStringList lines;
+    };
+    SizedLines linesWithin(const QString &text, const QFont &font, double width, int maxLines,
+                           double smallestSize) const;
 
     // The device texts are measured and laid out on.
     QPaintDevice *device() const { return m_device; }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "invoicing/documents/InfoRows.h"
+#include "pdf/PdfCanvas.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace tolm {
-
-class PdfTextMeasure;
 
 // Sizes of the rows that show a value across the column (a party's name, an address line): the
 // size they are set in and the smallest they shrink to before they take more lines.
@@ -27,6 +26,10 @@ struct InfoRowLayout {
     double fontSize = 0;   // of the value
     double lineHeight = 0; // distance from one line of the value to the next
     double height = 0;
+    // A row with a label: how wide the label's box is, and where the value's box starts, from the
+    // column's left edge.
+    double labelWidth = 0;
+    double valueOffset = 0;
 };
 
 struct InfoColumnLayout {
@@ -39,5 +42,14 @@ struct InfoColumnLayout {
 // smallest size it takes as many lines as it needs, so nothing of it is ever cut. The column is as
 // tall as its lines; with every value on one line it is infoColumnHeight(rows) tall.
 InfoColumnLayout layOutInfoColumn(const QList<InfoRow> &rows, double width, const PdfTextMeasure &measure);
+
+// A labelled row's label, followed by its colon, and its value, on one line in a column whose left
+// edge is at x, the row's top at `top`. The label has 80 points and the value the rest; a label or
+// a value too long for its own place takes the room the other leaves.
+struct LabelledRowTexts {
+    PlacedText label;
+    PlacedText value;
+};
+LabelledRowTexts labelledRowTexts(const InfoRowLayout &row, double x, double top, double width);
 
 } // namespace tolm

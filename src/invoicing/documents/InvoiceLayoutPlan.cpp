@@ -22,20 +22,13 @@ constexpr double kContinuedPageTop = kTop - kContinuationHeaderHeight;
 
 double totalsBlockHeight(const InvoicePdfContent &content)
 {
-    constexpr double regularRow = 16;
-    constexpr double boldRow = 22;
-    constexpr double ruleGap = 6;
-    constexpr double settlementNote = 14;
-    constexpr double blockGap = 20;
+    const PdfTextMeasure measure;
+    return totalsBlockHeight(content, measure);
+}
 
-    double height = regularRow + ruleGap + boldRow + blockGap;
-    if (content.isVatPayer)
-        height += regularRow * double(content.vatRows.size());
-    if (content.settlementRow)
-        height += ruleGap + boldRow;
-    if (content.settlementRow && !content.settlementNote.isEmpty())
-        height += settlementNote;
-    return height;
+double totalsBlockHeight(const InvoicePdfContent &content, const PdfTextMeasure &measure)
+{
+    return -layOutTotals(content, 0, measure).bottom;
 }
 
 InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content)
@@ -47,6 +40,7 @@ InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content)
 InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content, const PdfTextMeasure &measure)
 {
     InvoiceLayoutPlan plan;
+    plan.title = titlePlaces(content.title, measure);
     plan.sellerColumn = layOutInfoColumn(content.sellerRows, kPartyColumnWidth, measure);
     plan.buyerColumn = layOutInfoColumn(content.buyerRows, kPartyColumnWidth, measure);
     plan.datesColumn = layOutInfoColumn(content.datesRows, kDatesColumnWidth, measure);
@@ -80,12 +74,13 @@ InvoiceLayoutPlan planInvoiceLayout(const InvoicePdfContent &content, const PdfT
     y -= kGapAfterTable;
 
     // The totals and everything after them stay together on the last page.
-    const double needed = std::max(kLowestTotalsStart, kLowestTotalsEnd + totalsBlockHeight(content));
+    const double needed = std::max(kLowestTotalsStart, kLowestTotalsEnd + totalsBlockHeight(content, measure));
     if (y < needed) {
         ++page;
         y = kContinuedPageTop;
     }
     plan.totals = {page, y};
+    plan.totalsBlock = layOutTotals(content, y, measure);
     plan.pageCount = page;
     return plan;
 }

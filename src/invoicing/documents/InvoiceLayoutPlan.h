@@ -2,6 +2,8 @@
 
 #include "invoicing/documents/InfoColumnLayout.h"
 #include "invoicing/documents/InvoicePdfContent.h"
+#include "invoicing/documents/InvoiceTextPlaces.h"
+#include "invoicing/documents/InvoiceTotalsLayout.h"
 
 #include <QList>
 
@@ -41,6 +43,7 @@ struct InvoiceLayoutPlan {
         double top = 0; // y of the top edge
     };
 
+    TitlePlaces title;
     InfoColumnLayout sellerColumn;
     InfoColumnLayout buyerColumn;
     InfoColumnLayout datesColumn;
@@ -52,12 +55,14 @@ struct InvoiceLayoutPlan {
     QList<Placement> rows;         // one per table row, in order
     Placement closingRule;         // the rule under the last row
     Placement totals;              // the top of the totals block
+    TotalsLayout totalsBlock;      // on the totals' page
     int pageCount = 1;
 };
 
 // Height of the totals block, its closing gap included. The notes under it need no room of their
 // own: they stand on the left, clear of the signature and stamp on the right.
 double totalsBlockHeight(const InvoicePdfContent &content);
+double totalsBlockHeight(const InvoicePdfContent &content, const PdfTextMeasure &measure);
 
 // The plan of a document. The information columns are as tall as their rows' lines: a long name or
 // address takes more lines and moves everything below it down.
