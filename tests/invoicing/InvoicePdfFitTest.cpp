@@ -5,8 +5,10 @@
 #include "InvoicePdfFixture.h"
 
 #include "invoicing/documents/CiiInvoiceWriter.h"
+#include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "pdf/DocumentFonts.h"
 #include "invoicing/documents/FacturXPdf.h"
+#include "pdf/PdfTextMeasure.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,165 @@ QStringList wordsBetween(const QList<PdfWord> &words, double left, double right)
     return found;
 }
 
+// The documents the PDF draws: the four types, and the tax document for a payment received on a
+// proforma (an invoice settled by it).
+enum class DocumentKind { invoice, proforma, quote, creditNote, paymentTaxDocument };
+constexpr DocumentKind kDocumentKinds[] = {DocumentKind::invoice, DocumentKind::proforma, DocumentKind::quote,
+                                           DocumentKind::creditNote, DocumentKind::paymentTaxDocument};
+
+const char *kindName(DocumentKind kind)
+{
+    switch (kind) {
+    case DocumentKind::invoice:
+        return "invoice";
+    case DocumentKind::proforma:
+        return "proforma";
+    case DocumentKind::quote:
+        return "quote";
+    case DocumentKind::creditNote:
+        return "credit note";
+    case DocumentKind::paymentTaxDocument:
+        return "payment tax document";
+    }
+    return "";
+}
+
+// How the seller's VAT shows: charged by rate, not charged (the seller is no VAT payer), or left
+// to the buyer (reverse charge).
+enum class VatCase { charged, notCharged, reverseCharge };
+constexpr VatCase kVatCases[] = {VatCase::charged, VatCase::notCharged, VatCase::reverseCharge};
+constexpr const char *kVatCaseNames[] = {"VAT charged", "no VAT", "reverse charge"};
+
+std::shared_ptr<Invoice> documentOf(DocumentKind kind, VatCase vat, const QString &language)
+{
+    std::shared_ptr<Invoice> document =
+        kind == DocumentKind::creditNote ? studioCreditNote(language) : studioInvoice(language);
+    // Every optional row of the dates and payment column.
+    document->setConstantSymbol(QStringLiteral("0308"));
+    document->setPaymentLink(QStringLiteral("https://pay.durco.sk/F2024017"));
+    switch (kind) {
+    case DocumentKind::proforma:
+        document->setType(InvoiceType::proforma);
+        break;
+    case DocumentKind::quote:
+        document->setType(InvoiceType::quote);
+        break;
+    case DocumentKind::paymentTaxDocument:
+        document->setIsPaid(true);
+        document->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
+        break;
+    case DocumentKind::invoice:
+    case DocumentKind::creditNote:
+        break;
+    }
+    if (vat == VatCase::notCharged) {
+        document->setIsVatPayer(false);
+        document->setSellerICDPH(QString());
+    } else if (vat == VatCase::reverseCharge) {
+        document->setBuyerCountry(QStringLiteral("DE"));
+        document->setBuyerICDPH(QStringLiteral("DE123456789"));
+        const double price = kind == DocumentKind::creditNote ? -55 : 55;
+        setLines(*document, {itemLine(QStringLiteral("Color grading"), 6, QStringLiteral("hod."), price, 0)});
+    }
+    return document;
+}
+
+// Every text of a document's pages that is, or carries, a text of its label set, in the place the
+// drawing sets it: the title, the column headings, the labels of the information rows with their
+// values, the reference line, the table headers, the totals with the sentences beside and under
+// them, the signature caption, the payment strip, and the page texts and header of later pages.
+QList<PlacedText> labelledTexts(const InvoicePdfContent &content, const InvoiceLayoutPlan &plan)
+{
+    using namespace invoicePage;
+    QList<PlacedText> texts = {
+        {content.title, plan.title.title},
+        {content.number, plan.title.number},
+        {continuationTitleText(content.title, content.number), continuationTitlePlace()},
+        {content.labels.supplierLabel, infoColumnTitlePlace(kSellerColumnX, kPartyColumnWidth)},
+        {content.labels.customerLabel, infoColumnTitlePlace(kBuyerColumnX, kPartyColumnWidth)},
+        {content.labels.datesLabel, infoColumnTitlePlace(kDatesColumnX, kDatesColumnWidth)},
+        {content.signatureLabel, signatureLabelPlace(kLowestTableRow)},
+        {pageText(content.labels, 10, 12), pageTextPlace()},
+    };
+    const struct {
+        const InfoColumnLayout &layout;
+        double x;
+        double width;
+    } columns[] = {{plan.sellerColumn, kSellerColumnX, kPartyColumnWidth},
+                   {plan.buyerColumn, kBuyerColumnX, kPartyColumnWidth},
+                   {plan.datesColumn, kDatesColumnX, kDatesColumnWidth}};
+    for (const auto &column : columns) {
+        for (const InfoRowLayout &row : column.layout.rows) {
+            if (row.row.label.isEmpty())
+                continue;
+            const LabelledRowTexts labelled = labelledRowTexts(row, column.x, kColumnsTop, column.width);
+            texts << labelled.label << labelled.value;
+        }
+    }
+    if (plan.relatedTop)
+        texts.append({content.relatedDocumentLine, relatedLinePlace(*plan.relatedTop)});
+    for (TableColumn column : kTableColumns) {
+        if (hasTableColumn(content.isVatPayer, column)) {
+            texts.append({tableHeaderLabel(content.labels, content.isVatPayer, column),
+                          tableHeaderPlace(content.isVatPayer, column, plan.tableHeaders[0].top)});
+        }
+    }
+    const TotalsLayout &totals = plan.totalsBlock;
+    QList<TotalsLayout::Row> rows = totals.rows;
+    rows.append(totals.grandTotal);
+    if (totals.settlement)
+        rows.append(*totals.settlement);
+    for (const TotalsLayout::Row &row : rows)
+        texts << row.label << row.value;
+    if (totals.vatNote)
+        texts.append(*totals.vatNote);
+    if (totals.settlementNote)
+        texts.append(*totals.settlementNote);
+    if (content.strip) {
+        for (int i = 0; i < kStripCells; ++i) {
+            const StripCellPlaces places = stripCellPlaces(i);
+            texts.append({(*content.strip)[size_t(i)].label, places.label});
+            texts.append({(*content.strip)[size_t(i)].value, places.value});
+        }
+    }
+    return texts;
+}
+
 } // namespace
+
+// Every label and title of every kind of document, in each of the eleven languages, measured in
+// the face and size the page sets it in, fits the box the page draws it in: whole on one line where
+// it may be set smaller to stay on one, on the lines its box holds where it wraps.
+TEST(InvoiceLabelsFit, EveryLabelAndTitleFitsItsPlaceInEveryLanguage)
+{
+    const ScopedSharedAppSettings settings;
+    documentFontFamilies();
+    const PdfTextMeasure measure;
+    for (const QString &language : invoiceLanguageCodes()) {
+        const InvoiceL10n labels = makeInvoiceL10n(language);
+        for (DocumentKind kind : kDocumentKinds) {
+            for (VatCase vat : kVatCases) {
+                const std::shared_ptr<Invoice> document = documentOf(kind, vat, language);
+                const InvoicePdfContent content = invoicePdfContent(*document, labels, true);
+                const InvoiceLayoutPlan plan = planInvoiceLayout(content, measure);
+                // A title on two lines keeps the number under it above the rule.
+                EXPECT_GE(plan.title.number.box.y, invoicePage::kTitleRuleY) << language << ", " << kindName(kind);
+                for (const PlacedText &placed : labelledTexts(content, plan)) {
+                    EXPECT_TRUE(textFits(placed.text, placed.place, measure))
+                        << language << ", " << kindName(kind) << ", " << kVatCaseNames[int(vat)]
+                        << ": \"" << placed.text << "\" at " << placed.place.font.pointSizeF() << " pt"
+                        << (placed.place.font.bold() ? " bold" : "")
+                        << (placed.place.smallestSize > 0
+                                ? QStringLiteral(", no smaller than %1 pt,").arg(placed.place.smallestSize)
+                                : QString())
+                        << " is "
+                        << measure.width(placed.text, placed.place.font) << " wide, its box "
+                        << placed.place.box.width << " × " << placed.place.box.height;
+                }
+            }
+        }
+    }
+}
 
 // A 34-character company name keeps its legal form, a long address its postal code and city, and
 // an address typed on several lines every line; the table moves down to make room.
@@ -198,4 +358,42 @@ TEST_F(InvoicePdfFitTest, FacturXStaysArchivalWithCharactersTheFacesLack)
                                                       {xml}))
             EXPECT_EQ(run.exitCode, 0) << run.describe().toStdString();
     }
+}
+
+// As a reader sees them: a German credit note states its "Gutgeschriebener Betrag" whole, on the
+// line of the amount and clear of it; a Brazilian tax document for a received payment prints its
+// whole title, on two lines, with the number under them and above the rule.
+TEST_F(InvoicePdfFitTest, LongLabelsAndTitlesPrintWhole)
+{
+    const std::shared_ptr<Invoice> credit = studioCreditNote(QStringLiteral("de"));
+    const QString creditFile = render(*credit, QStringLiteral("labels-de-credit-note.pdf"));
+    EXPECT_TRUE(pdfText(creditFile, 1).contains(QStringLiteral("Gutgeschriebener Betrag")));
+    const QList<PdfWord> creditWords = pdfWords(creditFile, 1);
+    const PdfWord *label = findWord(creditWords, QStringLiteral("Betrag"));
+    const PdfWord *amount = findWord(creditWords, QStringLiteral("€3114,34"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_NEAR(label->box.top(), amount->box.top(), 1);
+    EXPECT_LT(label->box.right(), amount->box.left());
+
+    const std::shared_ptr<Invoice> receipt = studioInvoice(QStringLiteral("pt-BR"));
+    receipt->setIsPaid(true);
+    receipt->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
+    const QString receiptFile = render(*receipt, QStringLiteral("labels-pt-BR-payment-tax-document.pdf"));
+    const QList<PdfWord> words = pdfWords(receiptFile, 1);
+    const PdfWord *first = findWord(words, QStringLiteral("DOCUMENTO"));
+    const PdfWord *last = findWord(words, QStringLiteral("RECEBIDO"));
+    const PdfWord *number = findWord(words, QStringLiteral("F2024017"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(number, nullptr);
+    for (const char *word : {"DOCUMENTO", "FISCAL", "DE", "ADIANTAMENTO", "RECEBIDO"}) {
+        const PdfWord *found = findWord(words, QString::fromUtf8(word));
+        ASSERT_NE(found, nullptr) << word;
+        EXPECT_LE(found->box.right(), 551.5) << word;
+        EXPECT_LT(found->box.bottom(), number->box.top()) << word;
+    }
+    EXPECT_GT(last->box.top(), first->box.bottom()); // the second line
+    // pdftotext measures from the top: the rule under the header is at 842 − 724.
+    EXPECT_LT(number->box.bottom(), 842 - 724);
 }

@@ -295,7 +295,8 @@ TEST_F(InvoicePdfTest, TaxDocumentForAPaymentHasItsTitleOneReferenceAndNoDueDate
     invoice->setRelatedInvoiceNumber(QStringLiteral("ZF2024003"));
     invoice->setNotes(QStringLiteral("Daňový doklad k zálohovej faktúre ZF2024003\nĎakujeme."));
     const QString text = pdfText(render(*invoice, QStringLiteral("invoice-tax-document.pdf")));
-    EXPECT_TRUE(text.contains(QStringLiteral("DAŇOVÝ DOKLAD K PRIJATEJ PLATBE"))) << text;
+    // The title is too long for one line at its size: it reads whole over two.
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("DAŇOVÝ DOKLAD K PRIJATEJ PLATBE"))) << text;
     EXPECT_FALSE(text.contains(QStringLiteral("FAKTÚRA"))) << text;
     EXPECT_EQ(text.count(QStringLiteral("Daňový doklad k zálohov")), 1) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("Ďakujeme."))) << text;

@@ -17,6 +17,7 @@ inline constexpr double kLeft = 44;
 inline constexpr double kRight = 551;
 inline constexpr double kContentWidth = kRight - kLeft;
 inline constexpr double kTop = 798;        // first content of every page
+inline constexpr double kTitleRuleY = 724; // the rule under the title and number of page 1
 inline constexpr double kColumnsTop = 708; // the information columns of page 1
 // The three information columns: supplier, customer, dates and payment.
 inline constexpr double kSellerColumnX = 44;

@@ -23,14 +23,6 @@ constexpr double kSmallestContactSize = 5.5;
 constexpr double kSmallestUnitSize = 5;
 constexpr double kSmallestNumberSize = 1;
 
-QString pageText(const InvoiceL10n &labels, int page, int total)
-{
-    QString text = labels.pageLabel + u' ' + QString::number(page);
-    if (total >= 2)
-        text += u'/' + QString::number(total);
-    return text;
-}
-
 class InvoicePainter {
 public:
     InvoicePainter(PdfDocumentWriter &pdf, const InvoicePdfContent &content, const InvoicePdfOptions &options,
@@ -65,7 +57,7 @@ private:
 
         m_canvas.drawText(m_content.title, m_plan.title.title, grey(0.12));
         m_canvas.drawText(m_content.number, m_plan.title.number, grey(0.4));
-        m_canvas.drawLine(kLeft, 724, kRight, 724, grey(0.72), 0.5);
+        m_canvas.drawLine(kLeft, kTitleRuleY, kRight, kTitleRuleY, grey(0.72), 0.5);
 
         const InvoiceL10n &labels = m_content.labels;
         drawInfoColumn(labels.supplierLabel, m_plan.sellerColumn, kSellerColumnX, kPartyColumnWidth);
@@ -107,17 +99,7 @@ private:
 
     void drawItemTable()
     {
-        const InvoiceL10n &labels = m_content.labels;
         const bool vat = m_content.isVatPayer;
-        const QString headers[] = {
-            labels.descHeader,
-            labels.qtyHeader,
-            labels.unitHeader,
-            m_content.isVatPayer ? labels.priceExclVatHeader() : labels.priceHeader,
-            m_content.isVatPayer ? labels.vatLabel : QString(),
-            m_content.isVatPayer ? labels.totalInclVatHeader() : labels.totalHeader,
-        };
-
         qsizetype nextHeader = 0;
         int zebra = 0;
         const QColor headingBackground = QColor::fromRgbF(
@@ -134,7 +116,8 @@ private:
                 m_canvas.fillRoundedRect({kLeft, band.top - 17, kContentWidth, 17}, 2, darkenColor(m_accent, 0.2));
                 for (TableColumn column : kTableColumns) {
                     if (hasTableColumn(vat, column))
-                        m_canvas.drawText(headers[int(column)], tableHeaderPlace(vat, column, band.top), Qt::white);
+                        m_canvas.drawText(tableHeaderLabel(m_content.labels, vat, column),
+                                          tableHeaderPlace(vat, column, band.top), Qt::white);
                 }
             }
         };
@@ -282,7 +265,7 @@ private:
         const FittedImage logo = fitDocumentImage(m_logo, 111.54, 24);
         if (!logo.image.isNull())
             m_canvas.drawImage(logo.image, {kLeft, y - logo.height, logo.width, logo.height});
-        m_canvas.drawText(m_content.title + QStringLiteral("  ") + m_content.number, continuationTitlePlace(),
+        m_canvas.drawText(continuationTitleText(m_content.title, m_content.number), continuationTitlePlace(),
                           grey(0.25));
         y -= 28;
         m_canvas.drawLine(kLeft, y, kRight, y, grey(0.78), 0.5);

@@ -2,6 +2,9 @@
 
 #include "invoicing/documents/InvoiceLayoutPlan.h"
 #include "pdf/DocumentFonts.h"
+#include "pdf/PdfTextMeasure.h"
+
+#include <algorithm>
 
 namespace tolm {
 
@@ -65,13 +68,34 @@ TextPlace tableHeaderPlace(bool isVatPayer, TableColumn column, double bandTop)
     return place;
 }
 
+QString tableHeaderLabel(const InvoiceL10n &labels, bool isVatPayer, TableColumn column)
+{
+    switch (column) {
+    case TableColumn::description:
+        return labels.descHeader;
+    case TableColumn::quantity:
+        return labels.qtyHeader;
+    case TableColumn::unit:
+        return labels.unitHeader;
+    case TableColumn::unitPrice:
+        return isVatPayer ? labels.priceExclVatHeader() : labels.priceHeader;
+    case TableColumn::vatRate:
+        return isVatPayer ? labels.vatLabel : QString();
+    case TableColumn::lineTotal:
+        return isVatPayer ? labels.totalInclVatHeader() : labels.totalHeader;
+    }
+    return {};
+}
+
 TitlePlaces titlePlaces(const QString &title, const PdfTextMeasure &measure)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(measure);
-    return {{documentFont(kTitleSize, true), {kTitleX, kTop - kTitleLineHeight, kTitleWidth, kTitleLineHeight},
-             Qt::AlignRight, kSmallestTitleSize},
-            {documentFont(13), {kTitleX, kNumberTop - kTitleLineHeight, kTitleWidth, kTitleLineHeight},
+    const PdfTextMeasure::SizedLines sized =
+        measure.linesWithin(title, documentFont(kTitleSize, true), kTitleWidth, kTitleLines, kSmallestTitleSize);
+    const double lowered = double(std::max<qsizetype>(sized.lines.size(), 1) - 1) * kTitleLineHeight;
+    return {{documentFont(sized.size, true),
+             {kTitleX, kTop - kTitleLineHeight - lowered, kTitleWidth, kTitleLineHeight + lowered},
+             Qt::AlignRight},
+            {documentFont(13), {kTitleX, kNumberTop - kTitleLineHeight - lowered, kTitleWidth, kTitleLineHeight},
              Qt::AlignRight}};
 }
 
@@ -106,9 +130,19 @@ StripCellPlaces stripCellPlaces(int cell)
 
 TextPlace pageTextPlace() { return {documentFont(7.5), {kLeft, 8, kContentWidth, 16}, Qt::AlignRight}; }
 
+QString pageText(const InvoiceL10n &labels, int page, int total)
+{
+    QString text = labels.pageLabel + u' ' + QString::number(page);
+    if (total >= 2)
+        text += u'/' + QString::number(total);
+    return text;
+}
+
 TextPlace continuationTitlePlace()
 {
     return {documentFont(9, true), {kLeft, kTop - 16, kContentWidth, 16}, Qt::AlignRight};
 }
+
+QString continuationTitleText(const QString &title, const QString &number) { return title + QStringLiteral("  ") + number; }
 
 } // namespace tolm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/documents/InvoiceL10n.h"
 #include "pdf/PdfCanvas.h"
 
 #include <array>
@@ -22,8 +23,10 @@ bool hasTableColumn(bool isVatPayer, TableColumn column);
 // The text box of a cell in the row whose top is at rowTop, with the column's alignment.
 TextPlace tableCellPlace(bool isVatPayer, TableColumn column, double rowTop, const QFont &font,
                          double smallestSize = 0);
-// A column's header label in the band whose top is at bandTop.
+// A column's header in the band whose top is at bandTop, and its label (a VAT payer's prices are
+// headed as without VAT and the line totals as with it).
 TextPlace tableHeaderPlace(bool isVatPayer, TableColumn column, double bandTop);
+QString tableHeaderLabel(const InvoiceL10n &labels, bool isVatPayer, TableColumn column);
 
 // The document title at the top right and the number under it. The title is set large on one line;
 // a title too long for one line wraps onto a second, and the number moves down under it (set
@@ -53,9 +56,11 @@ struct StripCellPlaces {
 inline constexpr int kStripCells = 4;
 StripCellPlaces stripCellPlaces(int cell);
 
-// The page text at the bottom right of every page, and the title and number at the top of pages 2
-// and later.
+// The page text at the bottom right of every page ("Strana 2/3"; "Strana 1" on a document of one
+// page), and the title and number at the top of pages 2 and later.
 TextPlace pageTextPlace();
+QString pageText(const InvoiceL10n &labels, int page, int total);
 TextPlace continuationTitlePlace();
+QString continuationTitleText(const QString &title, const QString &number);
 
 } // namespace tolm

@@ -13,7 +13,8 @@ class PdfTextMeasure;
 
 // The totals block of the invoice PDF as it is drawn from its top down: the net row, a VAT payer's
 // rows by rate, a rule and the grand total, then the settlement under a rule of its own. A row's
-// label has 120 points beside its amount.
+// label has 120 points beside its amount, and a longer label the room the amount leaves; a label too
+// long even for that wraps, and its row grows with it.
 struct TotalsLayout {
     struct Row {
         PlacedText label;
