@@ -1,4 +1,5 @@
 #include "invoicing/documents/InvoiceLayoutPlan.h"
+#include "pdf/PdfTextMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,28 @@ TEST(InvoiceLayoutPlan, ClosingBlocksKeepClearOfTheSignatureArea)
     EXPECT_EQ(plan.pageCount, 2);
     EXPECT_EQ(plan.totals.page, 2);
     EXPECT_GE(plan.totals.top - totalsBlockHeight(content), invoicePage::kLowestTotalsEnd);
+}
+
+// A totals caption longer than its 120 points takes the room its amount leaves; one too long even
+// for that wraps, and its row, the block and the plan grow by a line.
+TEST(InvoiceLayoutPlan, ALongTotalsCaptionTakesTheRoomItsAmountLeavesThenWraps)
+{
+    const PdfTextMeasure measure;
+    InvoicePdfContent content = contentWithRows(1);
+    content.settlementRow = InvoiceTotalsRow{QStringLiteral("Gutgeschriebener Betrag"), QStringLiteral("€3114,34")};
+    const double oneLine = totalsBlockHeight(content, measure);
+    const TotalsLayout::Row beside = *layOutTotals(content, 500, measure).settlement;
+    EXPECT_GT(beside.label.place.box.width, 120);
+    EXPECT_EQ(beside.label.place.box.height, beside.value.place.box.height);
+    EXPECT_TRUE(textFits(beside.label.text, beside.label.place, measure));
+    const double amountLeft = beside.value.place.box.x + beside.value.place.box.width -
+                              measure.width(beside.value.text, beside.value.place.font);
+    EXPECT_LT(beside.label.place.box.x + beside.label.place.box.width, amountLeft);
+
+    content.settlementRow->value = QStringLiteral("-1000000,00 Kč");
+    const TotalsLayout wrapped = layOutTotals(content, 500, measure);
+    EXPECT_EQ(wrapped.settlement->label.place.box.height, 2 * beside.label.place.box.height);
+    EXPECT_TRUE(textFits(wrapped.settlement->label.text, wrapped.settlement->label.place, measure));
+    EXPECT_EQ(totalsBlockHeight(content, measure), oneLine + beside.label.place.box.height);
+    EXPECT_EQ(500 - wrapped.bottom, oneLine + beside.label.place.box.height);
 }
