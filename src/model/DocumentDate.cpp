@@ -32,18 +32,14 @@ QDateTime documentDateDaysLater(const QDateTime &stored, qint64 days)
     return documentDateAtMidday(day.addDays(days));
 }
 
-qint64 daysPastDue(const QDateTime &due, const QDateTime &now)
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const std::optional<QTimeZone> &zone)
 {
     if (!due.isValid() || !now.isValid())
         return 0;
-    return documentDay(due).daysTo(documentDay(now));
-}
-
-qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const QTimeZone &zone)
-{
-    if (!due.isValid() || !now.isValid())
-        return 0;
-    return due.toTimeZone(zone).date().daysTo(now.toTimeZone(zone).date());
+    const auto day = [&zone](const QDateTime &moment) {
+        return zone ? moment.toTimeZone(*zone).date() : documentDay(moment);
+    };
+    return day(due).daysTo(day(now));
 }
 
 } // namespace tolm

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace tolm {
 
 // The dates of a document (issue, delivery, due, next recurrence) are calendar days, not moments.
@@ -32,8 +34,7 @@ QDateTime documentDateDaysLater(const QDateTime &stored, qint64 days);
 // after the due day, 0 on the due day itself, negative before it (minus the days still to go). A due
 // date is a day, payable through the whole of it, so the hours never count: a document due yesterday
 // is one day overdue this morning as well as tonight. The days are those of the local time zone (as
-// documentDay reads them), or of `zone`. 0 when either date is invalid.
-qint64 daysPastDue(const QDateTime &due, const QDateTime &now);
-qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const QTimeZone &zone);
+// documentDay reads them), or of `zone` when one is given. 0 when either date is invalid.
+qint64 daysPastDue(const QDateTime &due, const QDateTime &now, const std::optional<QTimeZone> &zone = std::nullopt);
 
 } // namespace tolm

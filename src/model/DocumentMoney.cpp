@@ -122,12 +122,8 @@ bool DocumentMoney::awaitsPayment(const Invoice &document) const
     return asked && asked->gross() > 0;
 }
 
-bool DocumentMoney::isOverdue(const Invoice &document, const QDateTime &now) const
-{
-    return awaitsPayment(document) && daysPastDue(document.dueDate(), now) > 0;
-}
-
-bool DocumentMoney::isOverdue(const Invoice &document, const QDateTime &now, const QTimeZone &zone) const
+bool DocumentMoney::isOverdue(const Invoice &document, const QDateTime &now,
+                              const std::optional<QTimeZone> &zone) const
 {
     return awaitsPayment(document) && daysPastDue(document.dueDate(), now, zone) > 0;
 }

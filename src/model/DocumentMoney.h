@@ -74,8 +74,8 @@ public:
     bool awaitsPayment(const Invoice &document) const;
     // Overdue: it awaits payment and its due day lies before the day of `now` (daysPastDue), in the
     // local time zone or in `zone`.
-    bool isOverdue(const Invoice &document, const QDateTime &now) const;
-    bool isOverdue(const Invoice &document, const QDateTime &now, const QTimeZone &zone) const;
+    bool isOverdue(const Invoice &document, const QDateTime &now,
+                   const std::optional<QTimeZone> &zone = std::nullopt) const;
 
     // What a tax document adds to the sales (its gross), split into the part paid and the part unpaid,
     // for a document `paid` or not: unpaid, it owes what it asks for on its own (its printed total,
