@@ -131,6 +131,29 @@ bool isUntitledName(const QString &name)
     return untitledNames().contains(l) || text::startsWithAny(l, untitledPrefixes());
 }
 
+bool isPlaceholderName(const QString &name)
+{
+    // What may follow the placeholder itself: nothing, or a number with a blank or a hyphen before it.
+    static const QRegularExpression numbering(u"^[ -]?[0-9]*$"_s);
+    // The beginnings without the blank or hyphen they end in: that is allowed before the number anyway.
+    static const QStringList stems = [] {
+        QStringList all = QStringList(untitledNames().cbegin(), untitledNames().cend()) + untitledPrefixes();
+        for (QString &stem : all) {
+            while (stem.endsWith(u' ') || stem.endsWith(u'-'))
+                stem.chop(1);
+        }
+        all.removeDuplicates();
+        return all;
+    }();
+
+    const QString l = text::trimBlanks(text::lowered(toNfc(name)));
+    for (const QString &stem : stems) {
+        if (l.startsWith(stem) && numbering.match(QStringView(l).mid(stem.size())).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 const QStringList &newProjectColors()
 {
     static const QStringList colors{

@@ -17,8 +17,9 @@ constexpr qsizetype kMinimumBaseLength = 4;
 
 // A renamed project is found by the name it was detected under only when that name stands for one
 // document: a placeholder ("Untitled-1", "untitled.blend") is what every later unsaved document of the
-// application is called, and each of those begins a placeholder project of its own.
-bool findsRenamedProject(const QString &detectedName) { return !isUntitledName(detectedName); }
+// application is called, and each of those begins a placeholder project of its own. A real name that
+// only begins like a placeholder ("Documentary cut") names its one document.
+bool findsRenamedProject(const QString &detectedName) { return !isPlaceholderName(detectedName); }
 
 } // namespace
 

@@ -154,6 +154,44 @@ TEST_F(ProjectResolution, ARenamedPlaceholderProjectIsNotFoundByThePlaceholder)
     EXPECT_EQ(resolve(QStringLiteral("Plagát"), QStringLiteral("Ps")), poster);
 }
 
+// Only a name that is a placeholder and nothing more stands for every unsaved document; a real name that
+// begins like one ("Dokumentarny film" begins with "dokument") names its one document and finds its
+// renamed project again. The reminder's own test still asks about all of them.
+TEST_F(ProjectResolution, OnlyARealPlaceholderLosesItsRenamedProject)
+{
+    struct Row {
+        const char *detected;
+        bool placeholder;
+        bool reminded; // the reminder's test
+    };
+    const Row rows[] = {
+        {"Untitled-1", true, true},         {"untitled.blend", true, true},   {"Unbenannt 2", true, true},
+        {"Dokument1", true, true},          {"Bez názvu-1", true, false},     {"Untitled", true, true},
+        {"New Project 3", true, true},      {"名称未設定-2", true, true},     {"Dokumentarny film", false, true},
+        {"Documentary cut", false, true},   {"Untitled-1 copy", false, true}, {"Tatry film", false, false},
+    };
+    int n = 0;
+    for (const Row &row : rows) {
+        const QString detected = QString::fromUtf8(row.detected);
+        SCOPED_TRACE(row.detected);
+        EXPECT_EQ(isPlaceholderName(detected), row.placeholder);
+        EXPECT_EQ(isUntitledName(detected), row.reminded);
+
+        const QString app = QStringLiteral("Ps");
+        const ProjectPtr first = resolve(detected, app);
+        ASSERT_TRUE(first);
+        first->setName(QStringLiteral("Tatry pre klienta %1").arg(++n));
+        ASSERT_TRUE(store->save());
+        EXPECT_EQ(isProjectOfDetection(*first, detected, app), !row.placeholder) << "the tick's check";
+        const ProjectPtr next = resolve(detected, app);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next == first, !row.placeholder) << "the lookup";
+        if (next != first)
+            store->remove(next);
+        ASSERT_TRUE(store->save());
+    }
+}
+
 TEST_F(ProjectResolution, ArchivedProjectsAreNotFound)
 {
     const ProjectPtr archived = stored(QStringLiteral("Logo"), QStringLiteral("Ai"));

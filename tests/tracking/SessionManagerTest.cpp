@@ -143,6 +143,37 @@ TEST_F(SessionManagerTest, ARenamedPlaceholderProjectTakesNoLaterUnsavedDocument
     EXPECT_EQ(renamed->sessions().size(), 1);
 }
 
+// A real document whose name begins like a placeholder keeps the project the user renamed for it: its
+// later time goes on to the project with the client and the rate.
+TEST_F(SessionManagerTest, ARenamedProjectOfARealNameThatBeginsLikeAPlaceholderKeepsItsDocument)
+{
+    frontPhotoshop(psTitle("Dokumentarny film"));
+    startEngine();
+    work(22);
+    const SessionPtr first = manager().currentSession();
+    ASSERT_TRUE(first);
+    const ProjectPtr renamed = manager().currentProject();
+    ASSERT_EQ(renamed->name(), QStringLiteral("Dokumentarny film"));
+    EXPECT_EQ(panel.shown, QStringList{QStringLiteral("Dokumentarny film")}) << "the reminder asks as before";
+
+    // Renamed while Photoshop stays in front: the same session goes on.
+    renamed->setName(QStringLiteral("Tatry pre klienta"));
+    ASSERT_TRUE(context->save());
+    work(10);
+    EXPECT_EQ(manager().currentSession(), first);
+    EXPECT_EQ(manager().currentProject(), renamed);
+
+    // Away until the session ends, then back to the same document: the renamed project again.
+    frontFinder();
+    work(6 * 60);
+    ASSERT_FALSE(manager().currentSession());
+    frontPhotoshop(psTitle("Dokumentarny film"));
+    work(2);
+    EXPECT_EQ(manager().currentProject(), renamed);
+    EXPECT_EQ(projects().size(), 1);
+    EXPECT_EQ(renamed->sessions().size(), 2);
+}
+
 // Final Cut Pro without readable window titles: the project comes from the open library, its newest event
 // file and then the event files Final Cut Pro holds open. The user renames the project while it is in
 // front; the ticks that follow keep its session.
