@@ -218,6 +218,10 @@
         <translation>Doklad bez položek nelze uložit.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Číslo nejde změnit, uvádějí ho tyto doklady: %1. Ponech číslo %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Číslo %1 už má jiný doklad tohoto typu. Zadej jiné číslo.</translation>
     </message>

@@ -218,6 +218,10 @@
         <translation>Ein Beleg ohne Positionen lässt sich nicht speichern.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Die Nummer lässt sich nicht ändern, diese Belege nennen sie: %1. Behalte die Nummer %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Ein anderer Beleg dieses Typs hat bereits die Nummer %1. Gib eine andere Nummer ein.</translation>
     </message>

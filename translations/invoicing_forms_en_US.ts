@@ -218,6 +218,10 @@
         <translation>A document without lines cannot be saved.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>The number cannot be changed, these documents refer to it: %1. Keep the number %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Another document of this type already has the number %1. Enter a different number.</translation>
     </message>

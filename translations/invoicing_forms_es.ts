@@ -218,6 +218,10 @@
         <translation>No se puede guardar un documento sin líneas.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>El número no se puede cambiar, estos documentos lo citan: %1. Mantén el número %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Otro documento de este tipo ya tiene el número %1. Introduce otro número.</translation>
     </message>

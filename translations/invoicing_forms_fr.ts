@@ -218,6 +218,10 @@
         <translation>Un document sans lignes ne peut pas être enregistré.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Le numéro ne peut pas être modifié, ces documents y font référence : %1. Conservez le numéro %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Un autre document de ce type porte déjà le numéro %1. Saisissez un autre numéro.</translation>
     </message>

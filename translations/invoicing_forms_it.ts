@@ -218,6 +218,10 @@
         <translation>Non è possibile salvare un documento senza righe.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Il numero non si può cambiare, questi documenti lo citano: %1. Mantieni il numero %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Un altro documento di questo tipo ha già il numero %1. Inserisci un altro numero.</translation>
     </message>

@@ -218,6 +218,10 @@
         <translation>明細のない書類は保存できません。</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>次の書類がこの番号を参照しているため、番号は変更できません: %1。番号 %2 のままにしてください。</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>この種類の別の書類がすでに番号 %1 を使っています。別の番号を入力してください。</translation>
     </message>

@@ -218,6 +218,10 @@
         <translation>Não é possível salvar um documento sem itens.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>O número não pode ser alterado, estes documentos o citam: %1. Mantenha o número %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Outro documento deste tipo já tem o número %1. Informe outro número.</translation>
     </message>

@@ -218,6 +218,10 @@
         <translation>Нельзя сохранить документ без позиций.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Номер нельзя изменить, на него ссылаются эти документы: %1. Оставьте номер %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Номер %1 уже занят другим документом этого типа. Введите другой номер.</translation>
     </message>

@@ -218,6 +218,10 @@
         <translation>Doklad bez položiek sa nedá uložiť.</translation>
     </message>
     <message>
+        <source>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</source>
+        <translation>Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.</translation>
+    </message>
+    <message>
         <source>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</source>
         <translation>Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.</translation>
     </message>

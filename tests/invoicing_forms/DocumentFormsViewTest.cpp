@@ -538,6 +538,39 @@ TEST_F(DocumentForms, ADuplicateNumberIsRefusedWithAMessage)
     EXPECT_EQ(storedDocuments().size(), 2);
 }
 
+// An invoice that its credit note names keeps its number: "Uložiť" says so under the number field and
+// saves once the stored number is back.
+TEST_F(DocumentForms, ANumberThatACreditNoteNamesIsKeptWithAMessageUnderTheField)
+{
+    const InvoicePtr invoice =
+        addDocument(InvoiceType::invoice, QStringLiteral("F2025001"), {line(QStringLiteral("Strih"), 1, 100)});
+    clock.advance(60);
+    const InvoicePtr credit =
+        addDocument(InvoiceType::creditNote, QStringLiteral("DB2025001"), {line(QStringLiteral("Strih"), 1, -100)});
+    credit->setRelatedInvoiceNumber(QStringLiteral("F2025001"));
+    ASSERT_TRUE(context->save());
+
+    EditInvoiceView edit(*context, settings, invoice);
+    QSignalSpy saved(&edit, &EditInvoiceView::documentSaved);
+    edit.show();
+    QCoreApplication::processEvents();
+    typeInto(edit.numberField(), QStringLiteral("F2025009"));
+    QTest::mouseClick(edit.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_TRUE(edit.numberErrorLabel()->isVisible());
+    EXPECT_EQ(edit.numberErrorLabel()->text(),
+              QStringLiteral("Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: Dobropis DB2025001. Ponechaj číslo "
+                             "F2025001."));
+    EXPECT_FALSE(edit.errorLabel()->isVisible());
+    EXPECT_EQ(invoice->number(), QStringLiteral("F2025001"));
+    keepPictures(&edit, edit.scrollArea(), QStringLiteral("edit-invoice-named-number"));
+
+    typeInto(edit.numberField(), QStringLiteral("F2025001"));
+    QTest::mouseClick(edit.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(invoice->number(), QStringLiteral("F2025001"));
+}
+
 TEST_F(DocumentForms, LinesAreReorderedByDraggingOneOntoAnother)
 {
     NewInvoiceView form(*context, settings, {}, nullptr, clock);

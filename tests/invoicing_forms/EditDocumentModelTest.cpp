@@ -143,6 +143,81 @@ TEST_F(EditDocument, NumberRules)
     }
 }
 
+// A document that other stored documents name by its number keeps it: renumbered, an invoice would
+// ask its full amount again while its credit note stood as a refund, and a proforma's deposit would be
+// asked again or drop out of its final invoice. With the stored number back the form saves; a document
+// that no other names is renumbered.
+TEST_F(EditDocument, ADocumentThatOthersNameKeepsItsNumber)
+{
+    struct Row {
+        const char *name;
+        InvoiceType type;
+        const char *number;
+        InvoiceType otherType; // another stored document
+        const char *otherNumber;
+        const char *otherNames; // the number it names
+        bool deducts;           // it deducts the deposit: a final invoice
+        bool madeBefore;        // it was made before this document
+        const char *refusal;    // a part of the message, "" when the document is renumbered
+    };
+    const Row rows[] = {
+        {"credited invoice", InvoiceType::invoice, "F2025001", InvoiceType::creditNote, "DB2025001", "F2025001",
+         false, false, "Dobropis DB2025001"},
+        {"proforma with its tax document", InvoiceType::proforma, "ZF2025001", InvoiceType::invoice, "F2025002",
+         "ZF2025001", false, false, "Faktúra F2025002"},
+        {"proforma deducted by a final invoice", InvoiceType::proforma, "ZF2025001", InvoiceType::invoice,
+         "F2025003", "ZF2025001", true, false, "Faktúra F2025003"},
+        {"invoice no one names", InvoiceType::invoice, "F2025001", InvoiceType::creditNote, "DB2025002", "F2025000",
+         false, false, ""},
+        {"proforma no one names", InvoiceType::proforma, "ZF2025001", InvoiceType::invoice, "F2025004", "", false,
+         false, ""},
+        {"invoice given the number of a deleted one whose credit note names it", InvoiceType::invoice, "F2025001",
+         InvoiceType::creditNote, "DB2025003", "F2025001", false, true, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const InvoicePtr &document : storedDocuments())
+            context->remove(document);
+        ASSERT_TRUE(context->save());
+        const QString number = QString::fromLatin1(row.number);
+        const bool named = QLatin1String(row.refusal).size() > 0;
+        const auto addThis = [&] { return addDocument(row.type, number, {line(QStringLiteral("Strih"), 1, 600)}); };
+
+        InvoicePtr document = row.madeBefore ? nullptr : addThis();
+        clock.advance(60);
+        const double sign = row.otherType == InvoiceType::creditNote ? -1 : 1;
+        QList<InvoiceLineItem> lines{line(QStringLiteral("Strih"), 1, sign * 600)};
+        if (row.deducts)
+            lines.append(line(QStringLiteral("Odpočet zálohy (ZF2025001)"), 1, -600));
+        const InvoicePtr other = addDocument(row.otherType, QString::fromLatin1(row.otherNumber), lines);
+        other->setRelatedInvoiceNumber(QString::fromLatin1(row.otherNames));
+        ASSERT_TRUE(context->save());
+        clock.advance(60);
+        if (row.madeBefore)
+            document = addThis();
+
+        const auto model = edit(document);
+        model->setNumber(QStringLiteral("X2025009"));
+        const SaveDocumentResult result = model->save();
+        EXPECT_EQ(result.saved, !named) << result.error.toStdString();
+        if (named) {
+            EXPECT_TRUE(result.aboutNumber);
+            EXPECT_TRUE(result.error.contains(QString::fromUtf8(row.refusal))) << result.error.toStdString();
+            EXPECT_TRUE(result.error.contains(number)) << "the number to keep";
+            EXPECT_EQ(document->number(), number);
+            EXPECT_FALSE(context->hasChanges());
+
+            // With the stored number back, the other edits are saved.
+            model->setNumber(number);
+            model->setNotes(QStringLiteral("Opravená poznámka"));
+            const SaveDocumentResult kept = model->save();
+            EXPECT_TRUE(kept.saved) << kept.error.toStdString();
+            EXPECT_EQ(document->notes(), QStringLiteral("Opravená poznámka"));
+        }
+        EXPECT_EQ(document->number(), named ? number : QStringLiteral("X2025009"));
+    }
+}
+
 // A number written in another layout with the same digits (F/2026/001 as F2026001) gives the same
 // symbol: the document keeps the one it carries, so a payment on its way still matches it. Counting
 // itself among the stored documents that carry the symbol, it was given a marked one (112026001), and

@@ -7,6 +7,7 @@
 #include "model/BlankTrimming.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentNumbers.h"
+#include "model/DocumentReferences.h"
 #include "model/ModelContext.h"
 #include "model/StoreQueries.h"
 #include "model/UuidText.h"
@@ -270,6 +271,18 @@ SaveDocumentResult EditDocumentModel::save()
     const QString typed = trimBlanks(m_number);
     const QString number = typed.isEmpty() ? d.number() : typed;
     if (number != d.number()) {
+        // The documents that name this one would lose it (a credit note would stand as a refund, a
+        // deposit would be asked again): it keeps its number while they name it.
+        const QList<InvoicePtr> naming = documentsNaming(d, m_context.fetch(Query<Invoice>()));
+        if (!naming.isEmpty()) {
+            QStringList names;
+            for (const InvoicePtr &other : naming)
+                names.append(displayName(other->type()) + u' ' + other->number());
+            return {false,
+                    tr("Číslo sa nedá zmeniť, uvádzajú ho tieto doklady: %1. Ponechaj číslo %2.")
+                        .arg(names.join(QStringLiteral(", ")), d.number()),
+                    true};
+        }
         const auto documents = m_context.fetch(queries::documentsOfType(d.type()));
         if (isDocumentNumberTaken(documents, d.type(), number, &d))
             return {false, tr("Číslo %1 už má iný doklad tohto typu. Zadaj iné číslo.").arg(number)};

@@ -17,6 +17,7 @@ class ModelContext;
 struct SaveDocumentResult {
     bool saved = false;
     QString error;
+    bool aboutNumber = false; // the document keeps its number: the form says why under the number field
 };
 
 // The state and rules of the edit form of a stored document of any type. The form edits copies of
@@ -100,8 +101,10 @@ public:
     // "Uložiť" is enabled while the document has a line.
     bool canSave() const { return !m_lines.isEmpty(); }
     // Writes the copies into the document and saves the store. A number that another document of the
-    // same type carries is refused; a variable symbol made from the old number follows the new one;
-    // on a failed save the document is left as it was and the form keeps its state.
+    // same type carries is refused, and so is any new number of a document that other stored documents
+    // name (its credit notes, a proforma's tax document and final invoices: documentsNaming); a
+    // variable symbol made from the old number follows the new one; on a failed save the document is
+    // left as it was and the form keeps its state.
     SaveDocumentResult save();
 
 signals:

@@ -83,6 +83,11 @@ EditInvoiceView::EditInvoiceView(ModelContext &context, const AppSettings &setti
     m_number->setStyleSheet(formFieldCss());
     numberRow->addWidget(m_number, 1);
     numberBox->contentLayout()->addLayout(numberRow);
+    // Why the typed number cannot be stored, under the field.
+    m_numberError = makeLabel(QString(), style::font(style::Text::Caption), style::red(), numberBox);
+    m_numberError->setWordWrap(true);
+    m_numberError->hide();
+    numberBox->contentLayout()->addWidget(m_numberError);
     sections->addWidget(numberBox);
 
     m_dates = new DocumentDatesWidget;
@@ -207,12 +212,17 @@ void EditInvoiceView::save()
 void EditInvoiceView::saveNow()
 {
     const SaveDocumentResult result = m_model.save();
+    QLabel *shown = result.aboutNumber ? m_numberError : m_error;
+    QLabel *hidden = result.aboutNumber ? m_error : m_numberError;
+    hidden->hide();
     if (!result.saved) {
-        m_error->setText(result.error);
-        m_error->show();
+        shown->setText(result.error);
+        shown->show();
+        if (result.aboutNumber)
+            m_scroll->ensureWidgetVisible(m_numberError);
         return;
     }
-    m_error->hide();
+    shown->hide();
     accept();
 }
 

@@ -49,6 +49,7 @@ public:
     QPushButton *saveButton() const { return m_save; }
     QLabel *errorLabel() const { return m_error; }
     QLineEdit *numberField() const { return m_number; }
+    QLabel *numberErrorLabel() const { return m_numberError; }
     DocumentDatesWidget *dates() const { return m_dates; }
     QComboBox *languagePicker() const { return m_language; }
     QComboBox *clientPicker() const { return m_client; }
@@ -82,6 +83,7 @@ private:
     QPushButton *m_save;
     QLabel *m_error;
     QLineEdit *m_number;
+    QLabel *m_numberError;
     DocumentDatesWidget *m_dates;
     QComboBox *m_language;
     QComboBox *m_client;

@@ -1,0 +1,31 @@
+#include "model/DocumentReferences.h"
+
+#include "model/DocumentMoney.h"
+
+#include <optional>
+
+namespace tolm {
+
+QList<InvoicePtr> documentsNaming(const Invoice &document, const QList<InvoicePtr> &documents)
+{
+    QList<InvoicePtr> naming;
+    const InvoiceType type = document.type();
+    if (type != InvoiceType::invoice && type != InvoiceType::proforma)
+        return naming;
+    // Which invoice a credit note corrects is told by the money: a reused number is not the invoice.
+    std::optional<DocumentMoney> money;
+    if (type == InvoiceType::invoice)
+        money.emplace(documents);
+    for (const InvoicePtr &other : documents) {
+        if (!other || other.get() == &document || other->relatedInvoiceNumber() != document.number())
+            continue;
+        const bool names = type == InvoiceType::invoice
+                               ? other->type() == InvoiceType::creditNote && money->creditedInvoice(*other).get() == &document
+                               : other->type() == InvoiceType::invoice;
+        if (names)
+            naming.append(other);
+    }
+    return naming;
+}
+
+} // namespace tolm
