@@ -82,7 +82,7 @@ TEST(InvoiceEmailTexts, DocumentModeNamesTypeNumberAmountDueDateAndSeller)
 {
     const InvoicePtr invoice = sampleInvoice();
     const InvoiceEmailDraft draft =
-        prefillEmail(*invoice, false, QStringLiteral("uctaren@zk.example"), QDateTime(QDate(2025, 3, 4), QTime(9, 0)));
+        prefillEmail(*invoice, false, QStringLiteral("uctaren@zk.example"), QDateTime(QDate(2025, 3, 4), QTime(9, 0)), DocumentMoney());
     EXPECT_EQ(draft.to, QStringLiteral("uctaren@zk.example"));
     EXPECT_EQ(draft.subject, QStringLiteral("Faktúra: F2025001"));
     for (const QString &part : {QStringLiteral("faktúra"), QStringLiteral("F2025001"), QStringLiteral("1200.00 EUR"),
@@ -91,9 +91,9 @@ TEST(InvoiceEmailTexts, DocumentModeNamesTypeNumberAmountDueDateAndSeller)
     EXPECT_FALSE(draft.body.contains(u'%')) << draft.body.toStdString();
 
     invoice->setTypeRaw(QStringLiteral("somethingElse"));
-    EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime()).subject,
+    EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime(), DocumentMoney()).subject,
               QStringLiteral("Faktúra: F2025001"));
-    EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime()).to, QString());
+    EXPECT_EQ(prefillEmail(*invoice, false, std::nullopt, QDateTime::currentDateTime(), DocumentMoney()).to, QString());
 }
 
 TEST(InvoiceEmailTexts, GermanKeepsTheCapitalOfTheTypeInsideTheSentence)
@@ -102,9 +102,9 @@ TEST(InvoiceEmailTexts, GermanKeepsTheCapitalOfTheTypeInsideTheSentence)
     ASSERT_TRUE(german.isLoaded()) << "the build has no translations for this language";
     const InvoicePtr invoice = sampleInvoice();
     const QDateTime now(QDate(2025, 3, 4), QTime(9, 0));
-    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now).body.contains(QStringLiteral("Rechnung Nr. F2025001")));
+    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now, DocumentMoney()).body.contains(QStringLiteral("Rechnung Nr. F2025001")));
     invoice->setTypeRaw(QStringLiteral("proforma"));
-    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now).body.contains(QStringLiteral("Anzahlungsrechnung Nr.")));
+    EXPECT_TRUE(prefillEmail(*invoice, false, std::nullopt, now, DocumentMoney()).body.contains(QStringLiteral("Anzahlungsrechnung Nr.")));
 }
 
 TEST(InvoiceEmailTexts, ReminderCountsTheDaysWithTheRightWord)
@@ -118,7 +118,7 @@ TEST(InvoiceEmailTexts, ReminderCountsTheDaysWithTheRightWord)
                           {QDate(2025, 3, 18), QStringLiteral("1 deň")},
                           {QDate(2025, 4, 16), QStringLiteral("30 dní")}};
     for (const Row &row : rows) {
-        const InvoiceEmailDraft draft = prefillEmail(*invoice, true, std::nullopt, QDateTime(row.today, QTime(10, 0)));
+        const InvoiceEmailDraft draft = prefillEmail(*invoice, true, std::nullopt, QDateTime(row.today, QTime(10, 0)), DocumentMoney());
         EXPECT_TRUE(draft.subject.contains(QStringLiteral("F2025001"))) << draft.subject.toStdString();
         EXPECT_TRUE(draft.body.contains(row.expected)) << draft.body.toStdString();
         EXPECT_TRUE(draft.body.contains(QStringLiteral("1200.00 EUR")));
@@ -131,7 +131,7 @@ TEST(InvoiceEmailTexts, UserTextWithPercentSignsIsNotTakenForPlaceholders)
     const InvoicePtr invoice = sampleInvoice();
     invoice->setNumber(QStringLiteral("F%12025"));
     invoice->setSellerName(QStringLiteral("Studio 100%2"));
-    const InvoiceEmailDraft draft = prefillEmail(*invoice, true, std::nullopt, QDateTime(QDate(2025, 3, 20), QTime()));
+    const InvoiceEmailDraft draft = prefillEmail(*invoice, true, std::nullopt, QDateTime(QDate(2025, 3, 20), QTime()), DocumentMoney());
     EXPECT_TRUE(draft.subject.contains(QStringLiteral("F%12025")));
     EXPECT_TRUE(draft.body.contains(QStringLiteral("F%12025")));
     EXPECT_TRUE(draft.body.contains(QStringLiteral("Studio 100%2")));

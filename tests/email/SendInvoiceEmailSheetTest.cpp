@@ -3,6 +3,7 @@
 #include "SendSheetFixture.h"
 #include "EmailFixtures.h"
 #include "invoicing/documents/InvoicePdf.h"
+#include "invoicing/list/DocumentActions.h"
 #include "invoicing/list/DocumentExport.h"
 #include "mail/EmailPrinters.h"
 #include "mail/SmtpService.h"
@@ -233,4 +234,52 @@ TEST_F(SendInvoiceEmailSheetTest, TwoSendingsMakeTwoEntriesNewestLast)
     EXPECT_EQ(log[0].email, QStringLiteral("prvy@example.test"));
     EXPECT_EQ(log[1].email, QStringLiteral("druhy@example.test"));
     EXPECT_LT(log[0].date, log[1].date);
+}
+
+// The reminder asks what the invoice still asks after its credit notes, the figure of its list row and
+// the reports, and is offered only while that is more than nothing; the document's own e-mail states
+// its amount due as its PDF does.
+TEST_F(SendInvoiceEmailSheetTest, AReminderAsksWhatIsStillOwedAfterTheCreditNotes)
+{
+    struct Row {
+        const char *name;
+        double creditedPerUnit; // of the 2 × 500 net at 20 %
+        const char *reminderAmount;
+        bool offered;
+    };
+    const Row rows[] = {
+        {"no credit note", 0, "1200.00 EUR", true},
+        {"credited 30 %", 150, "840.00 EUR", true},
+        {"credited in full", 500, "0.00 EUR", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const InvoicePtr &document : context->fetch(Query<Invoice>())) {
+            if (document != invoice)
+                context->remove(document);
+        }
+        if (row.creditedPerUnit > 0) {
+            Invoice::Fields f = invoice->fields();
+            f.typeRaw = rawValue(InvoiceType::creditNote);
+            f.number = QStringLiteral("DB2025001");
+            f.relatedInvoiceNumber = invoice->number();
+            const InvoicePtr credit = Invoice::create(f);
+            (void)credit->setLineItems({test::line(QStringLiteral("Strih videa"), 2, -row.creditedPerUnit)});
+            context->insert(credit);
+        }
+        ASSERT_TRUE(context->save());
+
+        const QList<InvoicePtr> all = context->fetch(Query<Invoice>());
+        EXPECT_EQ(documentMenuItems(*invoice, DocumentMoney(all)).contains(DocumentAction::sendReminder), row.offered);
+
+        open(InvoiceEmailMode::reminder);
+        EXPECT_TRUE(find<QPlainTextEdit>("bodyField")->toPlainText().contains(QLatin1String(row.reminderAmount)))
+            << find<QPlainTextEdit>("bodyField")->toPlainText().toStdString();
+        delete sheet;
+        open(InvoiceEmailMode::document);
+        EXPECT_TRUE(find<QPlainTextEdit>("bodyField")->toPlainText().contains(QStringLiteral("1200.00 EUR")))
+            << "the document's own amount due";
+        delete sheet;
+        sheet = nullptr;
+    }
 }

@@ -78,6 +78,8 @@ TEST_F(DocumentActionsTest, TheNoteOfADerivedDocumentIsInTheDocumentsLanguageNot
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
+        for (const InvoicePtr &document : storedDocuments())
+            context->remove(document);
         const InvoicePtr proforma =
             addDocument(InvoiceType::proforma, QStringLiteral("ZF2025002"), {line(QStringLiteral("Práca"), 1, 100)});
         proforma->setInvoiceLanguage(QLatin1String(c.language));
@@ -131,6 +133,57 @@ TEST_F(DocumentActionsTest, TaxDocumentOfAnUnpaidProformaIsUnpaidAndDeliveredTod
     EXPECT_FALSE(result.document->isPaid());
     EXPECT_FALSE(result.document->paidAt());
     EXPECT_EQ(result.document->deliveryDate().date(), QDate(2025, 3, 14));
+}
+
+// A proforma's payment has one tax document: asking again opens the one made, so that the sales, the
+// VAT and the client's invoiced total count the payment once. A proforma made later under the number of
+// a deleted one gets a tax document of its own.
+TEST_F(DocumentActionsTest, ASecondRequestForTheTaxDocumentOfAProformaGivesTheOneMade)
+{
+    const InvoicePtr proforma =
+        addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 500)});
+    proforma->setIsPaid(true);
+    proforma->setPaidAt(clock.now());
+    ASSERT_TRUE(context->save());
+    const DerivedDocument first = actions.issueTaxDocument(*proforma);
+    ASSERT_TRUE(first.document) << first.error.toStdString();
+    EXPECT_EQ(first.document->number(), QStringLiteral("F2025001"));
+
+    clock.advance(60);
+    const DerivedDocument second = actions.issueTaxDocument(*proforma);
+    EXPECT_EQ(second.document, first.document);
+    EXPECT_TRUE(second.error.isEmpty());
+    EXPECT_EQ(storedDocuments().size(), 2);
+    const DocumentMoney money(storedDocuments());
+    qint64 sales = 0;
+    for (const InvoicePtr &document : storedDocuments())
+        sales += money.counted(*document).value_or(MoneyCents{}).gross();
+    EXPECT_EQ(sales, 60000) << "the payment counted once: 500 and 20 % VAT";
+
+    // A final invoice that deducts the deposit names the proforma too, but is not its tax document.
+    context->remove(first.document);
+    ASSERT_TRUE(context->save());
+    InvoiceLineItem deduction = line(QStringLiteral("Odpočet zálohy (ZF2025001)"), 1, -500);
+    const InvoicePtr final = addDocument(InvoiceType::invoice, QStringLiteral("F2025002"),
+                                         {line(QStringLiteral("Strih"), 1, 1000), deduction});
+    final->setRelatedInvoiceNumber(proforma->number());
+    ASSERT_TRUE(context->save());
+    clock.advance(60);
+    const DerivedDocument made = actions.issueTaxDocument(*proforma);
+    ASSERT_TRUE(made.document);
+    EXPECT_NE(made.document, final);
+    EXPECT_EQ(storedDocuments().size(), 3);
+
+    // The number given again to a proforma made later: the old tax document is not the new one's.
+    context->remove(proforma);
+    ASSERT_TRUE(context->save());
+    clock.advance(60);
+    const InvoicePtr again =
+        addDocument(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 200)});
+    const DerivedDocument own = actions.issueTaxDocument(*again);
+    ASSERT_TRUE(own.document);
+    EXPECT_NE(own.document, made.document);
+    EXPECT_EQ(own.document->lineItems(), again->lineItems());
 }
 
 TEST_F(DocumentActionsTest, CreditNoteNegatesPricesAndKeepsHeadings)
@@ -429,8 +482,13 @@ TEST(DocumentMenu, ItemsFollowTypeAndPayment)
         Invoice::Fields fields;
         fields.typeRaw = QString::fromLatin1(c.typeRaw);
         const InvoicePtr document = Invoice::create(fields, clock);
+        InvoiceLineItem work;
+        work.description = QStringLiteral("Práca");
+        work.quantity = 1;
+        work.unitPrice = 100;
+        (void)document->setLineItems({work});
         document->setIsPaid(c.paid);
-        EXPECT_EQ(documentMenuItems(*document), c.expected);
+        EXPECT_EQ(documentMenuItems(*document, DocumentMoney({document})), c.expected);
         EXPECT_EQ(documentOffersAction(*document, Item::markPaid), c.markPaidButton);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/AppSettings.h"
 #include "model/DocumentDate.h"
 #include "model/DocumentNumbers.h"
+#include "model/InvoiceTotals.h"
 #include "model/ModelContext.h"
 #include "model/UuidText.h"
 
@@ -79,14 +80,21 @@ bool documentOffersAction(const Invoice &document, DocumentAction action)
     return true;
 }
 
-QList<DocumentAction> documentMenuItems(const Invoice &document)
+bool documentOffersAction(const Invoice &document, DocumentAction action, const DocumentMoney &money)
+{
+    if (action == DocumentAction::sendReminder && !money.awaitsPayment(document))
+        return false;
+    return documentOffersAction(document, action);
+}
+
+QList<DocumentAction> documentMenuItems(const Invoice &document, const DocumentMoney &money)
 {
     QList<DocumentAction> items;
     for (DocumentAction action :
          {DocumentAction::issueTaxDocument, DocumentAction::issueInvoice, DocumentAction::issueCreditNote,
           DocumentAction::duplicate, DocumentAction::sendReminder, DocumentAction::changePaymentDate,
           DocumentAction::markUnpaid}) {
-        if (documentOffersAction(document, action))
+        if (documentOffersAction(document, action, money))
             items.append(action);
     }
     return items;
@@ -154,10 +162,31 @@ QString DocumentActions::refusal(const Invoice &document, DocumentAction action)
     return tr("Doklad typu %1 túto akciu neponúka.").arg(displayName(document.type()));
 }
 
+InvoicePtr DocumentActions::storedTaxDocument(const Invoice &proforma) const
+{
+    // An invoice that names the proforma's number and deducts nothing, made after the proforma (one made
+    // before it belongs to a deleted proforma whose number was given again); of several (made twice by
+    // an earlier version), the first made.
+    InvoicePtr first;
+    for (const InvoicePtr &document : m_context.fetch(Query<Invoice>())) {
+        if (document->relatedInvoiceNumber() != proforma.number() || !isPaymentTaxDocument(*document))
+            continue;
+        if (document->createdAt().isValid() && proforma.createdAt().isValid() &&
+            document->createdAt() < proforma.createdAt())
+            continue;
+        if (!first || document->createdAt() < first->createdAt())
+            first = document;
+    }
+    return first;
+}
+
 DerivedDocument DocumentActions::issueTaxDocument(const Invoice &proforma)
 {
     if (const QString refused = refusal(proforma, DocumentAction::issueTaxDocument); !refused.isEmpty())
         return {nullptr, refused};
+    // The payment has its tax document already: a second one would count it twice.
+    if (const InvoicePtr made = storedTaxDocument(proforma))
+        return {made, {}};
     const InvoicePtr document =
         makeDocument(proforma, InvoiceType::invoice, nextDocumentNumber(InvoiceType::invoice));
     if (document->setLineItems(proforma.lineItems()) != ListWrite::Written)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DocumentMoney.h"
 #include "model/FCPProject.h"
 #include "model/Invoice.h"
 #include "platform/Clock.h"
@@ -40,9 +41,14 @@ bool typeOffersAction(InvoiceType type, DocumentAction action);
 // day and unpaying while paid).
 bool documentOffersAction(const Invoice &document, DocumentAction action);
 
+// The same, with what the stored documents (`money`) say of the document's money: a payment reminder is
+// offered only while the document still asks for money after its credit notes
+// (DocumentMoney::awaitsPayment), as its list row and the reports show it.
+bool documentOffersAction(const Invoice &document, DocumentAction action, const DocumentMoney &money);
+
 // The items of a document's "Akcie" menu, in their order (everything it offers but "markPaid", which
 // the action bar carries).
-QList<DocumentAction> documentMenuItems(const Invoice &document);
+QList<DocumentAction> documentMenuItems(const Invoice &document, const DocumentMoney &money);
 
 // What a derived document action gave: the stored new document, or why nothing was stored.
 struct DerivedDocument {
@@ -72,7 +78,8 @@ public:
     InvoicePtr makeDocument(const Invoice &source, InvoiceType type, const QString &number) const;
 
     // The invoice that settles a proforma: its lines, the proforma's number as related number and a
-    // note saying so; paid (on the proforma's payment day) when the proforma is paid.
+    // note saying so; paid (on the proforma's payment day) when the proforma is paid. A proforma has
+    // one such tax document: once one is stored, it is given back (to be opened) and none is made.
     DerivedDocument issueTaxDocument(const Invoice &proforma);
     // A credit note of the source: its lines with every price negated (headings unchanged), the
     // source's number as related number and a note saying so; unpaid.
@@ -98,6 +105,7 @@ public:
 
 private:
     QString refusal(const Invoice &document, DocumentAction action) const;
+    InvoicePtr storedTaxDocument(const Invoice &proforma) const;
     QString setPayment(Invoice &document, const QDate &day,
                        const std::function<bool(const FCPProject &)> &movesProject);
     DerivedDocument store(const InvoicePtr &document);

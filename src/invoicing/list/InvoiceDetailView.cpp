@@ -202,7 +202,9 @@ void InvoiceDetailView::buildActionsMenu()
 {
     m_actionsMenu->clear();
     const bool canEmail = static_cast<bool>(m_services.dialogs.openEmailSheet);
-    for (const DocumentAction item : documentMenuItems(*m_document)) {
+    // A reminder only while the document still asks for money after its credit notes.
+    const DocumentMoney money(m_services.context.fetch(Query<Invoice>()));
+    for (const DocumentAction item : documentMenuItems(*m_document, money)) {
         switch (item) {
         case DocumentAction::markPaid:
             break; // on the action bar

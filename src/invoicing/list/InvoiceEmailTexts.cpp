@@ -24,10 +24,24 @@ std::optional<QString> clientEmailFor(const Invoice &invoice, const QList<Client
     return std::nullopt;
 }
 
+namespace {
+
+QString amountWithCode(qint64 cents, const Invoice &invoice)
+{
+    return QString::number(DocumentTotals::amount(cents), 'f', 2) + u' ' + invoice.currency();
+}
+
+} // namespace
+
 QString emailAmountText(const Invoice &invoice)
 {
-    const DocumentTotals totals = documentTotals(invoice);
-    return QString::number(DocumentTotals::amount(totals.amountDueCents), 'f', 2) + u' ' + invoice.currency();
+    return amountWithCode(documentTotals(invoice).amountDueCents, invoice);
+}
+
+QString reminderAmountText(const Invoice &invoice, const DocumentMoney &money)
+{
+    const std::optional<MoneyCents> asked = money.stillAsked(invoice);
+    return amountWithCode(asked ? asked->gross() : 0, invoice);
 }
 
 QString dueDateText(const Invoice &invoice)
@@ -42,7 +56,7 @@ int daysOverdue(const Invoice &invoice, const QDateTime &now)
 }
 
 InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const std::optional<QString> &clientEmail,
-                               const QDateTime &now)
+                               const QDateTime &now, const DocumentMoney &money)
 {
     InvoiceEmailDraft draft;
     draft.to = clientEmail.value_or(QString());
@@ -54,7 +68,8 @@ InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const st
                                           : keyText(QT_TRANSLATE_NOOP("keys", "email_day_plural"));
         draft.body =
             keyText(QT_TRANSLATE_NOOP("keys", "email_reminder_body"))
-                .arg(invoice.number(), QString::number(days), dayWord, emailAmountText(invoice), invoice.sellerName());
+                .arg(invoice.number(), QString::number(days), dayWord, reminderAmountText(invoice, money),
+                     invoice.sellerName());
     } else {
         draft.subject = typeName + QStringLiteral(": ") + invoice.number();
         // Inside the sentence the type is a common noun: lower case, except in German, which writes

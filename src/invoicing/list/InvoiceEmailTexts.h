@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Client.h"
+#include "model/DocumentMoney.h"
 #include "model/Invoice.h"
 
 #include <QDateTime>
@@ -27,6 +28,10 @@ std::optional<QString> clientEmailFor(const Invoice &invoice, const QList<Client
 // total; a deposit deduction is a line of its own, and a tax document settled by a paid deposit asks
 // for nothing), "1200.00 EUR".
 QString emailAmountText(const Invoice &invoice);
+// The amount a payment reminder asks for, with the currency code: what the document still asks after
+// its credit notes (DocumentMoney::stillAsked, as its list row and the reports show it), "86.10 EUR";
+// "0.00 EUR" when it asks for nothing.
+QString reminderAmountText(const Invoice &invoice, const DocumentMoney &money);
 
 // The due date in the medium date style of the user's locale.
 QString dueDateText(const Invoice &invoice);
@@ -36,9 +41,11 @@ QString dueDateText(const Invoice &invoice);
 int daysOverdue(const Invoice &invoice, const QDateTime &now);
 
 // The recipient (the client's address or ""), subject and body the sheet starts with: a payment
-// reminder or the document itself. A recurring copy is mailed in the words of the document.
+// reminder or the document itself. A recurring copy is mailed in the words of the document. `money`
+// knows the stored documents; the reminder asks what the document still asks after them, the
+// document's own e-mail states its amount due as its PDF does.
 InvoiceEmailDraft prefillEmail(const Invoice &invoice, bool isReminder, const std::optional<QString> &clientEmail,
-                               const QDateTime &now);
+                               const QDateTime &now, const DocumentMoney &money);
 
 // The name of the attached PDF: the document number followed by ".pdf".
 QString documentPdfFileName(const Invoice &invoice);

@@ -159,7 +159,7 @@ void RecurringRun::mail(const InvoicePtr &copy)
         return;
     }
     // The words of the e-mail the user sends by hand.
-    const InvoiceEmailDraft draft = prefillEmail(*copy, false, to, m_s.clock->now());
+    const InvoiceEmailDraft draft = prefillEmail(*copy, false, to, m_s.clock->now(), DocumentMoney());
     EmailMessage message;
     message.to = draft.to;
     message.subject = draft.subject;

@@ -24,7 +24,8 @@ SendInvoiceEmailModel::SendInvoiceEmailModel(InvoicePtr invoice, bool isReminder
     : QObject(parent), m_invoice(std::move(invoice)), m_isReminder(isReminder), m_services(services)
 {
     readClientEmail();
-    const InvoiceEmailDraft draft = prefillEmail(*m_invoice, m_isReminder, m_clientEmail, m_services.clock->now());
+    const InvoiceEmailDraft draft = prefillEmail(*m_invoice, m_isReminder, m_clientEmail, m_services.clock->now(),
+                                                 DocumentMoney(m_services.context->fetch(Query<Invoice>())));
     m_to = draft.to;
     m_subject = draft.subject;
     m_body = draft.body;
