@@ -19,10 +19,10 @@ QList<InvoicePtr> documentsNaming(const Invoice &document, const QList<InvoicePt
     for (const InvoicePtr &other : documents) {
         if (!other || other.get() == &document || other->relatedInvoiceNumber() != document.number())
             continue;
-        const bool names = type == InvoiceType::invoice
-                               ? other->type() == InvoiceType::creditNote && money->creditedInvoice(*other).get() == &document
-                               : other->type() == InvoiceType::invoice;
-        if (names)
+        // An invoice names a proforma (its tax document, a final invoice); a credit note the invoice it
+        // corrects (creditedInvoice is null for any other document).
+        if (type == InvoiceType::proforma ? other->type() == InvoiceType::invoice
+                                          : money->creditedInvoice(*other).get() == &document)
             naming.append(other);
     }
     return naming;
