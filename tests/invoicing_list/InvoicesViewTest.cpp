@@ -441,6 +441,33 @@ TEST_F(InvoicesScreen, OnlyADocumentThatStillAsksForMoneyIsOverdue)
     }
 }
 
+// Asked again, "Vystaviť daňový doklad" opens the tax document made for the proforma: one payment, one
+// tax document.
+TEST_F(InvoicesScreen, ASecondTaxDocumentRequestOpensTheOneMade)
+{
+    const InvoicePtr proforma =
+        stored(InvoiceType::proforma, QStringLiteral("ZF2025001"), {line(QStringLiteral("Záloha"), 1, 500)});
+    proforma->setIsPaid(true);
+    proforma->setPaidAt(clock.now());
+    ASSERT_TRUE(context->save());
+    InvoicesView *view = makeView();
+    InvoicePtr shown[2];
+    for (InvoicePtr &tax : shown) {
+        clickRow(int(shownNumbers().indexOf(QStringLiteral("ZF2025001"))));
+        ASSERT_TRUE(view->detail());
+        ASSERT_EQ(view->detail()->document(), proforma);
+        clock.advance(60);
+        view->detail()->issueTaxDocument();
+        scheduler.advance(0.3);
+        settle();
+        ASSERT_TRUE(view->detail());
+        tax = view->detail()->document();
+    }
+    EXPECT_EQ(shown[0]->number(), QStringLiteral("F2025001"));
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shownNumbers(), QStringList({"F2025001", "ZF2025001"}));
+}
+
 // A credit note's detail states the amount credited to the buyer under its totals, as its PDF does.
 TEST_F(InvoicesScreen, ACreditNotesDetailShowsTheAmountCredited)
 {
