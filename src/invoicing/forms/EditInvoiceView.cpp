@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tolm {
@@ -219,7 +220,7 @@ void EditInvoiceView::saveNow()
         shown->setText(result.error);
         shown->show();
         if (result.aboutNumber)
-            m_scroll->ensureWidgetVisible(m_numberError);
+            m_scroll->verticalScrollBar()->setValue(0); // the number's box heads the form
         return;
     }
     shown->hide();
