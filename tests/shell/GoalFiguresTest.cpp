@@ -1,9 +1,12 @@
 #include "shell/GoalFigures.h"
 
+#include "model/DocumentDate.h"
 #include "model/Invoice.h"
 #include "model/ModelContext.h"
 #include "model/ScopedSharedAppSettings.h"
 #include "platform/fake/FakeClock.h"
+#include "reports/FinanceFigures.h"
+#include "reports/ReportPeriod.h"
 #include "shell/GoalBarModel.h"
 #include "support/InterfaceLanguage.h"
 
@@ -164,4 +167,60 @@ TEST(GoalBar, CountsACreditNoteAsTheCreditItStates)
     GoalBarModel goal(shared.settings(), clock);
     goal.setStore(*context);
     EXPECT_DOUBLE_EQ(goal.figures().revenue, 60);
+}
+
+// The deposit was asked for and paid in December and no tax document was issued for it: January's final
+// invoice counts the whole sale, its deduction line left out, even though the proforma lies in the year
+// before. The bar shows the year's revenue as the reports' finance figures count it.
+TEST(GoalBar, CountsAFinalInvoiceWhoseDepositWasAskedForTheYearBefore)
+{
+    QTemporaryDir dir;
+    QString error;
+    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
+    ASSERT_TRUE(context) << error.toStdString();
+    const auto line = [](const QString &description, double price) {
+        InvoiceLineItem item;
+        item.id = QUuid::createUuid();
+        item.description = description;
+        item.quantity = 1;
+        item.unit = QStringLiteral("ks");
+        item.unitPrice = price;
+        return item;
+    };
+    const auto add = [&](const char *type, const char *number, QDate issued, const QList<InvoiceLineItem> &lines,
+                         const char *related, bool paid) {
+        Invoice::Fields fields;
+        fields.typeRaw = QString::fromLatin1(type);
+        fields.number = QString::fromLatin1(number);
+        fields.issueDate = documentDateAtMidday(issued);
+        fields.currency = QStringLiteral("EUR");
+        fields.relatedInvoiceNumber = QString::fromLatin1(related);
+        const InvoicePtr document = Invoice::create(fields); // made unpaid
+        document->setIsPaid(paid);
+        if (paid)
+            document->setPaidAt(documentDateAtMidday(issued.addDays(3)));
+        ASSERT_EQ(document->setLineItems(lines), ListWrite::Written);
+        context->insert(document);
+    };
+    add("proforma", "ZF2025012", QDate(2025, 12, 15), {line(QStringLiteral("Strih"), 500)}, "", true);
+    add("invoice", "F2026001", QDate(2026, 1, 12),
+        {line(QStringLiteral("Strih"), 1000), line(QStringLiteral("Odpočet zálohy (ZF2025012)"), -500)}, "ZF2025012",
+        false);
+    ASSERT_TRUE(context->save());
+
+    const QDateTime now(QDate(2026, 6, 1), QTime(9, 0));
+    FakeClock clock(now);
+    ScopedSharedAppSettings shared(clock);
+    GoalBarModel goal(shared.settings(), clock);
+    goal.setStore(*context);
+    const double revenue = goal.figures().revenue;
+    EXPECT_DOUBLE_EQ(revenue, 1000);
+
+    // The reports' year, over the documents as the reports screen reads them.
+    const ReportCalendar calendar = ReportCalendar::current();
+    const FinanceFigures reports =
+        financeFigures(context->fetch(Query<Invoice>().orderBy(Invoice::Column::createdAt, SortOrder::Descending)),
+                       reportDateRange(int(ReportRange::Year), {}, {}, now, calendar), calendar);
+    EXPECT_DOUBLE_EQ(reports.invoiced.subtotal, 1000);
+    EXPECT_DOUBLE_EQ(revenue, reports.invoiced.subtotal) << "the bar and the reports count the year alike";
 }

@@ -148,3 +148,79 @@ TEST_F(RunningSessionEdit, AnUnchangedEndOfTheRunningSessionIsTheMomentOfSavingA
     ASSERT_EQ(sheet->result(), QDialog::Accepted) << sheet->problemLabel()->text().toStdString();
     EXPECT_EQ(next->endedAt(), typedMinute);
 }
+
+namespace {
+
+// How tracking ends the running session while its sheet stands open.
+struct TrackingEnd {
+    const char *name;
+    bool idle; // the user stops giving input; otherwise goes on in an application that is not tracked
+};
+void PrintTo(const TrackingEnd &end, std::ostream *os) { *os << end.name; }
+
+std::string timeText(const std::optional<QDateTime> &moment)
+{
+    return moment ? moment->toString(Qt::ISODateWithMs).toStdString() : "none";
+}
+
+class RunningSessionEndedByTracking : public RunningSessionEdit, public ::testing::WithParamInterface<TrackingEnd> {
+protected:
+    // One second at a time, until the engine has ended the running session (at most an hour).
+    void untilTrackingEndsTheSession()
+    {
+        for (int second = 0; second < 3600 && manager().currentSession(); ++second) {
+            if (GetParam().idle)
+                away(1);
+            else
+                work(1);
+        }
+    }
+};
+
+} // namespace
+
+// Tracking ends the running session while its sheet stands open: saving the sheet with the end as shown
+// keeps the end tracking gave, not the moment of saving, so the time the user was away is no work.
+TEST_P(RunningSessionEndedByTracking, AnUnchangedEndKeepsTheEndTrackingGave)
+{
+    frontPhotoshop(QStringLiteral("Plagát.psd @ 100% (RGB/8)"));
+    startEngine();
+    work(60);
+    const SessionPtr running = manager().currentSession();
+    ASSERT_TRUE(running);
+    const auto sheet = openEditSheet(running);
+    sheet->noteEdit()->setPlainText(QStringLiteral("prvý návrh"));
+
+    if (!GetParam().idle)
+        frontFinder(); // Photoshop stays open behind: the grace period runs
+    untilTrackingEndsTheSession();
+    ASSERT_FALSE(manager().currentSession());
+    ASSERT_TRUE(running->endedAt());
+    ASSERT_FALSE(running->isDeleted());
+    const QDateTime ended = *running->endedAt();
+    const double active = running->activeDuration();
+
+    // The user comes back to the sheet ten minutes later.
+    if (GetParam().idle)
+        away(600);
+    else
+        work(600);
+    ASSERT_FALSE(manager().currentSession());
+    ASSERT_GE(ended.secsTo(platform.clock.now()), 600);
+    QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(sheet->result(), QDialog::Accepted) << sheet->problemLabel()->text().toStdString();
+
+    EXPECT_EQ(running->endedAt(), ended)
+        << "saved with the end " << timeText(running->endedAt()) << ", tracking ended it at " << timeText(ended);
+    EXPECT_DOUBLE_EQ(running->activeDuration(), active);
+    EXPECT_EQ(running->notes(), QStringLiteral("prvý návrh"));
+    std::unique_ptr<ModelContext> reader;
+    const QList<SessionPtr> stored = storedSessions(reader);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first()->endedAt(), ended) << "stored with the end " << timeText(stored.first()->endedAt());
+    EXPECT_DOUBLE_EQ(stored.first()->activeDuration(), active);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackingEnds, RunningSessionEndedByTracking,
+                         ::testing::Values(TrackingEnd{"Idle", true}, TrackingEnd{"SwitchedAway", false}),
+                         [](const ::testing::TestParamInfo<TrackingEnd> &info) { return info.param.name; });
