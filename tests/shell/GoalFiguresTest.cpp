@@ -95,125 +95,90 @@ TEST(GoalFigures, BarOnlyWithATargetAndWhenAskedFor)
     EXPECT_TRUE(goalBarVisible(true, 1000));
 }
 
-// The bar counts each sale once, as the documents' cards and the reports do: a paid proforma is counted
-// by its tax document, not as well by itself.
-TEST(GoalBar, CountsADepositOnceThroughItsTaxDocument)
-{
-    QTemporaryDir dir;
-    QString error;
-    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
-    ASSERT_TRUE(context) << error.toStdString();
-    const auto add = [&](const char *type, const char *number, double price, const char *related = nullptr) {
-        Invoice::Fields fields;
-        fields.typeRaw = QString::fromLatin1(type);
-        fields.number = QString::fromLatin1(number);
-        fields.issueDate = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
-        fields.currency = QStringLiteral("EUR");
-        const InvoicePtr document = Invoice::create(fields);
-        InvoiceLineItem line;
-        line.id = QUuid::createUuid();
-        line.description = QStringLiteral("Strih");
-        line.quantity = 1;
-        line.unitPrice = price;
-        ASSERT_EQ(document->setLineItems({line}), ListWrite::Written);
-        if (related)
-            document->setRelatedInvoiceNumber(QString::fromLatin1(related));
-        context->insert(document);
-    };
-    add("invoice", "F2026001", 100);
-    add("proforma", "ZF2026001", 120);
-    add("invoice", "F2026002", 120, "ZF2026001"); // the tax document for the received payment
-    add("quote", "CP2026001", 1000);
-    ASSERT_TRUE(context->save());
+namespace {
 
-    FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-    ScopedSharedAppSettings shared(clock);
-    GoalBarModel goal(shared.settings(), clock);
-    goal.setStore(*context);
-    EXPECT_DOUBLE_EQ(goal.figures().revenue, 220);
-}
-
-// The edit form takes a credit note's prices as typed; typed positive, the credit note still takes its
-// amount off the year's revenue, as its PDF states a credit, and never adds to it.
-TEST(GoalBar, CountsACreditNoteAsTheCreditItStates)
-{
-    QTemporaryDir dir;
-    QString error;
-    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
-    ASSERT_TRUE(context) << error.toStdString();
-    const struct {
-        const char *type;
-        const char *number;
-        double price;
-        const char *related;
-    } documents[] = {{"invoice", "F2026001", 100, ""}, {"creditNote", "DB2026001", 40, "F2026001"}};
-    for (const auto &d : documents) {
-        Invoice::Fields fields;
-        fields.typeRaw = QString::fromLatin1(d.type);
-        fields.number = QString::fromLatin1(d.number);
-        fields.issueDate = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
-        fields.currency = QStringLiteral("EUR");
-        fields.relatedInvoiceNumber = QString::fromLatin1(d.related);
-        const InvoicePtr document = Invoice::create(fields);
-        ASSERT_EQ(document->setLineItems({{QUuid::createUuid(), QStringLiteral("Strih"), 1, QStringLiteral("ks"), d.price,
-                                           false, std::nullopt}}),
-                  ListWrite::Written);
-        context->insert(document);
+// A store of documents and the goal bar over it on 1 June 2026.
+class GoalBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
+        ASSERT_TRUE(context) << error.toStdString();
     }
-    ASSERT_TRUE(context->save());
 
-    FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-    ScopedSharedAppSettings shared(clock);
-    GoalBarModel goal(shared.settings(), clock);
-    goal.setStore(*context);
-    EXPECT_DOUBLE_EQ(goal.figures().revenue, 60);
-}
+    static InvoiceLineItem line(const QString &description, double price)
+    {
+        return {QUuid::createUuid(), description, 1, QStringLiteral("ks"), price, false, std::nullopt};
+    }
 
-// The deposit was asked for and paid in December and no tax document was issued for it: January's final
-// invoice counts the whole sale, its deduction line left out, even though the proforma lies in the year
-// before. The bar shows the year's revenue as the reports' finance figures count it.
-TEST(GoalBar, CountsAFinalInvoiceWhoseDepositWasAskedForTheYearBefore)
-{
-    QTemporaryDir dir;
-    QString error;
-    const std::unique_ptr<ModelContext> context = ModelContext::open(dir.filePath(QStringLiteral("goal.store")), &error);
-    ASSERT_TRUE(context) << error.toStdString();
-    const auto line = [](const QString &description, double price) {
-        InvoiceLineItem item;
-        item.id = QUuid::createUuid();
-        item.description = description;
-        item.quantity = 1;
-        item.unit = QStringLiteral("ks");
-        item.unitPrice = price;
-        return item;
-    };
-    const auto add = [&](const char *type, const char *number, QDate issued, const QList<InvoiceLineItem> &lines,
-                         const char *related, bool paid) {
+    // A euro document issued on `issued`, naming `related`; a paid one paid three days later.
+    void add(const char *type, const char *number, const QList<InvoiceLineItem> &lines, const char *related = "",
+             QDate issued = QDate(2026, 3, 2), bool paid = false)
+    {
         Invoice::Fields fields;
         fields.typeRaw = QString::fromLatin1(type);
         fields.number = QString::fromLatin1(number);
         fields.issueDate = documentDateAtMidday(issued);
         fields.currency = QStringLiteral("EUR");
         fields.relatedInvoiceNumber = QString::fromLatin1(related);
-        const InvoicePtr document = Invoice::create(fields); // made unpaid
+        const InvoicePtr document = Invoice::create(fields);
         document->setIsPaid(paid);
         if (paid)
             document->setPaidAt(documentDateAtMidday(issued.addDays(3)));
         ASSERT_EQ(document->setLineItems(lines), ListWrite::Written);
         context->insert(document);
-    };
-    add("proforma", "ZF2025012", QDate(2025, 12, 15), {line(QStringLiteral("Strih"), 500)}, "", true);
-    add("invoice", "F2026001", QDate(2026, 1, 12),
-        {line(QStringLiteral("Strih"), 1000), line(QStringLiteral("Odpočet zálohy (ZF2025012)"), -500)}, "ZF2025012",
-        false);
-    ASSERT_TRUE(context->save());
+    }
 
-    const QDateTime now(QDate(2026, 6, 1), QTime(9, 0));
-    FakeClock clock(now);
-    ScopedSharedAppSettings shared(clock);
-    GoalBarModel goal(shared.settings(), clock);
-    goal.setStore(*context);
-    const double revenue = goal.figures().revenue;
+    // The year's revenue the bar shows.
+    double goalRevenue()
+    {
+        EXPECT_TRUE(context->save());
+        FakeClock clock(now);
+        ScopedSharedAppSettings shared(clock);
+        GoalBarModel goal(shared.settings(), clock);
+        goal.setStore(*context);
+        return goal.figures().revenue;
+    }
+
+    const QDateTime now{QDate(2026, 6, 1), QTime(9, 0)};
+    QTemporaryDir dir;
+    std::unique_ptr<ModelContext> context;
+};
+
+} // namespace
+
+// The bar counts each sale once, as the documents' cards and the reports do: a paid proforma is counted
+// by its tax document, not as well by itself.
+TEST_F(GoalBar, CountsADepositOnceThroughItsTaxDocument)
+{
+    add("invoice", "F2026001", {line(QStringLiteral("Strih"), 100)});
+    add("proforma", "ZF2026001", {line(QStringLiteral("Strih"), 120)});
+    // The tax document for the received payment.
+    add("invoice", "F2026002", {line(QStringLiteral("Strih"), 120)}, "ZF2026001");
+    add("quote", "CP2026001", {line(QStringLiteral("Strih"), 1000)});
+    EXPECT_DOUBLE_EQ(goalRevenue(), 220);
+}
+
+// The edit form takes a credit note's prices as typed; typed positive, the credit note still takes its
+// amount off the year's revenue, as its PDF states a credit, and never adds to it.
+TEST_F(GoalBar, CountsACreditNoteAsTheCreditItStates)
+{
+    add("invoice", "F2026001", {line(QStringLiteral("Strih"), 100)});
+    add("creditNote", "DB2026001", {line(QStringLiteral("Strih"), 40)}, "F2026001");
+    EXPECT_DOUBLE_EQ(goalRevenue(), 60);
+}
+
+// The deposit was asked for and paid in December and no tax document was issued for it: January's final
+// invoice counts the whole sale, its deduction line left out, even though the proforma lies in the year
+// before. The bar shows the year's revenue as the reports' finance figures count it.
+TEST_F(GoalBar, CountsAFinalInvoiceWhoseDepositWasAskedForTheYearBefore)
+{
+    add("proforma", "ZF2025012", {line(QStringLiteral("Strih"), 500)}, "", QDate(2025, 12, 15), true);
+    add("invoice", "F2026001",
+        {line(QStringLiteral("Strih"), 1000), line(QStringLiteral("Odpočet zálohy (ZF2025012)"), -500)}, "ZF2025012",
+        QDate(2026, 1, 12));
+    const double revenue = goalRevenue();
     EXPECT_DOUBLE_EQ(revenue, 1000);
 
     // The reports' year, over the documents as the reports screen reads them.

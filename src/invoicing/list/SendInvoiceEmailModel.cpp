@@ -24,8 +24,11 @@ SendInvoiceEmailModel::SendInvoiceEmailModel(InvoicePtr invoice, bool isReminder
     : QObject(parent), m_invoice(std::move(invoice)), m_isReminder(isReminder), m_services(services)
 {
     readClientEmail();
-    const InvoiceEmailDraft draft = prefillEmail(*m_invoice, m_isReminder, m_clientEmail, m_services.clock->now(),
-                                                 DocumentMoney(m_services.context->fetch(Query<Invoice>())));
+    // Only the reminder asks what the stored documents leave owed; the document's e-mail states its own amount.
+    const DocumentMoney money =
+        m_isReminder ? DocumentMoney(m_services.context->fetch(Query<Invoice>())) : DocumentMoney();
+    const InvoiceEmailDraft draft =
+        prefillEmail(*m_invoice, m_isReminder, m_clientEmail, m_services.clock->now(), money);
     m_to = draft.to;
     m_subject = draft.subject;
     m_body = draft.body;
